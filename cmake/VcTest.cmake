@@ -1,0 +1,16 @@
+# vc_add_test(NAME <name> SOURCES <files...> LIBS <libs...> TESTDATA <dir>)
+# One Qt Test executable per unit; ctest runs it headless. The test's own main
+# (tests/support/TestMain.h) moves it into a fresh temporary working directory.
+function(vc_add_test)
+    cmake_parse_arguments(T "" "NAME;TESTDATA" "SOURCES;LIBS" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt5::Test vc_options)
+    target_compile_definitions(${T_NAME} PRIVATE VC_TESTDATA_DIR="${T_TESTDATA}"
+        VC_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"
+        TIMEOUT 300)
+endfunction()

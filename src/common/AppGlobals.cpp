@@ -1,0 +1,6 @@
+#include "AppGlobals.h"
+
+QString tmpDir = QStringLiteral("./tmp");
+QString currentCustName = QStringLiteral("brenitv2cust");
+QString packageTmpDir = QStringLiteral("./package_tmp_dir");
+QString tmpBackupDir = QStringLiteral("./tmp_backup");

@@ -1,0 +1,10 @@
+#pragma once
+// Process-wide paths and the cust name of the open product. Every page builds
+// its file path from tmpDir; the chooser sets currentCustName.
+
+#include <QString>
+
+extern QString tmpDir;          // "./tmp"
+extern QString currentCustName; // "brenitv2cust" until a product is chosen
+extern QString packageTmpDir;   // "./package_tmp_dir"
+extern QString tmpBackupDir;    // "./tmp_backup"

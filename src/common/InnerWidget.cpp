@@ -1,0 +1,82 @@
+#include "InnerWidget.h"
+
+#include "Setting.h"
+
+#include <QDebug>
+#include <QTabWidget>
+
+InnerWidget::InnerWidget(QWidget* parent, Qt::WindowFlags f) : QWidget(parent, f) {}
+
+InnerWidget::~InnerWidget()
+{
+    for (Setting* s : qAsConst(settings))
+        delete s;
+    settings.clear();
+}
+
+void InnerWidget::init()
+{
+    createTabWidget();
+    addSettingTabs();
+}
+
+void InnerWidget::createTabWidget()
+{
+    tabWidget = new QTabWidget(this);
+    tabWidget->setFont(QFont(QStringLiteral("Times"), 11));
+    tabWidget->setStyleSheet(
+        QStringLiteral("QTabBar::scroller {width: 20px;} QTabBar QToolButton {background: #E6E4DA;}"));
+    tabWidget->resize(850, 550);
+}
+
+void InnerWidget::addSettingTabs()
+{
+    if (!tabWidget)
+        createTabWidget();
+    createSettings();
+    for (Setting* s : qAsConst(settings))
+        tabWidget->addTab(s->widget(), s->title);
+}
+
+bool InnerWidget::allSaved()
+{
+    for (Setting* s : qAsConst(settings)) {
+        if (s && !s->isSaved()) {
+            qDebug() << QString(s->title + QStringLiteral(" No Saved!"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool InnerWidget::saveAll()
+{
+    bool ok = true;
+    for (Setting* s : qAsConst(settings)) {
+        if (s && !s->saveResult())
+            ok = false;
+    }
+    return ok;
+}
+
+void InnerWidget::openAll()
+{
+    for (Setting* s : qAsConst(settings)) {
+        if (s)
+            s->readFormerConfigFile();
+    }
+}
+
+void InnerWidget::restoreCurrent()
+{
+    if (!tabWidget || tabWidget->count() == 0)
+        return;
+    int index = tabWidget->currentIndex();
+    if (tabWidget->tabText(0) == tr("Config Setting")) {
+        if (index <= 0)
+            return;
+        --index;
+    }
+    if (index >= 0 && index < settings.size() && settings.at(index))
+        settings.at(index)->setFormerValues();
+}

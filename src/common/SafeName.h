@@ -1,0 +1,14 @@
+#pragma once
+// Names read from a package (menu.xml, settings_config.xml, an APK, ...) that
+// end up in a path go through here: only a bare file name is accepted.
+
+#include <QString>
+
+// True for a plain file name: not empty, no "/" or "\\", not "." or "..",
+// no NUL, not absolute.
+bool isSafeFileName(const QString& name);
+// name when it is safe, otherwise fallback.
+QString safeFileName(const QString& name, const QString& fallback = QString());
+// True when path, resolved against the working directory, lies inside folder
+// (links resolved where they exist).
+bool isInsideFolder(const QString& path, const QString& folder);

@@ -1,0 +1,39 @@
+#pragma once
+// One settings page of a product: owns one file of the working tree and
+// creates its editor widget on demand. Not a widget itself.
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <QString>
+
+class Setting : public QObject
+{
+    Q_OBJECT
+public:
+    Setting(QString filePath, QString title);
+    ~Setting() override;
+
+    virtual void createWidget() = 0;
+    virtual void readFormerConfigFile() = 0;
+    virtual void setFormerValues() = 0;
+    // True only when the page's file was really written.
+    virtual bool saveResult() = 0;
+    virtual bool isSaved();
+    virtual QWidget* demoWidget();
+    virtual QWidget* widget();
+    virtual void show();
+
+    QString filePath;
+    QString title;
+    // Guarded: the tab widget may delete the editor before the page goes.
+    QPointer<QWidget> settingWidget;
+
+signals:
+    void restoreValues();
+    void demo();
+
+private slots:
+    void onRestore();
+    void onDemo();
+};

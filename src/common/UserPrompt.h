@@ -1,0 +1,56 @@
+#pragma once
+// The one seam through which the program shows modal message boxes and file
+// dialogs. Tests install a scripted prompt so that nothing blocks.
+
+#include <QMap>
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+class UserPrompt
+{
+public:
+    virtual ~UserPrompt() = default;
+
+    virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question with the given standard buttons. buttonTexts relabels buttons
+    // (same order as the set bits of buttons, empty for the standard text).
+    virtual QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton,
+                                                 const QMap<QMessageBox::StandardButton, QString>& buttonTexts =
+                                                     QMap<QMessageBox::StandardButton, QString>(),
+                                                 QMessageBox::Icon icon = QMessageBox::Question) = 0;
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter) = 0;
+    virtual QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) = 0;
+
+    // The prompt in use; the real dialogs unless a test installed another.
+    static UserPrompt* instance();
+    // Installs prompt (not owned); nullptr goes back to the real dialogs.
+    static void setInstance(UserPrompt* prompt);
+};
+
+// The real dialogs.
+class DialogPrompt : public UserPrompt
+{
+public:
+    void information(QWidget* parent, const QString& title, const QString& text) override;
+    void warning(QWidget* parent, const QString& title, const QString& text) override;
+    void critical(QWidget* parent, const QString& title, const QString& text) override;
+    QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton,
+                                         const QMap<QMessageBox::StandardButton, QString>& buttonTexts,
+                                         QMessageBox::Icon icon) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter) override;
+    QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The error lines that readers and writers print on standard error, exactly
+// in the program's wording.
+
+#include <QString>
+
+class QXmlStreamReader;
+
+// "Error: Cannot read file <path>: <reason>"
+void reportCannotRead(const QString& path, const QString& reason);
+// "Error: Parse error at line <l>, column <c>: <message>"
+void reportParseError(qint64 line, qint64 column, const QString& message);
+void reportParseError(const QXmlStreamReader& reader);
+// "Error: Not a <what> file"
+void reportNotA(const QString& what);
+// "Error: Cannot write file<path>: <reason>"
+void reportCannotWrite(const QString& path, const QString& reason);
+// Any other line, written as given (a newline is added when missing).
+void reportLine(const QString& line);

@@ -1,0 +1,54 @@
+#include "ScriptedPrompt.h"
+
+QStringList ScriptedPrompt::texts(const QString& kind) const
+{
+    QStringList out;
+    for (const Shown& s : shown) {
+        if (s.kind == kind)
+            out << s.text;
+    }
+    return out;
+}
+
+void ScriptedPrompt::information(QWidget*, const QString& title, const QString& text)
+{
+    shown.append({QStringLiteral("information"), title, text});
+}
+
+void ScriptedPrompt::warning(QWidget*, const QString& title, const QString& text)
+{
+    shown.append({QStringLiteral("warning"), title, text});
+}
+
+void ScriptedPrompt::critical(QWidget*, const QString& title, const QString& text)
+{
+    shown.append({QStringLiteral("critical"), title, text});
+}
+
+QMessageBox::StandardButton ScriptedPrompt::question(QWidget*, const QString& title, const QString& text,
+                                                     QMessageBox::StandardButtons,
+                                                     QMessageBox::StandardButton defaultButton,
+                                                     const QMap<QMessageBox::StandardButton, QString>&,
+                                                     QMessageBox::Icon)
+{
+    shown.append({QStringLiteral("question"), title, text});
+    return answers.isEmpty() ? defaultButton : answers.dequeue();
+}
+
+QString ScriptedPrompt::openFileName(QWidget*, const QString& caption, const QString&, const QString&)
+{
+    shown.append({QStringLiteral("open"), caption, QString()});
+    return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+}
+
+QString ScriptedPrompt::saveFileName(QWidget*, const QString& caption, const QString&, const QString&)
+{
+    shown.append({QStringLiteral("save"), caption, QString()});
+    return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+}
+
+QString ScriptedPrompt::existingDirectory(QWidget*, const QString& caption, const QString&)
+{
+    shown.append({QStringLiteral("dir"), caption, QString()});
+    return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+}
