@@ -1,0 +1,11 @@
+#include "FenzicFormerFiles.h"
+
+QString Fenzic_phonebookConfigFile;
+QString Fenzic_settingsConfigFile;
+QString Fenzic_accountConfigFile;
+QString Fenzic_languageConfigFile;
+QString Fenzic_screensaverConfigFile;
+QString Fenzic_backgroundConfigFile;
+QString Fenzic_layoutConfigFile;
+QString Fenzic_fivewidgetorderConfigFile;
+QString Fenzic_taskbarConfigFile;
