@@ -1,0 +1,174 @@
+#include "CustPackage.h"
+
+#include "Archiver.h"
+#include "FolderOps.h"
+#include "Log.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtEndian>
+
+namespace CustPackage {
+
+namespace {
+constexpr qint64 kChunk = 64 * 1024;
+
+QString expectedCustName(const QString& version)
+{
+    static const char* const names[] = {"askelcust",  "brenitv2cust", "delmorcust", "fenziccust",
+                                        "esquincust", "gorvidcust",   "halviccust"};
+    bool ok = false;
+    const int v = version.toInt(&ok);
+    if (!ok || v < 1 || v > 7 || version != QString::number(v))
+        return QString();
+    return QLatin1String(names[v - 1]);
+}
+} // namespace
+
+bool hasSizeLimit(const QString& custName)
+{
+    return custName == QLatin1String("brenitv2cust") || custName == QLatin1String("askelcust")
+           || custName == QLatin1String("imbrelcust");
+}
+
+QString zipPathFor(const QString& custPath)
+{
+    return custPath.endsWith(QLatin1String(".zip")) ? custPath : custPath + QStringLiteral(".zip");
+}
+
+QString custFilePathFor(const QString& zipPath)
+{
+    return zipPath.endsWith(QLatin1String(".zip")) ? zipPath.chopped(4) : zipPath;
+}
+
+QByteArray headerFor(const QString& zipPath, QString* error)
+{
+    QFile zip(zipPath);
+    if (!zip.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = zip.errorString();
+        return QByteArray();
+    }
+    const qint64 size = zip.size();
+    if (size > qint64(0xFFFFFFFFu)) {
+        if (error)
+            *error = QStringLiteral("the zip is too large for a cust file");
+        return QByteArray();
+    }
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    if (!md5.addData(&zip)) {
+        if (error)
+            *error = zip.errorString();
+        return QByteArray();
+    }
+    QByteArray header(kHeaderSize, '\0');
+    qToLittleEndian<quint32>(quint32(size), header.data());
+    const QByteArray digest = md5.result();
+    std::copy(digest.cbegin(), digest.cend(), header.begin() + 4);
+    qCDebug(lcApp) << "zip size" << size;
+    return header;
+}
+
+PackResult pack(const QString& workTree, const QString& stagingDir, const QString& custFilePath,
+                bool limitSize)
+{
+    PackResult result;
+    result.custFilePath = custFilePath;
+
+    removeDir(stagingDir);
+    QDir().mkdir(stagingDir);
+    copyDir(workTree, stagingDir);
+    const QStringList entries = QDir(stagingDir).entryList(
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+
+    // A fresh zip every time: the archiver adds to an existing archive, so
+    // packing at a user's path would merge into (and then delete) their file.
+    QTemporaryDir zipDir;
+    const QString zipPath = zipDir.filePath(QStringLiteral("cust.zip"));
+    const ArchiverResult run = zipDir.isValid()
+                                   ? packZip(zipPath, entries, QFileInfo(stagingDir).absoluteFilePath())
+                                   : ArchiverResult{};
+    removeDir(stagingDir);
+    if (!run.ok || !QFileInfo::exists(zipPath)) {
+        result.status = PackStatus::PackFailed;
+        result.error = run.error.isEmpty() ? QStringLiteral("the archiver wrote no zip") : run.error;
+        return result;
+    }
+
+    result.zipSize = QFileInfo(zipPath).size();
+    if (limitSize && result.zipSize > kSizeLimit) {
+        result.status = PackStatus::TooLarge;
+        return result;
+    }
+
+    const QByteArray header = headerFor(zipPath, &result.error);
+    QFile zip(zipPath);
+    if (header.isEmpty() || !zip.open(QIODevice::ReadOnly)) {
+        result.status = PackStatus::PackFailed;
+        if (result.error.isEmpty())
+            result.error = zip.errorString();
+        return result;
+    }
+
+    QSaveFile out(custFilePath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(header) != header.size()) {
+        result.status = PackStatus::WriteFailed;
+        result.error = out.errorString();
+        return result;
+    }
+    QByteArray chunk;
+    while (!zip.atEnd()) {
+        chunk = zip.read(kChunk);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            result.status = PackStatus::WriteFailed;
+            result.error = chunk.isEmpty() ? zip.errorString() : out.errorString();
+            return result;
+        }
+    }
+    if (!out.commit()) {
+        result.status = PackStatus::WriteFailed;
+        result.error = out.errorString();
+        return result;
+    }
+    result.status = PackStatus::Ok;
+    return result;
+}
+
+bool unpack(const QString& custFilePath, const QString& targetDir, QString* error)
+{
+    const ArchiverResult run = extractArchive(custFilePath, targetDir, QStringList(), 120000);
+    if (!run.ok && error)
+        *error = run.error;
+    return run.ok;
+}
+
+int checkMenu(const QString& menuXmlPath, const QString& currentCustName)
+{
+    QFile file(menuXmlPath);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 1;
+    QXmlStreamReader reader(&file);
+    QString version;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            if (reader.name() == QLatin1String("menu")) {
+                version = reader.attributes().value(QLatin1String("version")).toString();
+                if (version.isEmpty())
+                    version = QStringLiteral("1");
+            }
+            break;
+        }
+    }
+    qDebug() << "version = " << version << "defName = " << currentCustName;
+    const QString expected = expectedCustName(version);
+    return !expected.isEmpty() && expected == currentCustName ? 0 : 2;
+}
+
+} // namespace CustPackage

@@ -1,0 +1,50 @@
+#pragma once
+// The cust file: a 4-byte little-endian zip length, the 16-byte MD5 of the
+// zip, then the zip of the working tree. Packing and unpacking live here,
+// apart from the window, so that they can be tested and measured alone.
+
+#include <QByteArray>
+#include <QString>
+
+namespace CustPackage {
+
+constexpr int kHeaderSize = 20;
+// The largest zip accepted for the size-limited cust names (5 MiB less one byte).
+constexpr qint64 kSizeLimit = 5 * 1024 * 1024 - 1;
+
+enum class PackStatus { Ok, PackFailed, TooLarge, WriteFailed };
+
+struct PackResult
+{
+    PackStatus status = PackStatus::PackFailed;
+    QString custFilePath; // where the cust file was (or would have been) written
+    qint64 zipSize = 0;
+    QString error;
+};
+
+// True for the cust names whose zip may not exceed kSizeLimit.
+bool hasSizeLimit(const QString& custName);
+// The cust file's path for a zip path: the path less one trailing ".zip".
+QString custFilePathFor(const QString& zipPath);
+// zipPath with ".zip" appended when it does not already end in it.
+QString zipPathFor(const QString& custPath);
+// The 20-byte header for a zip: its length and its MD5. Empty when the zip
+// cannot be read or is 4 GiB or larger (the length field cannot hold it).
+QByteArray headerFor(const QString& zipPath, QString* error = nullptr);
+
+// Stages workTree into stagingDir, packs it into a fresh temporary zip and
+// writes custFilePath atomically: a failure leaves any previous file intact.
+// stagingDir is removed again whatever happens.
+PackResult pack(const QString& workTree, const QString& stagingDir, const QString& custFilePath,
+                bool limitSize);
+
+// Unpacks a cust file (header included; the archiver skips it) into an
+// existing, empty folder. False with an error text when the archiver failed,
+// also when it stopped part way.
+bool unpack(const QString& custFilePath, const QString& targetDir, QString* error = nullptr);
+
+// 0: menu.xml names currentCustName's product; 1: no readable menu.xml;
+// 2: a menu of another product (or of none).
+int checkMenu(const QString& menuXmlPath, const QString& currentCustName);
+
+} // namespace CustPackage
