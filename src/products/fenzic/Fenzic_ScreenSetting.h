@@ -1,10 +1,19 @@
 #pragma once
-// The wallpaper page.
-// Placeholder until the page is built: an empty editor that writes nothing.
+// The wallpaper page ("Screen Setting"): background_config.xml and the
+// pictures of the package's wallpaper folder. Fenzic_ScreenConfig is its
+// editor, the shared wallpaper page with Fenzic's pictures and texts.
 
 #include "Setting.h"
+#include "WallpaperPage.h"
 
-#include <QSize>
+#include <QPointer>
+
+class Fenzic_ScreenConfig : public WallpaperPage
+{
+    Q_OBJECT
+public:
+    explicit Fenzic_ScreenConfig(QWidget* parent = nullptr);
+};
 
 namespace Fenzic {
 
@@ -18,10 +27,16 @@ public:
     void readFormerConfigFile() override;
     void setFormerValues() override;
     bool saveResult() override;
+    bool isSaved() override;
 
 signals:
     void changeScreenCount(int count);
     void changeHomeScreen(int index);
+
+private:
+    Fenzic_ScreenConfig* editor();
+
+    QPointer<Fenzic_ScreenConfig> screenConfig;
 };
 
 } // namespace Fenzic

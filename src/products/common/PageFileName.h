@@ -1,0 +1,11 @@
+#pragma once
+// Page file names that an opened package gives (the product module's former
+// file-name strings): adopted only when they are a bare file name, so that no
+// package can make a page write outside the working tree.
+
+#include <QString>
+
+// When former is not empty: empties it and, when it is a safe bare file name,
+// sets filePath to tmpDir + "/" + that name; an unsafe name leaves filePath as
+// it was and is reported on standard error. True when filePath changed.
+bool adoptFormerFileName(QString& former, QString& filePath);

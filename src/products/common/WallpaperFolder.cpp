@@ -1,0 +1,36 @@
+#include "WallpaperFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+void WallpaperFolder::addMissingDefaults(const QString& folder, const QList<WallpaperDefault>& defaults)
+{
+    for (const WallpaperDefault& d : defaults) {
+        const QString target = folder + QLatin1Char('/') + d.name;
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            continue;
+        // A copy out of the compiled-in resources would otherwise be read-only.
+        if (QFile::copy(d.source, target))
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+}
+
+QStringList WallpaperFolder::pictures(const QString& folder, const QStringList& defaultNames)
+{
+    QStringList list = defaultNames;
+    const QStringList files =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+    for (const QString& f : files) {
+        if (!defaultNames.contains(f))
+            list << f;
+    }
+    return list;
+}
+
+QString WallpaperFolder::copyName(const QString& chosenPath, const QDateTime& when)
+{
+    const QString stamp = when.toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+    const QString suffix = QFileInfo(chosenPath).suffix();
+    return suffix.isEmpty() ? stamp : stamp + QLatin1Char('.') + suffix;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What a product's wallpaper page is made of: its default pictures, the size
+// that a chosen picture may keep, and the texts that name that size.
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+struct WallpaperDefault
+{
+    QString source; // where the program keeps the picture
+    QString name;   // its name in the package's wallpaper folder
+};
+
+struct WallpaperProfile
+{
+    QList<WallpaperDefault> defaults; // never deleted by the page; the first is the initial wallpaper
+    QSize keptSize;                   // a chosen picture of exactly this size is not rescaled
+    QSize rescaledSize{640, 272};     // any other is scaled to this
+    // Untranslated texts, translated in the page's own context.
+    const char* chooseCaption = "";
+    const char* chooseFilter = "";
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The Fenzic product's data for its settings pages: default pictures, choice
+// tables, languages and the texts that name Fenzic's own sizes. The shared
+// page code in products/common is driven by these.
+
+#include "WallpaperProfile.h"
+
+namespace FenzicPages {
+
+const WallpaperProfile& wallpaper();
+
+} // namespace FenzicPages

@@ -1,0 +1,92 @@
+#include "TestMain.h"
+#include "WallpaperFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TestWallpaperFolder : public QObject
+{
+    Q_OBJECT
+    QList<WallpaperDefault> m_defaults;
+    QStringList m_names;
+
+private slots:
+    void init()
+    {
+        QDir(QStringLiteral("src")).removeRecursively();
+        QDir(QStringLiteral("wp")).removeRecursively();
+        QVERIFY(QDir().mkpath(QStringLiteral("src")));
+        QVERIFY(QDir().mkpath(QStringLiteral("wp")));
+        m_defaults.clear();
+        m_names.clear();
+        for (int i = 1; i <= 3; ++i) {
+            const QString name = QStringLiteral("default%1.png").arg(i);
+            writeBytes(QStringLiteral("src/") + name, "source" + QByteArray::number(i));
+            m_defaults << WallpaperDefault{QStringLiteral("src/") + name, name};
+            m_names << name;
+        }
+    }
+
+    void missingDefaultsComeBackChangedOnesStay()
+    {
+        writeBytes(QStringLiteral("wp/default2.png"), "changed");
+        WallpaperFolder::addMissingDefaults(QStringLiteral("wp"), m_defaults);
+        QCOMPARE(readAll(QStringLiteral("wp/default1.png")), QByteArray("source1"));
+        QCOMPARE(readAll(QStringLiteral("wp/default2.png")), QByteArray("changed"));
+        QCOMPARE(readAll(QStringLiteral("wp/default3.png")), QByteArray("source3"));
+    }
+
+    void defaultsFromResourcesAreWritable()
+    {
+        QList<WallpaperDefault> fromResource{{QStringLiteral(":/wallpaper/Fenzic_default1.png"), QStringLiteral("r.png")}};
+        WallpaperFolder::addMissingDefaults(QStringLiteral("wp"), fromResource);
+        QVERIFY(QFile::exists(QStringLiteral("wp/r.png")));
+        QVERIFY(QFileInfo(QStringLiteral("wp/r.png")).isWritable());
+    }
+
+    void listsDefaultsThenOthersByNameIgnoringCase()
+    {
+        writeBytes(QStringLiteral("wp/20170301101010123.jpg"), "j");
+        writeBytes(QStringLiteral("wp/20170228101010123.png"), "p");
+        writeBytes(QStringLiteral("wp/Default1.png"), "case");
+        writeBytes(QStringLiteral("wp/.hidden.png"), "h");
+        QVERIFY(QDir().mkdir(QStringLiteral("wp/sub")));
+        QVERIFY(QFile::link(QFileInfo(QStringLiteral("src/default1.png")).absoluteFilePath(), QStringLiteral("wp/link.png")));
+        const QStringList list = WallpaperFolder::pictures(QStringLiteral("wp"), m_names);
+        QCOMPARE(list, QStringList(m_names) << QStringLiteral(".hidden.png") << QStringLiteral("20170228101010123.png")
+                                            << QStringLiteral("20170301101010123.jpg") << QStringLiteral("Default1.png"));
+    }
+
+    void copyNameTakesTheSuffixOfTheFileOnly_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("upper") << "/home/u/Sunset.JPG" << "20170301090807006.JPG";
+        QTest::newRow("dotted folder") << "/home/u/my.pics/sunset" << "20170301090807006";
+        QTest::newRow("two dots") << "/a/b.tar.png" << "20170301090807006.png";
+    }
+    void copyNameTakesTheSuffixOfTheFileOnly()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, name);
+        const QDateTime when(QDate(2017, 3, 1), QTime(9, 8, 7, 6));
+        QCOMPARE(WallpaperFolder::copyName(chosen, when), name);
+    }
+};
+
+VC_TEST_MAIN(TestWallpaperFolder)
+#include "tst_WallpaperFolder.moc"
