@@ -1,0 +1,201 @@
+#include "FavoritesReader.h"
+
+#include "Log.h"
+#include "SafeName.h"
+#include "XmlReport.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+namespace {
+const QString kClass = QStringLiteral("launcher:className");
+const QString kPackage = QStringLiteral("launcher:packageName");
+const QString kScreen = QStringLiteral("launcher:screen");
+const QString kX = QStringLiteral("launcher:x");
+const QString kY = QStringLiteral("launcher:y");
+
+void trace(const char* line)
+{
+    qCDebug(lcProducts).noquote() << QLatin1String(line);
+}
+} // namespace
+
+FavoritesReader::FavoritesReader(const LayoutProfile& profile, const GridCatalogue& catalogue)
+    : m_profile(profile), m_catalogue(catalogue)
+{
+}
+
+bool FavoritesReader::read(const QString& path)
+{
+    m_layout = HomeScreenLayout();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        reportCannotRead(path, file.errorString());
+        return false;
+    }
+    QDomDocument doc;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!doc.setContent(&file, false, &message, &line, &column)) {
+        reportParseError(line, column, message);
+        return false;
+    }
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("favorites")) {
+        reportLine(QStringLiteral("Error: Not a screen-layout file"));
+        return false;
+    }
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling())
+        readElement(node.toElement());
+    return true;
+}
+
+void FavoritesReader::readElement(const QDomElement& e)
+{
+    if (e.isNull())
+        return;
+    const QString tag = e.tagName();
+    if (tag == QLatin1String("favorite"))
+        readFavorite(e);
+    else if (tag == QLatin1String("appwidget"))
+        readAppWidget(e);
+    else if (tag == QLatin1String("linkwidget"))
+        readLinkWidget(e);
+    else if (tag == QLatin1String("search"))
+        readSearch(e);
+}
+
+bool FavoritesReader::recordAt(int index, QString& name, QString& kind) const
+{
+    if (index < 0 || m_catalogue.records().at(index).name.isEmpty()) {
+        trace("Error: could not find app name in list.");
+        return false;
+    }
+    name = m_catalogue.records().at(index).name;
+    kind = m_catalogue.records().at(index).kind;
+    if (kind.isEmpty()) {
+        trace("Error: could not find category in list.");
+        return false;
+    }
+    return true;
+}
+
+QString FavoritesReader::appPicture(const QString& name) const
+{
+    const QString picture = m_profile.picturePrefix + name + QStringLiteral(".png");
+    return QImage(picture).isNull() ? m_profile.importedAppPicture : picture;
+}
+
+void FavoritesReader::readFavorite(const QDomElement& e)
+{
+    if (e.hasAttribute(QStringLiteral("launcher:container"))) {
+        readDockFavorite(e);
+        return;
+    }
+    const QString cls = e.attribute(kClass);
+    if (cls.isEmpty() || e.attribute(kPackage).isEmpty()) {
+        trace("Error: Layout file node parse error.");
+        return;
+    }
+    QString name;
+    QString kind;
+    if (!recordAt(m_catalogue.firstIndexOfClass(cls), name, kind))
+        return;
+    place(e, name, kind, appPicture(name));
+}
+
+void FavoritesReader::readDockFavorite(const QDomElement& e)
+{
+    const QString cls = e.attribute(kClass);
+    if (cls.isEmpty() || e.attribute(kPackage).isEmpty()) {
+        trace("Error: Layout file node parse error.");
+        return;
+    }
+    const int position = e.hasAttribute(kScreen) ? e.attribute(kScreen).toInt() : -1;
+    QString name;
+    QString picture;
+    const int fixed = m_profile.dockSlotOfClass(cls);
+    if (fixed >= 0) {
+        name = m_profile.dockSlots.at(fixed).name;
+        picture = m_profile.dockSlots.at(fixed).picture;
+    } else {
+        const int i = m_catalogue.firstIndexOfClass(cls);
+        if (i < 0 || m_catalogue.records().at(i).name.isEmpty()) {
+            trace("Error: could not find app name in list.");
+            return;
+        }
+        name = m_catalogue.records().at(i).name;
+        picture = appPicture(name);
+    }
+    const int slot = m_profile.dockSlotAtPosition(position);
+    if (slot >= 0)
+        m_layout.dock.append({slot, name, picture});
+}
+
+void FavoritesReader::readAppWidget(const QDomElement& e)
+{
+    const QString cls = e.attribute(kClass);
+    if (cls.isEmpty() || e.attribute(kPackage).isEmpty()) {
+        trace("Error: Layout file node parse error.");
+        return;
+    }
+    QString name;
+    QString kind;
+    if (!recordAt(m_catalogue.lastIndexOfClass(cls), name, kind))
+        return;
+    QString pictureName = name;
+    pictureName.replace(QLatin1Char(' '), QLatin1Char('_'));
+    place(e, name, kind, m_profile.picturePrefix + pictureName + QStringLiteral("_drag.png"));
+}
+
+void FavoritesReader::readLinkWidget(const QDomElement& e)
+{
+    const QString uri = e.attribute(QStringLiteral("launcher:uri"));
+    QString name = e.attribute(QStringLiteral("launcher:title"));
+    name.remove(QStringLiteral("@string/"));
+    if (uri.isEmpty() || name.isEmpty()) {
+        trace("Error: linkwidget node parse error.");
+        return;
+    }
+    // The title comes from the package: it may only name a picture inside the folder.
+    const QString picture = m_profile.linkPictureFolder + name + QStringLiteral(".png");
+    if (!isSafeFileName(name + QStringLiteral(".png")) || !QFileInfo(picture).isFile()) {
+        trace("Error: link icon not exists.");
+        return;
+    }
+    place(e, name, QStringLiteral("linkwidget"), picture, uri);
+}
+
+void FavoritesReader::readSearch(const QDomElement& e)
+{
+    QString name;
+    QString kind;
+    if (!recordAt(m_catalogue.lastIndexOfClass(m_profile.searchClassName), name, kind))
+        return;
+    place(e, name, kind, m_profile.picturePrefix + name + QStringLiteral("_drag.png"));
+}
+
+void FavoritesReader::place(const QDomElement& e, const QString& name, const QString& kind,
+                            const QString& picture, const QString& linkUri)
+{
+    HomeScreenItem item;
+    item.name = name;
+    item.kind = kind;
+    item.picture = picture;
+    item.linkUri = linkUri;
+    item.screen = e.hasAttribute(kScreen) ? e.attribute(kScreen).toInt() : 0;
+    // Screens beyond the editor's last possible one cannot be shown or kept.
+    if (item.screen < 0 || item.screen >= m_profile.maxScreens) {
+        trace("Error: screen of layout node out of range.");
+        return;
+    }
+    const int x = e.hasAttribute(kX) ? m_profile.cellOrigin.x() + m_profile.cellSize.width() * e.attribute(kX).toInt()
+                                     : 0;
+    const int y = e.hasAttribute(kY) ? m_profile.cellOrigin.y() + m_profile.cellSize.height() * e.attribute(kY).toInt()
+                                     : 0;
+    item.position = QPoint(x, y);
+    m_layout.items.append(item);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Reads a launcher favorites file (root "favorites") into plain records:
+// the entries placed on the screens and the dock slots it names. Unusable
+// entries are reported on the debug output and skipped.
+
+#include "GridCatalogue.h"
+#include "HomeScreenLayout.h"
+#include "LayoutProfile.h"
+
+class QDomElement;
+
+class FavoritesReader
+{
+public:
+    FavoritesReader(const LayoutProfile& profile, const GridCatalogue& catalogue);
+
+    // False, with one line on standard error, when the file cannot be
+    // opened, does not parse or is not a favorites file.
+    bool read(const QString& path);
+    const HomeScreenLayout& layout() const { return m_layout; }
+
+private:
+    void readElement(const QDomElement& e);
+    void readFavorite(const QDomElement& e);
+    void readDockFavorite(const QDomElement& e);
+    void readAppWidget(const QDomElement& e);
+    void readLinkWidget(const QDomElement& e);
+    void readSearch(const QDomElement& e);
+    // Looks up a catalogue record found by class; false (reported) when it
+    // has no name or kind.
+    bool recordAt(int index, QString& name, QString& kind) const;
+    void place(const QDomElement& e, const QString& name, const QString& kind, const QString& picture,
+               const QString& linkUri = QString());
+    QString appPicture(const QString& name) const;
+
+    const LayoutProfile& m_profile;
+    const GridCatalogue& m_catalogue;
+    HomeScreenLayout m_layout;
+};

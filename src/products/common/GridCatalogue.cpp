@@ -1,0 +1,148 @@
+#include "GridCatalogue.h"
+
+#include "XmlReport.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QStringList>
+
+bool GridCatalogue::read(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        reportLine(QStringLiteral("Error: Cannot read file ") + file.errorString());
+        return false;
+    }
+    QDomDocument doc;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!doc.setContent(&file, false, &message, &line, &column)) {
+        reportParseError(line, column, message);
+        return false;
+    }
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("menu")) {
+        reportNotA(QStringLiteral("menu"));
+        return false;
+    }
+    m_records.clear();
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling())
+        readElement(node.toElement());
+    return !m_records.isEmpty();
+}
+
+void GridCatalogue::readElement(const QDomElement& e)
+{
+    if (e.isNull())
+        return;
+    const QString tag = e.tagName();
+    if (tag == QLatin1String("item")) {
+        const QString package = e.attribute(QStringLiteral("packageName"));
+        const QString cls = e.attribute(QStringLiteral("className"));
+        m_records.append({QStringLiteral("favorite"), e.attribute(QStringLiteral("func-name")), package, cls, false});
+        if (e.hasAttribute(QStringLiteral("applet-name"))) {
+            const bool ownPair = e.hasAttribute(QStringLiteral("applet-packageName"))
+                                 && e.hasAttribute(QStringLiteral("applet-className"));
+            m_records.append({QStringLiteral("appwidget"), e.attribute(QStringLiteral("applet-name")),
+                              ownPair ? e.attribute(QStringLiteral("applet-packageName")) : package,
+                              ownPair ? e.attribute(QStringLiteral("applet-className")) : cls, false});
+        }
+    } else if (tag == QLatin1String("applet")) {
+        m_records.append({QStringLiteral("appwidget"), e.attribute(QStringLiteral("func-name")),
+                          e.attribute(QStringLiteral("packageName")), e.attribute(QStringLiteral("className")),
+                          false});
+    } else if (tag == QLatin1String("link")) {
+        QString url;
+        for (QDomElement u = e.firstChildElement(QStringLiteral("link-url")); !u.isNull();
+             u = u.nextSiblingElement(QStringLiteral("link-url")))
+            url = u.text();
+        m_records.append({QStringLiteral("linkwidget"), e.attribute(QStringLiteral("display-name")),
+                          e.attribute(QStringLiteral("icon")), url, false});
+    } else if (tag == QLatin1String("submenu")) {
+        for (QDomNode child = e.firstChild(); !child.isNull(); child = child.nextSibling())
+            readElement(child.toElement());
+    }
+}
+
+void GridCatalogue::addImported(const QString& name, const QString& packageName, const QString& className)
+{
+    for (Record& r : m_records) {
+        if (r.imported && r.name == name) {
+            r.packageName = packageName;
+            r.className = className;
+            return;
+        }
+    }
+    m_records.append({QStringLiteral("favorite"), name, packageName, className, true});
+}
+
+bool GridCatalogue::remove(const QString& name)
+{
+    // An imported application that shares a built-in name takes only its own record.
+    int i = -1;
+    for (int k = 0; k < m_records.size() && i < 0; ++k) {
+        if (m_records.at(k).imported && m_records.at(k).name == name)
+            i = k;
+    }
+    if (i < 0)
+        i = indexOfName(name);
+    if (i < 0)
+        return false;
+    m_records.remove(i);
+    return true;
+}
+
+QStringList GridCatalogue::removeAllImported()
+{
+    QStringList names;
+    for (int i = m_records.size() - 1; i >= 0; --i) {
+        if (m_records.at(i).imported) {
+            names.prepend(m_records.at(i).name);
+            m_records.remove(i);
+        }
+    }
+    return names;
+}
+
+int GridCatalogue::indexOfName(const QString& name) const
+{
+    for (int i = 0; i < m_records.size(); ++i) {
+        if (m_records.at(i).name == name)
+            return i;
+    }
+    return -1;
+}
+
+int GridCatalogue::firstIndexOfClass(const QString& className) const
+{
+    for (int i = 0; i < m_records.size(); ++i) {
+        if (m_records.at(i).className == className)
+            return i;
+    }
+    return -1;
+}
+
+int GridCatalogue::lastIndexOfClass(const QString& className) const
+{
+    for (int i = m_records.size() - 1; i >= 0; --i) {
+        if (m_records.at(i).className == className)
+            return i;
+    }
+    return -1;
+}
+
+bool GridCatalogue::isImported(const QString& name) const
+{
+    for (const Record& r : m_records) {
+        if (r.imported && r.name == name)
+            return true;
+    }
+    return false;
+}
+
+QString GridCatalogue::kindOf(const QString& name) const
+{
+    const int i = indexOfName(name);
+    return i < 0 ? QString() : m_records.at(i).kind;
+}

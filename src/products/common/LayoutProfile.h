@@ -1,0 +1,100 @@
+#pragma once
+// What a product's home-screen layout editor differs in: grid geometry, dock
+// rules, resource names and caption tables. The shared grid, palette and
+// favorites reader/writer take one of these; each product defines its own.
+
+#include <QPair>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+// One configurable dock entry, left to right.
+struct LayoutDockSlot
+{
+    QString name;        // the fixed dock application (slot default)
+    QString picture;     // its default picture
+    QString packageName; // written for the fixed application
+    QString className;   // recognised by the reader without the catalogue
+    int position = 0;    // dock position in the favorites file
+    QRect label;         // image label on the grid
+    int pressLeft = 0;   // right-press restore zone, bounds included
+    int pressRight = 0;
+    int dropMaxX = 0;    // drops at x <= dropMaxX land here (first matching slot)
+};
+
+// key -> source text of a caption, tried in order.
+using LayoutCaptionTable = QVector<QPair<QString, QString>>;
+
+struct LayoutProfile
+{
+    enum class DockWriteRule {
+        CatalogueWhenMenuTypeZero, // catalogue package/class only while all soft keys show
+        CatalogueWhenKnown,        // catalogue package/class whenever the name is known
+    };
+
+    // Resources and files.
+    QString catalogueResource;     // the model's application catalogue
+    QString defaultLayoutResource; // the favorites a new editor starts from
+    QString picturePrefix;         // picture of a name: prefix + name + ".png"
+    QString importedAppPicture;    // palette and fallback picture of imported applications
+    QString desktopConfigFileName; // companion file in the working tree
+    QString linkPictureFolder;     // link pictures: folder + name + ".png"
+
+    // Grid geometry.
+    QSize gridSize;
+    QPoint cellOrigin;
+    QSize cellSize;
+    int columns = 0;
+    int rows = 0;
+    bool columnMajor = true; // cell order: columns outer, rows inner
+    int placeMaxRight = 0;   // an item fits when x + w <= this
+    int placeMaxBottom = 0;  // and y + h <= this
+    int dockBoundaryY = 0;   // drops at y >= this go to the dock
+    QSize shrinkFrom;        // a picture of exactly this size...
+    QSize shrinkTo;          // ...counts as this size for placement
+
+    // Screens.
+    int maxScreens = 9;
+    int defaultScreenCount = 4;
+    int defaultHomeScreen = 2;
+
+    // Dock.
+    QVector<LayoutDockSlot> dockSlots;
+    DockWriteRule dockWriteRule = DockWriteRule::CatalogueWhenMenuTypeZero;
+    QString dockContainer;       // "launcher:container" of a dock favorite
+    QString linkContainer;       // "launcher:container" of a link widget
+    int dockImageSize = 34;
+    QRect navigationBar;
+    QString navigationBarPicture;
+    QRect homeLabel;
+    QString homePicture;
+    QString singleKeyHomePicture; // home button picture with soft-key type 1
+    int dockPressMinY = 0;        // right presses at y >= this may restore a slot
+    int dockFeedbackMinY = 0;     // drags in [min, max] show the edit picture
+    int dockFeedbackMaxY = 0;
+    QString dockEditPicture;
+    QString gridBackground;
+
+    // Special names.
+    QString searchAppletName; // written as a "search" element
+    QString searchClassName;  // the class a "search" element is looked up by
+
+    // Captions (source texts, translated in the product class's context).
+    LayoutCaptionTable itemCaptions;     // applications
+    LayoutCaptionTable appletCaptions;   // applets
+    LayoutCaptionTable combinedCaptions; // catalogue items that carry their own applet
+
+    // The caption source of a grid or palette name: items first, then applets;
+    // a null string when the name has none.
+    QString captionSource(const QString& name) const;
+    // Lookup in one table; null when the key is not there.
+    static QString lookup(const LayoutCaptionTable& table, const QString& key);
+    // Dock slot that a drop at x selects.
+    int dockSlotAtX(int x) const;
+    // Dock slot whose fixed application has this class, or -1.
+    int dockSlotOfClass(const QString& className) const;
+    // Dock slot at this dock position, or -1.
+    int dockSlotAtPosition(int position) const;
+};
