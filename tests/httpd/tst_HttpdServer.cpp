@@ -1,0 +1,431 @@
+#include "HttpClient.h"
+#include "HttpdRequest.h"
+#include "HttpdServer.h"
+#include "TestMain.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <memory>
+#include <vector>
+
+namespace {
+const QString served = QStringLiteral("Server has received the request, send cust file finished.");
+const QString failed = QStringLiteral("Can not find the cust file, transmit failed.");
+
+QString announcement(const QString& name)
+{
+    if (name == QLatin1String("halviccust") || name == QLatin1String("gorvidcust"))
+        return QStringLiteral("one terminal request for %1,").arg(name);
+    return QStringLiteral("One terminal request for %1.").arg(name);
+}
+
+QByteArray request(const QString& name)
+{
+    return "GET /" + name.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: phone\r\n\r\n";
+}
+
+// Every file of the working directory with its size, time and digest.
+QStringList snapshot()
+{
+    QStringList out;
+    const QFileInfoList files = QDir::current().entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& info : files)
+        out << QStringLiteral("%1 %2 %3 %4")
+                   .arg(info.fileName())
+                   .arg(info.size())
+                   .arg(info.lastModified().toMSecsSinceEpoch())
+                   .arg(QString::fromLatin1(
+                       QCryptographicHash::hash(readFile(info.fileName()), QCryptographicHash::Md5).toHex()));
+    return out;
+}
+
+QStringList lines(const QSignalSpy& spy)
+{
+    QStringList out;
+    for (const QList<QVariant>& args : spy)
+        out << args.at(0).toString();
+    return out;
+}
+} // namespace
+
+class TestHttpdServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void servesEachName_data();
+    void servesEachName();
+    void sharedFileAnswersWithoutWriting_data();
+    void sharedFileAnswersWithoutWriting();
+    void missingFile();
+    void refusedRequests_data();
+    void refusedRequests();
+    void splitAndSlowRequests_data();
+    void splitAndSlowRequests();
+    void idleOrUnfinishedRequestIsDropped_data();
+    void idleOrUnfinishedRequestIsDropped();
+    void shrinkingFileSendsNoForeignBytes();
+    void stalledReaderIsNoSuccess();
+    void concurrentClients();
+    void connectionBound();
+    void stopEndsEveryConnection();
+    void curlFetchesByteForByte();
+
+private:
+    void startServer(const HttpdLimits& limits = HttpdLimits());
+    quint16 port() const { return m_server->serverPort(); }
+
+    std::unique_ptr<HttpdServer> m_server;
+    std::unique_ptr<QSignalSpy> m_log;
+};
+
+void TestHttpdServer::init()
+{
+    const QStringList files = QDir::current().entryList(QDir::Files | QDir::Hidden);
+    for (const QString& file : files)
+        QFile::remove(file);
+}
+
+void TestHttpdServer::cleanup()
+{
+    m_log.reset();
+    m_server.reset();
+}
+
+void TestHttpdServer::startServer(const HttpdLimits& limits)
+{
+    m_server = std::make_unique<HttpdServer>();
+    m_server->setLimits(limits);
+    m_log = std::make_unique<QSignalSpy>(m_server.get(), &HttpdServer::requestServer);
+    QVERIFY(m_server->listen(QHostAddress(QHostAddress::LocalHost), 0));
+}
+
+void TestHttpdServer::servesEachName_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : HttpdRequest::servedNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestHttpdServer::servesEachName()
+{
+    QFETCH(QString, name);
+    const QByteArray file = patternBytes(200 * 1024 + 3, quint8(qHash(name)));
+    QVERIFY(writeFile(name, file));
+    startServer();
+
+    HttpClient client(port());
+    client.send(request(name));
+    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 10000);
+
+    const QByteArray header = client.header();
+    const QByteArray start = "HTTP/1.0 200 Ok\r\nServer: Revurer/1.0\r\nLast-Modified: ";
+    const QByteArray end = "\r\nAccept-Ranges: bytes\r\n\r\n";
+    QVERIFY2(header.startsWith(start) && header.endsWith(end), header.constData());
+    const QString date = QString::fromUtf8(header.mid(start.size(), header.size() - start.size() - end.size()));
+    const QDateTime when = QDateTime::fromString(date, Qt::TextDate);
+    QVERIFY2(when.isValid(), qPrintable(date));
+    QVERIFY(qAbs(when.secsTo(QDateTime::currentDateTime())) < 120);
+    QCOMPARE(client.body(), file);
+
+    QTRY_COMPARE(m_log->count(), 2);
+    QCOMPARE(lines(*m_log), QStringList({announcement(name), served}));
+}
+
+void TestHttpdServer::sharedFileAnswersWithoutWriting_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ownFile");
+    QTest::newRow("brenitcust beside its own file") << "brenitcust" << true;
+    QTest::newRow("imbrelcust beside its own file") << "imbrelcust" << true;
+    QTest::newRow("brenitcust alone") << "brenitcust" << false;
+    QTest::newRow("imbrelcust alone") << "imbrelcust" << false;
+}
+
+void TestHttpdServer::sharedFileAnswersWithoutWriting()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, ownFile);
+    const QByteArray shared = patternBytes(300 * 1024, 1);
+    QVERIFY(writeFile(QStringLiteral("brenitv2cust"), shared));
+    if (ownFile)
+        QVERIFY(writeFile(name, patternBytes(1000, 2)));
+    const QStringList before = snapshot();
+    startServer();
+
+    HttpClient client(port());
+    client.send(request(name));
+    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 10000);
+    QCOMPARE(client.body(), shared);
+    QTRY_COMPARE(m_log->count(), 2);
+    QCOMPARE(lines(*m_log), QStringList({announcement(name), served}));
+    QCOMPARE(snapshot(), before);
+}
+
+void TestHttpdServer::missingFile()
+{
+    QVERIFY(writeFile(QStringLiteral("esquincust"), "not asked for"));
+    startServer();
+
+    HttpClient client(port());
+    client.send(request(QStringLiteral("fenziccust")));
+    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 10000);
+    QCOMPARE(client.received(), QByteArray());
+    QTRY_COMPARE(m_log->count(), 2);
+    QCOMPARE(lines(*m_log), QStringList({announcement(QStringLiteral("fenziccust")), failed}));
+}
+
+void TestHttpdServer::refusedRequests_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("answer");
+
+    const QByteArray notFound = "HTTP/1.0 404 Not Found\r\n\r\n";
+    const QByteArray end = "Host: 127.0.0.1\r\n\r\n";
+    QTest::newRow("HEAD") << QByteArray("HEAD /esquincust HTTP/1.0\r\n") + end << notFound;
+    QTest::newRow("lower-case get") << QByteArray("get /esquincust HTTP/1.0\r\n") + end << notFound;
+    QTest::newRow("upper-case name") << QByteArray("GET /ESQUINCUST HTTP/1.0\r\n") + end << notFound;
+    QTest::newRow("other file") << QByteArray("GET /index.html HTTP/1.1\r\n") + end << notFound;
+    QTest::newRow("over-long line")
+        << QByteArray("GET /" + QByteArray(2000, 'a') + "esquincust HTTP/1.1\r\n") + end
+        << QByteArray("HTTP/1.0 400 Bad Request\r\n\r\n");
+}
+
+void TestHttpdServer::refusedRequests()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, answer);
+    QVERIFY(writeFile(QStringLiteral("esquincust"), patternBytes(4096)));
+    startServer();
+
+    HttpClient client(port());
+    client.send(bytes);
+    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 10000);
+    QCOMPARE(client.received(), answer);
+    QTRY_COMPARE(m_server->connectionCount(), 0);
+    QCOMPARE(m_log->count(), 0);
+}
+
+void TestHttpdServer::splitAndSlowRequests_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<int>("gapMs");
+
+    const QByteArray whole = request(QStringLiteral("fenziccust"));
+    QTest::newRow("two writes") << QList<QByteArray>{whole.left(9), whole.mid(9)} << 250;
+    QList<QByteArray> bytes;
+    for (int i = 0; i < 30; ++i)
+        bytes << whole.mid(i, 1);
+    bytes << whole.mid(30);
+    QTest::newRow("byte by byte") << bytes << 20;
+}
+
+void TestHttpdServer::splitAndSlowRequests()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(int, gapMs);
+    const QByteArray file = patternBytes(100 * 1024);
+    QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
+    startServer();
+
+    HttpClient client(port());
+    QTRY_VERIFY(client.isConnected());
+    for (const QByteArray& piece : qAsConst(pieces)) {
+        client.send(piece);
+        QTest::qWait(gapMs);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 10000);
+    QCOMPARE(client.body(), file);
+    QTRY_COMPARE(m_log->count(), 2);
+    QCOMPARE(m_log->at(1).at(0).toString(), served);
+}
+
+void TestHttpdServer::idleOrUnfinishedRequestIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("nothing sent") << QByteArray();
+    QTest::newRow("line never ended") << QByteArray("GET /fenziccust");
+    QTest::newRow("headers never ended") << QByteArray("GET /index.html HTTP/1.1\r\nHost: x\r\n");
+}
+
+void TestHttpdServer::idleOrUnfinishedRequestIsDropped()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(writeFile(QStringLiteral("fenziccust"), patternBytes(1024)));
+    HttpdLimits limits;
+    limits.requestTimeoutMs = 400;
+    startServer(limits);
+
+    HttpClient client(port());
+    QTRY_VERIFY(client.isConnected());
+    client.send(bytes);
+    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 10000);
+    QCOMPARE(client.received(), QByteArray());
+    QTRY_COMPARE(m_server->connectionCount(), 0);
+    QCOMPARE(m_log->count(), 0);
+}
+
+// The file is cut short while its answer is under way, as an in-place save
+// would do: the peer gets a true prefix and the log tells of the failure.
+void TestHttpdServer::shrinkingFileSendsNoForeignBytes()
+{
+    const QByteArray file = patternBytes(32 * 1024 * 1024, 3);
+    QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
+    startServer();
+
+    HttpClient client(port());
+    client.pause(64 * 1024);
+    client.send(request(QStringLiteral("fenziccust")));
+    QTRY_VERIFY_WITH_TIMEOUT(client.pendingBytes() > 0, 10000);
+    QTest::qWait(300); // let the server fill every buffer on the way and stall
+    QVERIFY(QFile::resize(QStringLiteral("fenziccust"), 1024 * 1024));
+    client.resume();
+
+    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 20000);
+    const QByteArray body = client.body();
+    QVERIFY(body.size() < file.size());
+    QVERIFY(body == file.left(body.size()));
+    QTRY_COMPARE(m_log->count(), 2);
+    QCOMPARE(lines(*m_log), QStringList({announcement(QStringLiteral("fenziccust")), failed}));
+}
+
+void TestHttpdServer::stalledReaderIsNoSuccess()
+{
+    const QByteArray file = patternBytes(32 * 1024 * 1024, 4);
+    QVERIFY(writeFile(QStringLiteral("esquincust"), file));
+    HttpdLimits limits;
+    limits.sendIdleTimeoutMs = 400;
+    startServer(limits);
+
+    HttpClient client(port());
+    client.pause(64 * 1024);
+    client.send(request(QStringLiteral("esquincust")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(), 2, 15000);
+    QCOMPARE(lines(*m_log), QStringList({announcement(QStringLiteral("esquincust")), failed}));
+
+    client.resume();
+    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 10000);
+    QVERIFY(client.body().size() < file.size());
+    QVERIFY(client.body() == file.left(client.body().size()));
+}
+
+// Half the phones ask for brenitcust, which shares brenitv2cust's bytes, while
+// the others fetch their own file: every answer is whole and nothing is written.
+void TestHttpdServer::concurrentClients()
+{
+    const QByteArray own = patternBytes(2 * 1024 * 1024, 5);
+    const QByteArray shared = patternBytes(2 * 1024 * 1024 + 5, 6);
+    QVERIFY(writeFile(QStringLiteral("fenziccust"), own));
+    QVERIFY(writeFile(QStringLiteral("brenitv2cust"), shared));
+    const QStringList before = snapshot();
+    startServer();
+
+    const int count = 24;
+    std::vector<std::unique_ptr<HttpClient>> clients;
+    for (int i = 0; i < count; ++i) {
+        clients.push_back(std::make_unique<HttpClient>(port()));
+        clients.back()->send(request(i % 2 ? QStringLiteral("brenitcust") : QStringLiteral("fenziccust")));
+    }
+    for (int i = 0; i < count; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(clients[size_t(i)]->isClosed(), 30000);
+        QVERIFY2(clients[size_t(i)]->body() == (i % 2 ? shared : own), qPrintable(QString::number(i)));
+    }
+    QTRY_COMPARE(m_log->count(), 2 * count);
+    const QStringList log = lines(*m_log);
+    QCOMPARE(log.count(served), count);
+    QCOMPARE(log.count(announcement(QStringLiteral("brenitcust"))), count / 2);
+    QCOMPARE(log.count(announcement(QStringLiteral("fenziccust"))), count / 2);
+    QCOMPARE(snapshot(), before);
+    QTRY_COMPARE(m_server->connectionCount(), 0);
+}
+
+void TestHttpdServer::connectionBound()
+{
+    const QByteArray file = patternBytes(10 * 1024);
+    QVERIFY(writeFile(QStringLiteral("gorvidcust"), file));
+    HttpdLimits limits;
+    limits.maxConnections = 2;
+    startServer(limits);
+
+    HttpClient first(port());
+    HttpClient second(port());
+    QTRY_COMPARE(m_server->connectionCount(), 2);
+    HttpClient third(port());
+    QTRY_VERIFY(third.isClosed());
+    QCOMPARE(third.received(), QByteArray());
+    QCOMPARE(m_server->connectionCount(), 2);
+
+    first.send(request(QStringLiteral("gorvidcust")));
+    second.send(request(QStringLiteral("gorvidcust")));
+    QTRY_VERIFY(first.isClosed() && second.isClosed());
+    QCOMPARE(first.body(), file);
+    QCOMPARE(second.body(), file);
+    QTRY_COMPARE(m_server->connectionCount(), 0);
+
+    HttpClient fourth(port());
+    fourth.send(request(QStringLiteral("gorvidcust")));
+    QTRY_VERIFY(fourth.isClosed());
+    QCOMPARE(fourth.body(), file);
+}
+
+// With the default half-minute times, only a stop that really ends the
+// connections lets them close within QTRY's few seconds.
+void TestHttpdServer::stopEndsEveryConnection()
+{
+    const QByteArray file = patternBytes(32 * 1024 * 1024, 7);
+    QVERIFY(writeFile(QStringLiteral("delmorcust"), file));
+    startServer();
+
+    HttpClient idle(port());
+    HttpClient stalled(port());
+    stalled.pause(64 * 1024);
+    stalled.send(request(QStringLiteral("delmorcust")));
+    QTRY_COMPARE(m_log->count(), 1);
+    QTRY_COMPARE(m_server->connectionCount(), 2);
+
+    m_server->stopServing();
+    QVERIFY(!m_server->isListening());
+    QTRY_COMPARE(m_server->connectionCount(), 0);
+    QTRY_VERIFY(idle.isClosed());
+    stalled.resume();
+    QTRY_VERIFY(stalled.isClosed());
+    QVERIFY(stalled.body().size() < file.size());
+    QTRY_COMPARE(m_log->count(), 2);
+    QCOMPARE(m_log->at(1).at(0).toString(), failed);
+
+    HttpClient late(port());
+    QTRY_VERIFY(late.isClosed());
+    QCOMPARE(late.received(), QByteArray());
+}
+
+void TestHttpdServer::curlFetchesByteForByte()
+{
+    const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
+    if (curl.isEmpty())
+        QSKIP("curl is not installed");
+    const QByteArray file = patternBytes(3 * 1024 * 1024 + 11, 8);
+    QVERIFY(writeFile(QStringLiteral("esquincust"), file));
+    startServer();
+
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(curl, {QStringLiteral("-sS"), QStringLiteral("-0"), QStringLiteral("--max-time"),
+                         QStringLiteral("20"), QStringLiteral("-o"), QStringLiteral("fetched"),
+                         QStringLiteral("http://127.0.0.1:%1/esquincust").arg(port())});
+    // Waiting through the event loop: the server accepts in this thread.
+    QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 30000);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(readFile(QStringLiteral("fetched")) == file);
+    QTRY_COMPARE(m_log->count(), 2);
+    QCOMPARE(lines(*m_log), QStringList({announcement(QStringLiteral("esquincust")), served}));
+}
+
+VC_TEST_MAIN(TestHttpdServer)
+#include "tst_HttpdServer.moc"
