@@ -28,7 +28,8 @@ QByteArray badRequest()
 QString sourceFile(const QString& name)
 {
     const QString shared = QStringLiteral("brenitv2cust");
-    if ((name == QLatin1String("brenitcust") || name == QLatin1String("imbrelcust")) && QFileInfo::exists(shared))
+    if ((name == QLatin1String("brenitcust") || name == QLatin1String("imbrelcust")) &&
+        QFileInfo::exists(shared))
         return shared;
     return name;
 }

@@ -12,7 +12,8 @@
 
 namespace HttpdRequest {
 
-enum class Status {
+enum class Status
+{
     Incomplete, // no verdict yet: wait for more bytes
     Served,     // a GET line names one of the served files
     NotServed,  // the request ended without such a line

@@ -56,9 +56,9 @@ bool HttpdService::start(const QHostAddress& address, quint16 preferredPort)
 
 void HttpdService::fillDialog()
 {
-    infoLabel->setText(tr("The server is running on") + QLatin1String("\n\n")
-                       + tr("IP: %1").arg(addressList.join(QLatin1String(", "))) + QLatin1Char('\n')
-                       + tr("port: %1").arg(server->serverPort()) + QLatin1String("\n\n"));
+    infoLabel->setText(tr("The server is running on") + QLatin1String("\n\n") +
+                       tr("IP: %1").arg(addressList.join(QLatin1String(", "))) + QLatin1Char('\n') +
+                       tr("port: %1").arg(server->serverPort()) + QLatin1String("\n\n"));
     if (layout())
         return;
     connect(okButton, &QPushButton::clicked, this, &QWidget::hide);
@@ -122,8 +122,8 @@ QStringList HttpdService::displayAddresses(const QList<QHostAddress>& addresses)
     QStringList kept;
     for (const QHostAddress& address : addresses) {
         // An IPv4-mapped IPv6 address also has an IPv4 value; only real IPv4 counts.
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && address != QHostAddress(QHostAddress::LocalHost)
-            && address.toIPv4Address() != 0)
+        if (address.protocol() == QAbstractSocket::IPv4Protocol &&
+            address != QHostAddress(QHostAddress::LocalHost) && address.toIPv4Address() != 0)
             kept << address.toString();
     }
     return kept;

@@ -104,7 +104,8 @@ bool HttpdThread::sendFile(QTcpSocket& socket, const QString& custName)
         const qint64 got = file.read(chunk.data(), qMin<qint64>(chunk.size(), size - sent));
         // A file that shrank or failed under us: the peer must not take a short body for the whole.
         if (got <= 0 || socket.write(chunk.constData(), got) != got || !drain(socket, m_limits.chunkBytes)) {
-            qCDebug(lcHttpd) << "transfer of" << file.fileName() << "broken off after" << sent << "of" << size;
+            qCDebug(lcHttpd) << "transfer of" << file.fileName() << "broken off after" << sent << "of"
+                             << size;
             socket.abort();
             return false;
         }
@@ -150,8 +151,8 @@ void HttpdThread::closeSocket(QTcpSocket& socket)
     socket.disconnectFromHost();
     QElapsedTimer clock;
     clock.start();
-    while (socket.state() != QAbstractSocket::UnconnectedState && !isInterruptionRequested()
-           && clock.elapsed() < m_limits.sendIdleTimeoutMs)
+    while (socket.state() != QAbstractSocket::UnconnectedState && !isInterruptionRequested() &&
+           clock.elapsed() < m_limits.sendIdleTimeoutMs)
         socket.waitForDisconnected(m_limits.pollSliceMs);
 }
 
@@ -159,10 +160,14 @@ QString HttpdThread::announcement(const QString& custName)
 {
     // Same order as HttpdRequest::servedNames(); the texts differ in case and punctuation.
     static const char* const texts[] = {
-        QT_TR_NOOP("One terminal request for askelcust."),  QT_TR_NOOP("One terminal request for brenitcust."),
-        QT_TR_NOOP("One terminal request for brenitv2cust."), QT_TR_NOOP("One terminal request for imbrelcust."),
-        QT_TR_NOOP("One terminal request for delmorcust."), QT_TR_NOOP("One terminal request for fenziccust."),
-        QT_TR_NOOP("One terminal request for esquincust."), QT_TR_NOOP("one terminal request for halviccust,"),
+        QT_TR_NOOP("One terminal request for askelcust."),
+        QT_TR_NOOP("One terminal request for brenitcust."),
+        QT_TR_NOOP("One terminal request for brenitv2cust."),
+        QT_TR_NOOP("One terminal request for imbrelcust."),
+        QT_TR_NOOP("One terminal request for delmorcust."),
+        QT_TR_NOOP("One terminal request for fenziccust."),
+        QT_TR_NOOP("One terminal request for esquincust."),
+        QT_TR_NOOP("one terminal request for halviccust,"),
         QT_TR_NOOP("one terminal request for gorvidcust,"),
     };
     const int index = HttpdRequest::servedNames().indexOf(custName);

@@ -10,7 +10,8 @@
 
 InterfaceChooseDialog::InterfaceChooseDialog(const QMap<QString, QStringList>& addresses, QWidget* parent)
     : QDialog(parent),
-      hintLabel(new QLabel(tr("Detect multiple NIC with IP,Please specify the IP for Httpd server to monitor!"))),
+      hintLabel(
+          new QLabel(tr("Detect multiple NIC with IP,Please specify the IP for Httpd server to monitor!"))),
       nicLabel(new QLabel(tr("Network Interface Card") + QLatin1Char(':'))), nicComboBox(new QComboBox),
       ipLabel(new QLabel(tr("Avaliable IP") + QLatin1Char(':'))), ipComboBox(new QComboBox),
       nicAddresses(addresses), selectButton(new QPushButton(tr("Select")))

@@ -128,7 +128,8 @@ void TestHttpdServer::servesEachName()
     const QByteArray start = "HTTP/1.0 200 Ok\r\nServer: Revurer/1.0\r\nLast-Modified: ";
     const QByteArray end = "\r\nAccept-Ranges: bytes\r\n\r\n";
     QVERIFY2(header.startsWith(start) && header.endsWith(end), header.constData());
-    const QString date = QString::fromUtf8(header.mid(start.size(), header.size() - start.size() - end.size()));
+    const QString date =
+        QString::fromUtf8(header.mid(start.size(), header.size() - start.size() - end.size()));
     const QDateTime when = QDateTime::fromString(date, Qt::TextDate);
     QVERIFY2(when.isValid(), qPrintable(date));
     QVERIFY(qAbs(when.secsTo(QDateTime::currentDateTime())) < 120);
@@ -192,9 +193,10 @@ void TestHttpdServer::refusedRequests_data()
     QTest::newRow("lower-case get") << QByteArray("get /esquincust HTTP/1.0\r\n") + end << notFound;
     QTest::newRow("upper-case name") << QByteArray("GET /ESQUINCUST HTTP/1.0\r\n") + end << notFound;
     QTest::newRow("other file") << QByteArray("GET /index.html HTTP/1.1\r\n") + end << notFound;
-    QTest::newRow("over-long line")
-        << QByteArray("GET /" + QByteArray(2000, 'a') + "esquincust HTTP/1.1\r\n") + end
-        << QByteArray("HTTP/1.0 400 Bad Request\r\n\r\n");
+    QTest::newRow("over-long line") << QByteArray("GET /" + QByteArray(2000, 'a') +
+                                                  "esquincust HTTP/1.1\r\n") +
+                                           end
+                                    << QByteArray("HTTP/1.0 400 Bad Request\r\n\r\n");
 }
 
 void TestHttpdServer::refusedRequests()

@@ -12,7 +12,8 @@ HttpdService::Network someNetwork()
     HttpdService::Network network;
     network.hasInterfaces = true;
     network.addresses = {QHostAddress(QStringLiteral("127.0.0.1")), QHostAddress(QStringLiteral("10.0.0.5")),
-                         QHostAddress(QStringLiteral("fe80::1")), QHostAddress(QStringLiteral("192.168.1.2"))};
+                         QHostAddress(QStringLiteral("fe80::1")),
+                         QHostAddress(QStringLiteral("192.168.1.2"))};
     return network;
 }
 } // namespace
@@ -41,8 +42,8 @@ void TestHttpdService::displayAddresses_data()
 
     QTest::newRow("loopback only") << QStringList{"127.0.0.1", "::1"} << QStringList();
     QTest::newRow("other loopback kept") << QStringList{"127.0.0.1", "127.0.0.2"} << QStringList{"127.0.0.2"};
-    QTest::newRow("any and IPv6 dropped") << QStringList{"0.0.0.0", "fe80::1", "2001:db8::5", "::ffff:10.1.1.1"}
-                                          << QStringList();
+    QTest::newRow("any and IPv6 dropped")
+        << QStringList{"0.0.0.0", "fe80::1", "2001:db8::5", "::ffff:10.1.1.1"} << QStringList();
     QTest::newRow("order and duplicates kept") << QStringList{"192.168.1.2", "10.0.0.5", "::1", "192.168.1.2"}
                                                << QStringList{"192.168.1.2", "10.0.0.5", "192.168.1.2"};
     QTest::newRow("nothing") << QStringList() << QStringList();
@@ -75,8 +76,9 @@ void TestHttpdService::startsAndDescribesItself()
     QCOMPARE(service.windowTitle(), QStringLiteral("Httpd Server"));
     const QList<QLabel*> labels = service.findChildren<QLabel*>();
     QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.first()->text(), QStringLiteral("The server is running on\n\nIP: 10.0.0.5, 192.168.1.2\nport: %1\n\n")
-                                         .arg(service.port()));
+    QCOMPARE(labels.first()->text(),
+             QStringLiteral("The server is running on\n\nIP: 10.0.0.5, 192.168.1.2\nport: %1\n\n")
+                 .arg(service.port()));
 
     service.stop();
     QVERIFY(!service.isListening());
@@ -129,8 +131,8 @@ void TestHttpdService::noPortAtAll()
     QCOMPARE(prompt.shown.first().kind, QStringLiteral("critical"));
     QCOMPARE(prompt.shown.first().title, QStringLiteral("Httpd Server"));
     const QString text = prompt.shown.first().text;
-    QVERIFY2(text.startsWith(QLatin1String("Unable to start the server: ")) && text.endsWith(QLatin1Char('.'))
-                 && text.size() > 30,
+    QVERIFY2(text.startsWith(QLatin1String("Unable to start the server: ")) &&
+                 text.endsWith(QLatin1Char('.')) && text.size() > 30,
              qPrintable(text));
     service.stop();
 }

@@ -25,7 +25,8 @@ private slots:
 
 void TestInterfaceChooseDialog::addressesFollowTheInterface()
 {
-    const QMap<QString, QStringList> nics = {{"wlan0", {"192.168.1.7", "192.168.1.8"}}, {"eth0", {"10.0.0.5"}}};
+    const QMap<QString, QStringList> nics = {{"wlan0", {"192.168.1.7", "192.168.1.8"}},
+                                             {"eth0", {"10.0.0.5"}}};
     InterfaceChooseDialog dialog(nics);
     const QList<QComboBox*> boxes = dialog.findChildren<QComboBox*>();
     QCOMPARE(boxes.size(), 2);
