@@ -1,10 +1,12 @@
 #pragma once
-// The account page (built by no product page here).
-// Placeholder until the page is built: an empty editor that writes nothing.
+// The account page (account_config.xml). The Fenzic product page builds none;
+// the page works all the same when a page lists it.
 
 #include "Setting.h"
 
-#include <QSize>
+#include <QPointer>
+
+class Fenzic_AccountWidget;
 
 namespace Fenzic {
 
@@ -18,6 +20,12 @@ public:
     void readFormerConfigFile() override;
     void setFormerValues() override;
     bool saveResult() override;
+    bool isSaved() override;
+
+private:
+    Fenzic_AccountWidget* editor();
+
+    QPointer<Fenzic_AccountWidget> accountWidget;
 };
 
 } // namespace Fenzic
