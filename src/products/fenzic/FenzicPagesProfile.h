@@ -3,10 +3,12 @@
 // tables, languages and the texts that name Fenzic's own sizes. The shared
 // page code in products/common is driven by these.
 
+#include "ScreensaverProfile.h"
 #include "WallpaperProfile.h"
 
 namespace FenzicPages {
 
 const WallpaperProfile& wallpaper();
+const ScreensaverProfile& screensaver();
 
 } // namespace FenzicPages

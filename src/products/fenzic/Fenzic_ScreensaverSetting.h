@@ -1,10 +1,12 @@
 #pragma once
-// The screensaver page.
-// Placeholder until the page is built: an empty editor that writes nothing.
+// The screensaver page ("Screensaver Setting"): screensaver_config.xml and the
+// picture folder the package carries.
 
 #include "Setting.h"
 
-#include <QSize>
+#include <QPointer>
+
+class Fenzic_ScreensaverWidget;
 
 namespace Fenzic {
 
@@ -18,9 +20,15 @@ public:
     void readFormerConfigFile() override;
     void setFormerValues() override;
     bool saveResult() override;
+    bool isSaved() override;
 
 signals:
     void screensaverChanged(unsigned char flags);
+
+private:
+    Fenzic_ScreensaverWidget* editor();
+
+    QPointer<Fenzic_ScreensaverWidget> screensaverWidget;
 };
 
 } // namespace Fenzic

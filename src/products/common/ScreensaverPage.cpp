@@ -1,0 +1,299 @@
+#include "ScreensaverPage.h"
+
+#include "AppGlobals.h"
+#include "Log.h"
+#include "PageText.h"
+#include "ScreensaverConfigFile.h"
+#include "ScreensaverFolder.h"
+#include "UserPrompt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+ScreensaverPage::ScreensaverPage(const ScreensaverProfile& profile, const char* trContext, QWidget* parent)
+    : QWidget(parent), m_profile(profile), m_context(trContext)
+{
+    setMinimumSize(600, 400);
+    setMaximumSize(600, 400);
+    setFont(QFont(QStringLiteral("Times"), 11, QFont::Normal, false));
+
+    screensaverLabel = new QLabel;
+    screensaverComboBox = new QComboBox;
+    screensaverComboBox->setObjectName(QStringLiteral("screensaverComboBox"));
+    fill(screensaverComboBox, m_profile.sources, m_context);
+    connect(screensaverComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ScreensaverPage::currentIndexChanged_Slot);
+
+    timeoutLabel = new QLabel;
+    timeoutComboBox = new QComboBox;
+    timeoutComboBox->setObjectName(QStringLiteral("timeoutComboBox"));
+    fill(timeoutComboBox, m_profile.timeouts, m_context);
+    connect(timeoutComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ScreensaverPage::setSaveFlag_Slot);
+
+    lcdOffLabel = new QLabel;
+    lcdOffComboBox = new QComboBox;
+    lcdOffComboBox->setObjectName(QStringLiteral("lcdOffComboBox"));
+    fill(lcdOffComboBox, m_profile.lcdOffTimes, m_context);
+    connect(lcdOffComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ScreensaverPage::setSaveFlag_Slot);
+
+    localPicturesLabel = new QLabel;
+    localPicturesLineEdit = new QLineEdit;
+    localPicturesLineEdit->setObjectName(QStringLiteral("localPicturesLineEdit"));
+    browseButton = new QPushButton;
+    browseButton->setObjectName(QStringLiteral("browseButton"));
+    browseButton->setMaximumWidth(80);
+    browseButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    connect(localPicturesLineEdit, &QLineEdit::textEdited, this, &ScreensaverPage::setSaveFlag_Slot);
+    connect(browseButton, &QPushButton::clicked, this, &ScreensaverPage::browse);
+
+    intervalLabel = new QLabel;
+    intervalComboBox = new QComboBox;
+    intervalComboBox->setObjectName(QStringLiteral("intervalComboBox"));
+    fill(intervalComboBox, m_profile.intervals, m_context);
+    connect(intervalComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ScreensaverPage::setSaveFlag_Slot);
+
+    landscapeLabel = new QLabel;
+    landscapeCheckBox = new QCheckBox;
+    landscapeCheckBox->setObjectName(QStringLiteral("landscapeCheckBox"));
+    connect(landscapeCheckBox, &QCheckBox::clicked, this, &ScreensaverPage::setSaveFlag_Slot);
+
+    internetPicturesLabel = new QLabel;
+    internetPicturesLineEdit = new QLineEdit;
+    internetPicturesLineEdit->setObjectName(QStringLiteral("internetPicturesLineEdit"));
+    connect(internetPicturesLineEdit, &QLineEdit::textEdited, this, &ScreensaverPage::setSaveFlag_Slot);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(screensaverLabel, 0, 0);
+    grid->addWidget(screensaverComboBox, 0, 1);
+    grid->addWidget(internetPicturesLabel, 1, 0);
+    grid->addWidget(internetPicturesLineEdit, 1, 1);
+    grid->addWidget(localPicturesLabel, 1, 0);
+    grid->addWidget(localPicturesLineEdit, 1, 1);
+    grid->addWidget(browseButton, 1, 2);
+    grid->addWidget(timeoutLabel, 2, 0);
+    grid->addWidget(timeoutComboBox, 2, 1);
+    grid->addWidget(lcdOffLabel, 3, 0);
+    grid->addWidget(lcdOffComboBox, 3, 1);
+    grid->addWidget(intervalLabel, 4, 0);
+    grid->addWidget(intervalComboBox, 4, 1);
+    grid->addWidget(landscapeLabel, 5, 0);
+    grid->addWidget(landscapeCheckBox, 5, 1);
+    for (QWidget* w : {static_cast<QWidget*>(internetPicturesLabel), static_cast<QWidget*>(internetPicturesLineEdit),
+                       static_cast<QWidget*>(localPicturesLabel), static_cast<QWidget*>(localPicturesLineEdit),
+                       static_cast<QWidget*>(browseButton)})
+        w->setVisible(false);
+    setLayout(grid);
+
+    screensaverLabel->setText(tr_("Screen Saver:"));
+    timeoutLabel->setText(tr_("Screen Saver Timeout:"));
+    lcdOffLabel->setText(tr_("LCD Auto Power Off Time:"));
+    localPicturesLabel->setText(tr_("Local Pictures:"));
+    browseButton->setText(tr_("Browse"));
+    intervalLabel->setText(tr_("Interval Between Every Two Pictures:"));
+    landscapeLabel->setText(tr_("Landscape screen:"));
+    internetPicturesLabel->setText(tr_("Internet Pictures:"));
+
+    folderName.clear();
+    folderRealNames.clear();
+    saveFlag = true;
+}
+
+QString ScreensaverPage::tr_(const char* text) const
+{
+    return pageTr(m_context, text);
+}
+
+void ScreensaverPage::fill(QComboBox* box, const QList<ScreensaverChoice>& choices, const char* context)
+{
+    for (const ScreensaverChoice& c : choices)
+        box->addItem(pageTr(context, c.text));
+}
+
+int ScreensaverPage::indexOfValue(const QList<ScreensaverChoice>& choices, const QString& value)
+{
+    for (int i = 0; i < choices.size(); ++i) {
+        if (value == QLatin1String(choices.at(i).value))
+            return i;
+    }
+    return -1;
+}
+
+QString ScreensaverPage::valueAt(const QList<ScreensaverChoice>& choices, int index)
+{
+    return index >= 0 && index < choices.size() ? QLatin1String(choices.at(index).value) : QString();
+}
+
+QString ScreensaverPage::copyPath() const
+{
+    return tmpDir + QLatin1Char('/') + m_profile.folderName;
+}
+
+void ScreensaverPage::setSaveFlag_Slot()
+{
+    saveFlag = false;
+}
+
+void ScreensaverPage::currentIndexChanged_Slot(int index)
+{
+    const bool local = index == m_profile.localSource;
+    const bool internet = index == m_profile.internetSource;
+    internetPicturesLabel->setVisible(internet);
+    internetPicturesLineEdit->setVisible(internet);
+    localPicturesLabel->setVisible(local);
+    localPicturesLineEdit->setVisible(local);
+    browseButton->setVisible(local);
+    saveFlag = false;
+}
+
+void ScreensaverPage::browse()
+{
+    const QString chosen = UserPrompt::instance()->existingDirectory(this, tr_("Open Directory"), QString());
+    if (chosen.isEmpty())
+        return;
+    if (ScreensaverFolder::size(chosen, m_profile.folderLimit) > m_profile.folderLimit) {
+        showFolderSizeError();
+        return;
+    }
+    saveFlag = false;
+    m_chosenFolder = chosen;
+    localPicturesLineEdit->setText(chosen);
+}
+
+void ScreensaverPage::showFolderSizeError()
+{
+    UserPrompt::instance()->question(nullptr, QString(), tr_("Error : User-defined Folder size limit is 5M!"),
+                                     QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr_("Ok")}},
+                                     QMessageBox::Warning);
+}
+
+bool ScreensaverPage::writeConfigFile(const QString& fileName)
+{
+    const QString text = localPicturesLineEdit->text();
+    const bool copyChosen = !m_chosenFolder.isEmpty() && text == m_chosenFolder;
+    const bool isPath = text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
+
+    ScreensaverConfig config;
+    config.type = valueAt(m_profile.sources, screensaverComboBox->currentIndex());
+    config.time = valueAt(m_profile.timeouts, timeoutComboBox->currentIndex());
+    config.lcdoff = valueAt(m_profile.lcdOffTimes, lcdOffComboBox->currentIndex());
+    if (copyChosen) {
+        // The folder may have grown since it was chosen.
+        if (ScreensaverFolder::size(text, m_profile.folderLimit) > m_profile.folderLimit) {
+            showFolderSizeError();
+            return false;
+        }
+        config.folder = m_profile.folderName;
+        config.folderRealName = text;
+    } else if (isPath && !folderName.isEmpty()) {
+        // A path read from a package: its pictures are already in the package.
+        config.folder = folderName;
+        config.folderRealName = folderRealNames.value(m_profile.folderName);
+    } else {
+        config.folder = text;
+        config.folderRealName = folderRealNames.value(m_profile.folderName);
+    }
+    config.interval = valueAt(m_profile.intervals, intervalComboBox->currentIndex());
+    config.forceOrientation = landscapeCheckBox->isChecked() ? QStringLiteral("0") : QStringLiteral("-1");
+    config.http = internetPicturesLineEdit->text();
+
+    if (!ScreensaverConfigFile::write(fileName, config))
+        return false;
+    if (copyChosen) {
+        if (!ScreensaverFolder::replaceCopy(text, copyPath())) {
+            qCWarning(lcProducts) << "cannot copy the picture folder" << text << "into the package";
+            return false;
+        }
+        folderName = m_profile.folderName;
+        folderRealNames.clear();
+        folderRealNames.insert(m_profile.folderName, text);
+    }
+    saveFlag = true;
+    return true;
+}
+
+bool ScreensaverPage::readConfigFile(const QString& fileName)
+{
+    const ScreensaverConfigRead read = ScreensaverConfigFile::read(fileName);
+    if (!read.ok)
+        return false;
+    parseConfigElement(read);
+    saveFlag = true;
+    return true;
+}
+
+void ScreensaverPage::parseConfigElement(const ScreensaverConfigRead& read)
+{
+    if (read.type) {
+        const int code = read.type->toInt();
+        int index = 0;
+        for (int i = 0; i < m_profile.sources.size(); ++i) {
+            if (i > 0 && QByteArray(m_profile.sources.at(i).value).toInt() == code)
+                index = i;
+        }
+        screensaverComboBox->setCurrentIndex(index);
+    }
+    if (read.time)
+        timeoutComboBox->setCurrentIndex(qMax(0, indexOfValue(m_profile.timeouts, *read.time)));
+    if (read.lcdoff)
+        lcdOffComboBox->setCurrentIndex(qMax(0, indexOfValue(m_profile.lcdOffTimes, *read.lcdoff)));
+    if (read.folder)
+        folderName = m_profile.folderName;
+    if (read.folderRealName) {
+        localPicturesLineEdit->setText(*read.folderRealName);
+        folderRealNames.insert(m_profile.folderName, *read.folderRealName);
+        m_chosenFolder.clear();
+    }
+    if (read.interval)
+        intervalComboBox->setCurrentIndex(qMax(0, indexOfValue(m_profile.intervals, *read.interval)));
+    if (read.forceOrientation) {
+        const int orientation = read.forceOrientation->toInt();
+        if (orientation == 0)
+            landscapeCheckBox->setChecked(true);
+        else if (orientation == -1)
+            landscapeCheckBox->setChecked(false);
+    }
+    if (read.http)
+        internetPicturesLineEdit->setText(*read.http);
+}
+
+void ScreensaverPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void ScreensaverPage::retranslateUi()
+{
+    // Refilling the lists passes through their change notifications; a
+    // language switch is no edit.
+    const bool saved = saveFlag;
+    screensaverLabel->setText(tr_("Screen Saver:"));
+    const QList<QPair<QComboBox*, const QList<ScreensaverChoice>*>> lists{
+        {timeoutComboBox, &m_profile.timeouts},
+        {lcdOffComboBox, &m_profile.lcdOffTimes},
+        {intervalComboBox, &m_profile.intervals},
+        {screensaverComboBox, &m_profile.sources}};
+    for (const auto& list : lists) {
+        const int index = list.first->currentIndex();
+        list.first->clear();
+        fill(list.first, *list.second, m_context);
+        list.first->setCurrentIndex(index);
+    }
+    timeoutLabel->setText(tr_("Screen Saver Timeout:"));
+    lcdOffLabel->setText(tr_("LCD Auto Power Off Time:"));
+    localPicturesLabel->setText(tr_("Local Pictures:"));
+    browseButton->setText(tr_("Browse"));
+    intervalLabel->setText(tr_("Interval Between Every Two Pictures:"));
+    landscapeLabel->setText(tr_("Landscape screen:"));
+    internetPicturesLabel->setText(tr_("Internet Pictures:"));
+    saveFlag = saved;
+}
