@@ -1,7 +1,25 @@
+#include "MainWindow.h"
+#include "SingleInstance.h"
+
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Veltrona Custrina"));
+
+    SingleInstance instance;
+    if (instance.isRunning()) {
+        instance.sendMessage(QStringLiteral("zuduv"), 5000);
+        return 0;
+    }
+
+    // config/, language/ and the working tree live beside the program, never
+    // in whatever folder the desktop started it from.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    MainWindow window;
+    window.show();
+    return app.exec();
 }

@@ -1,0 +1,901 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Fenzic_AccountWidget</name>
+    <message>
+        <source>account-config</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account 6</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account Active :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account Name :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIP Server :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Secondary SIP Server :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIP User ID :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User-ID :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIP Auth ID :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIP Auth Password :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voice Mail User ID :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Name :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_DropIcon</name>
+    <message>
+        <source>Right click to delete</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_DropWidget</name>
+    <message>
+        <source>Right-click restore default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The applet need to be loaded first.Are you sure to load the applet?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No more room on this Home screen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom menu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Menu items can’t be repeated.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_LayoutConfigWidget</name>
+    <message>
+        <source>Only Config SoftKey:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Soft key type:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Only one</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Both</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_Menu</name>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Property:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>icon:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>icon-animation:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>display-name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>other:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>zoomin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>zoomax</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>config-file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>type:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>zylapp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>arg:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Boot:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not boot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Boot after network connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disable Home Button:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>addFolder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>add3rdApp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AddFolder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hide main app</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hide main app may cause system instability</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation Error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can not move applet in to Folder,Place on top.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>/home</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VT Market</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PNP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BS-IM&amp;P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lync Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FileManager</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conf</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FTPServer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(4X4) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(3X4) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(2X4) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DigitalClock applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AnalogClock applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calendar applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Music applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SystemSettings(5X1) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SystemSettings(3X1) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RSSNews applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PhoneWidget applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bookmarks(2X2) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WeatherForecast applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(Fixed) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(4X3) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(4X2) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(2X2) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tools</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_PanelWidget</name>
+    <message>
+        <source>Add Icon</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Widget</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_ScreenConfig</name>
+    <message>
+        <source>UP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disable change paper:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right click to delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The default picture should not be removed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Whether you want to permanently delete the pictures? This operation will not be restored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture has been processed and the actual effect may displays differently from the original one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select the recommended size of the picture as if possible.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select an image. Recommended dimension: 1920*1080. Recommended size: less than 500K.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_ScreensaverWidget</name>
+    <message>
+        <source>Screen Saver:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screen Saver Timeout:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LCD Auto Power Off Time:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local Pictures:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interval Between Every Two Pictures:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Landscape screen:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internet Pictures:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error : User-defined Folder size limit is 5M!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_ScrollWidget</name>
+    <message>
+        <source>HomePage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HttpdService</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Httpd Server</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unable to start the server: NIC device not found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unable to start the server: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The server is running on</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IP: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>port: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HttpdThread</name>
+    <message>
+        <source>Server has received the request, send cust file finished.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can not find the cust file, transmit failed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>One terminal request for askelcust.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>One terminal request for brenitcust.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>One terminal request for brenitv2cust.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>One terminal request for imbrelcust.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>One terminal request for delmorcust.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>One terminal request for fenziccust.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>One terminal request for esquincust.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>one terminal request for halviccust,</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>one terminal request for gorvidcust,</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>InnerWidget</name>
+    <message>
+        <source>Config Setting</source>
+        <translation>配置设置</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceChooseDialog</name>
+    <message>
+        <source>Detect multiple NIC with IP,Please specify the IP for Httpd server to monitor!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Network Interface Card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Avaliable IP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>HTTPD server request informations</source>
+        <translation>HTTPD 服务器请求信息</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Current system configure exist error, cust file creation failed.</source>
+        <translation>当前系统配置存在错误，定制文件创建失败。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Error : Not a CUST file!</source>
+        <translation>错误：不是定制文件！</translation>
+    </message>
+    <message>
+        <source>Recommend: %1</source>
+        <translation>建议：%1</translation>
+    </message>
+    <message>
+        <source>Error : Not the corresponding product's CUST file!</source>
+        <translation>错误：不是对应产品的定制文件！</translation>
+    </message>
+    <message>
+        <source>Error : Generate CUST zip file error, tool may damaged!</source>
+        <translation>错误：生成定制压缩文件出错，工具可能已损坏！</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>是否保存所做的更改？</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>全部保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Current configuration has been preserved in</source>
+        <translation>当前配置已保存到</translation>
+    </message>
+    <message>
+        <source>Error : the total size of all files should be less than 5M, please check and try again !</source>
+        <translation>错误：所有文件的总大小应小于 5M，请检查后重试！</translation>
+    </message>
+    <message>
+        <source>Cannot write the cust file %1: %2</source>
+        <translation>无法写入定制文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be set aside; nothing was opened.</source>
+        <translation>无法暂存工作目录 %1，未打开任何文件。</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open an existing cust file</source>
+        <translation>打开已有的定制文件</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save the cust file to disk</source>
+        <translation>将定制文件保存到磁盘</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save the cust file under a new name</source>
+        <translation>以新名称保存定制文件</translation>
+    </message>
+    <message>
+        <source>&amp;Back To Top</source>
+        <translation>返回首页(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Back to top of window</source>
+        <translation>返回窗口首页</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Restore the initial value</source>
+        <translation>恢复初始值</translation>
+    </message>
+    <message>
+        <source>&amp;Open HTTPD</source>
+        <translation>打开 HTTPD(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Open the HTTPD server</source>
+        <translation>打开 HTTPD 服务器</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show the application's About box</source>
+        <translation>显示程序的“关于”对话框</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Server</source>
+        <translation>服务器(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Close HTTPD</source>
+        <translation>关闭 HTTPD(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close the HTTPD server</source>
+        <translation>关闭 HTTPD 服务器</translation>
+    </message>
+    <message>
+        <source>About Custrina</source>
+        <translation>关于 Custrina</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Custrina&lt;/h2&gt;&lt;p&gt;Version: 3.9.0&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Custrina&lt;/h2&gt;&lt;p&gt;版本: 3.9.0&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Builds and serves the customisation package of the phones.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;制作并提供话机的定制包。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Veltrona Custrina</source>
+        <translation>Veltrona Custrina 定制工具</translation>
+    </message>
+    <message>
+        <source>ServerIP:%1</source>
+        <translation>服务器IP:%1</translation>
+    </message>
+    <message>
+        <source>ServerIP%1:%2</source>
+        <translation>服务器IP%1:%2</translation>
+    </message>
+    <message>
+        <source>Port:%1</source>
+        <translation>端口:%1</translation>
+    </message>
+    <message>
+        <source>HTTPD server is running.</source>
+        <translation>HTTPD 服务器正在运行。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,139 @@
+#include "MainWindow.h"
+
+#include "AppGlobals.h"
+#include "FolderOps.h"
+#include "HttpdService.h"
+#include "InnerWidget.h"
+#include "TopMenuManager.h"
+#include "UserPrompt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLocale>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+
+MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
+{
+    // Qt 5 reads sources and translations as UTF-8; no codec needs setting.
+    topMenuManager = new TopMenuManager(this);
+    connect(topMenuManager, &TopMenuManager::changeCentralWidget, this, &MainWindow::onChangeCentralWidget,
+            Qt::UniqueConnection);
+    setCentralWidget(topMenuManager->topWidget());
+
+    translator.load(QLocale::system().name(), QStringLiteral("language/"));
+    qApp->installTranslator(&translator);
+
+    createActions();
+    setMinimumSize(850, 630);
+    setMaximumSize(850, 630);
+    resize(850, 630);
+    setWindowTitle(QStringLiteral("Veltrona Custrina"));
+
+    httpdLogEdit = new QTextEdit;
+    httpdLogEdit->setWindowTitle(tr("HTTPD server request informations"));
+    httpdLogEdit->resize(480, 320);
+    httpdLogEdit->hide();
+    httpdLogEdit->setStyleSheet(QStringLiteral("QTextEdit {font:16px;}"));
+
+    custPath = QDir::currentPath() + QLatin1Char('/') + QStringLiteral("brenitv2cust");
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+MainWindow::~MainWindow()
+{
+    delete httpdLogEdit;
+    if (httpdService) {
+        httpdService->stop();
+        delete httpdService;
+    }
+}
+
+bool MainWindow::isHttpdRunning() const
+{
+    return httpdService && httpdService->isListening();
+}
+
+void MainWindow::makeWorkingTreeFolders()
+{
+    QDir().mkdir(tmpDir);
+    for (const char* sub : {"/wallpaper", "/icon", "/webfile", "/apk", "/input_method"})
+        QDir().mkdir(tmpDir + QLatin1String(sub));
+}
+
+void MainWindow::onChangeCentralWidget(int flag)
+{
+    if (flag != 0) {
+        InnerWidget* page = topMenuManager->innerWidget;
+        if (!page)
+            return;
+        removeDir(tmpDir);
+        topMenuManager->releaseArrowButtons();
+        page->init();
+        setCentralWidget(page);
+        showMenus(true);
+        statusBar();
+        makeWorkingTreeFolders();
+        page->saveAll();
+        custPath = QDir::currentPath() + QLatin1Char('/') + currentCustName;
+        return;
+    }
+
+    if (!maybeSave())
+        return;
+    removeDir(tmpDir);
+    setCentralWidget(topMenuManager->topWidget());
+    showMenus(false);
+    setStatusBar(nullptr); // deletes the status bar when there is one
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    removeDir(tmpDir);
+    stopHttpd();
+    event->accept();
+}
+
+bool MainWindow::backupTmp()
+{
+    return QDir().rename(tmpDir, tmpBackupDir);
+}
+
+bool MainWindow::restoreTmp()
+{
+    return QDir().rename(tmpBackupDir, tmpDir);
+}
+
+void MainWindow::showSaveErrorBox()
+{
+    UserPrompt::instance()->warning(nullptr, tr("Save"),
+                                    tr("Current system configure exist error, cust file creation failed."));
+}
+
+void MainWindow::showOkBox(const QString& text)
+{
+    UserPrompt::instance()->question(nullptr, QString(), text, QMessageBox::Ok, QMessageBox::Ok,
+                                     {{QMessageBox::Ok, tr("Ok")}}, QMessageBox::Warning);
+}
+
+void MainWindow::showNotCustBox()
+{
+    showOkBox(tr("Error : Not a CUST file!") + tr("Recommend: %1").arg(currentCustName));
+}
+
+void MainWindow::showWrongProductBox()
+{
+    showOkBox(tr("Error : Not the corresponding product's CUST file!") + tr("Recommend: %1").arg(currentCustName));
+}
+
+void MainWindow::showZipErrorBox()
+{
+    showOkBox(tr("Error : Generate CUST zip file error, tool may damaged!"));
+}
