@@ -104,8 +104,8 @@ QStringList TopMenuManager::readPhoneTypes(const QString& path)
     // Only elements count: a comment in the file must not become a product or
     // shift the ids of the products after it.
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        entries << e.attribute(QStringLiteral("name")) + QLatin1Char('@') + e.attribute(QStringLiteral("icon"))
-                       + QLatin1Char('@') + e.text();
+        entries << e.attribute(QStringLiteral("name")) + QLatin1Char('@') +
+                       e.attribute(QStringLiteral("icon")) + QLatin1Char('@') + e.text();
     }
     return entries;
 }
@@ -123,7 +123,8 @@ void TopMenuManager::createProductButtons()
         const QString largePicture = parts.value(1);
         const int number = parts.value(2).trimmed().toInt();
 
-        auto* button = new ProductButton(QPixmap(kConfigDir + largePicture), QPixmap(kConfigDir + namePicture));
+        auto* button =
+            new ProductButton(QPixmap(kConfigDir + largePicture), QPixmap(kConfigDir + namePicture));
         button->setParent(topMenuWidget);
         group->addButton(button, i);
 

@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(qAlpha(bars.pixel(24, 13)), 255);
         QCOMPARE(qAlpha(bars.pixel(24, 17)), 0); // inside the inner circle
         QCOMPARE(qAlpha(bars.pixel(24, 24)), 0);
-        QCOMPARE(qAlpha(bars.pixel(28, 5)), 0);  // beside the first bar
+        QCOMPARE(qAlpha(bars.pixel(28, 5)), 0); // beside the first bar
         // The bar pointing down is the seventh: half transparent.
         QVERIFY(qAbs(qAlpha(bars.pixel(23, 40)) - 128) <= 2);
     }

@@ -34,8 +34,8 @@ void writeProducts(const QList<int>& numbers)
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<phone-type>\n";
     for (int i = 0; i < numbers.size(); ++i)
-        xml += "  <product name=\"name" + QByteArray::number(i) + ".png\" icon=\"large" + QByteArray::number(i)
-               + ".png\">" + QByteArray::number(numbers.at(i)) + "</product>\n";
+        xml += "  <product name=\"name" + QByteArray::number(i) + ".png\" icon=\"large" +
+               QByteArray::number(i) + ".png\">" + QByteArray::number(numbers.at(i)) + "</product>\n";
     xml += "</phone-type>\n";
     writeConfig(xml);
 }
@@ -116,8 +116,9 @@ private slots:
         TopMenuManager manager;
         const QString dir = QStringLiteral(VC_SOURCE_DIR "/config/");
         const QStringList entries = manager.readPhoneTypes(dir + QStringLiteral("phonetype_config.xml"));
-        const QStringList products{QStringLiteral("halvic"), QStringLiteral("gorvid"), QStringLiteral("esquin"),
-                                   QStringLiteral("fenzic"), QStringLiteral("delmor"), QStringLiteral("corvad"),
+        const QStringList products{QStringLiteral("halvic"), QStringLiteral("gorvid"),
+                                   QStringLiteral("esquin"), QStringLiteral("fenzic"),
+                                   QStringLiteral("delmor"), QStringLiteral("corvad"),
                                    QStringLiteral("askel")};
         QCOMPARE(entries.size(), products.size());
         for (int id = 0; id < entries.size(); ++id) {
@@ -206,7 +207,8 @@ private slots:
         QTest::newRow("parse error") << QByteArray("<?xml version=\"1.0\"?>\n<phone-type>\n"
                                                    "  <product name=\"a.png\" icon=\"b.png\">1</item>\n"
                                                    "</phone-type>\n")
-                                     << QStringLiteral("^Error: Parse error at line 3, column \\d+: \\S.*\n$");
+                                     << QStringLiteral(
+                                            "^Error: Parse error at line 3, column \\d+: \\S.*\n$");
     }
 
     void readErrors()
@@ -216,10 +218,11 @@ private slots:
         if (content.isEmpty()) {
             QFile missing(kConfigFile);
             QVERIFY(!missing.open(QIODevice::ReadOnly | QIODevice::Text));
-            expectedLine = QLatin1Char('^')
-                           + QRegularExpression::escape(QStringLiteral("Error: Cannot read file ") + kConfigFile
-                                                        + QStringLiteral(": ") + missing.errorString())
-                           + QStringLiteral("\n$");
+            expectedLine =
+                QLatin1Char('^') +
+                QRegularExpression::escape(QStringLiteral("Error: Cannot read file ") + kConfigFile +
+                                           QStringLiteral(": ") + missing.errorString()) +
+                QStringLiteral("\n$");
         } else {
             writeConfig(content);
         }
@@ -312,8 +315,8 @@ private slots:
         // Checks that buttons `first` and `first` + 1 (0-based) are the visible pair.
         auto expectVisiblePair = [&](int first) {
             for (int id = 0; id < 7; ++id) {
-                const QPoint expected = id < first       ? QPoint(-300, 200)
-                                        : id == first    ? QPoint(100, 200)
+                const QPoint expected = id < first        ? QPoint(-300, 200)
+                                        : id == first     ? QPoint(100, 200)
                                         : id == first + 1 ? QPoint(470, 200)
                                                           : QPoint(870, 200);
                 QTRY_COMPARE(group->button(id)->pos(), expected);

@@ -57,17 +57,14 @@ struct Product
 {
     const char* name;
     QColor color;
-    bool handset;  // desk phone with a handset, or a tablet-like model
+    bool handset; // desk phone with a handset, or a tablet-like model
     int screenWidth;
 };
 
 const Product kProducts[] = {
-    {"Halvic", QColor(0x2e, 0x7d, 0x9a), true, 150},
-    {"Gorvid", QColor(0x6a, 0x4c, 0x93), false, 200},
-    {"Esquin", QColor(0xc0, 0x39, 0x2b), true, 140},
-    {"Fenzic", QColor(0x27, 0x8e, 0x50), true, 160},
-    {"Delmor", QColor(0xd6, 0x89, 0x10), true, 130},
-    {"Corvad", QColor(0x3b, 0x5b, 0x7a), false, 190},
+    {"Halvic", QColor(0x2e, 0x7d, 0x9a), true, 150}, {"Gorvid", QColor(0x6a, 0x4c, 0x93), false, 200},
+    {"Esquin", QColor(0xc0, 0x39, 0x2b), true, 140}, {"Fenzic", QColor(0x27, 0x8e, 0x50), true, 160},
+    {"Delmor", QColor(0xd6, 0x89, 0x10), true, 130}, {"Corvad", QColor(0x3b, 0x5b, 0x7a), false, 190},
     {"Askel", QColor(0x16, 0x90, 0x85), true, 120},
 };
 
@@ -216,8 +213,8 @@ void productPicture(const Product& product)
     const double cellH = (screen.height() - 12) / rows;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            p.drawRoundedRect(QRectF(screen.left() + 6 + c * cellW + cellW * 0.2, screen.top() + 6 + r * cellH + cellH * 0.2,
-                                     cellW * 0.6, cellH * 0.6),
+            p.drawRoundedRect(QRectF(screen.left() + 6 + c * cellW + cellW * 0.2,
+                                     screen.top() + 6 + r * cellH + cellH * 0.2, cellW * 0.6, cellH * 0.6),
                               4, 4);
 
     if (product.handset) {
@@ -276,18 +273,18 @@ void drawFolder(QPainter& p, const QRectF& r, bool open)
     tab.addRoundedRect(QRectF(r.left(), r.top(), r.width() * 0.42, r.height() * 0.3), r.width() * 0.05,
                        r.width() * 0.05);
     p.drawPath(tab);
-    p.drawRoundedRect(QRectF(r.left(), r.top() + r.height() * 0.12, r.width(), r.height() * 0.88), r.width() * 0.06,
-                      r.width() * 0.06);
+    p.drawRoundedRect(QRectF(r.left(), r.top() + r.height() * 0.12, r.width(), r.height() * 0.88),
+                      r.width() * 0.06, r.width() * 0.06);
     p.setBrush(front);
     if (open) {
         QPolygonF lid = poly({{r.left() + r.width() * 0.14, r.top() + r.height() * 0.36},
-                            {r.right(), r.top() + r.height() * 0.36},
-                            {r.right() - r.width() * 0.12, r.bottom()},
-                            {r.left(), r.bottom()}});
+                              {r.right(), r.top() + r.height() * 0.36},
+                              {r.right() - r.width() * 0.12, r.bottom()},
+                              {r.left(), r.bottom()}});
         p.drawPolygon(lid);
     } else {
-        p.drawRoundedRect(QRectF(r.left(), r.top() + r.height() * 0.3, r.width(), r.height() * 0.7), r.width() * 0.06,
-                          r.width() * 0.06);
+        p.drawRoundedRect(QRectF(r.left(), r.top() + r.height() * 0.3, r.width(), r.height() * 0.7),
+                          r.width() * 0.06, r.width() * 0.06);
     }
 }
 
