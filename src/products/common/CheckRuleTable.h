@@ -1,0 +1,31 @@
+#pragma once
+// Which entries of a launcher menu follow an entry that is shown or hidden:
+// an application hides its applets, an applet shows its application, the main
+// applications go together. A product lists its rules as data; the editor
+// applies them. Targets are func-names of built-in entries.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+struct CheckRule
+{
+    QStringList triggers; // func-names the rule applies to
+    bool checked = false; // applies when the trigger becomes shown (true) or hidden
+    QStringList targets;  // func-names that take the same state, in this order
+    bool warn = false;    // hiding the trigger warns that the system may become unstable
+};
+
+class CheckRuleTable
+{
+public:
+    CheckRuleTable() = default;
+    explicit CheckRuleTable(QVector<CheckRule> rules) : m_rules(std::move(rules)) {}
+
+    // The first rule for funcName (exact, case-sensitive) and that state.
+    const CheckRule* ruleFor(const QString& funcName, bool checked) const;
+    const QVector<CheckRule>& rules() const { return m_rules; }
+
+private:
+    QVector<CheckRule> m_rules;
+};

@@ -1,0 +1,384 @@
+#include "MenuXmlReader.h"
+
+#include "AppGlobals.h"
+#include "Log.h"
+#include "MenuRow.h"
+#include "ProductMenuData.h"
+#include "SafeName.h"
+#include "XmlReport.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QIcon>
+#include <QTreeWidgetItem>
+
+namespace {
+
+const Qt::ItemFlags kEntryFlags =
+    Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+
+// An absent attribute stays not set (a null string); a present one is kept as
+// written, an empty value included.
+QString attr(const QDomElement& e, const char* name)
+{
+    const QString n = QLatin1String(name);
+    if (!e.hasAttribute(n))
+        return QString();
+    const QString v = e.attribute(n);
+    return v.isNull() ? QStringLiteral("") : v;
+}
+
+// The character data of the first child node of the first child element;
+// not set when there is no child element.
+QString firstChildText(const QDomElement& e)
+{
+    const QDomElement child = e.firstChildElement();
+    if (child.isNull())
+        return QString();
+    const QString v = child.firstChild().nodeValue();
+    return v.isNull() ? QStringLiteral("") : v;
+}
+
+} // namespace
+
+MenuXmlReader::MenuXmlReader(const ProductMenuData& data, QTreeWidgetItem* root, Hooks* hooks)
+    : m_data(data), m_names(data), m_root(root), m_hooks(hooks)
+{
+}
+
+bool MenuXmlReader::load(const QString& fileName, QDomDocument* doc)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        reportCannotRead(fileName, file.errorString());
+        return false;
+    }
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!doc->setContent(&file, false, &message, &line, &column)) {
+        reportParseError(line, column, message);
+        return false;
+    }
+    if (doc->documentElement().tagName() != QLatin1String("menu")) {
+        reportNotA(QStringLiteral("menu"));
+        return false;
+    }
+    return true;
+}
+
+QString MenuXmlReader::iconPath(const QString& attribute)
+{
+    if (attribute.isEmpty())
+        return QString();
+    const QStringList parts = attribute.split(QLatin1Char('/'));
+    for (const QString& part : parts) {
+        if (!isSafeFileName(part))
+            return QString();
+    }
+    const QString path = tmpDir + QLatin1Char('/') + attribute;
+    // A link inside the working tree may still point out of it.
+    if (!isInsideFolder(path, tmpDir))
+        return QString();
+    return path;
+}
+
+void MenuXmlReader::readCatalogue(const QDomElement& root)
+{
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        addCatalogueItem(e, m_root);
+}
+
+void MenuXmlReader::readEntries(const QDomElement& root)
+{
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        dispatch(e, nullptr);
+}
+
+void MenuXmlReader::dispatch(const QDomElement& e, QTreeWidgetItem* folder)
+{
+    const QString name = e.tagName();
+    if (name == MenuKind::Item)
+        readItem(e);
+    else if (name == MenuKind::Applet)
+        readApplet(e);
+    else if (name == MenuKind::Link)
+        readLink(e, folder);
+    else if (name == MenuKind::Submenu)
+        readSubmenu(e, folder);
+    else if (name == MenuKind::ThirdApp)
+        readThirdApp(e, folder);
+    else if (name == MenuKind::MarketApp)
+        readMarketApp(e, folder);
+}
+
+void MenuXmlReader::applied(QTreeWidgetItem* row)
+{
+    if (m_hooks)
+        m_hooks->rowApplied(row);
+}
+
+void MenuXmlReader::addCatalogueItem(const QDomElement& e, QTreeWidgetItem* parent)
+{
+    auto* row = new QTreeWidgetItem;
+    parent->addChild(row);
+    MenuRow::setChecked(row, true);
+    const QString kind = e.tagName();
+    MenuRow::setText(row, KindColumn, kind);
+    const QString func = attr(e, "func-name");
+
+    if (kind == MenuKind::Submenu) {
+        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+            addCatalogueItem(c, row);
+    } else {
+        row->setFlags(kEntryFlags);
+    }
+
+    const bool pinned = m_data.pinnedFuncNames.contains(func);
+    auto pinToTop = [&] {
+        if (pinned && parent == m_root) {
+            m_root->takeChild(m_root->indexOfChild(row));
+            m_root->insertChild(0, row);
+        }
+    };
+
+    if (kind == MenuKind::Link) {
+        const QString name = attr(e, "display-name");
+        row->setText(LabelColumn, name);
+        MenuRow::setText(row, DisplayNameColumn, name);
+        MenuRow::setText(row, LinkUrlColumn, firstChildText(e));
+        MenuRow::setText(row, FuncNameColumn, name);
+        if (isSafeFileName(name + QStringLiteral(".png")))
+            row->setIcon(LabelColumn, QIcon(m_data.linkIconFolder + name + QStringLiteral(".png")));
+        MenuRow::setText(row, IconColumn, attr(e, "icon"));
+        m_catalogueLinks.insert(row);
+    } else if (kind == MenuKind::Applet) {
+        if (m_data.labelOf(func))
+            row->setText(LabelColumn, m_names.displayNameOf(func));
+        pinToTop();
+        MenuRow::setText(row, FuncNameColumn, func);
+        MenuRow::setText(row, PackageNameColumn, attr(e, "packageName"));
+        MenuRow::setText(row, ClassNameColumn, attr(e, "className"));
+        QString picture = func;
+        picture.replace(QLatin1Char(' '), QLatin1Char('_'));
+        row->setIcon(LabelColumn, QIcon(m_data.iconPrefix + picture + QStringLiteral(".png")));
+    } else if (kind == MenuKind::Item) {
+        row->setText(LabelColumn, m_names.displayNameOf(func));
+        pinToTop();
+        if (func == m_data.settingsFuncName)
+            MenuRow::setText(row, ConfigFileColumn,
+                             configFileName(*m_data.settingsConfigFile, m_data.settingsDefaultFile));
+        else if (func == m_data.contactsFuncName)
+            MenuRow::setText(row, ConfigFileColumn,
+                             configFileName(*m_data.phonebookConfigFile, m_data.contactsDefaultFile));
+        MenuRow::setText(row, FuncNameColumn, func);
+        MenuRow::setText(row, PackageNameColumn, attr(e, "packageName"));
+        MenuRow::setText(row, ClassNameColumn, attr(e, "className"));
+        row->setIcon(LabelColumn, QIcon(m_data.iconPrefix + func + QStringLiteral(".png")));
+    }
+    applied(row);
+}
+
+QString MenuXmlReader::configFileName(const QString& stored, const QString& fallback) const
+{
+    return stored.isEmpty() ? fallback : safeFileName(stored, fallback);
+}
+
+QTreeWidgetItem* MenuXmlReader::findBuiltIn(const QString& kind, const QString& funcName) const
+{
+    return MenuRow::findByKey(m_root, kind, funcName);
+}
+
+QTreeWidgetItem* MenuXmlReader::findCatalogueLink(const QString& displayName) const
+{
+    if (displayName.isEmpty())
+        return nullptr;
+    for (QTreeWidgetItem* row : MenuRow::preorder(m_root)) {
+        if (m_catalogueLinks.contains(row) &&
+            MenuRow::funcName(row).compare(displayName, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* MenuXmlReader::newRow(QTreeWidgetItem* folder)
+{
+    auto* row = new QTreeWidgetItem;
+    if (folder)
+        folder->addChild(row);
+    else
+        m_root->insertChild(0, row);
+    return row;
+}
+
+void MenuXmlReader::applyHide(QTreeWidgetItem* row, const QDomElement& e) const
+{
+    const QString hide = e.attribute(QStringLiteral("hide"));
+    if (hide == QLatin1String("0"))
+        MenuRow::setChecked(row, true);
+    else if (hide == QLatin1String("1"))
+        MenuRow::setChecked(row, false);
+}
+
+void MenuXmlReader::applyIcon(QTreeWidgetItem* row, const QDomElement& e) const
+{
+    const QString path = iconPath(attr(e, "icon"));
+    MenuRow::setText(row, IconColumn, path);
+    if (!path.isNull())
+        row->setIcon(LabelColumn, QIcon(path));
+    else if (e.hasAttribute(QStringLiteral("icon")))
+        qCWarning(lcProducts) << "icon outside the working tree ignored:" << e.attribute(QStringLiteral("icon"));
+}
+
+void MenuXmlReader::readItem(const QDomElement& e)
+{
+    const QString func = attr(e, "func-name");
+    QTreeWidgetItem* row = findBuiltIn(MenuKind::Item, func);
+    if (!row)
+        return;
+    applyHide(row, e);
+    MenuRow::setText(row, IconAnimationColumn, attr(e, "icon-animation"));
+    MenuRow::setText(row, DisplayNameColumn, attr(e, "display-name"));
+    MenuRow::setText(row, QuickLaunchColumn, attr(e, "quick-launch"));
+    MenuRow::setText(row, ArgColumn, attr(e, "arg"));
+    MenuRow::setText(row, BootColumn, attr(e, "boot"));
+
+    const QString key = MenuRow::funcName(row);
+    if (key == m_data.contactsFuncName) {
+        const QString file = e.firstChildElement().text();
+        if (file.isEmpty()) {
+            m_contactsConfigEmpty = true;
+        } else if (isSafeFileName(file)) {
+            MenuRow::setText(row, ConfigFileColumn, file);
+            *m_data.phonebookConfigFile = file;
+        } else {
+            qCWarning(lcProducts) << "contacts page file name refused:" << file;
+            MenuRow::setText(row, ConfigFileColumn, m_data.contactsDefaultFile);
+        }
+    } else if (key == m_data.settingsFuncName) {
+        QString file = e.firstChildElement().text();
+        if (!file.isEmpty() && !isSafeFileName(file)) {
+            qCWarning(lcProducts) << "settings file name refused:" << file;
+            file = m_data.settingsDefaultFile;
+        }
+        if (file.isNull())
+            file = QStringLiteral("");
+        MenuRow::setText(row, ConfigFileColumn, file);
+        *m_data.settingsConfigFile = file;
+    }
+    MenuRow::setText(row, KindColumn, MenuKind::Item);
+    applyIcon(row, e);
+    applied(row);
+}
+
+void MenuXmlReader::readApplet(const QDomElement& e)
+{
+    QTreeWidgetItem* row = findBuiltIn(MenuKind::Applet, attr(e, "func-name"));
+    if (!row)
+        return;
+    applyHide(row, e);
+    MenuRow::setText(row, IconAnimationColumn, attr(e, "icon-animation"));
+    MenuRow::setText(row, DisplayNameColumn, attr(e, "display-name"));
+    MenuRow::setText(row, ArgColumn, attr(e, "arg"));
+    MenuRow::setText(row, BootColumn, attr(e, "boot"));
+    MenuRow::setText(row, KindColumn, MenuKind::Applet);
+    applyIcon(row, e);
+    applied(row);
+}
+
+void MenuXmlReader::readLink(const QDomElement& e, QTreeWidgetItem* folder)
+{
+    const QString name = attr(e, "display-name");
+    QTreeWidgetItem* row = findCatalogueLink(name);
+    if (row) {
+        m_catalogueLinks.remove(row);
+    } else {
+        row = newRow(folder);
+        row->setFlags(kEntryFlags);
+    }
+    applyHide(row, e);
+    row->setText(LabelColumn, name);
+    MenuRow::setText(row, FuncNameColumn, name);
+    MenuRow::setText(row, IconAnimationColumn, attr(e, "icon-animation"));
+    MenuRow::setText(row, DisplayNameColumn, name);
+    MenuRow::setText(row, QuickLaunchColumn, attr(e, "quick-launch"));
+    MenuRow::setText(row, TypeColumn, attr(e, "type"));
+    MenuRow::setText(row, LinkUrlColumn, firstChildText(e));
+    MenuRow::setText(row, KindColumn, MenuKind::Link);
+    applyIcon(row, e);
+    applied(row);
+}
+
+void MenuXmlReader::readSubmenu(const QDomElement& e, QTreeWidgetItem* folder)
+{
+    QTreeWidgetItem* row = newRow(folder);
+    row->setText(LabelColumn, attr(e, "display-name"));
+    applyHide(row, e);
+    MenuRow::setText(row, FuncNameColumn, attr(e, "func-name"));
+    MenuRow::setText(row, IconAnimationColumn, attr(e, "icon-animation"));
+    MenuRow::setText(row, DisplayNameColumn, attr(e, "display-name"));
+    MenuRow::setText(row, KindColumn, MenuKind::Submenu);
+    applyIcon(row, e);
+
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        // A built-in entry listed in a folder leaves its place and moves in,
+        // with every value it has so far.
+        const QString kind = c.tagName();
+        QTreeWidgetItem* existing = nullptr;
+        if (kind == MenuKind::Item || kind == MenuKind::Applet)
+            existing = findBuiltIn(kind, attr(c, "func-name"));
+        else if (kind == MenuKind::Link)
+            existing = findCatalogueLink(attr(c, "display-name"));
+        if (existing) {
+            MenuRow::detach(existing);
+            row->addChild(existing);
+        }
+        dispatch(c, row);
+    }
+}
+
+void MenuXmlReader::readThirdApp(const QDomElement& e, QTreeWidgetItem* folder)
+{
+    QTreeWidgetItem* row = newRow(folder);
+    row->setFlags(kEntryFlags);
+    applyHide(row, e);
+    const QString name = attr(e, "display-name");
+    row->setText(LabelColumn, name);
+    MenuRow::setText(row, DisplayNameColumn, name);
+    MenuRow::setText(row, IconAnimationColumn, attr(e, "icon-animation"));
+    MenuRow::setText(row, QuickLaunchColumn, attr(e, "quick-launch"));
+    MenuRow::setText(row, ArgColumn, attr(e, "arg"));
+    MenuRow::setText(row, BootColumn, attr(e, "boot"));
+    MenuRow::setText(row, KindColumn, MenuKind::ThirdApp);
+    const QString apk = attr(e, "func-name");
+    MenuRow::setText(row, FuncNameColumn, apk);
+    // The APK file name ends up in paths of the working tree's apk folders.
+    if (isSafeFileName(apk) && isSafeFileName(apk + QStringLiteral(".apk")))
+        MenuRow::setText(row, ApkNameColumn, apk);
+    else if (!apk.isEmpty())
+        qCWarning(lcProducts) << "APK name refused:" << apk;
+    MenuRow::setText(row, PackageNameColumn, attr(e, "packageName"));
+    MenuRow::setText(row, ClassNameColumn, attr(e, "className"));
+    applyIcon(row, e);
+    if (m_hooks)
+        m_hooks->thirdAppRead(row);
+    applied(row);
+}
+
+void MenuXmlReader::readMarketApp(const QDomElement& e, QTreeWidgetItem* folder)
+{
+    QTreeWidgetItem* row = newRow(folder);
+    row->setFlags(kEntryFlags);
+    applyHide(row, e);
+    const QString name = attr(e, "display-name");
+    row->setText(LabelColumn, name);
+    MenuRow::setText(row, FuncNameColumn, name);
+    MenuRow::setText(row, DisplayNameColumn, name);
+    MenuRow::setText(row, IconAnimationColumn, attr(e, "icon-animation"));
+    MenuRow::setText(row, QuickLaunchColumn, attr(e, "quick-launch"));
+    MenuRow::setText(row, TypeColumn, attr(e, "type"));
+    MenuRow::setText(row, LinkUrlColumn, firstChildText(e));
+    MenuRow::setText(row, KindColumn, MenuKind::MarketApp);
+    applyIcon(row, e);
+    applied(row);
+}

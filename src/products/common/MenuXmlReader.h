@@ -1,0 +1,77 @@
+#pragma once
+// Builds a launcher menu tree from a product's compiled-in catalogue and lays a
+// menu.xml over it. Works on plain rows below a root item, so that it needs no
+// widget; the editor passes its tree's invisible root and hears of every row
+// through Hooks.
+//
+// Rows are found by kind and key, never by their translated label: a built-in
+// entry (item, applet) by its func-name, a catalogue link by its display name.
+// Folders, links, further applications and market links of the file always
+// get rows of their own, so that no entry takes another's place.
+
+#include "MenuNames.h"
+
+#include <QSet>
+#include <QString>
+
+class QDomDocument;
+class QDomElement;
+class QTreeWidgetItem;
+struct ProductMenuData;
+
+class MenuXmlReader
+{
+public:
+    class Hooks
+    {
+    public:
+        virtual ~Hooks() = default;
+        // Every row a reader made or changed, once all its columns are set.
+        virtual void rowApplied(QTreeWidgetItem* row) = 0;
+        // A further application read from the file, before rowApplied.
+        virtual void thirdAppRead(QTreeWidgetItem* row) = 0;
+    };
+
+    MenuXmlReader(const ProductMenuData& data, QTreeWidgetItem* root, Hooks* hooks = nullptr);
+
+    // Opens and parses fileName and checks its root is "menu"; reports the
+    // error line on standard error and returns false otherwise.
+    static bool load(const QString& fileName, QDomDocument* doc);
+
+    // One row per child of the catalogue root, at the top level.
+    void readCatalogue(const QDomElement& root);
+    // Applies the entries of a menu.xml root to the rows.
+    void readEntries(const QDomElement& root);
+
+    // Set when the file's contacts entry named no page file.
+    bool contactsConfigEmpty() const { return m_contactsConfigEmpty; }
+
+    // The working-tree path of an icon attribute, or a null string when the
+    // attribute could lead outside the working tree.
+    static QString iconPath(const QString& attribute);
+
+    void addCatalogueItem(const QDomElement& element, QTreeWidgetItem* parent);
+    void readItem(const QDomElement& element);
+    void readApplet(const QDomElement& element);
+    void readLink(const QDomElement& element, QTreeWidgetItem* folder);
+    void readSubmenu(const QDomElement& element, QTreeWidgetItem* folder);
+    void readThirdApp(const QDomElement& element, QTreeWidgetItem* folder);
+    void readMarketApp(const QDomElement& element, QTreeWidgetItem* folder);
+
+private:
+    void dispatch(const QDomElement& element, QTreeWidgetItem* folder);
+    QTreeWidgetItem* newRow(QTreeWidgetItem* folder);
+    QTreeWidgetItem* findBuiltIn(const QString& kind, const QString& funcName) const;
+    QTreeWidgetItem* findCatalogueLink(const QString& displayName) const;
+    void applyHide(QTreeWidgetItem* row, const QDomElement& element) const;
+    void applyIcon(QTreeWidgetItem* row, const QDomElement& element) const;
+    void applied(QTreeWidgetItem* row);
+    QString configFileName(const QString& stored, const QString& fallback) const;
+
+    const ProductMenuData& m_data;
+    MenuNames m_names;
+    QTreeWidgetItem* m_root;
+    Hooks* m_hooks;
+    QSet<QTreeWidgetItem*> m_catalogueLinks; // catalogue links no file entry claimed yet
+    bool m_contactsConfigEmpty = false;
+};

@@ -1,0 +1,154 @@
+#include "MenuXmlWriter.h"
+
+#include "MenuRow.h"
+#include "ProductMenuData.h"
+#include "SafeName.h"
+#include "XmlReport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTreeWidgetItem>
+#include <QXmlStreamWriter>
+
+namespace {
+// A row without a check state counts as hidden.
+QString hideValue(const QTreeWidgetItem* row)
+{
+    const bool shown = MenuRow::hasCheckState(row) && row->checkState(LabelColumn) != Qt::Unchecked;
+    return shown ? QStringLiteral("0") : QStringLiteral("1");
+}
+} // namespace
+
+MenuXmlWriter::MenuXmlWriter(const ProductMenuData& data, unsigned char flags) : m_data(data), m_flags(flags) {}
+
+bool MenuXmlWriter::write(QIODevice* device, const QTreeWidgetItem* root)
+{
+    m_apkInUse.clear();
+    m_iconInUse.clear();
+    QXmlStreamWriter xml(device);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("menu"));
+    xml.writeAttribute(QStringLiteral("version"), m_data.menuVersion);
+    for (int i = 0; i < root->childCount(); ++i)
+        writeItem(xml, root->child(i));
+    xml.writeEndDocument();
+    return !xml.hasError();
+}
+
+bool MenuXmlWriter::writeFile(const QString& fileName, const QTreeWidgetItem* root)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        reportCannotWrite(fileName, file.errorString());
+        return false;
+    }
+    if (!write(&file, root) || !file.commit()) {
+        reportCannotWrite(fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void MenuXmlWriter::writeOptional(QXmlStreamWriter& xml, const QTreeWidgetItem* row, const char* name, int column)
+{
+    if (MenuRow::isSet(row, column))
+        xml.writeAttribute(QLatin1String(name), MenuRow::text(row, column));
+}
+
+void MenuXmlWriter::writeIcon(QXmlStreamWriter& xml, const QTreeWidgetItem* row)
+{
+    if (!MenuRow::isSet(row, IconColumn))
+        return;
+    const QString path = MenuRow::text(row, IconColumn);
+    const QString name = path.section(QLatin1Char('/'), -1);
+    if (!isSafeFileName(name))
+        return;
+    if (!m_iconFolder.isEmpty()) {
+        // A file of that name already there stays: it is usually this very icon.
+        QDir().mkpath(m_iconFolder);
+        QFile::copy(path, m_iconFolder + QLatin1Char('/') + name);
+    }
+    xml.writeAttribute(QStringLiteral("icon"), QStringLiteral("icon/") + name);
+    const QString fileName = QFileInfo(path).fileName();
+    if (!m_iconInUse.contains(fileName))
+        m_iconInUse.append(fileName);
+}
+
+bool MenuXmlWriter::needsAppletElement(const QTreeWidgetItem* row) const
+{
+    const QString applet = MenuRow::text(row, AppletNameColumn);
+    const QString package = MenuRow::text(row, AppletPackageColumn);
+    const QString cls = MenuRow::text(row, AppletClassColumn);
+    return MenuRow::funcName(row) != applet && !applet.isEmpty() && !package.isEmpty() && !cls.isEmpty() &&
+           MenuRow::text(row, PackageNameColumn) != package && MenuRow::text(row, ClassNameColumn) != cls;
+}
+
+void MenuXmlWriter::writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* row)
+{
+    if (needsAppletElement(row))
+        writeApplet(xml, row);
+
+    const QString kind = MenuRow::kind(row);
+    if (kind.isEmpty())
+        return;
+    const QString func = MenuRow::funcName(row);
+    xml.writeStartElement(kind);
+    xml.writeAttribute(QStringLiteral("func-name"), func);
+    if (kind == MenuKind::ThirdApp) {
+        const QString apk = func.contains(QLatin1String(".apk")) ? func : func + QStringLiteral(".apk");
+        m_apkInUse.append(apk);
+        writeOptional(xml, row, "packageName", PackageNameColumn);
+        writeOptional(xml, row, "className", ClassNameColumn);
+    }
+    xml.writeAttribute(QStringLiteral("hide"), hideValue(row));
+    writeIcon(xml, row);
+    writeOptional(xml, row, "icon-animation", IconAnimationColumn);
+    writeOptional(xml, row, "display-name", DisplayNameColumn);
+    writeOptional(xml, row, "quick-launch", QuickLaunchColumn);
+    writeOptional(xml, row, "arg", ArgColumn);
+    writeOptional(xml, row, "boot", BootColumn);
+    writeOptional(xml, row, "type", TypeColumn);
+    writeOptional(xml, row, "applet-name", AppletNameColumn);
+    writeOptional(xml, row, "applet-width", AppletWidthColumn);
+    writeOptional(xml, row, "applet-height", AppletHeightColumn);
+
+    const QString configFile = MenuRow::text(row, ConfigFileColumn);
+    if (!configFile.isEmpty() && (func != m_data.contactsFuncName || (m_flags & m_data.contactsMask)))
+        xml.writeTextElement(QStringLiteral("config-file"), configFile);
+    if (MenuRow::isSet(row, LinkUrlColumn))
+        xml.writeTextElement(QStringLiteral("link-url"), MenuRow::text(row, LinkUrlColumn));
+    if (kind == MenuKind::Submenu) {
+        for (int i = 0; i < row->childCount(); ++i)
+            writeItem(xml, row->child(i));
+    }
+    xml.writeEndElement();
+}
+
+void MenuXmlWriter::writeApplet(QXmlStreamWriter& xml, const QTreeWidgetItem* row)
+{
+    xml.writeStartElement(QStringLiteral("applet"));
+    xml.writeAttribute(QStringLiteral("func-name"), MenuRow::text(row, AppletNameColumn));
+    xml.writeAttribute(QStringLiteral("hide"), hideValue(row));
+    writeIcon(xml, row);
+    writeOptional(xml, row, "icon-animation", IconAnimationColumn);
+    writeOptional(xml, row, "display-name", DisplayNameColumn);
+    writeOptional(xml, row, "quick-launch", QuickLaunchColumn);
+    writeOptional(xml, row, "arg", ArgColumn);
+    writeOptional(xml, row, "boot", BootColumn);
+    writeOptional(xml, row, "type", TypeColumn);
+    writeOptional(xml, row, "applet-width", AppletWidthColumn);
+    writeOptional(xml, row, "applet-height", AppletHeightColumn);
+    const QString configFile = MenuRow::text(row, ConfigFileColumn);
+    if (!configFile.isEmpty())
+        xml.writeTextElement(QStringLiteral("config-file"), configFile);
+    if (MenuRow::isSet(row, LinkUrlColumn))
+        xml.writeTextElement(QStringLiteral("link-url"), MenuRow::text(row, LinkUrlColumn));
+    if (MenuRow::kind(row) == MenuKind::Submenu) {
+        for (int i = 0; i < row->childCount(); ++i)
+            writeItem(xml, row->child(i));
+    }
+    xml.writeEndElement();
+}

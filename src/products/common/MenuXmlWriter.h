@@ -1,0 +1,47 @@
+#pragma once
+// Writes a launcher menu tree as menu.xml: one element per row in tree order,
+// folders nested, with the attributes of the product's menu format. Copies
+// every icon a row uses into the working tree's icon folder and records which
+// APK and icon files the written rows use, for the editor's housekeeping.
+
+#include <QStringList>
+
+class QIODevice;
+class QTreeWidgetItem;
+class QXmlStreamWriter;
+struct ProductMenuData;
+
+class MenuXmlWriter
+{
+public:
+    MenuXmlWriter(const ProductMenuData& data, unsigned char flags);
+
+    // Where icons are copied; empty (the default) copies nothing.
+    void setIconFolder(const QString& folder) { m_iconFolder = folder; }
+
+    // Writes the rows below root to device; false when the writer failed.
+    bool write(QIODevice* device, const QTreeWidgetItem* root);
+    // Writes through QSaveFile: the previous file stays whole unless the new
+    // one was written completely. Reports "Error: Cannot write file..." on
+    // failure.
+    bool writeFile(const QString& fileName, const QTreeWidgetItem* root);
+
+    // APK file names (with ".apk") of the further applications written.
+    QStringList apkInUse() const { return m_apkInUse; }
+    // File names of the icons the written rows use.
+    QStringList iconInUse() const { return m_iconInUse; }
+
+    void writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* row);
+    void writeApplet(QXmlStreamWriter& xml, const QTreeWidgetItem* row);
+
+private:
+    void writeIcon(QXmlStreamWriter& xml, const QTreeWidgetItem* row);
+    void writeOptional(QXmlStreamWriter& xml, const QTreeWidgetItem* row, const char* name, int column);
+    bool needsAppletElement(const QTreeWidgetItem* row) const;
+
+    const ProductMenuData& m_data;
+    unsigned char m_flags;
+    QString m_iconFolder;
+    QStringList m_apkInUse;
+    QStringList m_iconInUse;
+};

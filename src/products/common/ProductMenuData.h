@@ -1,0 +1,64 @@
+#pragma once
+// Everything a product's launcher menu editor differs in that is data: its
+// catalogue and labels, the rows pinned to the top, the linked-entry rules,
+// the settings_config.xml sections, the page-file names its menu.xml carries
+// and the module state it shares with its product page. The shared readers,
+// writer and editor take one of these; each product fills its own.
+
+#include "CheckRuleTable.h"
+#include "SettingsConfigFile.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// A built-in entry's func-name and the source text of its label. Both are
+// plain literals so that the label can be translated in the product's context.
+struct MenuLabel
+{
+    const char* funcName;
+    const char* displayText;
+};
+
+// A value of the screensaver choice and the func-name of its entry.
+struct MenuScreensaverChoice
+{
+    unsigned char value;
+    const char* funcName;
+};
+
+struct ProductMenuData
+{
+    const char* trContext = "";  // translation context: the product's editor class
+    QString catalogueResource;   // the compiled-in catalogue of built-in entries
+    QString menuVersion;         // the version attribute of menu.xml
+    QString iconPrefix;          // built-in row icon: prefix + picture name + ".png"
+    QString linkIconFolder;      // catalogue link icon: folder + label + ".png"
+
+    QVector<MenuLabel> labels;        // built-in entries
+    QVector<MenuLabel> folderLabels;  // folder names that are retranslated too
+    QStringList pinnedFuncNames;      // rows moved to the top as the catalogue builds them
+
+    // Entries whose config-file names a page file of the package.
+    QString contactsFuncName;
+    QString contactsDefaultFile;
+    unsigned char contactsMask = 0; // the contacts page's bit of the flags byte
+    QString settingsFuncName;
+    QString settingsDefaultFile;
+
+    // Module state of the product, shared with its page and settings pages.
+    unsigned char* flags = nullptr;
+    QString* phonebookConfigFile = nullptr;
+    QString* settingsConfigFile = nullptr;
+
+    QVector<SettingsConfigSection> settingsSections;
+    bool writesDisHomeButton = false;
+
+    CheckRuleTable checkRules;
+    QVector<MenuScreensaverChoice> screensaverChoices;
+    QStringList appletsWithoutDisplayName; // applets whose display name cannot be edited
+
+    // The label row of funcName (exact, case-sensitive), or nullptr.
+    const MenuLabel* labelOf(const QString& funcName) const;
+    const MenuLabel* folderLabelOf(const QString& funcName) const;
+};

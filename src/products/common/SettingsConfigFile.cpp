@@ -1,0 +1,85 @@
+#include "SettingsConfigFile.h"
+
+#include "XmlReport.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+bool SettingsConfigFile::write(const QString& fileName, const QVector<SettingsConfigSection>& sections,
+                               unsigned char flags, std::optional<bool> disHomeButton)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        reportCannotWrite(fileName, file.errorString());
+        return false;
+    }
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("settings"));
+    for (const SettingsConfigSection& s : sections) {
+        xml.writeStartElement(QLatin1String(s.element));
+        if (s.mask == 0 || (flags & s.mask))
+            xml.writeTextElement(QStringLiteral("config-file"), QLatin1String(s.fileName));
+        xml.writeEndElement();
+    }
+    if (disHomeButton)
+        xml.writeTextElement(QStringLiteral("disHomeButton"),
+                             *disHomeButton ? QStringLiteral("1") : QStringLiteral("0"));
+    xml.writeEndDocument();
+    if (xml.hasError() || !file.commit()) {
+        reportCannotWrite(fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool SettingsConfigFile::read(const QString& fileName, const QVector<SettingsConfigSection>& sections,
+                              unsigned char startFlags, SettingsConfigRead* result)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        reportCannotRead(fileName, file.errorString());
+        return false;
+    }
+    QDomDocument doc;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!doc.setContent(&file, false, &message, &line, &column)) {
+        reportParseError(line, column, message);
+        return false;
+    }
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("settings")) {
+        reportNotA(QStringLiteral("settings"));
+        return false;
+    }
+    *result = parse(root, sections, startFlags);
+    return true;
+}
+
+SettingsConfigRead SettingsConfigFile::parse(const QDomElement& root,
+                                             const QVector<SettingsConfigSection>& sections,
+                                             unsigned char startFlags)
+{
+    SettingsConfigRead result;
+    result.flags = startFlags;
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString name = e.tagName();
+        if (name == QLatin1String("disHomeButton")) {
+            result.disHomeButton = e.text() == QLatin1String("1");
+            continue;
+        }
+        for (const SettingsConfigSection& s : sections) {
+            if (name == QLatin1String(s.element)) {
+                if (s.clearsWhenEmpty && e.text().isEmpty())
+                    result.flags &= static_cast<unsigned char>(~s.mask);
+                break;
+            }
+        }
+    }
+    return result;
+}

@@ -1,0 +1,7 @@
+#include "Fenzic_ConfigFlags.h"
+
+namespace Fenzic {
+
+unsigned char flagConfig = 0xFF;
+
+} // namespace Fenzic
