@@ -1,5 +1,7 @@
 #include "FenzicPagesProfile.h"
 
+#include "FenzicFormerFiles.h"
+
 #include <QCoreApplication>
 
 namespace FenzicPages {
@@ -44,6 +46,24 @@ const ScreensaverProfile& screensaver()
         return p;
     }();
 #undef SS
+    return profile;
+}
+
+const LanguageProfile& language()
+{
+    static const LanguageProfile profile = [] {
+        LanguageProfile p;
+        p.languages = LanguageProfile::standardLanguages();
+        p.defaultLanguage = 5; // English (United States)
+        p.builtInInputMethods = {
+            {QT_TRANSLATE_NOOP("Fenzic_MaintenanceWidget", "Android Keyboard(AOSP)"),
+             "com.android.inputmethod.latin/.LatinIME"},
+            {QT_TRANSLATE_NOOP("Fenzic_MaintenanceWidget", "Google Pinyin IME"),
+             "com.android.inputmethod.pinyin/.PinyinIME"}};
+        p.formerConfigFile = &Fenzic_languageConfigFile;
+        p.defaultConfigFile = QStringLiteral("language_config.xml");
+        return p;
+    }();
     return profile;
 }
 

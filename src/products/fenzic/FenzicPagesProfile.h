@@ -3,6 +3,7 @@
 // tables, languages and the texts that name Fenzic's own sizes. The shared
 // page code in products/common is driven by these.
 
+#include "LanguageProfile.h"
 #include "ScreensaverProfile.h"
 #include "WallpaperProfile.h"
 
@@ -10,5 +11,6 @@ namespace FenzicPages {
 
 const WallpaperProfile& wallpaper();
 const ScreensaverProfile& screensaver();
+const LanguageProfile& language();
 
 } // namespace FenzicPages

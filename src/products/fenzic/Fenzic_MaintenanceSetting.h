@@ -1,10 +1,12 @@
 #pragma once
-// The language and keyboard page.
-// Placeholder until the page is built: an empty editor that writes nothing.
+// The language and keyboard page ("Language&&keybord"). Its file is
+// language_config.xml, whatever file path the product page gives it.
 
 #include "Setting.h"
 
-#include <QSize>
+#include <QPointer>
+
+class Fenzic_MaintenanceWidget;
 
 namespace Fenzic {
 
@@ -18,6 +20,12 @@ public:
     void readFormerConfigFile() override;
     void setFormerValues() override;
     bool saveResult() override;
+    bool isSaved() override;
+
+private:
+    Fenzic_MaintenanceWidget* editor();
+
+    QPointer<Fenzic_MaintenanceWidget> maintenanceWidget;
 };
 
 } // namespace Fenzic

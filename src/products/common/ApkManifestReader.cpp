@@ -1,0 +1,51 @@
+#include "ApkManifestReader.h"
+
+#include "Archiver.h"
+#include "AxmlToXml.h"
+#include "XmlReport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+bool ApkManifestReader::readFromApk(const QString& apkPath, QString* xmlText)
+{
+    QTemporaryDir released;
+    if (!released.isValid()) {
+        reportLine(QStringLiteral("Error: open input file failed."));
+        return false;
+    }
+    const QString manifest = QStringLiteral("AndroidManifest.xml");
+    // The archiver's own failure is logged by the runner; what counts is
+    // whether the manifest came out.
+    extractArchive(apkPath, released.path(), {manifest});
+    return decodeFile(released.filePath(manifest), xmlText);
+}
+
+bool ApkManifestReader::decodeFile(const QString& manifestPath, QString* xmlText)
+{
+    QFile file(manifestPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportLine(QStringLiteral("Error: open input file failed."));
+        return false;
+    }
+    if (file.size() > MaxManifestSize) {
+        reportLine(QStringLiteral("Error: init file buffer."));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size()) {
+        reportLine(QStringLiteral("Error: read file."));
+        return false;
+    }
+    char* out = nullptr;
+    size_t length = 0;
+    if (AxmlToXml(&out, &length, bytes.constData(), static_cast<size_t>(bytes.size())) != 0) {
+        reportLine(QStringLiteral("Error: axml convert to xml failed."));
+        return false;
+    }
+    *xmlText = QString::fromUtf8(out, static_cast<int>(length));
+    std::free(out);
+    return true;
+}

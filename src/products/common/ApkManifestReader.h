@@ -1,0 +1,18 @@
+#pragma once
+// Gets an APK's AndroidManifest.xml as XML text: only that entry is unpacked,
+// into a fresh temporary folder that goes away afterwards, and the binary
+// XML is converted by the decoder. Failures print the program's error lines
+// on standard error.
+
+#include <QString>
+
+class ApkManifestReader
+{
+public:
+    // A manifest larger than this is refused rather than read into memory.
+    static constexpr qint64 MaxManifestSize = 16 * 1024 * 1024;
+
+    static bool readFromApk(const QString& apkPath, QString* xmlText);
+    // Converts a binary AndroidManifest.xml file.
+    static bool decodeFile(const QString& manifestPath, QString* xmlText);
+};

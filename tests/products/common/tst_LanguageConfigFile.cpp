@@ -1,0 +1,85 @@
+#include "LanguageConfigFile.h"
+#include "TestMain.h"
+
+#include <QFile>
+
+namespace {
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TestLanguageConfigFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writesTheDefaultFile()
+    {
+        LanguageConfig c;
+        c.hasLanguage = true;
+        c.languageText = QStringLiteral("en");
+        c.languageType = QStringLiteral("US");
+        c.inputMethods = {{QString(), QStringLiteral("Android Keyboard(AOSP)"), QStringLiteral("1"),
+                           QStringLiteral("com.android.inputmethod.latin/.LatinIME")},
+                          {QString(), QStringLiteral("Google Pinyin IME"), QStringLiteral("0"),
+                           QStringLiteral("com.android.inputmethod.pinyin/.PinyinIME")}};
+        QVERIFY(LanguageConfigFile::write(QStringLiteral("l.xml"), c));
+        const QByteArray expected =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<language-config>\n"
+            "    <language-code type=\"US\">en</language-code>\n"
+            "    <language-inputmethod pkg=\"\" name=\"Android Keyboard(AOSP)\" current=\"1\">"
+            "com.android.inputmethod.latin/.LatinIME</language-inputmethod>\n"
+            "    <language-inputmethod pkg=\"\" name=\"Google Pinyin IME\" current=\"0\">"
+            "com.android.inputmethod.pinyin/.PinyinIME</language-inputmethod>\n"
+            "</language-config>\n";
+        QCOMPARE(readAll(QStringLiteral("l.xml")), expected);
+    }
+
+    void userDefinedWritesTheFileName()
+    {
+        LanguageConfig c;
+        c.hasLanguage = true;
+        c.languageText = QStringLiteral("language");
+        c.hasLanguageFile = true;
+        QVERIFY(LanguageConfigFile::write(QStringLiteral("l.xml"), c));
+        const QByteArray xml = readAll(QStringLiteral("l.xml"));
+        QVERIFY(xml.contains("<language-code type=\"\">language</language-code>\n    <language-file></language-file>"));
+    }
+
+    void readStopsAtTheFirstNonElement()
+    {
+        writeText(QStringLiteral("r.xml"),
+                  "<any><language-code type=\"FR\">fr</language-code><language-file>x.txt</language-file>"
+                  "<language-inputmethod pkg=\"a.apk\" name=\"A\" current=\"1\">a/.A</language-inputmethod>"
+                  "<!-- stop --><language-inputmethod name=\"B\">b/.B</language-inputmethod></any>");
+        const LanguageConfigRead r = LanguageConfigFile::read(QStringLiteral("r.xml"));
+        QVERIFY(r.ok);
+        QVERIFY(r.config.hasLanguage);
+        QCOMPARE(r.config.languageText, QStringLiteral("fr"));
+        QCOMPARE(r.config.languageType, QStringLiteral("FR"));
+        QCOMPARE(r.config.languageFile, QStringLiteral("x.txt"));
+        QCOMPARE(r.config.inputMethods.size(), 1);
+        QCOMPARE(r.config.inputMethods.at(0).pkg, QStringLiteral("a.apk"));
+        QCOMPARE(r.config.inputMethods.at(0).id, QStringLiteral("a/.A"));
+    }
+
+    void badFilesFail()
+    {
+        QVERIFY(!LanguageConfigFile::read(QStringLiteral("missing.xml")).ok);
+        writeText(QStringLiteral("bad.xml"), "<language-config>");
+        QVERIFY(!LanguageConfigFile::read(QStringLiteral("bad.xml")).ok);
+        QVERIFY(!LanguageConfigFile::write(QStringLiteral("no/dir/l.xml"), {}));
+    }
+};
+
+VC_TEST_MAIN(TestLanguageConfigFile)
+#include "tst_LanguageConfigFile.moc"
