@@ -1,10 +1,12 @@
 #pragma once
-// The contacts page.
-// Placeholder until the page is built: an empty editor that writes nothing.
+// The contacts page ("Contacts Setting"): phonebook_config.xml, or the file
+// an opened package names for it, with tarvox_config.xml and ice.
 
 #include "Setting.h"
 
-#include <QSize>
+#include <QPointer>
+
+class Fenzic_PhonebookWidget;
 
 namespace Fenzic {
 
@@ -18,6 +20,12 @@ public:
     void readFormerConfigFile() override;
     void setFormerValues() override;
     bool saveResult() override;
+    bool isSaved() override;
+
+private:
+    Fenzic_PhonebookWidget* editor();
+
+    QPointer<Fenzic_PhonebookWidget> phonebookWidget;
 };
 
 } // namespace Fenzic

@@ -1,0 +1,99 @@
+#pragma once
+// The contacts page shared by the products with the full contacts options:
+// phonebook download, import and export, LDAP and call-log display and the
+// ICE contacts. Owns phonebook_config.xml (its path comes from the page),
+// tarvox_config.xml and ice (always in the working tree).
+
+#include <QStringList>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+class PhonebookPage : public QWidget
+{
+    Q_OBJECT
+public:
+    PhonebookPage(const char* trContext, QWidget* parent = nullptr);
+
+    bool isSaved() const { return saveFlag; }
+    // Writes all three files; false (the page stays unsaved) when any of
+    // them could not be written. Nothing is written when the first fails.
+    bool writeConfig(const QString& path);
+    // A phonebook file that cannot be read changes nothing, and then the
+    // other two are not read either.
+    void readConfig(const QString& path);
+
+    QStringList iceContacts() const;
+
+public slots:
+    void on_sth_changed(bool);
+    void on_sth_changed(const QString&);
+    void slot_ice_add();
+    void slot_ice_del();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void retranslateUi();
+
+private:
+    QString tr_(const char* text) const;
+    bool writeIceFile();
+    bool writeTarvoxConfig();
+    void readIceFile();
+    void readTarvoxConfig();
+    void fillTypes(QComboBox* box);
+    void fillIntervals();
+    static void selectText(QComboBox* box, const QString& text);
+    static void selectIndex(QComboBox* box, int index);
+
+    const char* m_context;
+
+    QLabel* downloadModeLabel = nullptr;
+    QLabel* downloadServerLabel = nullptr;
+    QLabel* downloadReplaceLabel = nullptr;
+    QLabel* downloadClearLabel = nullptr;
+    QLabel* downloadEncodingLabel = nullptr;
+    QLabel* intervalLabel = nullptr;
+    QLabel* importReplaceLabel = nullptr;
+    QLabel* importClearLabel = nullptr;
+    QLabel* importTypeLabel = nullptr;
+    QLabel* importEncodingLabel = nullptr;
+    QLabel* exportTypeLabel = nullptr;
+    QLabel* exportEncodingLabel = nullptr;
+    QRadioButton* tftpRadioButton = nullptr;
+    QRadioButton* httpRadioButton = nullptr;
+    QLineEdit* downloadServerLineEdit = nullptr;
+    QCheckBox* downloadReplaceCheckBox = nullptr;
+    QCheckBox* downloadClearCheckBox = nullptr;
+    QComboBox* downloadEncodingComboBox = nullptr;
+    QComboBox* intervalComboBox = nullptr;
+    QCheckBox* importReplaceCheckBox = nullptr;
+    QCheckBox* importClearCheckBox = nullptr;
+    QComboBox* importTypeComboBox = nullptr;
+    QComboBox* importEncodingComboBox = nullptr;
+    QComboBox* exportTypeComboBox = nullptr;
+    QComboBox* exportEncodingComboBox = nullptr;
+    QGroupBox* importGroupBox = nullptr;
+    QGroupBox* exportGroupBox = nullptr;
+    QGroupBox* downloadGroupBox = nullptr;
+    QGroupBox* ldapGroupBox = nullptr;
+    QLabel* ldapLabel = nullptr;
+    QLabel* callLogLabel = nullptr;
+    QLabel* bsIntervalLabel = nullptr;
+    QLabel* iceLabel = nullptr;
+    QCheckBox* ldapCheckBox = nullptr;
+    QCheckBox* callLogCheckBox = nullptr;
+    QLineEdit* bsIntervalLineEdit = nullptr;
+    QListWidget* iceListWidget = nullptr;
+    QLineEdit* iceLineEdit = nullptr;
+    QPushButton* iceAddButton = nullptr;
+    QPushButton* iceDeleteButton = nullptr;
+    bool saveFlag = true;
+};

@@ -1,0 +1,86 @@
+#include "ContactsIceFile.h"
+#include "ContactsTarvoxFile.h"
+#include "TestMain.h"
+
+#include <QFile>
+
+namespace {
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TestContactsFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void iceIsOneCommaJoinedUtf8Line()
+    {
+        QVERIFY(ContactsIceFile::write(QStringLiteral("ice"), {QStringLiteral("Anna"), QString::fromUtf8("Zoë 110")}));
+        QCOMPARE(readAll(QStringLiteral("ice")), QByteArray("Anna,Zo\xc3\xab 110"));
+        const ContactsIceRead r = ContactsIceFile::read(QStringLiteral("ice"));
+        QCOMPARE(r.status, ContactsIceRead::Ok);
+        QCOMPARE(r.contacts, QStringList({QStringLiteral("Anna"), QString::fromUtf8("Zoë 110")}));
+        QVERIFY(ContactsIceFile::write(QStringLiteral("ice"), {}));
+        QCOMPARE(readAll(QStringLiteral("ice")), QByteArray());
+    }
+
+    void iceReading_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("contacts");
+        QTest::newRow("empty") << QByteArray() << QStringList();
+        QTest::newRow("empty first line") << QByteArray("\nA,B") << QStringList();
+        QTest::newRow("two commas") << QByteArray("A,,B") << QStringList({"A", "", "B"});
+        QTest::newRow("second line ignored") << QByteArray("A\nB") << QStringList({"A"});
+    }
+    void iceReading()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, contacts);
+        writeText(QStringLiteral("ice"), content);
+        const ContactsIceRead r = ContactsIceFile::read(QStringLiteral("ice"));
+        QCOMPARE(r.status, ContactsIceRead::Ok);
+        QCOMPARE(r.contacts, contacts);
+    }
+
+    void missingIceIsTold()
+    {
+        QFile::remove(QStringLiteral("ice"));
+        QCOMPARE(ContactsIceFile::read(QStringLiteral("ice")).status, ContactsIceRead::Missing);
+        QVERIFY(!ContactsIceFile::write(QStringLiteral("no/dir/ice"), {}));
+    }
+
+    void tarvoxRoundTripAndRules()
+    {
+        QVERIFY(ContactsTarvoxFile::write(QStringLiteral("t.xml"), {QStringLiteral("1800"), true, false}));
+        const QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<config>\n"
+                                    "    <bsinterval>1800</bsinterval>\n"
+                                    "    <ldapvisible>1</ldapvisible>\n"
+                                    "    <calllogvisible>0</calllogvisible>\n"
+                                    "</config>\n";
+        QCOMPARE(readAll(QStringLiteral("t.xml")), expected);
+        writeText(QStringLiteral("t.xml"), "<config><ldapvisible>2</ldapvisible><calllogvisible>1</calllogvisible>"
+                                           "<bsinterval>abc</bsinterval></config>");
+        ContactsTarvoxRead r = ContactsTarvoxFile::read(QStringLiteral("t.xml"));
+        QVERIFY(r.ok);
+        QVERIFY(!r.ldapVisible);
+        QCOMPARE(*r.callLogVisible, true);
+        QCOMPARE(*r.bsInterval, QStringLiteral("abc"));
+        writeText(QStringLiteral("t.xml"), "<other><bsinterval>9</bsinterval></other>");
+        r = ContactsTarvoxFile::read(QStringLiteral("t.xml"));
+        QVERIFY(!r.bsInterval);
+    }
+};
+
+VC_TEST_MAIN(TestContactsFiles)
+#include "tst_ContactsFiles.moc"

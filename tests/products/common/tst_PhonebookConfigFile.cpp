@@ -1,0 +1,98 @@
+#include "PhonebookConfigFile.h"
+#include "TestMain.h"
+
+#include <QFile>
+
+namespace {
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TestPhonebookConfigFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writesTheDefaultFile()
+    {
+        PhonebookConfig c;
+        c.downloadEncoding = c.importEncoding = c.exportEncoding = QStringLiteral("UTF-8");
+        c.updateInterval = QStringLiteral("0");
+        QVERIFY(PhonebookConfigFile::write(QStringLiteral("p.xml"), c));
+        const QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<phonebook-config>\n"
+                                    "    <Download>\n"
+                                    "        <download-mode>2</download-mode>\n"
+                                    "        <download-url></download-url>\n"
+                                    "        <rm-redup>0</rm-redup>\n"
+                                    "        <clear-old>0</clear-old>\n"
+                                    "        <file-encoding>UTF-8</file-encoding>\n"
+                                    "        <update-interval>0</update-interval>\n"
+                                    "    </Download>\n"
+                                    "    <ImportExport type=\"Import\">\n"
+                                    "        <rm-redup>0</rm-redup>\n"
+                                    "        <clear-old>0</clear-old>\n"
+                                    "        <file-type>0</file-type>\n"
+                                    "        <file-encoding>UTF-8</file-encoding>\n"
+                                    "    </ImportExport>\n"
+                                    "    <ImportExport type=\"Export\">\n"
+                                    "        <file-type>0</file-type>\n"
+                                    "        <file-encoding>UTF-8</file-encoding>\n"
+                                    "    </ImportExport>\n"
+                                    "    <iceContacts>0</iceContacts>\n"
+                                    "</phonebook-config>\n";
+        QCOMPARE(readAll(QStringLiteral("p.xml")), expected);
+    }
+
+    void noDownloadModeLeavesTheElementOut()
+    {
+        PhonebookConfig c;
+        c.downloadMode = 0;
+        QVERIFY(PhonebookConfigFile::write(QStringLiteral("p.xml"), c));
+        QVERIFY(!readAll(QStringLiteral("p.xml")).contains("download-mode"));
+    }
+
+    void readRulesDifferByGroup()
+    {
+        writeText(QStringLiteral("r.xml"),
+                  "<x><Download><download-mode>3</download-mode><rm-redup>yes</rm-redup><clear-old>0</clear-old>"
+                  "<update-interval>60</update-interval></Download>"
+                  "<ImportExport type=\"Import\"><rm-redup>yes</rm-redup><clear-old>1</clear-old>"
+                  "<file-type>2</file-type></ImportExport>"
+                  "<ImportExport type=\"import\"><file-type>1</file-type></ImportExport>"
+                  "<ImportExport><file-type>1</file-type></ImportExport>"
+                  "<ImportExport type=\"Export\"><file-type>abc</file-type><file-encoding>GBK</file-encoding>"
+                  "</ImportExport><iceContacts>1</iceContacts></x>");
+        const PhonebookConfigRead r = PhonebookConfigFile::read(QStringLiteral("r.xml"));
+        QVERIFY(r.ok);
+        QVERIFY(!r.downloadMode);
+        QCOMPARE(*r.downloadReplace, true);
+        QCOMPARE(*r.downloadClear, false);
+        QCOMPARE(*r.updateInterval, QStringLiteral("60"));
+        QVERIFY(!r.importReplace);
+        QCOMPARE(*r.importClear, true);
+        QCOMPARE(*r.importType, 2);
+        QCOMPARE(*r.exportType, 0);
+        QCOMPARE(*r.exportEncoding, QStringLiteral("GBK"));
+        QVERIFY(!r.downloadUrl);
+    }
+
+    void badFilesFail()
+    {
+        QVERIFY(!PhonebookConfigFile::read(QStringLiteral("missing.xml")).ok);
+        writeText(QStringLiteral("bad.xml"), "<phonebook-config>");
+        QVERIFY(!PhonebookConfigFile::read(QStringLiteral("bad.xml")).ok);
+        QVERIFY(!PhonebookConfigFile::write(QStringLiteral("no/dir/p.xml"), {}));
+    }
+};
+
+VC_TEST_MAIN(TestPhonebookConfigFile)
+#include "tst_PhonebookConfigFile.moc"
