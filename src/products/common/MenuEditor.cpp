@@ -1,0 +1,754 @@
+#include "MenuEditor.h"
+
+#include "AppGlobals.h"
+#include "FolderOps.h"
+#include "Log.h"
+#include "MenuRow.h"
+#include "MenuTreeWidget.h"
+#include "MenuXmlWriter.h"
+#include "ProductMenuData.h"
+#include "SafeName.h"
+#include "SettingsConfigFile.h"
+#include "UserPrompt.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDomDocument>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+// Index i of the boot choice stores the boot value i.
+const char* const kBootTexts[] = {"Not boot", "Boot", "Boot after network connection"};
+const QString kZoomIn = QStringLiteral("zoomin");
+const QString kZoomMax = QStringLiteral("zoomax");
+} // namespace
+
+MenuEditor::MenuEditor(const ProductMenuData& menuData, MenuTreeWidget* tree, QWidget* parent)
+    : QWidget(parent), m_data(menuData), m_names(menuData), m_treeWidget(tree), m_panel(menuData.trContext)
+{
+    resize(800, 480);
+    setFont(QFont(QStringLiteral("Times"), 11));
+
+    // The boot choices are in the box before its signals are connected.
+    for (const char* text : kBootTexts)
+        m_bootList << t(text);
+    m_panel.comboBoxBootUp->addItems(m_bootList);
+
+    m_treeWidget->setParent(this);
+    m_treeWidget->setFont(QFont(QStringLiteral("Times"), 12, QFont::Bold));
+    m_treeWidget->setHeaderLabels(QStringList(QStringLiteral("      ")));
+    m_treeWidget->setDragDropMode(QAbstractItemView::InternalMove);
+    m_treeWidget->setIconSize(QSize(32, 32));
+    m_treeWidget->setStyleSheet(QStringLiteral("QTreeView::item:hover{background-color:rgb(0,255,0,50)}"
+                                               "QTreeView::item:selected{background-color:rgb(255,0,0,100)}"));
+    m_treeWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_treeWidget->setAlternatingRowColors(false);
+    m_treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    m_selectAllCheckBox = new QCheckBox(t("Select All"), this);
+    m_selectAllCheckBox->setMaximumWidth(200);
+    m_selectAllCheckBox->setChecked(false);
+    m_selectAllCheckBox->setFont(QFont(QStringLiteral("Times"), 11, QFont::Bold));
+    m_selectAllCheckBox->move(32, 8);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_treeWidget, 0);
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_panel.groupBoxOther);
+    layout->addLayout(side);
+    m_selectAllCheckBox->raise();
+
+    MenuPanel& p = m_panel;
+    connect(p.lineEditIcon, &QLineEdit::textEdited, this, &MenuEditor::lineEditIconChange_Slot);
+    connect(p.pushButtonBrowse, &QPushButton::clicked, this, &MenuEditor::openIconFile_Slot);
+    connect(p.checkBoxIcon, &QCheckBox::toggled, p.iconPathLabel, &QWidget::setEnabled);
+    connect(p.checkBoxIcon, &QCheckBox::toggled, p.lineEditIcon, &QWidget::setEnabled);
+    connect(p.checkBoxIcon, &QCheckBox::toggled, p.pushButtonBrowse, &QWidget::setEnabled);
+    connect(p.checkBoxIcon, &QCheckBox::clicked, this, &MenuEditor::checkBoxIcon_Slot);
+    connect(p.checkBoxIcon, &QCheckBox::clicked, this, &MenuEditor::setSaveFlag_Slot);
+    connect(p.lineEditIcon, &QLineEdit::textChanged, this, &MenuEditor::setSaveFlag_Slot);
+    connect(p.comboBoxIconAnimation, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { comboBoxChange_Slot(m_panel.comboBoxIconAnimation->itemText(index)); });
+    connect(p.checkBoxIconAnimation, &QCheckBox::toggled, p.animationModeLabel, &QWidget::setEnabled);
+    connect(p.checkBoxIconAnimation, &QCheckBox::toggled, p.comboBoxIconAnimation, &QWidget::setEnabled);
+    connect(p.checkBoxIconAnimation, &QCheckBox::clicked, this, &MenuEditor::checkBoxIconAnimation_Slot);
+    connect(p.checkBoxIconAnimation, &QCheckBox::clicked, this, &MenuEditor::setSaveFlag_Slot);
+    connect(p.comboBoxIconAnimation, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MenuEditor::setSaveFlag_Slot);
+    connect(p.lineEditDisplayName, &QLineEdit::textEdited, this, &MenuEditor::lineEditDisplayName_Slot);
+    connect(p.checkBoxDisplayName, &QCheckBox::toggled, p.displayNameLabel, &QWidget::setEnabled);
+    connect(p.checkBoxDisplayName, &QCheckBox::toggled, p.lineEditDisplayName, &QWidget::setEnabled);
+    connect(p.checkBoxDisplayName, &QCheckBox::clicked, this, &MenuEditor::checkBoxDisplayName_Slot);
+    connect(p.checkBoxDisplayName, &QCheckBox::clicked, this, &MenuEditor::setSaveFlag_Slot);
+    connect(p.lineEditDisplayName, &QLineEdit::textChanged, this, &MenuEditor::setSaveFlag_Slot);
+    connect(p.lineEditArg, &QLineEdit::textEdited, this, &MenuEditor::lineEditArg_Slot);
+    connect(p.lineEditArg, &QLineEdit::textChanged, this, &MenuEditor::setSaveFlag_Slot);
+    connect(p.comboBoxBootUp, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MenuEditor::setSaveFlag_Slot);
+    connect(p.comboBoxBootUp, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { comboBoxBootUp_slot(m_panel.comboBoxBootUp->itemText(index)); });
+    connect(p.checkBoxDisableHomeButton, &QCheckBox::clicked, this, &MenuEditor::setSaveFlag_Slot);
+    connect(p.lineEditConfigFile, &QLineEdit::textEdited, this, &MenuEditor::lineEditConfigFile_Slot);
+    connect(p.lineEditConfigFile, &QLineEdit::textChanged, this, &MenuEditor::setSaveFlag_Slot);
+    connect(p.buttonGroupType, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &MenuEditor::buttonGroupType_Slot);
+    connect(p.buttonGroupType, &QButtonGroup::idClicked, this, &MenuEditor::setSaveFlag_Slot);
+    connect(m_treeWidget, &QTreeWidget::itemClicked, this, &MenuEditor::itemClicked_Slot);
+    connect(m_treeWidget, &QWidget::customContextMenuRequested, this, &MenuEditor::customContextMenuRequested_Slot);
+    connect(m_treeWidget, &MenuTreeWidget::afterDrop, this, &MenuEditor::updateTreeWidgetSlot);
+    connect(m_selectAllCheckBox, &QCheckBox::clicked, this, &MenuEditor::setSaveFlag_Slot);
+    connect(m_selectAllCheckBox, &QCheckBox::clicked, this, &MenuEditor::setItemCheckState);
+
+    m_saved = true;
+    readFile(m_data.catalogueResource);
+    connectRules();
+    connect(this, &MenuEditor::itemSelection, this, &MenuEditor::itemClicked_Slot);
+    showRow(m_treeWidget->topLevelItem(0));
+    m_saved = true;
+    m_contactsConfigEmpty = false;
+}
+
+MenuEditor::~MenuEditor() = default;
+
+QString MenuEditor::t(const char* source) const
+{
+    return QCoreApplication::translate(m_data.trContext, source);
+}
+
+QString MenuEditor::displayNameOf(const QString& funcName) const
+{
+    return m_names.displayNameOf(funcName);
+}
+
+void MenuEditor::retranslateItem(QTreeWidgetItem* item)
+{
+    m_names.retranslateItem(item);
+}
+
+void MenuEditor::connectRules()
+{
+    m_rulesConnection = connect(m_treeWidget, &QTreeWidget::itemClicked, this, &MenuEditor::treeItemChanged);
+}
+
+void MenuEditor::disconnectRules()
+{
+    disconnect(m_rulesConnection);
+}
+
+QTreeWidgetItem* MenuEditor::currentRow() const
+{
+    return m_treeWidget->currentItem();
+}
+
+void MenuEditor::showRow(QTreeWidgetItem* row)
+{
+    if (!row)
+        return;
+    m_treeWidget->setCurrentItem(row, 0);
+    emit itemSelection(row, 0);
+}
+
+// --- reading and writing ---------------------------------------------------
+
+bool MenuEditor::readFile(const QString& fileName)
+{
+    QDomDocument doc;
+    if (!MenuXmlReader::load(fileName, &doc))
+        return false;
+    QTreeWidgetItem* root = m_treeWidget->invisibleRootItem();
+    if (fileName == m_data.catalogueResource) {
+        MenuXmlReader(m_data, root, this).readCatalogue(doc.documentElement());
+    } else {
+        QDomDocument catalogue;
+        if (!MenuXmlReader::load(m_data.catalogueResource, &catalogue))
+            return false;
+        disconnectRules();
+        m_contextItem = nullptr;
+        m_treeWidget->clear();
+        MenuXmlReader reader(m_data, root, this);
+        reader.readCatalogue(catalogue.documentElement());
+        updateSelectAllCheckBox();
+        readSettingsConfig();
+        reader.readEntries(doc.documentElement());
+        if (reader.contactsConfigEmpty())
+            m_contactsConfigEmpty = true;
+        showRow(m_treeWidget->topLevelItem(0));
+        connectRules();
+        m_saved = true;
+    }
+    updateSelectAllCheckBox();
+    readSettingsConfig();
+    return true;
+}
+
+bool MenuEditor::writeFile(const QString& fileName)
+{
+    const QString settingsName =
+        tmpDir + QLatin1Char('/') + safeFileName(*m_data.settingsConfigFile, m_data.settingsDefaultFile);
+    const bool settingsOk = writeSettingsConfig(settingsName);
+
+    MenuXmlWriter writer(m_data, *m_data.flags);
+    writer.setIconFolder(tmpDir + QStringLiteral("/icon"));
+    const bool menuOk = writer.writeFile(fileName, m_treeWidget->invisibleRootItem());
+    m_apkInUseList = writer.apkInUse();
+    m_iconInUseList = writer.iconInUse();
+    if (!settingsOk || !menuOk)
+        return false;
+    moveUnusedApks();
+    removeUnusedIcons();
+    m_saved = true;
+    return true;
+}
+
+bool MenuEditor::writeSettingsConfig(const QString& fileName)
+{
+    std::optional<bool> disHome;
+    if (m_data.writesDisHomeButton)
+        disHome = m_panel.checkBoxDisableHomeButton->isChecked();
+    return SettingsConfigFile::write(fileName, m_data.settingsSections, *m_data.flags, disHome);
+}
+
+bool MenuEditor::readSettingsConfig()
+{
+    QString& stored = *m_data.settingsConfigFile;
+    qCDebug(lcProducts) << "settings file name is" << stored;
+    QString fileName;
+    if (!stored.isEmpty()) {
+        fileName = tmpDir + QLatin1Char('/') + safeFileName(stored, m_data.settingsDefaultFile);
+        stored.clear();
+    }
+    qCDebug(lcProducts) << "fileName is" << fileName;
+    const unsigned char start =
+        m_contactsConfigEmpty ? static_cast<unsigned char>(0xFF & ~m_data.contactsMask) : 0xFF;
+    SettingsConfigRead result;
+    if (!SettingsConfigFile::read(fileName, m_data.settingsSections, start, &result))
+        return false;
+    m_contactsConfigEmpty = false;
+    *m_data.flags = result.flags;
+    if (result.disHomeButton)
+        m_panel.checkBoxDisableHomeButton->setChecked(*result.disHomeButton);
+    emit signal_parse_config();
+    m_saved = true;
+    return true;
+}
+
+void MenuEditor::rowApplied(QTreeWidgetItem* row)
+{
+    treeItemChanged(row, 0);
+}
+
+void MenuEditor::thirdAppRead(QTreeWidgetItem* row)
+{
+    emit addFinished(MenuRow::text(row, DisplayNameColumn), MenuRow::text(row, PackageNameColumn),
+                     MenuRow::text(row, ClassNameColumn), QSize(1, 1));
+    if (MenuRow::isSet(row, ApkNameColumn)) {
+        QString apk = MenuRow::text(row, ApkNameColumn);
+        restoreThirdApk(apk);
+    }
+}
+
+void MenuEditor::deleteThirdApk(QString&) {}
+
+void MenuEditor::restoreThirdApk(QString&) {}
+
+void MenuEditor::moveUnusedApks() {}
+
+void MenuEditor::removeApkTmp()
+{
+    removeDir(tmpDir + QStringLiteral("/apkTmp"));
+}
+
+void MenuEditor::removeUnusedIcons()
+{
+    const QStringList added = m_iconList;
+    for (const QString& name : added) {
+        if (m_iconInUseList.contains(name))
+            continue;
+        if (isSafeFileName(name))
+            QFile::remove(tmpDir + QStringLiteral("/icon/") + name);
+        m_iconList.removeAll(name);
+    }
+}
+
+void MenuEditor::updateSelectAllCheckBox()
+{
+    bool all = true;
+    for (int i = 0; i < m_treeWidget->topLevelItemCount() && all; ++i) {
+        QTreeWidgetItem* row = m_treeWidget->topLevelItem(i);
+        all = !(MenuRow::hasCheckState(row) && row->checkState(LabelColumn) == Qt::Unchecked);
+    }
+    m_selectAllCheckBox->setChecked(all);
+}
+
+// --- check rules -------------------------------------------------------------
+
+void MenuEditor::treeItemChanged(QTreeWidgetItem* item, int)
+{
+    if (!item)
+        return;
+    m_saved = false;
+    const QString func = MenuRow::funcName(item);
+    const bool checked = MenuRow::isChecked(item);
+    // A hidden entry does not start with the phone.
+    if (!checked && MenuRow::text(item, BootColumn) != QLatin1String("0")) {
+        m_bootAppSet = false;
+        m_panel.comboBoxBootUp->setCurrentIndex(0);
+        MenuRow::setText(item, BootColumn, QStringLiteral("0"));
+    }
+    emit menuCheckStateChanged(func, checked);
+    if (checked) {
+        QTreeWidgetItem* folder = item->parent();
+        if (folder && !MenuRow::isChecked(folder))
+            applyLinkedChecks(folder, true);
+    } else {
+        for (int i = 0; i < item->childCount(); ++i)
+            applyLinkedChecks(item->child(i), false);
+    }
+    applyLinkedChecks(item, checked);
+}
+
+void MenuEditor::applyLinkedChecks(QTreeWidgetItem* item, bool checked)
+{
+    if (const CheckRule* rule = m_data.checkRules.ruleFor(MenuRow::funcName(item), checked)) {
+        for (const QString& target : rule->targets)
+            findItemToCheck(target, checked);
+        if (rule->warn && !checked)
+            warnHideMainApp();
+    }
+    MenuRow::setChecked(item, checked);
+}
+
+void MenuEditor::findItemToCheck(const QString& funcName, bool state)
+{
+    QTreeWidgetItem* root = m_treeWidget->invisibleRootItem();
+    QTreeWidgetItem* row = MenuRow::findByKey(root, MenuKind::Item, funcName);
+    if (!row)
+        row = MenuRow::findByKey(root, MenuKind::Applet, funcName);
+    if (!row)
+        return;
+    MenuRow::setChecked(row, state);
+    emit menuCheckStateChanged(MenuRow::funcName(row), state);
+}
+
+void MenuEditor::warnHideMainApp()
+{
+    UserPrompt::instance()->warning(nullptr, t("Hide main app"), t("Hide main app may cause system instability"));
+}
+
+void MenuEditor::setItemCheckState(bool state)
+{
+    QList<QTreeWidgetItem*> top;
+    for (int i = 0; i < m_treeWidget->topLevelItemCount(); ++i)
+        top << m_treeWidget->topLevelItem(i);
+    for (QTreeWidgetItem* row : top)
+        setSubtreeCheckState(row, state);
+}
+
+void MenuEditor::setSubtreeCheckState(QTreeWidgetItem* item, bool state)
+{
+    if (MenuRow::isFolder(item)) {
+        for (int i = 0; i < item->childCount(); ++i)
+            setSubtreeCheckState(item->child(i), state);
+    }
+    MenuRow::setChecked(item, state);
+    treeItemChanged(item, 0);
+}
+
+void MenuEditor::setAppletCheckState(QString funcName, bool checked)
+{
+    // The layout names a built-in entry by its func-name, a link by its name
+    // and a further application by its display name.
+    QTreeWidgetItem* root = m_treeWidget->invisibleRootItem();
+    QTreeWidgetItem* row = MenuRow::findByKey(root, MenuKind::Item, funcName);
+    if (!row)
+        row = MenuRow::findByKey(root, MenuKind::Applet, funcName);
+    if (!row)
+        row = MenuRow::findByKey(root, MenuKind::Link, funcName);
+    if (!row)
+        row = MenuRow::findByKey(root, MenuKind::MarketApp, funcName);
+    if (!row)
+        row = MenuRow::findByKey(root, MenuKind::ThirdApp, funcName, DisplayNameColumn);
+    if (row)
+        MenuRow::setChecked(row, checked);
+}
+
+void MenuEditor::setScreensaverCheckState(unsigned char flagApplet)
+{
+    for (const MenuScreensaverChoice& choice : m_data.screensaverChoices) {
+        if (choice.value != flagApplet)
+            continue;
+        const QString func = QLatin1String(choice.funcName);
+        QTreeWidgetItem* root = m_treeWidget->invisibleRootItem();
+        QTreeWidgetItem* row = MenuRow::findByKey(root, MenuKind::Item, func);
+        if (!row)
+            row = MenuRow::findByKey(root, MenuKind::Applet, func);
+        if (row)
+            MenuRow::setChecked(row, true);
+        return;
+    }
+}
+
+// --- property panel ----------------------------------------------------------
+
+void MenuEditor::itemClicked_Slot(QTreeWidgetItem* item, int)
+{
+    if (!item)
+        return;
+    MenuPanel& p = m_panel;
+    if (!MenuRow::isChecked(item))
+        p.comboBoxBootUp->setCurrentIndex(0);
+    const bool enabled = !(MenuRow::hasCheckState(item) && item->checkState(LabelColumn) == Qt::Unchecked);
+    p.groupBoxOther->setEnabled(enabled);
+    p.groupBoxIcon->setEnabled(enabled);
+    p.groupBoxIconAnimation->setEnabled(enabled);
+    p.groupBoxDisplayName->setEnabled(enabled);
+    if (!enabled)
+        return;
+
+    p.checkBoxIcon->setChecked(MenuRow::isSet(item, IconColumn));
+    p.lineEditIcon->setText(MenuRow::text(item, IconColumn));
+    p.checkBoxDisplayName->setChecked(MenuRow::isSet(item, DisplayNameColumn));
+    p.lineEditDisplayName->setText(MenuRow::text(item, DisplayNameColumn));
+    if (!MenuRow::isSet(item, IconAnimationColumn)) {
+        p.checkBoxIconAnimation->setChecked(false);
+        p.comboBoxIconAnimation->setCurrentIndex(-1);
+    } else {
+        p.checkBoxIconAnimation->setChecked(true);
+        const QString mode = MenuRow::text(item, IconAnimationColumn);
+        if (mode == kZoomIn)
+            p.comboBoxIconAnimation->setCurrentIndex(0);
+        else if (mode == kZoomMax)
+            p.comboBoxIconAnimation->setCurrentIndex(1);
+    }
+    p.lineEditConfigFile->clear();
+    p.lineEditArg->clear();
+    m_bootSlotBlocked = true;
+    p.comboBoxBootUp->setCurrentIndex(0);
+    m_bootSlotBlocked = false;
+
+    p.checkBoxDisplayName->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(p.typeLabel), static_cast<QWidget*>(p.radioButtonNormal),
+                       static_cast<QWidget*>(p.radioButtonZylapp), static_cast<QWidget*>(p.configFileLabel),
+                       static_cast<QWidget*>(p.lineEditConfigFile), static_cast<QWidget*>(p.argLabel),
+                       static_cast<QWidget*>(p.lineEditArg), static_cast<QWidget*>(p.bootLabel),
+                       static_cast<QWidget*>(p.comboBoxBootUp)})
+        w->setEnabled(false);
+
+    const QString kind = MenuRow::kind(item);
+    const QString func = MenuRow::funcName(item);
+    if (kind == MenuKind::Item || kind == MenuKind::ThirdApp) {
+        p.argLabel->setEnabled(true);
+        p.lineEditArg->setEnabled(true);
+        if (func == m_data.contactsFuncName || func == m_data.settingsFuncName) {
+            p.configFileLabel->setEnabled(true);
+            p.lineEditConfigFile->setEnabled(true);
+            p.lineEditConfigFile->setText(MenuRow::text(item, ConfigFileColumn));
+        }
+        if (MenuRow::isSet(item, ArgColumn))
+            p.lineEditArg->setText(MenuRow::text(item, ArgColumn));
+        if (kind != MenuKind::ThirdApp)
+            return;
+        // At most one further application starts with the phone.
+        if (!m_bootAppSet) {
+            p.bootLabel->setEnabled(true);
+            p.comboBoxBootUp->setEnabled(true);
+        }
+        const QString boot = MenuRow::text(item, BootColumn);
+        // An application without a boot value shows "Not boot" and keeps none.
+        if (boot.isNull() || boot == QLatin1String("0"))
+            return;
+        p.bootLabel->setEnabled(true);
+        p.comboBoxBootUp->setEnabled(true);
+        p.comboBoxBootUp->setCurrentIndex(boot == QLatin1String("1") ? 1 : 2);
+    } else if (kind == MenuKind::Applet) {
+        p.argLabel->setEnabled(true);
+        p.lineEditArg->setEnabled(true);
+        if (m_data.appletsWithoutDisplayName.contains(func))
+            p.checkBoxDisplayName->setEnabled(false);
+        if (MenuRow::isSet(item, ArgColumn))
+            p.lineEditArg->setText(MenuRow::text(item, ArgColumn));
+    } else if (kind == MenuKind::Link || kind == MenuKind::MarketApp) {
+        p.typeLabel->setEnabled(true);
+        p.radioButtonNormal->setEnabled(true);
+        p.radioButtonZylapp->setEnabled(true);
+        const QString type = MenuRow::text(item, TypeColumn);
+        if (type == QLatin1String("normal"))
+            p.radioButtonNormal->setChecked(true);
+        else if (type == QLatin1String("zylapp"))
+            p.radioButtonZylapp->setChecked(true);
+    }
+}
+
+void MenuEditor::buttonGroupType_Slot(QAbstractButton* button)
+{
+    if (QTreeWidgetItem* row = currentRow())
+        MenuRow::setText(row, TypeColumn,
+                         button == m_panel.radioButtonNormal ? QStringLiteral("normal") : QStringLiteral("zylapp"));
+}
+
+void MenuEditor::lineEditArg_Slot(QString text)
+{
+    if (QTreeWidgetItem* row = currentRow())
+        MenuRow::setText(row, ArgColumn, text.isNull() ? QStringLiteral("") : text);
+}
+
+void MenuEditor::comboBoxBootUp_slot(QString text)
+{
+    QTreeWidgetItem* row = currentRow();
+    if (m_bootSlotBlocked || !row)
+        return;
+    const int index = m_bootList.indexOf(text);
+    if (index < 0 || text.isEmpty())
+        return;
+    MenuRow::setText(row, BootColumn, QString::number(index));
+    m_bootAppSet = index != 0;
+}
+
+void MenuEditor::lineEditIconChange_Slot(QString text)
+{
+    if (QTreeWidgetItem* row = currentRow())
+        MenuRow::setText(row, IconColumn, text.isNull() ? QStringLiteral("") : text);
+}
+
+void MenuEditor::openIconFile_Slot()
+{
+    QTreeWidgetItem* row = currentRow();
+    if (!row)
+        return;
+    const QString file = UserPrompt::instance()->openFileName(this, t("select icon dialog"), t("/home"),
+                                                              t("Image File(*.png *.jpg *.bmp)"));
+    if (file.isEmpty())
+        return;
+    m_panel.lineEditIcon->setText(file);
+    row->setIcon(LabelColumn, QIcon(file));
+    MenuRow::setText(row, IconColumn, file);
+}
+
+void MenuEditor::checkBoxIcon_Slot(bool checked)
+{
+    QTreeWidgetItem* row = currentRow();
+    if (!row)
+        return;
+    if (!checked) {
+        MenuRow::setText(row, SavedIconColumn, MenuRow::text(row, IconColumn));
+        MenuRow::setText(row, IconColumn, QString());
+    } else {
+        MenuRow::setText(row, IconColumn, MenuRow::text(row, SavedIconColumn));
+        m_panel.lineEditIcon->setText(MenuRow::text(row, IconColumn));
+    }
+}
+
+void MenuEditor::comboBoxChange_Slot(QString text)
+{
+    QTreeWidgetItem* row = currentRow();
+    if (!row || text.isEmpty())
+        return;
+    if (text == t("zoomin"))
+        MenuRow::setText(row, IconAnimationColumn, kZoomIn);
+    else if (text == t("zoomax"))
+        MenuRow::setText(row, IconAnimationColumn, kZoomMax);
+}
+
+void MenuEditor::checkBoxIconAnimation_Slot(bool checked)
+{
+    QTreeWidgetItem* row = currentRow();
+    if (!row)
+        return;
+    if (!checked) {
+        MenuRow::setText(row, SavedIconAnimationColumn, MenuRow::text(row, IconAnimationColumn));
+        MenuRow::setText(row, IconAnimationColumn, QString());
+    } else {
+        MenuRow::setText(row, IconAnimationColumn, MenuRow::text(row, SavedIconAnimationColumn));
+        const QString mode = MenuRow::text(row, IconAnimationColumn);
+        if (mode == kZoomIn)
+            m_panel.comboBoxIconAnimation->setCurrentIndex(0);
+        else if (mode == kZoomMax)
+            m_panel.comboBoxIconAnimation->setCurrentIndex(1);
+    }
+}
+
+void MenuEditor::lineEditDisplayName_Slot(QString text)
+{
+    QTreeWidgetItem* row = currentRow();
+    if (!row)
+        return;
+    const QString value = text.isNull() ? QStringLiteral("") : text;
+    MenuRow::setText(row, DisplayNameColumn, value);
+    if (MenuRow::kind(row) == MenuKind::Link) {
+        MenuRow::setText(row, FuncNameColumn, value);
+        row->setText(LabelColumn, value);
+    }
+}
+
+void MenuEditor::checkBoxDisplayName_Slot(bool checked)
+{
+    QTreeWidgetItem* row = currentRow();
+    if (!row)
+        return;
+    if (!checked) {
+        MenuRow::setText(row, SavedDisplayNameColumn, MenuRow::text(row, DisplayNameColumn));
+        MenuRow::setText(row, DisplayNameColumn, QString());
+    } else {
+        MenuRow::setText(row, DisplayNameColumn, MenuRow::text(row, SavedDisplayNameColumn));
+        m_panel.lineEditDisplayName->setText(MenuRow::text(row, DisplayNameColumn));
+    }
+}
+
+void MenuEditor::lineEditConfigFile_Slot(QString text)
+{
+    if (QTreeWidgetItem* row = currentRow())
+        MenuRow::setText(row, ConfigFileColumn, text.isNull() ? QStringLiteral("") : text);
+}
+
+void MenuEditor::setSaveFlag_Slot()
+{
+    m_saved = false;
+}
+
+// --- context menu, folders, drops ------------------------------------------------
+
+QStringList MenuEditor::contextActionsFor(const QTreeWidgetItem* row) const
+{
+    QStringList actions = {QStringLiteral("addFolder"), QStringLiteral("add3rdApp")};
+    const QString kind = row ? MenuRow::kind(row) : QString();
+    if (kind == MenuKind::Link || kind == MenuKind::Submenu || kind == MenuKind::ThirdApp)
+        actions << QStringLiteral("delete");
+    return actions;
+}
+
+void MenuEditor::customContextMenuRequested_Slot(QPoint pos)
+{
+    m_contextItem = m_treeWidget->itemAt(pos);
+    QMenu menu(this);
+    for (const QString& name : contextActionsFor(m_contextItem)) {
+        QAction* action = menu.addAction(t(name.toLatin1().constData()));
+        if (name == QLatin1String("addFolder"))
+            connect(action, &QAction::triggered, this, &MenuEditor::addSubmenu_Slot);
+        else if (name == QLatin1String("add3rdApp"))
+            connect(action, &QAction::triggered, this, &MenuEditor::addThirdParty_Slot);
+        else
+            connect(action, &QAction::triggered, this, &MenuEditor::deleteItem_Slot);
+    }
+    showContextMenu(&menu);
+}
+
+void MenuEditor::showContextMenu(QMenu* menu)
+{
+    menu->exec(QCursor::pos());
+}
+
+void MenuEditor::deleteItem_Slot()
+{
+    QTreeWidgetItem* row = m_contextItem;
+    if (!row)
+        return;
+    m_contextItem = nullptr;
+    const QString kind = MenuRow::kind(row);
+    if (kind == MenuKind::ThirdApp && !MenuRow::text(row, ApkNameColumn).isEmpty()) {
+        QString apk = MenuRow::text(row, ApkNameColumn);
+        deleteThirdApk(apk);
+    }
+    if (kind == MenuKind::Submenu) {
+        // The folder's entries return to the top whole, every column and
+        // their own entries kept; the first one ends lowest.
+        while (row->childCount() > 0) {
+            QTreeWidgetItem* child = row->takeChild(0);
+            m_treeWidget->insertTopLevelItem(0, child);
+        }
+    }
+    delete row;
+    showRow(m_treeWidget->topLevelItem(0));
+}
+
+void MenuEditor::addSubmenu_Slot()
+{
+    QString name;
+    QString icon;
+    if (!askNewFolder(&name, &icon))
+        return;
+    auto* row = new QTreeWidgetItem;
+    m_treeWidget->insertTopLevelItem(0, row);
+    MenuRow::setChecked(row, true);
+    MenuRow::setText(row, KindColumn, MenuKind::Submenu);
+    row->setText(LabelColumn, name);
+    MenuRow::setText(row, FuncNameColumn, name);
+    MenuRow::setText(row, DisplayNameColumn, name);
+    MenuRow::setText(row, IconColumn, icon);
+    row->setIcon(LabelColumn, QIcon(icon));
+    row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    showRow(row);
+    const QString file = QFileInfo(icon).fileName();
+    if (!m_iconList.contains(file))
+        m_iconList.append(file);
+}
+
+void MenuEditor::updateTreeWidgetSlot()
+{
+    // Applets cannot stand in a folder: each goes back to the top whole.
+    const QList<QTreeWidgetItem*> rows = MenuRow::preorder(m_treeWidget->invisibleRootItem());
+    for (QTreeWidgetItem* folder : rows) {
+        if (!MenuRow::isFolder(folder))
+            continue;
+        bool moved = false;
+        for (int i = 0; i < folder->childCount();) {
+            QTreeWidgetItem* child = folder->child(i);
+            if (!MenuRow::kind(child).contains(QLatin1String("applet"))) {
+                ++i;
+                continue;
+            }
+            folder->takeChild(i);
+            m_treeWidget->insertTopLevelItem(0, child);
+            showRow(child);
+            moved = true;
+        }
+        if (moved)
+            showAppletInFolderWarning();
+    }
+}
+
+void MenuEditor::showAppletInFolderWarning()
+{
+    UserPrompt::instance()->warning(nullptr, t("Operation Error"), t("Can not move applet in to Folder,Place on top."));
+}
+
+// --- language ------------------------------------------------------------------
+
+void MenuEditor::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void MenuEditor::retranslateUi()
+{
+    for (int i = 0; i < m_treeWidget->topLevelItemCount(); ++i)
+        retranslateItem(m_treeWidget->topLevelItem(i));
+    m_bootList.clear();
+    for (const char* text : kBootTexts)
+        m_bootList << t(text);
+    {
+        // Rebuilding the choices is no edit of the current entry.
+        const QSignalBlocker blocker(m_panel.comboBoxBootUp);
+        const int index = m_panel.comboBoxBootUp->currentIndex();
+        m_panel.comboBoxBootUp->clear();
+        m_panel.comboBoxBootUp->addItems(m_bootList);
+        m_panel.comboBoxBootUp->setCurrentIndex(index);
+    }
+    m_selectAllCheckBox->setText(t("Select"));
+    m_panel.retranslate();
+}

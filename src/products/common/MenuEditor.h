@@ -1,0 +1,141 @@
+#pragma once
+// The launcher menu editor shared by the Android products: the menu tree with
+// its check box per entry, folders, drag and drop and context menu, the
+// property panel, the linked-entry rules, and the reading and writing of
+// menu.xml and settings_config.xml through the shared reader and writers.
+// Everything a product differs in comes from its ProductMenuData; its editor
+// class (Fenzic_Menu, ...) derives from this one and supplies the dialogs.
+// Texts are translated in the product's context.
+
+#include "MenuPanel.h"
+#include "MenuNames.h"
+#include "MenuXmlReader.h"
+
+#include <QSize>
+#include <QStringList>
+#include <QWidget>
+
+class MenuTreeWidget;
+class QAbstractButton;
+class QCheckBox;
+class QMenu;
+class QTreeWidgetItem;
+struct ProductMenuData;
+
+class MenuEditor : public QWidget, private MenuXmlReader::Hooks
+{
+    Q_OBJECT
+public:
+    // tree: the product's tree class; the editor adopts it.
+    MenuEditor(const ProductMenuData& menuData, MenuTreeWidget* tree, QWidget* parent = nullptr);
+    ~MenuEditor() override;
+
+    // The catalogue alone (its resource name), or a menu.xml laid over a
+    // fresh catalogue; then settings_config.xml. False, with the tree as it
+    // was, when the file cannot be read.
+    bool readFile(const QString& fileName);
+    // settings_config.xml first, then menu.xml. True, and the editor saved,
+    // only when both were written; the housekeeping of unused files runs only
+    // then.
+    bool writeFile(const QString& fileName);
+    bool isSaved() const { return m_saved; }
+
+    QString displayNameOf(const QString& funcName) const;
+    void retranslateItem(QTreeWidgetItem* item);
+    void updateSelectAllCheckBox();
+    void removeUnusedIcons();
+    // Removes the folder where deleted applications' APK files wait.
+    void removeApkTmp();
+
+    // The context-menu entries for row (nullptr: empty space), as source texts.
+    QStringList contextActionsFor(const QTreeWidgetItem* row) const;
+
+    MenuTreeWidget* treeWidget() const { return m_treeWidget; }
+    QCheckBox* selectAllCheckBox() const { return m_selectAllCheckBox; }
+    MenuPanel& panel() { return m_panel; }
+
+signals:
+    void itemSelection(QTreeWidgetItem* item, int column);
+    void addFinished(QString name, QString packageName, QString className, QSize size);
+    void menuCheckStateChanged(QString funcName, bool checked);
+    void signal_parse_config();
+    void signalDelThirdApp(QString displayName, QString packageName, QString className);
+
+public slots:
+    // An icon of that name was placed on a home screen.
+    void setAppletCheckState(QString funcName, bool checked);
+    void setScreensaverCheckState(unsigned char flagApplet);
+
+protected slots:
+    void itemClicked_Slot(QTreeWidgetItem* item, int column);
+    void treeItemChanged(QTreeWidgetItem* item, int column);
+    void openIconFile_Slot();
+    void lineEditIconChange_Slot(QString text);
+    void checkBoxIcon_Slot(bool checked);
+    void comboBoxChange_Slot(QString text);
+    void checkBoxIconAnimation_Slot(bool checked);
+    void lineEditDisplayName_Slot(QString text);
+    void lineEditArg_Slot(QString text);
+    void comboBoxBootUp_slot(QString text);
+    void lineEditConfigFile_Slot(QString text);
+    void checkBoxDisplayName_Slot(bool checked);
+    void buttonGroupType_Slot(QAbstractButton* button);
+    void customContextMenuRequested_Slot(QPoint pos);
+    void deleteItem_Slot();
+    void addSubmenu_Slot();
+    virtual void addThirdParty_Slot() = 0;
+    void setSaveFlag_Slot();
+    void setItemCheckState(bool state);
+    void updateTreeWidgetSlot();
+
+protected:
+    // Asks for a new folder's name and icon; false when cancelled.
+    virtual bool askNewFolder(QString* name, QString* iconPath) = 0;
+    // Runs the context menu at the pointer.
+    virtual void showContextMenu(QMenu* menu);
+    // The APK files of further applications: parked when an entry is deleted,
+    // brought back when menu.xml names them again, and the unused ones moved
+    // out at a successful save. The product's import looks after them; here
+    // they stay where they are.
+    virtual void deleteThirdApk(QString& apkName);
+    virtual void restoreThirdApk(QString& apkName);
+    virtual void moveUnusedApks();
+
+    void changeEvent(QEvent* event) override;
+    void retranslateUi();
+    QString t(const char* source) const;
+
+    const ProductMenuData& m_data;
+    QStringList m_apkInUseList;  // APK files the last write named
+    QStringList m_iconInUseList; // icon files the last write named
+    QStringList m_apkList;       // APK files this editor brought into the package
+    QStringList m_iconList;      // icon files of entries added in this editor
+
+private:
+    void rowApplied(QTreeWidgetItem* row) override;
+    void thirdAppRead(QTreeWidgetItem* row) override;
+
+    bool writeSettingsConfig(const QString& fileName);
+    bool readSettingsConfig();
+    void applyLinkedChecks(QTreeWidgetItem* item, bool checked);
+    void findItemToCheck(const QString& funcName, bool state);
+    void warnHideMainApp();
+    void setSubtreeCheckState(QTreeWidgetItem* item, bool state);
+    void showAppletInFolderWarning();
+    void showRow(QTreeWidgetItem* row);
+    void connectRules();
+    void disconnectRules();
+    QTreeWidgetItem* currentRow() const;
+
+    MenuNames m_names;
+    bool m_contactsConfigEmpty = false;
+    QCheckBox* m_selectAllCheckBox = nullptr;
+    MenuTreeWidget* m_treeWidget = nullptr;
+    QTreeWidgetItem* m_contextItem = nullptr;
+    MenuPanel m_panel;
+    QStringList m_bootList;
+    bool m_bootAppSet = false;
+    bool m_bootSlotBlocked = false;
+    bool m_saved = true;
+    QMetaObject::Connection m_rulesConnection;
+};

@@ -1,0 +1,60 @@
+#include "MenuSetting.h"
+
+#include "MenuEditor.h"
+
+#include <QFile>
+#include <QGridLayout>
+
+MenuSetting::MenuSetting(QString path, QString pageTitle) : Setting(std::move(path), std::move(pageTitle)) {}
+
+void MenuSetting::createWidget()
+{
+    if (settingWidget)
+        return;
+    settingWidget = new QWidget;
+    m_editor = createEditor();
+    auto* grid = new QGridLayout(settingWidget);
+    grid->addWidget(m_editor, 0, 0);
+    connectEditor(m_editor);
+}
+
+void MenuSetting::readFormerConfigFile()
+{
+    if (m_editor)
+        m_editor->readFile(filePath);
+}
+
+void MenuSetting::setFormerValues()
+{
+    readFormerConfigFile();
+}
+
+bool MenuSetting::saveResult()
+{
+    if (!m_editor)
+        return false;
+    const bool ok = m_editor->writeFile(filePath);
+    if (ok) {
+        QString temp = filePath;
+        temp.replace(QStringLiteral("menu.xml"), QStringLiteral("menuTemp.xml"));
+        if (temp != filePath)
+            QFile::remove(temp);
+        m_editor->removeApkTmp();
+    }
+    return ok;
+}
+
+MenuEditor* MenuSetting::editor() const
+{
+    return m_editor;
+}
+
+bool MenuSetting::isSaved()
+{
+    return m_editor ? m_editor->isSaved() : true;
+}
+
+QWidget* MenuSetting::demoWidget()
+{
+    return nullptr;
+}

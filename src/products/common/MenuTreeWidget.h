@@ -1,0 +1,28 @@
+#pragma once
+// The tree of a launcher menu editor. Rows move only inside the tree: a drag
+// carries the selected rows, and a drop moves them, intact, before or after a
+// row or into a folder that accepts drops. handleDrop() does the move from
+// (mime data, position, source) so that it works without a real drag.
+
+#include <QTreeWidget>
+
+class MenuTreeWidget : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit MenuTreeWidget(QWidget* parent = nullptr);
+
+    // Moves the selected rows to the drop position pos (viewport
+    // coordinates). Only a drag that started in this tree is taken. Returns
+    // whether rows moved.
+    bool handleDrop(const QMimeData* mime, const QPoint& pos, QObject* source);
+
+signals:
+    // After every drop event, whatever it did.
+    void afterDrop();
+
+protected:
+    void dropEvent(QDropEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};

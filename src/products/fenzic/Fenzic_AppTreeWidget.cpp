@@ -1,0 +1,3 @@
+#include "Fenzic_AppTreeWidget.h"
+
+Fenzic_AppTreeWidget::Fenzic_AppTreeWidget(QWidget* parent) : MenuTreeWidget(parent) {}
