@@ -1,0 +1,594 @@
+#include "HomeScreenGrid.h"
+
+#include "AppGlobals.h"
+#include "DesktopConfigFile.h"
+#include "FavoritesReader.h"
+#include "FavoritesWriter.h"
+#include "GridGeometry.h"
+#include "HomeScreenIcon.h"
+#include "Log.h"
+#include "PaletteIcon.h"
+#include "UserPrompt.h"
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+HomeScreenGrid::HomeScreenGrid(const LayoutProfile& profile, QWidget* parent) : QWidget(parent), m_profile(profile)
+{
+    setMinimumSize(profile.gridSize);
+    setMaximumSize(profile.gridSize);
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QBrush(QPixmap(profile.gridBackground)
+                                              .scaled(profile.gridSize, Qt::IgnoreAspectRatio,
+                                                      Qt::FastTransformation)));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setAcceptDrops(true);
+
+    m_navigationBar = new QLabel(this);
+    m_navigationBar->setGeometry(profile.navigationBar);
+    m_navigationBar->setFixedSize(profile.navigationBar.size());
+    m_navigationBar->setAlignment(Qt::AlignCenter);
+    m_navigationBar->setPixmap(QPixmap(profile.navigationBarPicture)
+                                   .scaled(profile.navigationBar.size(), Qt::IgnoreAspectRatio,
+                                           Qt::FastTransformation));
+    for (const LayoutDockSlot& spec : profile.dockSlots) {
+        auto* label = new QLabel(this);
+        label->setGeometry(spec.label);
+        label->setAlignment(Qt::AlignCenter);
+        m_dockSlotLabels.append(label);
+        m_dockSlots.append({spec.name, QPixmap(spec.picture)});
+        label->setPixmap(scaledDockImage(m_dockSlots.last().pixmap));
+    }
+    m_homeLabel = new QLabel(this);
+    m_homeLabel->setGeometry(profile.homeLabel);
+    m_homeLabel->setAlignment(Qt::AlignCenter);
+    m_homeLabel->setPixmap(scaledDockImage(QPixmap(profile.homePicture)));
+    m_cellPoints = GridGeometry::cellPoints(profile);
+}
+
+QString HomeScreenGrid::translated(const char* text) const
+{
+    return QCoreApplication::translate(metaObject()->className(), text);
+}
+
+QPixmap HomeScreenGrid::scaledDockImage(const QPixmap& pixmap) const
+{
+    return pixmap.scaled(m_profile.dockImageSize, m_profile.dockImageSize, Qt::IgnoreAspectRatio,
+                         Qt::FastTransformation);
+}
+
+QList<HomeScreenIcon*> HomeScreenGrid::icons() const
+{
+    QList<HomeScreenIcon*> result;
+    for (QObject* child : children()) {
+        auto* icon = qobject_cast<HomeScreenIcon*>(child);
+        if (icon && !icon->isDiscarded())
+            result.append(icon);
+    }
+    return result;
+}
+
+QString HomeScreenGrid::cellColumnText(int x) const
+{
+    return QString::number(GridGeometry::cellColumn(m_profile, x));
+}
+
+QString HomeScreenGrid::cellRowText(int y) const
+{
+    return QString::number(GridGeometry::cellRow(m_profile, y));
+}
+
+QString HomeScreenGrid::spanXText(int width) const
+{
+    return QString::number(GridGeometry::spanX(m_profile, width));
+}
+
+QString HomeScreenGrid::spanYText(int height) const
+{
+    return QString::number(GridGeometry::spanY(m_profile, height));
+}
+
+// --- catalogue ---------------------------------------------------------------
+
+bool HomeScreenGrid::readCatalogue()
+{
+    return readCatalogue(m_profile.catalogueResource);
+}
+
+bool HomeScreenGrid::readCatalogue(const QString& path)
+{
+    m_catalogueLoaded = m_catalogue.read(path);
+    return m_catalogueLoaded;
+}
+
+void HomeScreenGrid::addCatalogueEntry(const QString& name, const QString& packageName, const QString& className)
+{
+    m_catalogue.addImported(name, packageName, className);
+}
+
+void HomeScreenGrid::removeCatalogueEntry(const QString& name, const QString&, const QString&)
+{
+    m_catalogue.remove(name);
+    discardIcons([&](HomeScreenIcon* icon) { return icon->matchText() == name; });
+}
+
+QStringList HomeScreenGrid::removeImportedEntries()
+{
+    const QStringList names = m_catalogue.removeAllImported();
+    discardIcons([&](HomeScreenIcon* icon) { return names.contains(icon->matchText()); });
+    return names;
+}
+
+QString HomeScreenGrid::displayTitle(const QString& name) const
+{
+    const QString source = m_profile.captionSource(name);
+    return source.isNull() ? name : translated(source.toUtf8().constData());
+}
+
+// --- screens -----------------------------------------------------------------
+
+HomeScreenIcon* HomeScreenGrid::placeIcon(const QString& matchText, const QString& displayText, const QString& type,
+                                          const QPixmap& pixmap, int screenIndex, const QPoint& position)
+{
+    HomeScreenIcon* icon = createIcon(matchText, displayText, type, pixmap);
+    connect(icon, &HomeScreenIcon::clicked, this, &HomeScreenGrid::showTopLeftPos);
+    icon->setScreen(screenIndex);
+    icon->setPosition(position.x(), position.y());
+    icon->move(position);
+    icon->setVisible(screenIndex + 1 == m_currentScreen);
+    return icon;
+}
+
+int HomeScreenGrid::discardIcons(const std::function<bool(HomeScreenIcon*)>& test)
+{
+    int count = 0;
+    for (HomeScreenIcon* icon : icons()) {
+        if (test(icon)) {
+            icon->discard();
+            ++count;
+        }
+    }
+    return count;
+}
+
+void HomeScreenGrid::updateVisibility()
+{
+    for (HomeScreenIcon* icon : icons())
+        icon->setVisible(icon->screen() + 1 == m_currentScreen && !icon->isMoved());
+}
+
+void HomeScreenGrid::singleScreenSelected(int n)
+{
+    m_currentScreen = n;
+    updateVisibility();
+}
+
+void HomeScreenGrid::addNewScreen()
+{
+    if (m_screenCount >= m_profile.maxScreens)
+        return;
+    ++m_screenCount;
+    m_currentScreen = m_screenCount;
+    emit screenCountChanged(m_screenCount);
+    screenAdded(m_screenCount - 1);
+}
+
+void HomeScreenGrid::removeExistScreen(int n)
+{
+    if (n < 1 || n > m_screenCount || m_screenCount <= 1)
+        return;
+    for (HomeScreenIcon* icon : icons()) {
+        if (icon->screen() + 1 == n)
+            icon->discard();
+        else if (icon->screen() >= n)
+            icon->setScreen(icon->screen() - 1);
+    }
+    if (m_currentScreen > 1)
+        --m_currentScreen;
+    --m_screenCount;
+    emit screenCountChanged(m_screenCount);
+    // The home mark stays on the same screen, or goes to the first when its
+    // screen is gone, as the page list shows it.
+    const int home = m_homeScreen > n ? m_homeScreen - 1 : (m_homeScreen == n ? 1 : m_homeScreen);
+    if (home != m_homeScreen)
+        configHomeScreen(home);
+}
+
+void HomeScreenGrid::configHomeScreen(int n)
+{
+    m_homeScreen = std::clamp(n, 1, m_screenCount);
+    emit homeScreenChanged(m_homeScreen);
+}
+
+void HomeScreenGrid::removeUncheckedApplet(QString name, bool on)
+{
+    if (!on)
+        discardIcons([&](HomeScreenIcon* icon) { return icon->matchText() == name; });
+}
+
+void HomeScreenGrid::showTopLeftPos(HomeScreenIcon* icon, bool flag)
+{
+    if (flag)
+        return;
+    m_saved = false;
+    iconDeletedByUser(icon);
+}
+
+// --- soft keys and dock --------------------------------------------------------
+
+void HomeScreenGrid::slotMenuType(int type)
+{
+    // A change of what the dock writes is an unsaved edit; the same value
+    // coming back from the panel after a read is not.
+    if (type != m_menuType)
+        m_saved = false;
+    m_menuType = type;
+    applyMenuType();
+}
+
+void HomeScreenGrid::slotChangeLayout(bool on)
+{
+    if (on != m_changeSoftKey)
+        m_saved = false;
+    m_changeSoftKey = on;
+}
+
+void HomeScreenGrid::applyMenuType()
+{
+    switch (m_menuType) {
+    case 0:
+        for (int i = 0; i < m_dockSlotLabels.size(); ++i) {
+            m_dockSlotLabels.at(i)->setPixmap(scaledDockImage(m_dockSlots.at(i).pixmap));
+            m_dockSlotLabels.at(i)->show();
+        }
+        m_homeLabel->setPixmap(scaledDockImage(QPixmap(m_profile.homePicture)));
+        m_homeLabel->show();
+        break;
+    case 1:
+        for (QLabel* label : qAsConst(m_dockSlotLabels))
+            label->hide();
+        m_homeLabel->setPixmap(scaledDockImage(QPixmap(m_profile.singleKeyHomePicture)));
+        m_homeLabel->show();
+        break;
+    case 2:
+        for (QLabel* label : qAsConst(m_dockSlotLabels))
+            label->hide();
+        m_homeLabel->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void HomeScreenGrid::redrawDock()
+{
+    for (int i = 0; i < m_dockSlotLabels.size(); ++i)
+        m_dockSlotLabels.at(i)->setPixmap(scaledDockImage(m_dockSlots.at(i).pixmap));
+}
+
+void HomeScreenGrid::setDockSlot(int slot, const QString& name, const QPixmap& pixmap)
+{
+    m_dockSlots[slot] = {name, pixmap};
+    m_dockSlotLabels.at(slot)->setPixmap(scaledDockImage(pixmap));
+}
+
+void HomeScreenGrid::handlePress(Qt::MouseButton button, const QPoint& pos)
+{
+    if (button != Qt::RightButton || pos.y() < m_profile.dockPressMinY)
+        return;
+    for (int i = 0; i < m_profile.dockSlots.size(); ++i) {
+        const LayoutDockSlot& spec = m_profile.dockSlots.at(i);
+        if (pos.x() >= spec.pressLeft && pos.x() <= spec.pressRight) {
+            setDockSlot(i, spec.name, QPixmap(spec.picture));
+            return;
+        }
+    }
+}
+
+void HomeScreenGrid::mousePressEvent(QMouseEvent* event)
+{
+    handlePress(event->button(), event->pos());
+}
+
+// --- files -------------------------------------------------------------------
+
+QString HomeScreenGrid::desktopConfigPath() const
+{
+    return tmpDir + QLatin1Char('/') + m_profile.desktopConfigFileName;
+}
+
+bool HomeScreenGrid::readDesktopConfig()
+{
+    DesktopConfig config{m_screenCount, m_homeScreen, m_menuType, m_changeSoftKey};
+    if (!DesktopConfigFile::read(desktopConfigPath(), config))
+        return false;
+    // A damaged file must not leave the editor with no screens or a home
+    // screen past the last one.
+    config.clamp(m_profile.maxScreens);
+    m_screenCount = config.screenCount;
+    m_homeScreen = config.homeScreen;
+    m_menuType = config.menuType;
+    m_changeSoftKey = config.changeSoftKey;
+    applyMenuType();
+    if (m_screenCount < m_currentScreen)
+        m_currentScreen = m_screenCount;
+    emit configScrollFromBackgroundFile(m_screenCount, m_homeScreen);
+    configHomeScreen(m_homeScreen);
+    emit screenCountChanged(m_screenCount);
+    emit signalParseMenuType(m_menuType);
+    emit signalParseChangeLayout(m_changeSoftKey);
+    return true;
+}
+
+bool HomeScreenGrid::writeDesktopConfig()
+{
+    return DesktopConfigFile::write(desktopConfigPath(),
+                                    DesktopConfig{m_screenCount, m_homeScreen, m_menuType, m_changeSoftKey});
+}
+
+bool HomeScreenGrid::readFavorites(const QString& path)
+{
+    discardIcons([](HomeScreenIcon*) { return true; });
+    readDesktopConfig();
+    FavoritesReader reader(m_profile, m_catalogue);
+    if (!reader.read(path))
+        return false;
+    const int countBefore = m_screenCount;
+    for (const HomeScreenItem& item : reader.layout().items) {
+        HomeScreenIcon* icon = placeIcon(item.name, displayTitle(item.name), item.kind, QPixmap(item.picture),
+                                         item.screen, item.position);
+        icon->setLinkUri(item.linkUri);
+        if (m_screenCount <= item.screen)
+            m_screenCount = item.screen + 1;
+        emit appletChanged(item.name, true);
+    }
+    for (const HomeScreenDockEntry& entry : reader.layout().dock)
+        setDockSlot(entry.slot, entry.name, QPixmap(entry.picture));
+    m_saved = true;
+    // Entries on screens past the stored count raise it: the page list and
+    // the wallpaper page must show the same count as the next save writes.
+    if (m_screenCount != countBefore) {
+        emit configScrollFromBackgroundFile(m_screenCount, m_homeScreen);
+        emit screenCountChanged(m_screenCount);
+    }
+    return true;
+}
+
+bool HomeScreenGrid::writeFavorites(const QString& path)
+{
+    QList<HomeScreenItem> items;
+    for (HomeScreenIcon* icon : icons()) {
+        if (icon->isMoved())
+            continue;
+        HomeScreenItem item;
+        item.name = icon->matchText();
+        item.kind = icon->type();
+        item.screen = icon->screen();
+        item.position = icon->position();
+        item.pictureSize = icon->pixmapSize();
+        item.linkUri = icon->linkUri();
+        items.append(item);
+    }
+    QStringList dockNames;
+    for (const DockSlot& slot : qAsConst(m_dockSlots))
+        dockNames.append(slot.name);
+    const FavoritesWriter writer(m_profile, m_catalogue, m_catalogueLoaded);
+    if (!writer.write(path, items, dockNames, m_menuType) || !writeDesktopConfig())
+        return false;
+    m_saved = true;
+    emit resetScrollSaveFlag();
+    return true;
+}
+
+void HomeScreenGrid::resetToDefaults()
+{
+    m_currentScreen = 1;
+    m_screenCount = m_profile.defaultScreenCount;
+    m_homeScreen = m_profile.defaultHomeScreen;
+    m_saved = true;
+    m_catalogueLoaded = readCatalogue();
+    m_changeSoftKey = false;
+    m_menuType = 0;
+    m_cellPoints = GridGeometry::cellPoints(m_profile);
+}
+
+void HomeScreenGrid::loadDefaultLayout()
+{
+    resetToDefaults();
+    readFavorites(m_profile.defaultLayoutResource);
+}
+
+// --- placement and drops -------------------------------------------------------
+
+QList<QPoint> HomeScreenGrid::occupiedCells(const QList<HomeScreenIcon*>& list) const
+{
+    QList<QRect> footprints;
+    for (HomeScreenIcon* icon : list)
+        footprints.append(QRect(icon->position(), GridGeometry::countedSize(m_profile, icon->pixmapSize())));
+    return GridGeometry::occupiedCells(m_profile, footprints);
+}
+
+QList<QPoint> HomeScreenGrid::cellsByDistance(const QPoint& p) const
+{
+    return GridGeometry::cellsByDistance(m_profile, p);
+}
+
+bool HomeScreenGrid::isAreaFree(const QRect& area, const QList<QPoint>& occupied)
+{
+    return GridGeometry::isAreaFree(area, occupied);
+}
+
+bool HomeScreenGrid::findFreeCell(QPoint& topLeft, const QPixmap& picture) const
+{
+    QList<HomeScreenIcon*> shown;
+    for (HomeScreenIcon* icon : icons()) {
+        if (icon->screen() + 1 == m_currentScreen && !icon->isHidden())
+            shown.append(icon);
+    }
+    const auto cell = GridGeometry::findFreeCell(m_profile, topLeft, GridGeometry::countedSize(m_profile, picture.size()),
+                                                 occupiedCells(shown));
+    qCDebug(lcProducts) << "free cell for" << picture.size() << "near" << topLeft << ":" << (cell ? *cell : QPoint());
+    if (!cell)
+        return false;
+    topLeft = *cell;
+    return true;
+}
+
+HomeScreenGrid::DropResult HomeScreenGrid::handleDragMove(const QMimeData* mime, const QPoint& pos, QObject* source,
+                                                          Qt::DropAction proposed)
+{
+    const bool overDock = pos.y() >= m_profile.dockFeedbackMinY && pos.y() <= m_profile.dockFeedbackMaxY;
+    for (int i = 0; i < m_dockSlotLabels.size(); ++i) {
+        m_dockSlotLabels.at(i)->setPixmap(scaledDockImage(overDock ? QPixmap(m_profile.dockEditPicture)
+                                                                   : m_dockSlots.at(i).pixmap));
+    }
+    DropResult result;
+    if (!mime || !mime->hasFormat(LayoutDragPayload::mimeType()))
+        return result;
+    result.accepted = true;
+    result.action = (source && source->parent() == this) ? Qt::MoveAction : proposed;
+    return result;
+}
+
+HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, const QPoint& pos, QObject* source,
+                                                      Qt::DropAction proposed)
+{
+    DropResult result;
+    LayoutDragPayload payload;
+    if (!LayoutDragPayload::fromMimeData(mime, payload))
+        return result;
+    qCDebug(lcProducts) << "drop" << payload.displayText << payload.matchText << "at" << pos;
+    const QPoint topLeft = pos - payload.hotSpot;
+    auto* ownSource = qobject_cast<HomeScreenIcon*>(source);
+    if (ownSource && ownSource->parent() != this)
+        ownSource = nullptr;
+
+    // A placed icon carries its own kind (a link read from a package is in no
+    // catalogue); anything else must be a catalogue name, or the favorites
+    // file could not name its element.
+    const QString kind = ownSource ? ownSource->type() : m_catalogue.kindOf(payload.matchText);
+    if (kind.isEmpty()) {
+        qCDebug(lcProducts) << "Error: dropped name not in the catalogue:" << payload.matchText;
+        return result;
+    }
+
+    auto* entry = qobject_cast<PaletteIcon*>(source);
+    if (entry && !entry->isChecked()) {
+        const QMap<QMessageBox::StandardButton, QString> texts{{QMessageBox::Ok, translated("Ok")},
+                                                               {QMessageBox::Cancel, translated("Cancel")}};
+        const auto answer = UserPrompt::instance()->question(
+            nullptr, QString(), translated("The applet need to be loaded first.Are you sure to load the applet?"),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, texts, QMessageBox::Question);
+        if (answer == QMessageBox::Cancel)
+            return result;
+    }
+
+    emit appletChanged(payload.matchText, true);
+
+    if (pos.y() >= m_profile.dockBoundaryY) {
+        const bool repeated = std::any_of(m_dockSlots.cbegin(), m_dockSlots.cend(),
+                                          [&](const DockSlot& slot) { return slot.name == payload.matchText; });
+        if (repeated) {
+            redrawDock();
+            UserPrompt::instance()->warning(nullptr, translated("Custom menu"),
+                                            translated("Menu items can\xe2\x80\x99t be repeated."));
+        } else {
+            setDockSlot(m_profile.dockSlotAtX(pos.x()), payload.matchText, payload.pixmap);
+            redrawDock();
+        }
+        m_saved = false;
+        return result;
+    }
+
+    if (dropSpecial(payload, kind, ownSource, proposed, result)) {
+        m_saved = false;
+        return result;
+    }
+
+    QPoint cell = topLeft;
+    if (!findFreeCell(cell, payload.pixmap)) {
+        UserPrompt::instance()->warning(nullptr, translated("Desktop"), translated("No more room on this Home screen."));
+        m_saved = false;
+        return result;
+    }
+    HomeScreenIcon* icon =
+        placeIcon(payload.matchText, payload.displayText, kind, payload.pixmap, m_currentScreen - 1, cell);
+    if (ownSource)
+        icon->setLinkUri(ownSource->linkUri());
+    icon->show();
+    result.accepted = true;
+    result.action = ownSource ? Qt::MoveAction : proposed;
+    discardIcons([](HomeScreenIcon* placed) { return placed->isMoved(); });
+    m_saved = false;
+    return result;
+}
+
+bool HomeScreenGrid::dropSpecial(const LayoutDragPayload&, const QString&, HomeScreenIcon*, Qt::DropAction,
+                                 DropResult&)
+{
+    return false;
+}
+
+void HomeScreenGrid::iconDeletedByUser(HomeScreenIcon*) {}
+
+void HomeScreenGrid::screenAdded(int) {}
+
+void HomeScreenGrid::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!event->mimeData()->hasFormat(LayoutDragPayload::mimeType()))
+        return;
+    if (event->source() && event->source()->parent() == this) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+}
+
+void HomeScreenGrid::dragMoveEvent(QDragMoveEvent* event)
+{
+    const DropResult result = handleDragMove(event->mimeData(), event->pos(), event->source(),
+                                             event->proposedAction());
+    if (!result.accepted) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(result.action);
+    event->accept();
+}
+
+void HomeScreenGrid::dropEvent(QDropEvent* event)
+{
+    const DropResult result = handleDrop(event->mimeData(), event->pos(), event->source(), event->proposedAction());
+    if (!result.accepted) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(result.action);
+    event->accept();
+}
+
+void HomeScreenGrid::retranslate()
+{
+    for (HomeScreenIcon* icon : icons()) {
+        icon->setDisplayText(displayTitle(icon->matchText()));
+        icon->retranslate();
+    }
+    for (QLabel* label : qAsConst(m_dockSlotLabels))
+        label->setToolTip(translated("Right-click restore default"));
+}
+
+void HomeScreenGrid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}

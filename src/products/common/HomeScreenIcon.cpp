@@ -1,0 +1,111 @@
+#include "HomeScreenIcon.h"
+
+#include "LayoutDragPayload.h"
+#include "Log.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDrag>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+const char* const kCaptionStyle = "QLabel {background:transparent;color: white;font-size:12px;}";
+}
+
+HomeScreenIcon::HomeScreenIcon(const QString& matchText, const QString& displayText, const QString& type,
+                               const QPixmap& pixmap, QWidget* parent)
+    : QLabel(parent), m_pixmap(pixmap), m_matchText(matchText), m_type(type), m_pixmapSize(pixmap.size()),
+      m_displayText(displayText)
+{
+    if (matchText.contains(QLatin1String("applet"))) {
+        setFixedSize(pixmap.size());
+        m_iconLabel = new QLabel(this);
+        m_iconLabel->setGeometry(0, 0, pixmap.width(), pixmap.height());
+    } else {
+        setFixedSize(75, 60);
+        m_iconLabel = new QLabel(this);
+        m_iconLabel->setGeometry(17, 0, 40, 40);
+        m_textLabel = new QLabel(this);
+        m_textLabel->setGeometry(0, 40, 75, 20);
+        m_textLabel->setAlignment(Qt::AlignCenter);
+        m_textLabel->setStyleSheet(QLatin1String(kCaptionStyle));
+        m_textLabel->setWordWrap(true);
+        m_textLabel->setText(displayText);
+    }
+    m_iconLabel->setScaledContents(true);
+    m_iconLabel->setPixmap(pixmap);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+QString HomeScreenIcon::translated(const char* text) const
+{
+    return QCoreApplication::translate(metaObject()->className(), text);
+}
+
+void HomeScreenIcon::retranslate()
+{
+    setToolTip(translated("Right click to delete"));
+}
+
+void HomeScreenIcon::setDisplayText(const QString& text)
+{
+    m_displayText = text;
+    if (m_textLabel) {
+        m_textLabel->setWordWrap(true);
+        m_textLabel->setText(text);
+    }
+}
+
+void HomeScreenIcon::discard()
+{
+    if (m_discarded)
+        return;
+    m_discarded = true;
+    close();
+}
+
+void HomeScreenIcon::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_dragStartPosition = event->pos();
+        emit clicked(this, true);
+    } else if (event->button() == Qt::RightButton) {
+        // The receiver may still read the icon during the signal.
+        emit clicked(this, false);
+        discard();
+    }
+}
+
+void HomeScreenIcon::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    if ((event->pos() - m_dragStartPosition).manhattanLength() < QApplication::startDragDistance())
+        return;
+    LayoutDragPayload payload;
+    payload.pixmap = m_pixmap;
+    payload.hotSpot = event->pos();
+    payload.bottomRightOffset = event->pos() - rect().bottomRight();
+    payload.displayText = m_displayText;
+    payload.matchText = m_matchText;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(payload.toMimeData());
+    drag->setPixmap(m_pixmap);
+    drag->setHotSpot(event->pos());
+    hide();
+    // The drop may discard this very icon (the fixed account applet clears
+    // its column): look at it again only while it is still there.
+    QPointer<HomeScreenIcon> self(this);
+    const Qt::DropAction result = drag->exec(Qt::MoveAction);
+    if (!self || m_discarded)
+        return;
+    if (result == Qt::MoveAction) {
+        m_moved = true;
+        qCDebug(lcProducts) << "layout icon moved" << m_matchText;
+    } else if (result == Qt::CopyAction) {
+        qCDebug(lcProducts) << "layout icon copied" << m_matchText;
+    } else {
+        show();
+    }
+}
