@@ -1,28 +1,100 @@
 #include "Fenzic_LayoutSetting.h"
 
+#include "FenzicFormerFiles.h"
+#include "Fenzic_DragWidget.h"
+#include "Fenzic_DropWidget.h"
+#include "Fenzic_ScreenLayout.h"
+#include "Fenzic_ScrollWidget.h"
+#include "Log.h"
+
+#include <QHBoxLayout>
 #include <QWidget>
 
 namespace Fenzic {
 
-Fenzic_LayoutSetting::Fenzic_LayoutSetting(QString path, QString pageTitle) : Setting(std::move(path), std::move(pageTitle)) {}
+Fenzic_LayoutSetting::Fenzic_LayoutSetting(QString path, QString pageTitle)
+    : Setting(std::move(path), std::move(pageTitle))
+{
+}
 
 void Fenzic_LayoutSetting::createWidget()
 {
-    if (!settingWidget)
-        settingWidget = new QWidget;
+    if (settingWidget)
+        return;
+    settingWidget = new QWidget;
+    screenLayout = new Fenzic_ScreenLayout(nullptr);
+    auto* box = new QHBoxLayout(settingWidget);
+    box->addWidget(screenLayout);
+
+    Fenzic_DropWidget* grid = screenLayout->dropWidget;
+    connect(this, &Fenzic_LayoutSetting::signalMenuType, grid, &Fenzic_DropWidget::slotMenuType);
+    connect(grid, &Fenzic_DropWidget::appletChanged, this, &Fenzic_LayoutSetting::appletChanged);
+    connect(grid, &Fenzic_DropWidget::screenCountChanged, this, &Fenzic_LayoutSetting::screenCountConfig);
+    connect(grid, &Fenzic_DropWidget::homeScreenChanged, this, &Fenzic_LayoutSetting::homeScreenConfig);
+    connect(this, &Fenzic_LayoutSetting::menuIconCheckStateChanged, screenLayout->dragWidget,
+            &Fenzic_DragWidget::changeIconCheckState);
+    connect(this, &Fenzic_LayoutSetting::menuIconCheckStateChanged, grid, &Fenzic_DropWidget::removeUncheckedApplet);
 }
 
-void Fenzic_LayoutSetting::readFormerConfigFile() {}
+void Fenzic_LayoutSetting::dropUnannouncedImports()
+{
+    for (const QString& name : screenLayout->dragWidget->thirdPartyApps()) {
+        if (!m_announcedImports.contains(name))
+            screenLayout->dragWidget->removeThirdPartyApp(name, QString(), QString());
+    }
+    const auto records = screenLayout->dropWidget->catalogue().records();
+    for (const auto& record : records) {
+        if (record.imported && !m_announcedImports.contains(record.name))
+            screenLayout->dropWidget->removeCatalogueEntry(record.name, record.packageName, record.className);
+    }
+    m_announcedImports.clear();
+}
 
-void Fenzic_LayoutSetting::setFormerValues() {}
+void Fenzic_LayoutSetting::readFormerConfigFile()
+{
+    // The page keeps ./tmp/layout_config.xml whatever name a package gives.
+    Fenzic_layoutConfigFile.clear();
+    // The menu page is read first: what it announced is the new package's set.
+    dropUnannouncedImports();
+    screenLayout->dropWidget->readFavorites(filePath);
+}
+
+void Fenzic_LayoutSetting::setFormerValues()
+{
+    qCDebug(lcProducts) << "Fenzic_LayoutSetting: setFormerValues";
+    screenLayout->dropWidget->readFavorites(filePath);
+}
 
 bool Fenzic_LayoutSetting::saveResult()
 {
-    return true;
+    return screenLayout->dropWidget->writeFavorites(filePath);
 }
 
-void Fenzic_LayoutSetting::addThirdPartyAppFinished(QString, QString, QString, QSize) {}
+bool Fenzic_LayoutSetting::isSaved()
+{
+    return screenLayout->dropWidget->isSaved() && screenLayout->scrollWidget->isSaved();
+}
 
-void Fenzic_LayoutSetting::delThirdPartyAppFinished(QString, QString, QString) {}
+QWidget* Fenzic_LayoutSetting::demoWidget()
+{
+    qCDebug(lcProducts) << "MenuSetting: show demo";
+    return nullptr;
+}
+
+void Fenzic_LayoutSetting::addThirdPartyAppFinished(QString name, QString packageName, QString className, QSize size)
+{
+    qCDebug(lcProducts) << "enter in addThirdPartAppFinished Slot";
+    m_announcedImports.insert(name);
+    screenLayout->dragWidget->addThirdPartyApp(name, packageName, className, size);
+    screenLayout->dropWidget->addCatalogueEntry(name, packageName, className);
+}
+
+void Fenzic_LayoutSetting::delThirdPartyAppFinished(QString name, QString packageName, QString className)
+{
+    qCDebug(lcProducts) << "enter in delThirdPartyAppFinished slot";
+    m_announcedImports.remove(name);
+    screenLayout->dragWidget->removeThirdPartyApp(name, packageName, className);
+    screenLayout->dropWidget->removeCatalogueEntry(name, packageName, className);
+}
 
 } // namespace Fenzic

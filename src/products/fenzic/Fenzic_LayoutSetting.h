@@ -1,10 +1,14 @@
 #pragma once
-// The home-screen layout page.
-// Placeholder until the page is built: an empty editor that writes nothing.
+// The "Layout Setting" page: builds the home-screen layout editor, reads and
+// writes layout_config.xml (and with it desktop_config.xml), and carries the
+// traffic between the editor and the menu and wallpaper pages.
 
 #include "Setting.h"
 
+#include <QSet>
 #include <QSize>
+
+class Fenzic_ScreenLayout;
 
 namespace Fenzic {
 
@@ -18,6 +22,11 @@ public:
     void readFormerConfigFile() override;
     void setFormerValues() override;
     bool saveResult() override;
+    bool isSaved() override;
+    QWidget* demoWidget() override;
+
+    // The editor inside the page widget; null until createWidget has run.
+    Fenzic_ScreenLayout* screenLayout = nullptr;
 
 signals:
     void appletChanged(QString name, bool placed);
@@ -29,6 +38,13 @@ signals:
 public slots:
     void addThirdPartyAppFinished(QString name, QString packageName, QString className, QSize size);
     void delThirdPartyAppFinished(QString name, QString packageName, QString className);
+
+private:
+    // Drops the imported applications that the menu did not announce since
+    // the layout was last read: they belonged to the package opened before.
+    void dropUnannouncedImports();
+
+    QSet<QString> m_announcedImports;
 };
 
 } // namespace Fenzic
