@@ -1,5 +1,6 @@
 #pragma once
-// The Fenzic product page.
+// The Fenzic product page: the "Config Setting" tab and eight settings pages,
+// wired to each other.
 
 #include "InnerWidget.h"
 
@@ -10,4 +11,12 @@ public:
     explicit WidgetFenzic(QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
 
     void createSettings() override;
+    void retranslateUi();
+
+public slots:
+    // Enables the tabs of the page groups whose bit is set.
+    void on_flagConfigChanged();
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
