@@ -1,5 +1,6 @@
 #include "Fenzic_LayoutSetting.h"
 
+#include "AppGlobals.h"
 #include "FenzicFormerFiles.h"
 #include "Fenzic_DragWidget.h"
 #include "Fenzic_DropWidget.h"
@@ -7,7 +8,10 @@
 #include "Fenzic_ScrollWidget.h"
 #include "Log.h"
 
+#include <QFile>
 #include <QHBoxLayout>
+#include <QSet>
+#include <QXmlStreamReader>
 #include <QWidget>
 
 namespace Fenzic {
@@ -36,26 +40,44 @@ void Fenzic_LayoutSetting::createWidget()
     connect(this, &Fenzic_LayoutSetting::menuIconCheckStateChanged, grid, &Fenzic_DropWidget::removeUncheckedApplet);
 }
 
-void Fenzic_LayoutSetting::dropUnannouncedImports()
+namespace {
+// Display names of the imported applications a menu file holds (the names
+// the menu page announces when it reads the file), at any depth.
+QSet<QString> importedApplicationsIn(const QString& menuPath)
 {
+    QSet<QString> names;
+    QFile file(menuPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("thirdApp"))
+            names.insert(xml.attributes().value(QLatin1String("display-name")).toString());
+    }
+    return names;
+}
+} // namespace
+
+void Fenzic_LayoutSetting::dropImportsOfOtherPackages()
+{
+    const QSet<QString> kept = importedApplicationsIn(tmpDir + QStringLiteral("/menu.xml"));
     for (const QString& name : screenLayout->dragWidget->thirdPartyApps()) {
-        if (!m_announcedImports.contains(name))
+        if (!kept.contains(name))
             screenLayout->dragWidget->removeThirdPartyApp(name, QString(), QString());
     }
     const auto records = screenLayout->dropWidget->catalogue().records();
     for (const auto& record : records) {
-        if (record.imported && !m_announcedImports.contains(record.name))
+        if (record.imported && !kept.contains(record.name))
             screenLayout->dropWidget->removeCatalogueEntry(record.name, record.packageName, record.className);
     }
-    m_announcedImports.clear();
 }
 
 void Fenzic_LayoutSetting::readFormerConfigFile()
 {
     // The page keeps ./tmp/layout_config.xml whatever name a package gives.
     Fenzic_layoutConfigFile.clear();
-    // The menu page is read first: what it announced is the new package's set.
-    dropUnannouncedImports();
+    // Imported applications of the package open before are no longer in the menu.
+    dropImportsOfOtherPackages();
     screenLayout->dropWidget->readFavorites(filePath);
 }
 
@@ -84,7 +106,6 @@ QWidget* Fenzic_LayoutSetting::demoWidget()
 void Fenzic_LayoutSetting::addThirdPartyAppFinished(QString name, QString packageName, QString className, QSize size)
 {
     qCDebug(lcProducts) << "enter in addThirdPartAppFinished Slot";
-    m_announcedImports.insert(name);
     screenLayout->dragWidget->addThirdPartyApp(name, packageName, className, size);
     screenLayout->dropWidget->addCatalogueEntry(name, packageName, className);
 }
@@ -92,7 +113,6 @@ void Fenzic_LayoutSetting::addThirdPartyAppFinished(QString name, QString packag
 void Fenzic_LayoutSetting::delThirdPartyAppFinished(QString name, QString packageName, QString className)
 {
     qCDebug(lcProducts) << "enter in delThirdPartyAppFinished slot";
-    m_announcedImports.remove(name);
     screenLayout->dragWidget->removeThirdPartyApp(name, packageName, className);
     screenLayout->dropWidget->removeCatalogueEntry(name, packageName, className);
 }

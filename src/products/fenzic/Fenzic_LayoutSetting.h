@@ -5,7 +5,6 @@
 
 #include "Setting.h"
 
-#include <QSet>
 #include <QSize>
 
 class Fenzic_ScreenLayout;
@@ -40,11 +39,9 @@ public slots:
     void delThirdPartyAppFinished(QString name, QString packageName, QString className);
 
 private:
-    // Drops the imported applications that the menu did not announce since
-    // the layout was last read: they belonged to the package opened before.
-    void dropUnannouncedImports();
-
-    QSet<QString> m_announcedImports;
+    // Drops the imported applications that the opened package's menu does
+    // not hold: they belonged to the package open before.
+    void dropImportsOfOtherPackages();
 };
 
 } // namespace Fenzic

@@ -103,6 +103,18 @@ int iconCount(const Fenzic_LayoutSetting& page, const QString& name)
     return n;
 }
 
+// A menu.xml in the working tree holding these imported applications (one in a folder).
+void writeMenu(const QStringList& imported)
+{
+    QFile f(QStringLiteral("tmp/menu.xml"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<menu version=\"4\">\n<item func-name=\"Settings\"/>\n<submenu>\n";
+    for (const QString& name : imported)
+        xml += "<thirdApp func-name=\"" + name.toUtf8() + ".apk\" display-name=\"" + name.toUtf8() + "\"/>\n";
+    xml += "</submenu>\n</menu>\n";
+    f.write(xml);
+}
+
 QByteArray readFile(const QString& path)
 {
     QFile f(path);
@@ -285,25 +297,33 @@ private slots:
     void openingAnotherPackageDropsThePreviousImports()
     {
         const auto page = newPage();
-        // Package A: the menu announced Tetris when it was read.
+        // Package A: its menu holds Tetris, announced when the menu page read it.
+        writeMenu({QStringLiteral("Tetris")});
         page->addThirdPartyAppFinished(QStringLiteral("Tetris"), QStringLiteral("org.tetris"),
                                        QStringLiteral("org.tetris.Main"), QSize(1, 1));
         page->readFormerConfigFile();
+        QCOMPARE(paletteNames(*page).count(QStringLiteral("Tetris")), 1);
         QVERIFY(dropOn(*page, QStringLiteral("Tetris"), QPoint(16, 2),
                        QPixmap(QStringLiteral(":/menuicon/Fenzic_ThirdApp.png"))));
-        // Package B: the menu (read first) announces only Chess.
+        // Imported in this session, never saved.
+        page->addThirdPartyAppFinished(QStringLiteral("Snake"), QStringLiteral("org.snake"),
+                                       QStringLiteral("org.snake.Main"), QSize(1, 1));
+        // Package B: the menu (read first) holds and announces only Chess.
+        writeMenu({QStringLiteral("Chess")});
         page->addThirdPartyAppFinished(QStringLiteral("Chess"), QStringLiteral("org.chess"),
                                        QStringLiteral("org.chess.Main"), QSize(1, 1));
         page->readFormerConfigFile();
-        QVERIFY(!paletteNames(*page).contains(QStringLiteral("Tetris")));
-        QCOMPARE(catalogueCount(*page, QStringLiteral("Tetris")), 0);
+        for (const char* gone : {"Tetris", "Snake"}) {
+            QVERIFY(!paletteNames(*page).contains(QLatin1String(gone)));
+            QCOMPARE(catalogueCount(*page, QLatin1String(gone)), 0);
+        }
         QCOMPARE(iconCount(*page, QStringLiteral("Tetris")), 0);
         QCOMPARE(paletteNames(*page).count(QStringLiteral("Chess")), 1);
         QCOMPARE(catalogueCount(*page, QStringLiteral("Chess")), 1);
-        // Undo of the layout page alone keeps what the menu holds.
+        // Undo of the layout page alone keeps what the menu holds; built-in
+        // applications are never dropped.
         page->setFormerValues();
         QCOMPARE(paletteNames(*page).count(QStringLiteral("Chess")), 1);
-        // Built-in applications are never dropped.
         QVERIFY(paletteNames(*page).contains(QStringLiteral("Gallery")));
     }
 
