@@ -67,4 +67,21 @@ const LanguageProfile& language()
     return profile;
 }
 
+const WidgetOrderProfile& widgetOrder()
+{
+#define WO(text) QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", text)
+    static const WidgetOrderProfile profile = [] {
+        WidgetOrderProfile p;
+        p.plainNames = {WO("wifi"), WO("bluetooth"), WO("brightness"), WO("dnd"), WO("lockscreen")};
+        p.iconPrefix = QStringLiteral(":/tinyIcon/FENZIC/");
+        p.softKeyTypes = {WO("Both"), WO("Only one"), WO("None")};
+        p.dtmfSizes = {WO("Large"), WO("Middle"), WO("Small")};
+        p.dtmfColors = {WO("Red"), WO("Yellow"), WO("Grey")};
+        p.appletTypes = {WO("Five Setting Control applet.")};
+        return p;
+    }();
+#undef WO
+    return profile;
+}
+
 } // namespace FenzicPages

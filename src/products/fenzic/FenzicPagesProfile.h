@@ -6,11 +6,13 @@
 #include "LanguageProfile.h"
 #include "ScreensaverProfile.h"
 #include "WallpaperProfile.h"
+#include "WidgetOrderProfile.h"
 
 namespace FenzicPages {
 
 const WallpaperProfile& wallpaper();
 const ScreensaverProfile& screensaver();
 const LanguageProfile& language();
+const WidgetOrderProfile& widgetOrder();
 
 } // namespace FenzicPages

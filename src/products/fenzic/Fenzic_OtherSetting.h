@@ -1,10 +1,13 @@
 #pragma once
-// The widget-settings page.
-// Placeholder until the page is built: an empty editor that writes nothing.
+// The widget-settings page ("Widget Setting"): fivewidgetorder_config.xml,
+// act_config.xml and dtmf_config.xml. Its soft-key type goes to the layout
+// editor as signalMenuType.
 
 #include "Setting.h"
 
-#include <QSize>
+#include <QPointer>
+
+class Fenzic_OtherSettingWidget;
 
 namespace Fenzic {
 
@@ -18,9 +21,16 @@ public:
     void readFormerConfigFile() override;
     void setFormerValues() override;
     bool saveResult() override;
+    bool isSaved() override;
+    QWidget* demoWidget() override;
 
 signals:
     void signalMenuType(int type);
+
+private:
+    Fenzic_OtherSettingWidget* editor();
+
+    QPointer<Fenzic_OtherSettingWidget> otherWidget;
 };
 
 } // namespace Fenzic

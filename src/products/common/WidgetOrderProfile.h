@@ -1,0 +1,17 @@
+#pragma once
+// What a product's widget-order page offers: the settings of its five-setting
+// applet (their plain names are the file's element names and the icons'
+// base names), where the icons live, and the choice lists.
+
+#include <QList>
+#include <QString>
+
+struct WidgetOrderProfile
+{
+    QList<const char*> plainNames;   // fixed order; shown translated
+    QString iconPrefix;              // plain name + ".png" follows
+    QList<const char*> softKeyTypes; // index 0 all soft keys, 1 one, 2 none
+    QList<const char*> dtmfSizes;
+    QList<const char*> dtmfColors;
+    QList<const char*> appletTypes;  // kinds of applet to edit; only the first has order boxes
+};
