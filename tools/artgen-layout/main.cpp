@@ -191,7 +191,8 @@ QImage frame(const QSize& size, const QColor& border, int width)
     QImage image = blank(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(30, 40, 60, 200));
+    // Light inside: the page list draws the screen numbers in black on it.
+    p.setBrush(QColor(214, 222, 234));
     p.setPen(QPen(border, width));
     p.drawRoundedRect(QRectF(width / 2.0, width / 2.0, size.width() - width, size.height() - width), 5, 5);
     return image;
@@ -264,12 +265,12 @@ void drawIcons()
     put(panel(QSize(2, 24), QColor(140, 150, 165), QColor(90, 98, 110)), "layout_screen_split.png");
     // Page list.
     put(panel(QSize(141, 352), QColor(44, 50, 62), QColor(30, 34, 42)), "scroll_widget_background.png");
-    put(frame(QSize(113, 42), QColor(150, 160, 175), 2), "layout_screen_unpressed.png");
+    put(frame(QSize(113, 42), QColor(120, 130, 150), 2), "layout_screen_unpressed.png");
     put(frame(QSize(113, 42), QColor(90, 190, 255), 4), "layout_screen_pressed.png");
     {
-        QImage add = frame(QSize(113, 42), QColor(150, 160, 175), 2);
+        QImage add = frame(QSize(113, 42), QColor(120, 130, 150), 2);
         QPainter p(&add);
-        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(60, 110, 170), 4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(56, 11, 56, 31);
         p.drawLine(46, 21, 66, 21);
         put(add, "layout_screen_add_unpressed.png");

@@ -184,6 +184,27 @@ private slots:
         QVERIFY(!gone);
     }
 
+    void refusedDragBringsTheIconBack()
+    {
+        const auto grid = newGrid();
+        QVERIFY(drop(*grid, QStringLiteral("Gallery"), QPoint(196, 63)).accepted);
+        HomeScreenIcon* icon = grid->icons().first();
+        QTest::mousePress(icon, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        // Less than the start distance, or without the left button: no drag.
+        const int distance = QApplication::startDragDistance();
+        QMouseEvent near(QEvent::MouseMove, QPointF(5 + distance - 1, 5), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(icon, &near);
+        QMouseEvent right(QEvent::MouseMove, QPointF(40, 40), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(icon, &right);
+        QVERIFY(!icon->isHidden());
+        // Here nothing takes the drop: the icon shows itself again, not moved.
+        QMouseEvent far(QEvent::MouseMove, QPointF(5 + distance, 5), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(icon, &far);
+        QVERIFY(!icon->isHidden());
+        QVERIFY(!icon->isMoved());
+        QCOMPARE(grid->icons().size(), 1);
+    }
+
     void dockRestore_data()
     {
         QTest::addColumn<int>("button");
