@@ -84,4 +84,18 @@ const WidgetOrderProfile& widgetOrder()
     return profile;
 }
 
+const TaskBarProfile& taskBar()
+{
+#define TB(text) QT_TRANSLATE_NOOP("Fenzic_TaskBarSettingWidget", text)
+    static const TaskBarProfile profile = [] {
+        TaskBarProfile p;
+        p.choices = {TB("Wi-Fi"), TB("Bluetooth"), TB("DND"), TB("Voice"), TB("ScreenOff"), TB("Disabled")};
+        p.iconPrefix = QStringLiteral(":/tinyIcon/FENZIC/");
+        p.maxButtons = 6;
+        return p;
+    }();
+#undef TB
+    return profile;
+}
+
 } // namespace FenzicPages

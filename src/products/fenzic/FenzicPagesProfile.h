@@ -5,6 +5,7 @@
 
 #include "LanguageProfile.h"
 #include "ScreensaverProfile.h"
+#include "TaskBarProfile.h"
 #include "WallpaperProfile.h"
 #include "WidgetOrderProfile.h"
 
@@ -14,5 +15,6 @@ const WallpaperProfile& wallpaper();
 const ScreensaverProfile& screensaver();
 const LanguageProfile& language();
 const WidgetOrderProfile& widgetOrder();
+const TaskBarProfile& taskBar();
 
 } // namespace FenzicPages

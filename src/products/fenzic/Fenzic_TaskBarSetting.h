@@ -1,10 +1,11 @@
 #pragma once
-// The task bar page.
-// Placeholder until the page is built: an empty editor that writes nothing.
+// The task bar page ("TaskBar Setting"): taskbar_config.xml.
 
 #include "Setting.h"
 
-#include <QSize>
+#include <QPointer>
+
+class Fenzic_TaskBarSettingWidget;
 
 namespace Fenzic {
 
@@ -18,6 +19,13 @@ public:
     void readFormerConfigFile() override;
     void setFormerValues() override;
     bool saveResult() override;
+    bool isSaved() override;
+    QWidget* demoWidget() override;
+
+private:
+    Fenzic_TaskBarSettingWidget* editor();
+
+    QPointer<Fenzic_TaskBarSettingWidget> taskBarWidget;
 };
 
 } // namespace Fenzic

@@ -1,0 +1,65 @@
+#include "TaskBarConfigFile.h"
+#include "TestMain.h"
+
+#include <QFile>
+
+namespace {
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TestTaskBarConfigFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writesCountThenShownTasks()
+    {
+        QVERIFY(TaskBarConfigFile::write(QStringLiteral("t.xml"), {1, 2, 3}));
+        QCOMPARE(readAll(QStringLiteral("t.xml")), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                             "<taskbar-config>\n"
+                                                             "    <taskCount>3</taskCount>\n"
+                                                             "    <task1>1</task1>\n"
+                                                             "    <task2>2</task2>\n"
+                                                             "    <task3>3</task3>\n"
+                                                             "</taskbar-config>\n"));
+        QVERIFY(TaskBarConfigFile::write(QStringLiteral("t.xml"), {}));
+        QVERIFY(readAll(QStringLiteral("t.xml")).contains("<taskCount>0</taskCount>\n</taskbar-config>"));
+        QVERIFY(!TaskBarConfigFile::write(QStringLiteral("no/dir/t.xml"), {}));
+    }
+
+    void readsWhereverTheElementsStand()
+    {
+        writeText(QStringLiteral("t.xml"), "<x><a><taskCount>2</taskCount></a><task4>5</task4><task7>1</task7>"
+                                           "<task1>abc</task1></x>");
+        const TaskBarConfigRead r = TaskBarConfigFile::read(QStringLiteral("t.xml"), 6);
+        QVERIFY(r.ok);
+        QVERIFY(r.complete);
+        QCOMPARE(*r.count, 2);
+        QCOMPARE(r.values.value(3), 5);
+        QCOMPARE(r.values.value(0), 0);
+        QCOMPARE(r.values.size(), 2);
+    }
+
+    void aParseErrorKeepsWhatCameBefore()
+    {
+        writeText(QStringLiteral("t.xml"), "<x><taskCount>4</taskCount><task1>2</task1><broken></x>");
+        const TaskBarConfigRead r = TaskBarConfigFile::read(QStringLiteral("t.xml"), 6);
+        QVERIFY(r.ok);
+        QVERIFY(!r.complete);
+        QCOMPARE(*r.count, 4);
+        QCOMPARE(r.values.value(0), 2);
+        QVERIFY(!TaskBarConfigFile::read(QStringLiteral("missing.xml"), 6).ok);
+    }
+};
+
+VC_TEST_MAIN(TestTaskBarConfigFile)
+#include "tst_TaskBarConfigFile.moc"
