@@ -1,0 +1,86 @@
+// Converts real binary manifests many times and prints the time per
+// conversion. Arguments: manifest files or folders of *.axml files, and
+// optionally "-n COUNT"; without files it takes the decoder's test manifests.
+
+#include "AxmlToXml.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<char> readAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void addManifests(const fs::path& path, std::vector<fs::path>* files)
+{
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        std::vector<fs::path> found;
+        for (const fs::directory_entry& e : fs::directory_iterator(path, ec)) {
+            if (e.is_regular_file() && e.path().extension() == ".axml")
+                found.push_back(e.path());
+        }
+        std::sort(found.begin(), found.end());
+        files->insert(files->end(), found.begin(), found.end());
+    } else {
+        files->push_back(path);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int count = 2000;
+    std::vector<fs::path> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-n" && i + 1 < argc)
+            count = std::max(1, std::atoi(argv[++i]));
+        else
+            addManifests(arg, &files);
+    }
+    if (files.empty())
+        addManifests(fs::path(__FILE__).parent_path().parent_path() / "tests" / "axml" / "testdata", &files);
+
+    using Clock = std::chrono::steady_clock;
+    double totalSeconds = 0;
+    long conversions = 0;
+    for (const fs::path& file : files) {
+        const std::vector<char> data = readAll(file);
+        char* xml = nullptr;
+        size_t length = 0;
+        if (data.empty() || AxmlToXml(&xml, &length, data.data(), data.size()) != 0) {
+            std::printf("%-28s not converted, skipped\n", file.filename().string().c_str());
+            continue;
+        }
+        free(xml);
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < count; ++i) {
+            if (AxmlToXml(&xml, &length, data.data(), data.size()) == 0)
+                free(xml);
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        totalSeconds += seconds;
+        conversions += count;
+        std::printf("%-28s %7zu bytes -> %7zu bytes  %9.2f us per conversion\n",
+                    file.filename().string().c_str(), data.size(), length, seconds * 1e6 / count);
+    }
+    if (conversions > 0)
+        std::printf("%ld conversions, %.2f us each on average, %.0f manifests per second\n", conversions,
+                    totalSeconds * 1e6 / double(conversions), double(conversions) / totalSeconds);
+    return 0;
+}
