@@ -14,10 +14,32 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
+#include <unistd.h>
+
 namespace CustPackage {
 
 namespace {
 constexpr qint64 kChunk = 64 * 1024;
+
+// The staging copy that is packed: the working tree's non-hidden files and
+// folders, links left out. Files are hard-linked where the file system allows
+// (nothing writes to the staging copy, and a copy of every file would cost
+// more than the packing itself), else copied.
+void stageTree(const QString& src, const QString& dst)
+{
+    const QDir source(src);
+    for (const QString& n : source.entryList(QDir::Files | QDir::NoSymLinks)) {
+        const QString from = src + QLatin1Char('/') + n;
+        const QString to = dst + QLatin1Char('/') + n;
+        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+            QFile::copy(from, to);
+    }
+    for (const QString& n : source.entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString to = dst + QLatin1Char('/') + n;
+        QDir().mkdir(to);
+        stageTree(src + QLatin1Char('/') + n, to);
+    }
+}
 
 QString expectedCustName(const QString& version)
 {
@@ -83,7 +105,7 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
 
     removeDir(stagingDir);
     QDir().mkdir(stagingDir);
-    copyDir(workTree, stagingDir);
+    stageTree(workTree, stagingDir);
     const QStringList entries = QDir(stagingDir).entryList(
         QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
 

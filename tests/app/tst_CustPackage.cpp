@@ -87,10 +87,18 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
             QSKIP("7z is not installed");
         makeTree();
+        // Links and hidden files never travel in a package.
+        QVERIFY(QDir().mkpath(QStringLiteral("outside")));
+        writeFile(QStringLiteral("outside/secret.txt"), "secret");
+        QVERIFY(QFile::link(QDir::current().absoluteFilePath(QStringLiteral("outside")), QStringLiteral("tmp/link")));
+        QVERIFY(QFile::link(QDir::current().absoluteFilePath(QStringLiteral("outside/secret.txt")),
+                            QStringLiteral("tmp/icon/secret.png")));
+        writeFile(QStringLiteral("tmp/.hidden"), "hidden");
         const auto result = CustPackage::pack(QStringLiteral("./tmp"), QStringLiteral("./package_tmp_dir"),
                                               QStringLiteral("fenziccust"), false);
         QCOMPARE(int(result.status), int(CustPackage::PackStatus::Ok));
         QVERIFY(!QFile::exists(QStringLiteral("package_tmp_dir")));
+        QCOMPARE(readFile(QStringLiteral("outside/secret.txt")), QByteArray("secret"));
 
         const QByteArray cust = readFile(QStringLiteral("fenziccust"));
         QVERIFY(cust.size() > CustPackage::kHeaderSize);
@@ -107,6 +115,9 @@ private slots:
         QCOMPARE(readFile(QStringLiteral("out/icon/a.png")).size(), 3000);
         QVERIFY(QDir(QStringLiteral("out/webfile")).exists());
         QVERIFY(QFile::exists(QStringLiteral("out/-sdel")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("out/link")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("out/icon/secret.png")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("out/.hidden")));
         QVERIFY(QFile::exists(QStringLiteral("tmp/-sdel")));
     }
 
