@@ -292,20 +292,28 @@ QString diskName(QString name)
     return name.replace(QLatin1Char(' '), QLatin1Char('_'));
 }
 
-void drawMenuIcons()
+// The application pictures, applet previews and the imported-application
+// picture are the menu's resources (they share their names with the menu
+// rows); they are drawn here only with --all, for a tree without them.
+void drawMenuIcons(bool all)
 {
     const QString folder = QStringLiteral("menuicon");
     for (const char* item : kItems) {
+        if (!all)
+            break;
         const QString name = QString::fromLatin1(item);
         save(appPicture(name, hueOf(name), QString()), folder, QStringLiteral("Fenzic_%1.png").arg(diskName(name)),
              QStringLiteral("Fenzic_%1.png").arg(name));
     }
-    save(appPicture(QStringLiteral("ThirdApp"), QColor(120, 130, 140), QStringLiteral("APK")), folder,
-         QStringLiteral("Fenzic_ThirdApp.png"), QStringLiteral("Fenzic_ThirdApp.png"));
+    if (all) {
+        save(appPicture(QStringLiteral("ThirdApp"), QColor(120, 130, 140), QStringLiteral("APK")), folder,
+             QStringLiteral("Fenzic_ThirdApp.png"), QStringLiteral("Fenzic_ThirdApp.png"));
+    }
     for (const Applet& applet : kApplets) {
         const QString name = QString::fromLatin1(applet.name);
         const QString base = QStringLiteral("Fenzic_") + diskName(name);
-        save(appletPicture(name, applet.preview), folder, base + QStringLiteral(".png"), base + QStringLiteral(".png"));
+        if (all)
+            save(appletPicture(name, applet.preview), folder, base + QStringLiteral(".png"), base + QStringLiteral(".png"));
         save(appletPicture(name, applet.drag), folder, base + QStringLiteral("_drag.png"),
              base + QStringLiteral("_drag.png"));
     }
@@ -337,13 +345,14 @@ void writeQrc()
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: artgen-layout <resources folder>\n");
+    const bool all = argc == 3 && qstrcmp(argv[2], "--all") == 0;
+    if (argc != 2 && !all) {
+        std::fprintf(stderr, "usage: artgen-layout <resources folder> [--all]\n");
         return 2;
     }
     g_root = QString::fromLocal8Bit(argv[1]);
     drawIcons();
-    drawMenuIcons();
+    drawMenuIcons(all);
     writeQrc();
     return 0;
 }

@@ -53,8 +53,8 @@ MenuEditor::MenuEditor(const ProductMenuData& menuData, MenuTreeWidget* tree, QW
     m_treeWidget->setHeaderLabels(QStringList(QStringLiteral("      ")));
     m_treeWidget->setDragDropMode(QAbstractItemView::InternalMove);
     m_treeWidget->setIconSize(QSize(32, 32));
-    m_treeWidget->setStyleSheet(QStringLiteral("QTreeView::item:hover{background-color:rgb(0,255,0,50)}"
-                                               "QTreeView::item:selected{background-color:rgb(255,0,0,100)}"));
+    m_treeWidget->setStyleSheet(QStringLiteral("QTreeView::item:hover{background-color:rgba(0,255,0,50)}"
+                                               "QTreeView::item:selected{background-color:rgba(255,0,0,100)}"));
     m_treeWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_treeWidget->setAlternatingRowColors(false);
     m_treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -34,6 +34,7 @@ struct ProductMenuData
     QString menuVersion;         // the version attribute of menu.xml
     QString iconPrefix;          // built-in row icon: prefix + picture name + ".png"
     QString linkIconFolder;      // catalogue link icon: folder + label + ".png"
+    QString newFolderIcon;       // the icon a new folder is offered
 
     QVector<MenuLabel> labels;        // built-in entries
     QVector<MenuLabel> folderLabels;  // folder names that are retranslated too

@@ -61,6 +61,7 @@ ProductMenuData makeData()
     d.menuVersion = QStringLiteral("4");
     d.iconPrefix = QStringLiteral(":/menuicon/Fenzic_");
     d.linkIconFolder = QStringLiteral("./config/");
+    d.newFolderIcon = QStringLiteral("./config/file.png");
 
     d.labels = {
         {"Settings", QT_TRANSLATE_NOOP("Fenzic_Menu", "Settings")},

@@ -3,6 +3,7 @@
 #include "FenzicMenuData.h"
 #include "Fenzic_AddLinkDialog.h"
 #include "Fenzic_AppTreeWidget.h"
+#include "ProductMenuData.h"
 
 Fenzic_Menu::Fenzic_Menu(QWidget* parent) : MenuEditor(fenzicMenuData(), new Fenzic_AppTreeWidget(nullptr), parent)
 {
@@ -15,7 +16,7 @@ void Fenzic_Menu::addThirdParty_Slot() {}
 bool Fenzic_Menu::askNewFolder(QString* name, QString* iconPath)
 {
     Fenzic_AddLinkDialog dialog(this);
-    dialog.setIconPath(QStringLiteral("./config/file.png"));
+    dialog.setIconPath(m_data.newFolderIcon);
     dialog.setWindowTitle(t("AddFolder"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
