@@ -146,7 +146,8 @@ void drawSun(QPainter& p, int s)
     p.setPen(stroke(s * 0.06));
     for (int i = 0; i < 8; ++i) {
         const double a = i * M_PI / 4;
-        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * s * 0.23, c + QPointF(std::cos(a), std::sin(a)) * s * 0.33);
+        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * s * 0.23,
+                   c + QPointF(std::cos(a), std::sin(a)) * s * 0.33);
     }
 }
 

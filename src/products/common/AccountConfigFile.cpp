@@ -7,9 +7,9 @@
 
 QString AccountConfigFile::elementName(int field)
 {
-    static const char* const names[AccountField::Count] = {"index",   "active",   "name",         "server",
-                                                          "secondServer", "user-id", "auth-id", "auth-pwd",
-                                                          "void-mail-id", "display-name"};
+    static const char* const names[AccountField::Count] = {
+        "index",   "active",  "name",     "server",       "secondServer",
+        "user-id", "auth-id", "auth-pwd", "void-mail-id", "display-name"};
     return field >= 0 && field < AccountField::Count ? QLatin1String(names[field]) : QString();
 }
 

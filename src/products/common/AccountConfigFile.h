@@ -8,7 +8,20 @@
 #include <array>
 
 namespace AccountField {
-enum Field { Index, Active, Name, Server, SecondServer, UserId, AuthId, AuthPwd, VoiceMail, DisplayName, Count };
+enum Field
+{
+    Index,
+    Active,
+    Name,
+    Server,
+    SecondServer,
+    UserId,
+    AuthId,
+    AuthPwd,
+    VoiceMail,
+    DisplayName,
+    Count
+};
 }
 
 using AccountValues = std::array<QString, AccountField::Count>;

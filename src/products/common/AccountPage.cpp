@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const kAccountLabels[AccountPage::AccountCount] = {
-    "Account 1", "Account 2", "Account 3", "Account 4", "Account 5", "Account 6"};
+const char* const kAccountLabels[AccountPage::AccountCount] = {"Account 1", "Account 2", "Account 3",
+                                                               "Account 4", "Account 5", "Account 6"};
 } // namespace
 
 AccountPage::AccountPage(const QString& iconPath, const char* trContext, QWidget* parent)
@@ -74,10 +74,10 @@ AccountPage::AccountPage(const QString& iconPath, const char* trContext, QWidget
 
     auto* rows = new QVBoxLayout;
     const QList<QPair<QLabel*, QWidget*>> pairs{
-        {activeLabel, activeCheckBox},       {nameLabel, nameLineEdit},
-        {serverLabel, serverLineEdit},       {secondServerLabel, secondServerLineEdit},
-        {userIdLabel, userIdLineEdit},       {authIdLabel, authIdLineEdit},
-        {authPwdLabel, authPwdLineEdit},     {voiceMailLabel, voiceMailLineEdit},
+        {activeLabel, activeCheckBox},          {nameLabel, nameLineEdit},
+        {serverLabel, serverLineEdit},          {secondServerLabel, secondServerLineEdit},
+        {userIdLabel, userIdLineEdit},          {authIdLabel, authIdLineEdit},
+        {authPwdLabel, authPwdLineEdit},        {voiceMailLabel, voiceMailLineEdit},
         {displayNameLabel, displayNameLineEdit}};
     for (const auto& pair : pairs) {
         auto* row = new QHBoxLayout;
@@ -97,7 +97,8 @@ AccountPage::AccountPage(const QString& iconPath, const char* trContext, QWidget
     connect(activeCheckBox, &QCheckBox::toggled, this, &AccountPage::on_activeCheckBox_toggled);
     connect(nameLineEdit, &QLineEdit::textChanged, this, &AccountPage::on_nameLineEdit_changed);
     connect(serverLineEdit, &QLineEdit::textChanged, this, &AccountPage::on_serverLineEdit_changed);
-    connect(secondServerLineEdit, &QLineEdit::textChanged, this, &AccountPage::on_secondServerLineEdit_changed);
+    connect(secondServerLineEdit, &QLineEdit::textChanged, this,
+            &AccountPage::on_secondServerLineEdit_changed);
     connect(userIdLineEdit, &QLineEdit::textChanged, this, &AccountPage::on_userIdLineEdit_changed);
     connect(authIdLineEdit, &QLineEdit::textChanged, this, &AccountPage::on_authIdLineEdit_changed);
     connect(authPwdLineEdit, &QLineEdit::textChanged, this, &AccountPage::on_authPwdLineEdit_changed);
@@ -124,10 +125,9 @@ QTreeWidgetItem* AccountPage::account(int row) const
 
 int AccountPage::columnOf(int field)
 {
-    static const int columns[AccountField::Count] = {IndexColumn,     ActiveColumn,    NameColumn,
-                                                     ServerColumn,    SecondServerColumn, UserIdColumn,
-                                                     AuthIdColumn,    AuthPwdColumn,   VoiceMailColumn,
-                                                     DisplayNameColumn};
+    static const int columns[AccountField::Count] = {
+        IndexColumn,  ActiveColumn, NameColumn,    ServerColumn,    SecondServerColumn,
+        UserIdColumn, AuthIdColumn, AuthPwdColumn, VoiceMailColumn, DisplayNameColumn};
     return columns[field];
 }
 

@@ -17,7 +17,8 @@ class AccountPage : public QWidget
     Q_OBJECT
 public:
     static constexpr int AccountCount = 6;
-    enum Column {
+    enum Column
+    {
         LabelColumn = 0,
         ActiveColumn = 1,
         NameColumn = 2,

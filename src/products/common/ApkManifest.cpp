@@ -14,7 +14,8 @@ ApkManifest ApkManifest::parse(const QString& xmlText)
     int line = 0;
     int column = 0;
     if (!doc.setContent(xmlText, false, &message, &line, &column)) {
-        m.error = QStringLiteral("Error: Parse error at line %1, column %2: %3").arg(line).arg(column).arg(message);
+        m.error =
+            QStringLiteral("Error: Parse error at line %1, column %2: %3").arg(line).arg(column).arg(message);
         return m;
     }
     const QDomElement root = doc.documentElement();

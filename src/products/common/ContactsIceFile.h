@@ -7,7 +7,12 @@
 
 struct ContactsIceRead
 {
-    enum Status { Ok, Missing, Unreadable } status = Unreadable;
+    enum Status
+    {
+        Ok,
+        Missing,
+        Unreadable
+    } status = Unreadable;
     QStringList contacts; // empty for an empty first line
 };
 

@@ -10,7 +10,8 @@ bool ContactsTarvoxFile::write(const QString& path, const ContactsTarvox& values
     return PageXml::write(path, [&](QXmlStreamWriter& w) {
         w.writeStartElement(QStringLiteral("config"));
         w.writeTextElement(QStringLiteral("bsinterval"), values.bsInterval);
-        w.writeTextElement(QStringLiteral("ldapvisible"), values.ldapVisible ? QStringLiteral("1") : QStringLiteral("0"));
+        w.writeTextElement(QStringLiteral("ldapvisible"),
+                           values.ldapVisible ? QStringLiteral("1") : QStringLiteral("0"));
         w.writeTextElement(QStringLiteral("calllogvisible"),
                            values.callLogVisible ? QStringLiteral("1") : QStringLiteral("0"));
         w.writeEndElement();

@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-InputMethodDialog::InputMethodDialog(const char* trContext, QWidget* parent) : QDialog(parent), m_context(trContext)
+InputMethodDialog::InputMethodDialog(const char* trContext, QWidget* parent)
+    : QDialog(parent), m_context(trContext)
 {
     displayNameLabel = new QLabel(tr_("Display Name:"));
     displayNameLineEdit = new QLineEdit;
@@ -69,8 +70,8 @@ QString InputMethodDialog::apkPath() const
 
 void InputMethodDialog::openApkFile()
 {
-    const QString chosen = UserPrompt::instance()->openFileName(this, tr_("select apk dialog"), QStringLiteral("/home"),
-                                                                tr_("Apk File(*.apk)"));
+    const QString chosen = UserPrompt::instance()->openFileName(
+        this, tr_("select apk dialog"), QStringLiteral("/home"), tr_("Apk File(*.apk)"));
     if (!chosen.isEmpty())
         apkLineEdit->setText(chosen);
 }

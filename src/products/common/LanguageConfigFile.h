@@ -15,11 +15,11 @@ struct LanguageInputMethod
 
 struct LanguageConfig
 {
-    bool hasLanguage = false;    // a language-code element
-    QString languageText;        // "en", or "language" for the user's own file
-    QString languageType;        // "US"
+    bool hasLanguage = false; // a language-code element
+    QString languageText;     // "en", or "language" for the user's own file
+    QString languageType;     // "US"
     bool hasLanguageFile = false;
-    QString languageFile;        // the user's file, a bare name
+    QString languageFile; // the user's file, a bare name
     QList<LanguageInputMethod> inputMethods;
 };
 

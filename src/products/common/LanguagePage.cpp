@@ -123,7 +123,8 @@ QString LanguagePage::languageFilePath() const
         if (isSafeFileName(*m_profile.formerConfigFile))
             name = *m_profile.formerConfigFile;
         else
-            qCWarning(lcProducts) << "language file name from the package ignored:" << *m_profile.formerConfigFile;
+            qCWarning(lcProducts) << "language file name from the package ignored:"
+                                  << *m_profile.formerConfigFile;
     }
     return tmpDir + QLatin1Char('/') + name;
 }
@@ -157,8 +158,8 @@ void LanguagePage::enableLanguage_slot()
 
 void LanguagePage::openCustomLanFile()
 {
-    const QString chosen = UserPrompt::instance()->openFileName(this, tr_("select a language file"),
-                                                                QStringLiteral("/home"), tr_("Image File(*.txt)"));
+    const QString chosen = UserPrompt::instance()->openFileName(
+        this, tr_("select a language file"), QStringLiteral("/home"), tr_("Image File(*.txt)"));
     if (chosen.isEmpty())
         return;
     customLanLineEdit->setText(chosen);
@@ -325,8 +326,9 @@ void LanguagePage::readLanguageConfig(const QString& path)
 
     if (c.hasLanguage) {
         const bool userDefined = c.languageText == userDefinedLanguageCode();
-        const int index = userDefined ? userDefinedIndex()
-                                      : languageCodeList.indexOf(c.languageText + QLatin1Char('_') + c.languageType);
+        const int index = userDefined
+                              ? userDefinedIndex()
+                              : languageCodeList.indexOf(c.languageText + QLatin1Char('_') + c.languageType);
         if (index >= 0)
             languageComboBox->setCurrentIndex(index);
         else
@@ -359,7 +361,8 @@ bool LanguagePage::importInputMethodApk(const QString& name, const QString& apkP
     UserPrompt* prompt = UserPrompt::instance();
     const QString title = tr_("Add Input Method");
     if (inputMethodNameList.contains(name)) {
-        prompt->warning(nullptr, title, tr_("Input-Method Name has already exist, please change another name!"));
+        prompt->warning(nullptr, title,
+                        tr_("Input-Method Name has already exist, please change another name!"));
         return false;
     }
     auto refuse = [&] {

@@ -20,8 +20,8 @@ struct InputMethodBuiltIn
 
 struct LanguageProfile
 {
-    QList<LanguageEntry> languages;   // the user-defined entry follows them
-    int defaultLanguage = 0;          // index current after construction
+    QList<LanguageEntry> languages; // the user-defined entry follows them
+    int defaultLanguage = 0;        // index current after construction
     QList<InputMethodBuiltIn> builtInInputMethods;
     const QString* formerConfigFile = nullptr; // the module's file name from a package, or null
     QString defaultConfigFile;                 // "language_config.xml"

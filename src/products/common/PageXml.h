@@ -19,7 +19,12 @@ using Body = std::function<void(QXmlStreamWriter&)>;
 // trace "Can't open file" with the reason, and error (when given) holds it.
 bool write(const QString& path, const Body& body, QString* error = nullptr);
 
-enum class ReadStatus { Ok, CannotOpen, ParseError };
+enum class ReadStatus
+{
+    Ok,
+    CannotOpen,
+    ParseError
+};
 
 // Reads path into doc. On failure writes the pages' debug traces ("Can't
 // open:" with the quoted path, or "doc.setContent() error!") and leaves doc

@@ -12,10 +12,10 @@ struct PhonebookConfig
     bool downloadReplace = false; // rm-redup
     bool downloadClear = false;   // clear-old
     QString downloadEncoding;
-    QString updateInterval;       // minutes
+    QString updateInterval; // minutes
     bool importReplace = false;
     bool importClear = false;
-    int importType = 0;           // 0 xml, 1 vcard, 2 csv
+    int importType = 0; // 0 xml, 1 vcard, 2 csv
     QString importEncoding;
     int exportType = 0;
     QString exportEncoding;

@@ -25,7 +25,7 @@ const struct
 {
     const char* text;
     const char* minutes;
-} kIntervals[] = {{"None", "0"}, {"2 hour", "120"}, {"4 hour", "240"},
+} kIntervals[] = {{"None", "0"},     {"2 hour", "120"}, {"4 hour", "240"},
                   {"6 hour", "360"}, {"8 hour", "480"}, {"12 hour", "720"}};
 const char* const kFileTypes[] = {"xml", "vcard", "csv"};
 const char* const kEncodings[] = {"UTF-8", "GBK"};
@@ -169,15 +169,16 @@ PhonebookPage::PhonebookPage(const char* trContext, QWidget* parent) : QWidget(p
     auto textSlot = QOverload<const QString&>::of(&Self::on_sth_changed);
     auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
     auto indexSlot = [this](int) { on_sth_changed(QString()); };
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{downloadClearCheckBox, downloadReplaceCheckBox,
-                                                                      tftpRadioButton, httpRadioButton})
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             downloadClearCheckBox, downloadReplaceCheckBox, tftpRadioButton, httpRadioButton})
         connect(b, &QAbstractButton::toggled, this, boolSlot);
     connect(downloadServerLineEdit, &QLineEdit::textChanged, this, textSlot);
     connect(intervalComboBox, indexChanged, this, indexSlot);
     connect(downloadEncodingComboBox, indexChanged, this, indexSlot);
     connect(importClearCheckBox, &QAbstractButton::toggled, this, boolSlot);
     connect(importReplaceCheckBox, &QAbstractButton::toggled, this, boolSlot);
-    for (QComboBox* box : {importTypeComboBox, importEncodingComboBox, exportTypeComboBox, exportEncodingComboBox})
+    for (QComboBox* box :
+         {importTypeComboBox, importEncodingComboBox, exportTypeComboBox, exportEncodingComboBox})
         connect(box, indexChanged, this, indexSlot);
     connect(ldapCheckBox, &QAbstractButton::toggled, this, boolSlot);
     connect(callLogCheckBox, &QAbstractButton::toggled, this, boolSlot);
@@ -228,11 +229,13 @@ void PhonebookPage::slot_ice_add()
         return;
     // The ice file separates entries with commas and cannot quote one.
     if (text.contains(QLatin1Char(','))) {
-        UserPrompt::instance()->warning(nullptr, tr_("Add ice contact"), tr_("The ice contacts can't contain a comma"));
+        UserPrompt::instance()->warning(nullptr, tr_("Add ice contact"),
+                                        tr_("The ice contacts can't contain a comma"));
         return;
     }
     if (iceContacts().contains(text)) {
-        UserPrompt::instance()->warning(nullptr, tr_("Add ice contact"), tr_("The ice contacts can't be repeated"));
+        UserPrompt::instance()->warning(nullptr, tr_("Add ice contact"),
+                                        tr_("The ice contacts can't be repeated"));
         iceLineEdit->clear();
         return;
     }
@@ -291,8 +294,8 @@ bool PhonebookPage::writeIceFile()
 
 bool PhonebookPage::writeTarvoxConfig()
 {
-    return ContactsTarvoxFile::write(tarvoxFile(),
-                                     {bsIntervalLineEdit->text(), ldapCheckBox->isChecked(), callLogCheckBox->isChecked()});
+    return ContactsTarvoxFile::write(
+        tarvoxFile(), {bsIntervalLineEdit->text(), ldapCheckBox->isChecked(), callLogCheckBox->isChecked()});
 }
 
 void PhonebookPage::selectText(QComboBox* box, const QString& text)
@@ -379,8 +382,8 @@ void PhonebookPage::retranslateUi()
     const bool saved = saveFlag;
     iceAddButton->setText(tr_("Add"));
     iceDeleteButton->setText(tr_("Delete"));
-    for (QCheckBox* box : {downloadReplaceCheckBox, downloadClearCheckBox, importReplaceCheckBox, importClearCheckBox,
-                           ldapCheckBox, callLogCheckBox})
+    for (QCheckBox* box : {downloadReplaceCheckBox, downloadClearCheckBox, importReplaceCheckBox,
+                           importClearCheckBox, ldapCheckBox, callLogCheckBox})
         box->setText(tr_("yes"));
     ldapLabel->setText(tr_("Display LDAP Contacts:"));
     callLogLabel->setText(tr_("Display Local CallHistory:"));

@@ -86,9 +86,10 @@ ScreensaverPage::ScreensaverPage(const ScreensaverProfile& profile, const char* 
     grid->addWidget(intervalComboBox, 4, 1);
     grid->addWidget(landscapeLabel, 5, 0);
     grid->addWidget(landscapeCheckBox, 5, 1);
-    for (QWidget* w : {static_cast<QWidget*>(internetPicturesLabel), static_cast<QWidget*>(internetPicturesLineEdit),
-                       static_cast<QWidget*>(localPicturesLabel), static_cast<QWidget*>(localPicturesLineEdit),
-                       static_cast<QWidget*>(browseButton)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(internetPicturesLabel), static_cast<QWidget*>(internetPicturesLineEdit),
+          static_cast<QWidget*>(localPicturesLabel), static_cast<QWidget*>(localPicturesLineEdit),
+          static_cast<QWidget*>(browseButton)})
         w->setVisible(false);
     setLayout(grid);
 

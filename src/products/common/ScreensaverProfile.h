@@ -20,6 +20,6 @@ struct ScreensaverProfile
     QList<ScreensaverChoice> timeouts;
     QList<ScreensaverChoice> lcdOffTimes;
     QList<ScreensaverChoice> intervals;
-    QString folderName;      // the copy of the user's folder inside the package
-    qint64 folderLimit = 0;  // bytes; a folder of exactly this size is accepted
+    QString folderName;     // the copy of the user's folder inside the package
+    qint64 folderLimit = 0; // bytes; a folder of exactly this size is accepted
 };

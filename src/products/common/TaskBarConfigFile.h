@@ -9,10 +9,10 @@
 
 struct TaskBarConfigRead
 {
-    bool ok = false;         // the file could be opened
-    bool complete = false;   // and was read to its end without an XML error
+    bool ok = false;       // the file could be opened
+    bool complete = false; // and was read to its end without an XML error
     std::optional<int> count;
-    QMap<int, int> values;   // position (from 0) to the value of task<position + 1>
+    QMap<int, int> values; // position (from 0) to the value of task<position + 1>
 };
 
 class TaskBarConfigFile

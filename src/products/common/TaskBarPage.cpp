@@ -72,8 +72,8 @@ QPixmap TaskBarPage::icon(int choice) const
 {
     if (choice < 0 || choice >= m_profile.choices.size())
         return QPixmap();
-    return QPixmap(m_profile.iconPrefix + QStringLiteral("task") + QLatin1String(m_profile.choices.at(choice)) +
-                   QStringLiteral(".png"));
+    return QPixmap(m_profile.iconPrefix + QStringLiteral("task") +
+                   QLatin1String(m_profile.choices.at(choice)) + QStringLiteral(".png"));
 }
 
 void TaskBarPage::createPreview()
@@ -111,7 +111,8 @@ void TaskBarPage::createTaskComboBoxes()
         box->setObjectName(QStringLiteral("taskComboBox%1").arg(i));
         box->addItems(taskChoices);
         box->setCurrentIndex(taskChoices.indexOf(taskNames.value(i)));
-        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TaskBarPage::configBoxIndexChanged);
+        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &TaskBarPage::configBoxIndexChanged);
         taskLayout->addWidget(box);
         taskComboBoxes << box;
     }

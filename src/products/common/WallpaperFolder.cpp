@@ -12,7 +12,8 @@ void WallpaperFolder::addMissingDefaults(const QString& folder, const QList<Wall
             continue;
         // A copy out of the compiled-in resources would otherwise be read-only.
         if (QFile::copy(d.source, target))
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            QFile::setPermissions(target,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
 }
 

@@ -197,8 +197,8 @@ void WallpaperPage::on_upToolButton_clicked()
 
 void WallpaperPage::on_pushButton_clicked()
 {
-    const QString chosen = UserPrompt::instance()->openFileName(this, tr_(m_profile.chooseCaption),
-                                                                QStringLiteral("."), tr_(m_profile.chooseFilter));
+    const QString chosen = UserPrompt::instance()->openFileName(
+        this, tr_(m_profile.chooseCaption), QStringLiteral("."), tr_(m_profile.chooseFilter));
     if (chosen.isEmpty())
         return;
     // Keyed by the whole path: another folder's file of the same name is
@@ -212,7 +212,8 @@ void WallpaperPage::on_pushButton_clicked()
             qCWarning(lcProducts) << "cannot copy the chosen picture" << chosen << "to" << target;
             return;
         }
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(target,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         importedPictures.insert(key, copy);
         rescalePicture(target);
         if (!wallpaperList.contains(copy))
@@ -272,8 +273,9 @@ bool WallpaperPage::deletePicture(int index)
     const QString name = lastPart(path, QLatin1Char('/'));
     UserPrompt* prompt = UserPrompt::instance();
     if (defaultNames().contains(name)) {
-        prompt->question(nullptr, QString(), tr_("The default picture should not be removed."), QMessageBox::Ok,
-                         QMessageBox::Ok, {{QMessageBox::Ok, tr_("Ok")}}, QMessageBox::Information);
+        prompt->question(nullptr, QString(), tr_("The default picture should not be removed."),
+                         QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr_("Ok")}},
+                         QMessageBox::Information);
         return true;
     }
     const auto answer = prompt->question(
@@ -314,9 +316,10 @@ void WallpaperPage::rescalePicture(const QString& path)
 
 void WallpaperPage::showRescaleMessage()
 {
-    const QString text =
-        tr_("The picture has been processed and the actual effect may displays differently from the original one.") +
-        QLatin1Char('\n') + tr_("Please select the recommended size of the picture as if possible.");
+    const QString text = tr_("The picture has been processed and the actual effect may displays differently "
+                             "from the original one.") +
+                         QLatin1Char('\n') +
+                         tr_("Please select the recommended size of the picture as if possible.");
     UserPrompt::instance()->question(nullptr, QString(), text, QMessageBox::Ok, QMessageBox::Ok,
                                      {{QMessageBox::Ok, tr_("OK")}}, QMessageBox::Information);
 }

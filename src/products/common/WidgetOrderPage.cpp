@@ -149,9 +149,7 @@ void WidgetOrderPage::setSaveFlag_Slot()
     saveFlag = false;
 }
 
-void WidgetOrderPage::constructSettingByType(int)
-{
-}
+void WidgetOrderPage::constructSettingByType(int) {}
 
 void WidgetOrderPage::clearPreview()
 {
@@ -235,8 +233,9 @@ QStringList WidgetOrderPage::chosenOrder() const
     QStringList names;
     for (const QComboBox* box : orderBoxes) {
         const int index = box->currentIndex();
-        names << (index >= 0 && index < m_profile.plainNames.size() ? QLatin1String(m_profile.plainNames.at(index))
-                                                                    : QString());
+        names << (index >= 0 && index < m_profile.plainNames.size()
+                      ? QLatin1String(m_profile.plainNames.at(index))
+                      : QString());
     }
     return names;
 }
@@ -260,7 +259,8 @@ bool WidgetOrderPage::writeConfig(const QString& path)
     if (!WidgetOrderFiles::writeOrder(path, order))
         return false;
     const bool act = WidgetOrderFiles::writeAct(actFile(), ipVisibleCheckBox->isChecked());
-    const bool dtmf = WidgetOrderFiles::writeDtmf(dtmfFile(), dtmfSizeBox->currentIndex(), dtmfColorBox->currentIndex());
+    const bool dtmf =
+        WidgetOrderFiles::writeDtmf(dtmfFile(), dtmfSizeBox->currentIndex(), dtmfColorBox->currentIndex());
     if (!act || !dtmf)
         return false;
     saveFlag = true;
@@ -321,9 +321,9 @@ void WidgetOrderPage::retranslateUi()
     dtmfColorLabel->setText(tr_("Dial dtmf softkey color:"));
     // Refilling the boxes is no edit, and the layout editor's soft keys stay.
     const QList<QPair<QComboBox*, const QList<const char*>*>> boxes{{dtmfSizeBox, &m_profile.dtmfSizes},
-                                                                   {dtmfColorBox, &m_profile.dtmfColors},
-                                                                   {softKeyTypeBox, &m_profile.softKeyTypes},
-                                                                   {typeBox, &m_profile.appletTypes}};
+                                                                    {dtmfColorBox, &m_profile.dtmfColors},
+                                                                    {softKeyTypeBox, &m_profile.softKeyTypes},
+                                                                    {typeBox, &m_profile.appletTypes}};
     for (const auto& b : boxes) {
         const QSignalBlocker blocker(b.first);
         const int index = b.first->currentIndex();

@@ -13,5 +13,5 @@ struct WidgetOrderProfile
     QList<const char*> softKeyTypes; // index 0 all soft keys, 1 one, 2 none
     QList<const char*> dtmfSizes;
     QList<const char*> dtmfColors;
-    QList<const char*> appletTypes;  // kinds of applet to edit; only the first has order boxes
+    QList<const char*> appletTypes; // kinds of applet to edit; only the first has order boxes
 };

@@ -13,8 +13,9 @@ const WallpaperProfile& wallpaper()
         // Picture 1 and 13 to 16 are PNG, 2 to 12 JPEG.
         for (int n = 1; n <= 16; ++n) {
             const QString suffix = (n == 1 || n >= 13) ? QStringLiteral("png") : QStringLiteral("jpg");
-            p.defaults << WallpaperDefault{QStringLiteral(":/wallpaper/Fenzic_default%1.%2").arg(n).arg(suffix),
-                                           QStringLiteral("default%1.%2").arg(n).arg(suffix)};
+            p.defaults << WallpaperDefault{
+                QStringLiteral(":/wallpaper/Fenzic_default%1.%2").arg(n).arg(suffix),
+                QStringLiteral("default%1.%2").arg(n).arg(suffix)};
         }
         p.keptSize = QSize(1920, 1080);
         p.chooseCaption = QT_TRANSLATE_NOOP(
@@ -31,16 +32,18 @@ const ScreensaverProfile& screensaver()
 #define SS(text) QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", text)
     static const ScreensaverProfile profile = [] {
         ScreensaverProfile p;
-        p.sources = {{SS("Default Folder"), "2"}, {SS("Local Pictures"), "3"}, {SS("Internet Pictures"), "6"}};
+        p.sources = {
+            {SS("Default Folder"), "2"}, {SS("Local Pictures"), "3"}, {SS("Internet Pictures"), "6"}};
         p.localSource = 1;
         p.internetSource = 2;
-        p.timeouts = {{SS("15 seconds"), "15"},  {SS("30 seconds"), "30"},  {SS("1 Minute"), "60"},
-                      {SS("2 Minutes"), "120"},  {SS("5 Minutes"), "300"},  {SS("10 Minutes"), "600"},
+        p.timeouts = {{SS("15 seconds"), "15"},   {SS("30 seconds"), "30"},   {SS("1 Minute"), "60"},
+                      {SS("2 Minutes"), "120"},   {SS("5 Minutes"), "300"},   {SS("10 Minutes"), "600"},
                       {SS("20 Minutes"), "1200"}, {SS("30 Minutes"), "1800"}, {SS("Never"), "-1"}};
         p.lcdOffTimes = {{SS("2 Minutes"), "120"},   {SS("5 Minutes"), "300"},   {SS("10 Minutes"), "600"},
                          {SS("20 Minutes"), "1200"}, {SS("30 Minutes"), "1800"}, {SS("60 Minutes"), "3600"},
                          {SS("Never"), "-1"}};
-        p.intervals = {{SS("3 seconds"), "3"}, {SS("5 seconds"), "5"}, {SS("8 seconds"), "8"}, {SS("10 seconds"), "10"}};
+        p.intervals = {
+            {SS("3 seconds"), "3"}, {SS("5 seconds"), "5"}, {SS("8 seconds"), "8"}, {SS("10 seconds"), "10"}};
         p.folderName = QStringLiteral("self_define_folder");
         p.folderLimit = 5242880;
         return p;
@@ -55,11 +58,10 @@ const LanguageProfile& language()
         LanguageProfile p;
         p.languages = LanguageProfile::standardLanguages();
         p.defaultLanguage = 5; // English (United States)
-        p.builtInInputMethods = {
-            {QT_TRANSLATE_NOOP("Fenzic_MaintenanceWidget", "Android Keyboard(AOSP)"),
-             "com.android.inputmethod.latin/.LatinIME"},
-            {QT_TRANSLATE_NOOP("Fenzic_MaintenanceWidget", "Google Pinyin IME"),
-             "com.android.inputmethod.pinyin/.PinyinIME"}};
+        p.builtInInputMethods = {{QT_TRANSLATE_NOOP("Fenzic_MaintenanceWidget", "Android Keyboard(AOSP)"),
+                                  "com.android.inputmethod.latin/.LatinIME"},
+                                 {QT_TRANSLATE_NOOP("Fenzic_MaintenanceWidget", "Google Pinyin IME"),
+                                  "com.android.inputmethod.pinyin/.PinyinIME"}};
         p.formerConfigFile = &Fenzic_languageConfigFile;
         p.defaultConfigFile = QStringLiteral("language_config.xml");
         return p;

@@ -10,8 +10,9 @@ namespace {
     QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "Soft key type:"),
     QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "IPAddress Visible:"),
     QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "Choose the type to edit"),
-    QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget",
-                      "Widget setting: items should not be duplicate, change will not effect, please corrent it."),
+    QT_TRANSLATE_NOOP(
+        "Fenzic_OtherSettingWidget",
+        "Widget setting: items should not be duplicate, change will not effect, please corrent it."),
 };
 } // namespace
 

@@ -19,11 +19,14 @@ namespace {
     QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "The default picture should not be removed."),
     QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "Ok"),
     QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "Cancel"),
+    QT_TRANSLATE_NOOP(
+        "Fenzic_ScreenConfig",
+        "Whether you want to permanently delete the pictures? This operation will not be restored."),
     QT_TRANSLATE_NOOP("Fenzic_ScreenConfig",
-                      "Whether you want to permanently delete the pictures? This operation will not be restored."),
-    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "The picture has been processed and the actual effect may displays "
-                                             "differently from the original one."),
-    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "Please select the recommended size of the picture as if possible."),
+                      "The picture has been processed and the actual effect may displays "
+                      "differently from the original one."),
+    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig",
+                      "Please select the recommended size of the picture as if possible."),
     QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "OK"),
 };
 } // namespace

@@ -11,13 +11,19 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("id");
         const QString latin = QStringLiteral("com.android.inputmethod.latin");
-        QTest::newRow("leading dot") << latin << ".LatinIME" << "com.android.inputmethod.latin/.LatinIME";
-        QTest::newRow("no dot") << latin << "LatinIME" << "com.android.inputmethod.latin/.LatinIME";
+        QTest::newRow("leading dot") << latin << ".LatinIME"
+                                     << "com.android.inputmethod.latin/.LatinIME";
+        QTest::newRow("no dot") << latin << "LatinIME"
+                                << "com.android.inputmethod.latin/.LatinIME";
         QTest::newRow("full") << latin << "com.android.inputmethod.latin.LatinIME"
                               << "com.android.inputmethod.latin/.LatinIME";
-        QTest::newRow("relative with dots") << latin << ".ime.LatinIME" << "com.android.inputmethod.latin/.ime.LatinIME";
-        QTest::newRow("other package") << latin << "org.other.Ime" << "com.android.inputmethod.latin/org.other.Ime";
-        QTest::newRow("prefix without dot") << "com.a" << "com.ab.Ime" << "com.a/com.ab.Ime";
+        QTest::newRow("relative with dots") << latin << ".ime.LatinIME"
+                                            << "com.android.inputmethod.latin/.ime.LatinIME";
+        QTest::newRow("other package") << latin << "org.other.Ime"
+                                       << "com.android.inputmethod.latin/org.other.Ime";
+        QTest::newRow("prefix without dot") << "com.a"
+                                            << "com.ab.Ime"
+                                            << "com.a/com.ab.Ime";
     }
     void componentIds()
     {
@@ -56,9 +62,12 @@ private slots:
     {
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("error");
-        QTest::newRow("not xml") << "<manifest" << "Error: Parse error at line 1";
-        QTest::newRow("other root") << "<apk package=\"p\"/>" << "Error: It is not Android Manifest file.";
-        QTest::newRow("no package") << "<manifest/>" << "Error: packageName is not right.";
+        QTest::newRow("not xml") << "<manifest"
+                                 << "Error: Parse error at line 1";
+        QTest::newRow("other root") << "<apk package=\"p\"/>"
+                                    << "Error: It is not Android Manifest file.";
+        QTest::newRow("no package") << "<manifest/>"
+                                    << "Error: packageName is not right.";
     }
     void refusals()
     {

@@ -32,7 +32,8 @@ private slots:
     {
         QFETCH(bool, disable);
         QFETCH(QByteArray, flag);
-        QVERIFY(BackgroundConfigFile::write(QStringLiteral("b.xml"), {QStringLiteral("wallpaper/default1.png"), disable}));
+        QVERIFY(BackgroundConfigFile::write(QStringLiteral("b.xml"),
+                                            {QStringLiteral("wallpaper/default1.png"), disable}));
         const QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                     "<screen-display>\n"
                                     "    <background>\n"
@@ -67,16 +68,17 @@ private slots:
         QTest::addColumn<QString>("wallpaper");
         QTest::addColumn<int>("disable"); // -1 unset, 0, 1
         const QByteArray head = "<?xml version=\"1.0\"?>";
-        QTest::newRow("plain") << head + "<screen-display><background><wallpaper>wallpaper/a.png</wallpaper>"
-                                         "</background><config><disable-change-wallpaper>1</disable-change-wallpaper>"
-                                         "</config></screen-display>"
-                               << true << "wallpaper/a.png" << 1;
+        QTest::newRow("plain")
+            << head + "<screen-display><background><wallpaper>wallpaper/a.png</wallpaper>"
+                      "</background><config><disable-change-wallpaper>1</disable-change-wallpaper>"
+                      "</config></screen-display>"
+            << true << "wallpaper/a.png" << 1;
         QTest::newRow("other root") << head + "<foo><background><x>w/b.png</x></background></foo>" << true
                                     << "w/b.png" << -1;
-        QTest::newRow("second child wins") << head + "<r><background><a>one</a><b>two</b></background></r>" << true
-                                           << "two" << -1;
-        QTest::newRow("comment last") << head + "<r><background><a>one</a><!-- c --></background></r>" << true
-                                      << "" << -1;
+        QTest::newRow("second child wins")
+            << head + "<r><background><a>one</a><b>two</b></background></r>" << true << "two" << -1;
+        QTest::newRow("comment last")
+            << head + "<r><background><a>one</a><!-- c --></background></r>" << true << "" << -1;
         QTest::newRow("later background wins")
             << head + "<r><background><a>one</a></background><background><a>two</a></background></r>" << true
             << "two" << -1;
@@ -84,14 +86,15 @@ private slots:
             << head + "<r><config><x>1</x><disable-change-wallpaper>1</disable-change-wallpaper></config></r>"
             << false << "" << -1;
         QTest::newRow("true is unchecked")
-            << head + "<r><config><disable-change-wallpaper>true</disable-change-wallpaper></config></r>" << false
-            << "" << 0;
+            << head + "<r><config><disable-change-wallpaper>true</disable-change-wallpaper></config></r>"
+            << false << "" << 0;
         QTest::newRow("blank 1 is unchecked")
-            << head + "<r><config><disable-change-wallpaper> 1</disable-change-wallpaper></config></r>" << false
-            << "" << 0;
-        QTest::newRow("only config") << head + "<r><config><disable-change-wallpaper>0</disable-change-wallpaper>"
-                                               "</config></r>"
-                                     << false << "" << 0;
+            << head + "<r><config><disable-change-wallpaper> 1</disable-change-wallpaper></config></r>"
+            << false << "" << 0;
+        QTest::newRow("only config")
+            << head + "<r><config><disable-change-wallpaper>0</disable-change-wallpaper>"
+                      "</config></r>"
+            << false << "" << 0;
     }
     void reads()
     {

@@ -24,7 +24,8 @@ class TestContactsFiles : public QObject
 private slots:
     void iceIsOneCommaJoinedUtf8Line()
     {
-        QVERIFY(ContactsIceFile::write(QStringLiteral("ice"), {QStringLiteral("Anna"), QString::fromUtf8("Zoë 110")}));
+        QVERIFY(ContactsIceFile::write(QStringLiteral("ice"),
+                                       {QStringLiteral("Anna"), QString::fromUtf8("Zoë 110")}));
         QCOMPARE(readAll(QStringLiteral("ice")), QByteArray("Anna,Zo\xc3\xab 110"));
         const ContactsIceRead r = ContactsIceFile::read(QStringLiteral("ice"));
         QCOMPARE(r.status, ContactsIceRead::Ok);
@@ -69,8 +70,9 @@ private slots:
                                     "    <calllogvisible>0</calllogvisible>\n"
                                     "</config>\n";
         QCOMPARE(readAll(QStringLiteral("t.xml")), expected);
-        writeText(QStringLiteral("t.xml"), "<config><ldapvisible>2</ldapvisible><calllogvisible>1</calllogvisible>"
-                                           "<bsinterval>abc</bsinterval></config>");
+        writeText(QStringLiteral("t.xml"),
+                  "<config><ldapvisible>2</ldapvisible><calllogvisible>1</calllogvisible>"
+                  "<bsinterval>abc</bsinterval></config>");
         ContactsTarvoxRead r = ContactsTarvoxFile::read(QStringLiteral("t.xml"));
         QVERIFY(r.ok);
         QVERIFY(!r.ldapVisible);

@@ -58,7 +58,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("parent") << "../../outside/victim.apk";
-        QTest::newRow("absolute") << QDir(QStringLiteral("outside")).absoluteFilePath(QStringLiteral("victim.apk"));
+        QTest::newRow("absolute")
+            << QDir(QStringLiteral("outside")).absoluteFilePath(QStringLiteral("victim.apk"));
         QTest::newRow("dot dot") << "..";
     }
     void namesOutsideTheTreeAreRefused()
@@ -78,7 +79,8 @@ private slots:
         writeBytes(QStringLiteral("outside/x.apk"), "newer");
         QVERIFY(InputMethodStore::add(QStringLiteral("outside/x.apk"), QStringLiteral("x.apk")));
         QCOMPARE(readAll(InputMethodStore::pathOf(QStringLiteral("x.apk"))), QByteArray("newer"));
-        QVERIFY(InputMethodStore::add(InputMethodStore::pathOf(QStringLiteral("x.apk")), QStringLiteral("x.apk")));
+        QVERIFY(InputMethodStore::add(InputMethodStore::pathOf(QStringLiteral("x.apk")),
+                                      QStringLiteral("x.apk")));
         QCOMPARE(readAll(InputMethodStore::pathOf(QStringLiteral("x.apk"))), QByteArray("newer"));
     }
 };

@@ -52,7 +52,8 @@ private slots:
         c.hasLanguageFile = true;
         QVERIFY(LanguageConfigFile::write(QStringLiteral("l.xml"), c));
         const QByteArray xml = readAll(QStringLiteral("l.xml"));
-        QVERIFY(xml.contains("<language-code type=\"\">language</language-code>\n    <language-file></language-file>"));
+        QVERIFY(xml.contains(
+            "<language-code type=\"\">language</language-code>\n    <language-file></language-file>"));
     }
 
     void readStopsAtTheFirstNonElement()

@@ -62,15 +62,16 @@ private slots:
 
     void readRulesDifferByGroup()
     {
-        writeText(QStringLiteral("r.xml"),
-                  "<x><Download><download-mode>3</download-mode><rm-redup>yes</rm-redup><clear-old>0</clear-old>"
-                  "<update-interval>60</update-interval></Download>"
-                  "<ImportExport type=\"Import\"><rm-redup>yes</rm-redup><clear-old>1</clear-old>"
-                  "<file-type>2</file-type></ImportExport>"
-                  "<ImportExport type=\"import\"><file-type>1</file-type></ImportExport>"
-                  "<ImportExport><file-type>1</file-type></ImportExport>"
-                  "<ImportExport type=\"Export\"><file-type>abc</file-type><file-encoding>GBK</file-encoding>"
-                  "</ImportExport><iceContacts>1</iceContacts></x>");
+        writeText(
+            QStringLiteral("r.xml"),
+            "<x><Download><download-mode>3</download-mode><rm-redup>yes</rm-redup><clear-old>0</clear-old>"
+            "<update-interval>60</update-interval></Download>"
+            "<ImportExport type=\"Import\"><rm-redup>yes</rm-redup><clear-old>1</clear-old>"
+            "<file-type>2</file-type></ImportExport>"
+            "<ImportExport type=\"import\"><file-type>1</file-type></ImportExport>"
+            "<ImportExport><file-type>1</file-type></ImportExport>"
+            "<ImportExport type=\"Export\"><file-type>abc</file-type><file-encoding>GBK</file-encoding>"
+            "</ImportExport><iceContacts>1</iceContacts></x>");
         const PhonebookConfigRead r = PhonebookConfigFile::read(QStringLiteral("r.xml"));
         QVERIFY(r.ok);
         QVERIFY(!r.downloadMode);

@@ -23,8 +23,14 @@ class TestScreensaverConfigFile : public QObject
 private slots:
     void writesEightElementsInOrder()
     {
-        ScreensaverConfig c{QStringLiteral("2"), QStringLiteral("15"), QStringLiteral("120"), QString(), QString(),
-                            QStringLiteral("3"), QStringLiteral("-1"), QStringLiteral("http://x/?a=1&b=2")};
+        ScreensaverConfig c{QStringLiteral("2"),
+                            QStringLiteral("15"),
+                            QStringLiteral("120"),
+                            QString(),
+                            QString(),
+                            QStringLiteral("3"),
+                            QStringLiteral("-1"),
+                            QStringLiteral("http://x/?a=1&b=2")};
         QVERIFY(ScreensaverConfigFile::write(QStringLiteral("s.xml"), c));
         const QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                     "<screensaver>\n"
@@ -46,7 +52,8 @@ private slots:
 
     void readKeepsMissingElementsUnsetAndTakesTheLast()
     {
-        writeText(QStringLiteral("r.xml"), "<screensaver><time>30</time><!-- c --><time>60</time><x>1</x></screensaver>");
+        writeText(QStringLiteral("r.xml"),
+                  "<screensaver><time>30</time><!-- c --><time>60</time><x>1</x></screensaver>");
         const ScreensaverConfigRead r = ScreensaverConfigFile::read(QStringLiteral("r.xml"));
         QVERIFY(r.ok);
         QCOMPARE(*r.time, QStringLiteral("60"));

@@ -62,7 +62,8 @@ private slots:
     {
         makeFile(QStringLiteral("w/outside/huge.bin"), 10 * limit);
         makeFile(QStringLiteral("w/pics/a.png"), 10);
-        QVERIFY(QFile::link(QDir(QStringLiteral("w/outside")).absolutePath(), QStringLiteral("w/pics/linkdir")));
+        QVERIFY(
+            QFile::link(QDir(QStringLiteral("w/outside")).absolutePath(), QStringLiteral("w/pics/linkdir")));
         QVERIFY(QFile::link(QFileInfo(QStringLiteral("w/outside/huge.bin")).absoluteFilePath(),
                             QStringLiteral("w/pics/link.bin")));
         QVERIFY(QFile::link(QDir(QStringLiteral("w/pics")).absolutePath(), QStringLiteral("w/pics/loop")));
@@ -92,7 +93,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("kept");
         f.close();
-        QVERIFY(!ScreensaverFolder::replaceCopy(QStringLiteral("D:/pictures/holiday"), QStringLiteral("w/copy")));
+        QVERIFY(
+            !ScreensaverFolder::replaceCopy(QStringLiteral("D:/pictures/holiday"), QStringLiteral("w/copy")));
         QVERIFY(!ScreensaverFolder::replaceCopy(QStringLiteral("w"), QStringLiteral("w/copy")));
         QCOMPARE(readAll(QStringLiteral("w/copy/kept.png")), QByteArray("kept"));
         QVERIFY(!QFileInfo::exists(QStringLiteral("w/copy.new")));

@@ -25,12 +25,12 @@ private slots:
     {
         QVERIFY(TaskBarConfigFile::write(QStringLiteral("t.xml"), {1, 2, 3}));
         QCOMPARE(readAll(QStringLiteral("t.xml")), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                                             "<taskbar-config>\n"
-                                                             "    <taskCount>3</taskCount>\n"
-                                                             "    <task1>1</task1>\n"
-                                                             "    <task2>2</task2>\n"
-                                                             "    <task3>3</task3>\n"
-                                                             "</taskbar-config>\n"));
+                                                              "<taskbar-config>\n"
+                                                              "    <taskCount>3</taskCount>\n"
+                                                              "    <task1>1</task1>\n"
+                                                              "    <task2>2</task2>\n"
+                                                              "    <task3>3</task3>\n"
+                                                              "</taskbar-config>\n"));
         QVERIFY(TaskBarConfigFile::write(QStringLiteral("t.xml"), {}));
         QVERIFY(readAll(QStringLiteral("t.xml")).contains("<taskCount>0</taskCount>\n</taskbar-config>"));
         QVERIFY(!TaskBarConfigFile::write(QStringLiteral("no/dir/t.xml"), {}));
@@ -38,8 +38,9 @@ private slots:
 
     void readsWhereverTheElementsStand()
     {
-        writeText(QStringLiteral("t.xml"), "<x><a><taskCount>2</taskCount></a><task4>5</task4><task7>1</task7>"
-                                           "<task1>abc</task1></x>");
+        writeText(QStringLiteral("t.xml"),
+                  "<x><a><taskCount>2</taskCount></a><task4>5</task4><task7>1</task7>"
+                  "<task1>abc</task1></x>");
         const TaskBarConfigRead r = TaskBarConfigFile::read(QStringLiteral("t.xml"), 6);
         QVERIFY(r.ok);
         QVERIFY(r.complete);

@@ -52,7 +52,8 @@ private slots:
 
     void defaultsFromResourcesAreWritable()
     {
-        QList<WallpaperDefault> fromResource{{QStringLiteral(":/wallpaper/Fenzic_default1.png"), QStringLiteral("r.png")}};
+        QList<WallpaperDefault> fromResource{
+            {QStringLiteral(":/wallpaper/Fenzic_default1.png"), QStringLiteral("r.png")}};
         WallpaperFolder::addMissingDefaults(QStringLiteral("wp"), fromResource);
         QVERIFY(QFile::exists(QStringLiteral("wp/r.png")));
         QVERIFY(QFileInfo(QStringLiteral("wp/r.png")).isWritable());
@@ -65,19 +66,24 @@ private slots:
         writeBytes(QStringLiteral("wp/Default1.png"), "case");
         writeBytes(QStringLiteral("wp/.hidden.png"), "h");
         QVERIFY(QDir().mkdir(QStringLiteral("wp/sub")));
-        QVERIFY(QFile::link(QFileInfo(QStringLiteral("src/default1.png")).absoluteFilePath(), QStringLiteral("wp/link.png")));
+        QVERIFY(QFile::link(QFileInfo(QStringLiteral("src/default1.png")).absoluteFilePath(),
+                            QStringLiteral("wp/link.png")));
         const QStringList list = WallpaperFolder::pictures(QStringLiteral("wp"), m_names);
-        QCOMPARE(list, QStringList(m_names) << QStringLiteral(".hidden.png") << QStringLiteral("20170228101010123.png")
-                                            << QStringLiteral("20170301101010123.jpg") << QStringLiteral("Default1.png"));
+        QCOMPARE(list, QStringList(m_names)
+                           << QStringLiteral(".hidden.png") << QStringLiteral("20170228101010123.png")
+                           << QStringLiteral("20170301101010123.jpg") << QStringLiteral("Default1.png"));
     }
 
     void copyNameTakesTheSuffixOfTheFileOnly_data()
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("name");
-        QTest::newRow("upper") << "/home/u/Sunset.JPG" << "20170301090807006.JPG";
-        QTest::newRow("dotted folder") << "/home/u/my.pics/sunset" << "20170301090807006";
-        QTest::newRow("two dots") << "/a/b.tar.png" << "20170301090807006.png";
+        QTest::newRow("upper") << "/home/u/Sunset.JPG"
+                               << "20170301090807006.JPG";
+        QTest::newRow("dotted folder") << "/home/u/my.pics/sunset"
+                                       << "20170301090807006";
+        QTest::newRow("two dots") << "/a/b.tar.png"
+                                  << "20170301090807006.png";
     }
     void copyNameTakesTheSuffixOfTheFileOnly()
     {

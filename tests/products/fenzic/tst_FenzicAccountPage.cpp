@@ -54,10 +54,7 @@ private slots:
         QVERIFY(!active()->isChecked());
     }
 
-    void passwordIsMasked()
-    {
-        QCOMPARE(edit("authPwdLineEdit")->echoMode(), QLineEdit::Password);
-    }
+    void passwordIsMasked() { QCOMPARE(edit("authPwdLineEdit")->echoMode(), QLineEdit::Password); }
 
     void editsGoToTheCurrentAccountOnly()
     {

@@ -113,8 +113,10 @@ private slots:
         QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("exportTypeComboBox"))->currentIndex(), 1);
         QVERIFY(page->findChild<QCheckBox*>(QStringLiteral("importReplaceCheckBox"))->isChecked());
         QVERIFY(!page->findChild<QCheckBox*>(QStringLiteral("ldapCheckBox"))->isChecked());
-        QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("bsIntervalLineEdit"))->text(), QStringLiteral("60"));
-        QCOMPARE(page->iceContacts(), QStringList({QStringLiteral("Anna 110"), QString::fromUtf8("Zoë 112")}));
+        QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("bsIntervalLineEdit"))->text(),
+                 QStringLiteral("60"));
+        QCOMPARE(page->iceContacts(),
+                 QStringList({QStringLiteral("Anna 110"), QString::fromUtf8("Zoë 112")}));
     }
 
     void iceAddRules_data()
@@ -123,11 +125,16 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("fieldAfter");
-        QTest::newRow("empty") << "" << QStringList({"Anna"}) << "" << "";
-        QTest::newRow("leading blank") << " Anna" << QStringList({"Anna", " Anna"}) << "" << "";
-        QTest::newRow("other case") << "anna" << QStringList({"Anna", "anna"}) << "" << "";
-        QTest::newRow("repeated") << "Anna" << QStringList({"Anna"}) << "The ice contacts can't be repeated" << "";
-        QTest::newRow("comma") << "Bob, home" << QStringList({"Anna"}) << "The ice contacts can't contain a comma"
+        QTest::newRow("empty") << "" << QStringList({"Anna"}) << ""
+                               << "";
+        QTest::newRow("leading blank") << " Anna" << QStringList({"Anna", " Anna"}) << ""
+                                       << "";
+        QTest::newRow("other case") << "anna" << QStringList({"Anna", "anna"}) << ""
+                                    << "";
+        QTest::newRow("repeated") << "Anna" << QStringList({"Anna"}) << "The ice contacts can't be repeated"
+                                  << "";
+        QTest::newRow("comma") << "Bob, home" << QStringList({"Anna"})
+                               << "The ice contacts can't contain a comma"
                                << "Bob, home";
     }
     void iceAddRules()
@@ -234,9 +241,12 @@ private slots:
     {
         QTest::addColumn<QString>("former");
         QTest::addColumn<QString>("path");
-        QTest::newRow("plain") << "contacts.xml" << "./tmp/contacts.xml";
-        QTest::newRow("outside") << "../../victim.xml" << "./tmp/phonebook_config.xml";
-        QTest::newRow("absolute") << "/tmp/victim.xml" << "./tmp/phonebook_config.xml";
+        QTest::newRow("plain") << "contacts.xml"
+                               << "./tmp/contacts.xml";
+        QTest::newRow("outside") << "../../victim.xml"
+                                 << "./tmp/phonebook_config.xml";
+        QTest::newRow("absolute") << "/tmp/victim.xml"
+                                  << "./tmp/phonebook_config.xml";
     }
     void packageNamedFileStaysInTheWorkingTree()
     {

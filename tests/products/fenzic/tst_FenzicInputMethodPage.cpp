@@ -78,7 +78,8 @@ private slots:
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Input Method"));
             auto* add = dialog->findChild<QPushButton*>(QStringLiteral("addButton"));
             QVERIFY(!add->isEnabled());
-            dialog->findChild<QLineEdit*>(QStringLiteral("displayNameLineEdit"))->setText(QStringLiteral("Test"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("displayNameLineEdit"))
+                ->setText(QStringLiteral("Test"));
             dialog->findChild<QLineEdit*>(QStringLiteral("apkLineEdit"))->setText(kTestIme);
             QVERIFY(add->isEnabled());
             add->click();
@@ -92,8 +93,9 @@ private slots:
         QVERIFY(button("deleteButton")->isVisibleTo(m_page));
         QVERIFY(!m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(file()).contains("<language-inputmethod pkg=\"page_testime.apk\" name=\"Test\" current=\"1\">"
-                                         "org.veltrona.testime/.TestKeyboard</language-inputmethod>"));
+        QVERIFY(readAll(file()).contains(
+            "<language-inputmethod pkg=\"page_testime.apk\" name=\"Test\" current=\"1\">"
+            "org.veltrona.testime/.TestKeyboard</language-inputmethod>"));
     }
 
     void dialogChecksThePathAndCanBeClosed()
@@ -119,8 +121,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("built-in name") << "Android Keyboard(AOSP)" << kTestIme
                                        << "Input-Method Name has already exist, please change another name!";
-        QTest::newRow("no input method") << "Plain" << kNoIme
-                                         << "Apk parse error or Input-Method already exists, please check!";
+        QTest::newRow("no input method")
+            << "Plain" << kNoIme << "Apk parse error or Input-Method already exists, please check!";
         QTest::newRow("not an apk") << "Text" << QStringLiteral(VC_TESTDATA_DIR "/page_testime.manifest.xml")
                                     << "Apk parse error or Input-Method already exists, please check!";
     }
@@ -141,9 +143,11 @@ private slots:
         QVERIFY(m_page->importInputMethodApk(QStringLiteral("First"), kTestIme));
         QVERIFY(QDir().mkpath(QStringLiteral("elsewhere")));
         QVERIFY(QFile::copy(kTestIme, QStringLiteral("elsewhere/page_testime.apk")));
-        QVERIFY(!m_page->importInputMethodApk(QStringLiteral("Second"), QStringLiteral("elsewhere/page_testime.apk")));
+        QVERIFY(!m_page->importInputMethodApk(QStringLiteral("Second"),
+                                              QStringLiteral("elsewhere/page_testime.apk")));
         QVERIFY(QFile::copy(kTestIme, QStringLiteral("elsewhere/same-ime.apk")));
-        QVERIFY(!m_page->importInputMethodApk(QStringLiteral("Third"), QStringLiteral("elsewhere/same-ime.apk")));
+        QVERIFY(
+            !m_page->importInputMethodApk(QStringLiteral("Third"), QStringLiteral("elsewhere/same-ime.apk")));
         QVERIFY(QFile::exists(stored(QStringLiteral("page_testime.apk"))));
         QVERIFY(!QFile::exists(stored(QStringLiteral("same-ime.apk"))));
         QCOMPARE(m_page->inputMethodNames().size(), 3);
@@ -204,11 +208,12 @@ private slots:
     void aCraftedPackageCannotReachOutside()
     {
         writeBytes(QStringLiteral("outside/victim.apk"), "victim");
-        writeBytes(file(), "<language-config><language-code type=\"US\">en</language-code>"
-                           "<language-inputmethod pkg=\"\" name=\"a\" current=\"0\">a/.A</language-inputmethod>"
-                           "<language-inputmethod pkg=\"\" name=\"b\" current=\"0\">b/.B</language-inputmethod>"
-                           "<language-inputmethod pkg=\"../../outside/victim.apk\" name=\"Evil\" current=\"1\">"
-                           "e/.E</language-inputmethod></language-config>");
+        writeBytes(file(),
+                   "<language-config><language-code type=\"US\">en</language-code>"
+                   "<language-inputmethod pkg=\"\" name=\"a\" current=\"0\">a/.A</language-inputmethod>"
+                   "<language-inputmethod pkg=\"\" name=\"b\" current=\"0\">b/.B</language-inputmethod>"
+                   "<language-inputmethod pkg=\"../../outside/victim.apk\" name=\"Evil\" current=\"1\">"
+                   "e/.E</language-inputmethod></language-config>");
         m_setting->readFormerConfigFile();
         QCOMPARE(methods()->currentText(), QStringLiteral("Evil"));
         button("deleteButton")->click();

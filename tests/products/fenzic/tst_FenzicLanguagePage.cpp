@@ -76,10 +76,11 @@ private slots:
         QVERIFY(!custom()->isVisibleTo(m_page));
         QVERIFY(!button("deleteButton")->isVisibleTo(m_page));
         QVERIFY(button("importButton")->isVisibleTo(m_page));
-        QCOMPARE(m_page->inputMethodNames(),
-                 QStringList({QStringLiteral("Android Keyboard(AOSP)"), QStringLiteral("Google Pinyin IME")}));
-        QCOMPARE(m_page->inputMethodIds(), QStringList({QStringLiteral("com.android.inputmethod.latin/.LatinIME"),
-                                                        QStringLiteral("com.android.inputmethod.pinyin/.PinyinIME")}));
+        QCOMPARE(m_page->inputMethodNames(), QStringList({QStringLiteral("Android Keyboard(AOSP)"),
+                                                          QStringLiteral("Google Pinyin IME")}));
+        QCOMPARE(m_page->inputMethodIds(),
+                 QStringList({QStringLiteral("com.android.inputmethod.latin/.LatinIME"),
+                              QStringLiteral("com.android.inputmethod.pinyin/.PinyinIME")}));
     }
 
     void savesTheDefaultFileUnderItsOwnName()
@@ -88,7 +89,8 @@ private slots:
         QVERIFY(!QFile::exists(m_setting->filePath));
         const QByteArray xml = readAll(file());
         QVERIFY(xml.contains("<language-code type=\"US\">en</language-code>"));
-        QVERIFY(xml.contains("<language-inputmethod pkg=\"\" name=\"Android Keyboard(AOSP)\" current=\"1\">"));
+        QVERIFY(
+            xml.contains("<language-inputmethod pkg=\"\" name=\"Android Keyboard(AOSP)\" current=\"1\">"));
         QVERIFY(xml.contains("<language-inputmethod pkg=\"\" name=\"Google Pinyin IME\" current=\"0\">"));
     }
 
@@ -202,23 +204,26 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<int>("methodCount");
         QTest::addColumn<int>("current");
-        const QByteArray two = "<language-inputmethod pkg=\"\" name=\"a\" current=\"0\">a/.A</language-inputmethod>"
-                               "<language-inputmethod pkg=\"\" name=\"b\" current=\"1\">b/.B</language-inputmethod>";
-        QTest::newRow("french") << "<language-code type=\"FR\">fr</language-code>" + two << 8 << true << 2 << 1;
+        const QByteArray two =
+            "<language-inputmethod pkg=\"\" name=\"a\" current=\"0\">a/.A</language-inputmethod>"
+            "<language-inputmethod pkg=\"\" name=\"b\" current=\"1\">b/.B</language-inputmethod>";
+        QTest::newRow("french") << "<language-code type=\"FR\">fr</language-code>" + two << 8 << true << 2
+                                << 1;
         QTest::newRow("no language") << two << 5 << false << 2 << 1;
-        QTest::newRow("unknown code keeps") << "<language-code type=\"XX\">xx</language-code>" + two << 5 << true << 2
-                                            << 1;
-        QTest::newRow("comment stops") << "<!-- c --><language-code type=\"FR\">fr</language-code>" + two << 5 << false
-                                       << 2 << -1;
-        QTest::newRow("none current") << QByteArray("<language-code type=\"GB\">en</language-code>"
-                                                    "<language-inputmethod name=\"a\">a/.A</language-inputmethod>"
-                                                    "<language-inputmethod name=\"b\">b/.B</language-inputmethod>")
-                                      << 4 << true << 2 << -1;
-        QTest::newRow("no input methods") << QByteArray("<language-code type=\"US\">en</language-code>") << 5 << true
-                                          << 2 << -1;
+        QTest::newRow("unknown code keeps")
+            << "<language-code type=\"XX\">xx</language-code>" + two << 5 << true << 2 << 1;
+        QTest::newRow("comment stops")
+            << "<!-- c --><language-code type=\"FR\">fr</language-code>" + two << 5 << false << 2 << -1;
+        QTest::newRow("none current")
+            << QByteArray("<language-code type=\"GB\">en</language-code>"
+                          "<language-inputmethod name=\"a\">a/.A</language-inputmethod>"
+                          "<language-inputmethod name=\"b\">b/.B</language-inputmethod>")
+            << 4 << true << 2 << -1;
+        QTest::newRow("no input methods")
+            << QByteArray("<language-code type=\"US\">en</language-code>") << 5 << true << 2 << -1;
         QTest::newRow("one input method")
-            << QByteArray("<language-inputmethod name=\"a\" current=\"1\">a/.A</language-inputmethod>") << 5 << false
-            << 2 << 0;
+            << QByteArray("<language-inputmethod name=\"a\" current=\"1\">a/.A</language-inputmethod>") << 5
+            << false << 2 << 0;
     }
     void readingEdgeCases()
     {
@@ -233,8 +238,8 @@ private slots:
         QCOMPARE(languages()->isEnabled(), enabled);
         QCOMPARE(methods()->count(), methodCount);
         QCOMPARE(methods()->currentIndex(), current);
-        QCOMPARE(m_page->inputMethodNames().mid(0, 2),
-                 QStringList({QStringLiteral("Android Keyboard(AOSP)"), QStringLiteral("Google Pinyin IME")}));
+        QCOMPARE(m_page->inputMethodNames().mid(0, 2), QStringList({QStringLiteral("Android Keyboard(AOSP)"),
+                                                                    QStringLiteral("Google Pinyin IME")}));
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
         if (current < 0)
@@ -272,8 +277,10 @@ private slots:
     {
         QTest::addColumn<QString>("former");
         QTest::addColumn<QString>("written");
-        QTest::newRow("plain") << "lang.xml" << "./tmp/lang.xml";
-        QTest::newRow("outside") << "../escaped.xml" << "./tmp/language_config.xml";
+        QTest::newRow("plain") << "lang.xml"
+                               << "./tmp/lang.xml";
+        QTest::newRow("outside") << "../escaped.xml"
+                                 << "./tmp/language_config.xml";
     }
     void formerFileNameMustBeAPlainName()
     {

@@ -27,7 +27,8 @@ QByteArray element(const QByteArray& xml, const QByteArray& name)
 {
     const int start = xml.indexOf("<" + name + ">");
     const int end = xml.indexOf("</" + name + ">");
-    return start < 0 || end < 0 ? QByteArray("<missing>") : xml.mid(start + name.size() + 2, end - start - name.size() - 2);
+    return start < 0 || end < 0 ? QByteArray("<missing>")
+                                : xml.mid(start + name.size() + 2, end - start - name.size() - 2);
 }
 } // namespace
 
@@ -43,10 +44,7 @@ class TestFenzicScreensaverPage : public QObject
     QCheckBox* landscape() { return m_page->findChild<QCheckBox*>(QStringLiteral("landscapeCheckBox")); }
     QString path() const { return tmpDir + QStringLiteral("/screensaver_config.xml"); }
     QString copy() const { return tmpDir + QStringLiteral("/self_define_folder"); }
-    QByteArray saved(const QByteArray& name)
-    {
-        return element(readAll(path()), name);
-    }
+    QByteArray saved(const QByteArray& name) { return element(readAll(path()), name); }
     void browse(const QString& folder)
     {
         m_prompt->fileNames << folder;
@@ -138,18 +136,18 @@ private slots:
         QTest::addColumn<int>("timeout");
         QTest::addColumn<int>("lcd");
         QTest::addColumn<bool>("landscape");
-        QTest::newRow("unknown values") << QByteArray("<type>5</type><time>45</time><lcdoff>60</lcdoff>") << 0 << 0
-                                        << 0 << false;
-        QTest::newRow("blank and 3600") << QByteArray("<type></type><time> 30</time><time>3600</time>") << 0 << 0 << 0
-                                        << false;
-        QTest::newRow("local") << QByteArray("<type>3</type><time>1800</time><lcdoff>-1</lcdoff>") << 1 << 7 << 6
-                               << false;
-        QTest::newRow("orientation empty") << QByteArray("<forceOrientation></forceOrientation>") << 0 << 0 << 0
-                                           << true;
-        QTest::newRow("orientation abc") << QByteArray("<forceOrientation>abc</forceOrientation>") << 0 << 0 << 0
-                                         << true;
-        QTest::newRow("orientation 1 keeps") << QByteArray("<forceOrientation>1</forceOrientation>") << 0 << 0 << 0
-                                             << false;
+        QTest::newRow("unknown values")
+            << QByteArray("<type>5</type><time>45</time><lcdoff>60</lcdoff>") << 0 << 0 << 0 << false;
+        QTest::newRow("blank and 3600")
+            << QByteArray("<type></type><time> 30</time><time>3600</time>") << 0 << 0 << 0 << false;
+        QTest::newRow("local") << QByteArray("<type>3</type><time>1800</time><lcdoff>-1</lcdoff>") << 1 << 7
+                               << 6 << false;
+        QTest::newRow("orientation empty")
+            << QByteArray("<forceOrientation></forceOrientation>") << 0 << 0 << 0 << true;
+        QTest::newRow("orientation abc")
+            << QByteArray("<forceOrientation>abc</forceOrientation>") << 0 << 0 << 0 << true;
+        QTest::newRow("orientation 1 keeps")
+            << QByteArray("<forceOrientation>1</forceOrientation>") << 0 << 0 << 0 << false;
     }
     void readsValuesByTable()
     {

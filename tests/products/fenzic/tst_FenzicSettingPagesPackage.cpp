@@ -37,20 +37,25 @@ struct Pages
     Pages()
     {
         auto path = [](const char* file) { return tmpDir + QLatin1String(file); };
-        phonebook.reset(new Fenzic::Fenzic_PhonebookSetting(path("/phonebook_config.xml"), QStringLiteral("Contacts")));
-        screen.reset(new Fenzic::Fenzic_ScreenSetting(path("/background_config.xml"), QStringLiteral("Screen")));
-        screensaver.reset(
-            new Fenzic::Fenzic_ScreensaverSetting(path("/screensaver_config.xml"), QStringLiteral("Screensaver")));
-        maintenance.reset(
-            new Fenzic::Fenzic_MaintenanceSetting(path("/maintenance_config.xml"), QStringLiteral("Language")));
-        taskbar.reset(new Fenzic::Fenzic_TaskBarSetting(path("/taskbar_config.xml"), QStringLiteral("TaskBar")));
-        other.reset(new Fenzic::Fenzic_OtherSetting(path("/fivewidgetorder_config.xml"), QStringLiteral("Widget")));
+        phonebook.reset(
+            new Fenzic::Fenzic_PhonebookSetting(path("/phonebook_config.xml"), QStringLiteral("Contacts")));
+        screen.reset(
+            new Fenzic::Fenzic_ScreenSetting(path("/background_config.xml"), QStringLiteral("Screen")));
+        screensaver.reset(new Fenzic::Fenzic_ScreensaverSetting(path("/screensaver_config.xml"),
+                                                                QStringLiteral("Screensaver")));
+        maintenance.reset(new Fenzic::Fenzic_MaintenanceSetting(path("/maintenance_config.xml"),
+                                                                QStringLiteral("Language")));
+        taskbar.reset(
+            new Fenzic::Fenzic_TaskBarSetting(path("/taskbar_config.xml"), QStringLiteral("TaskBar")));
+        other.reset(
+            new Fenzic::Fenzic_OtherSetting(path("/fivewidgetorder_config.xml"), QStringLiteral("Widget")));
         for (Setting* s : all())
             s->widget();
     }
     QList<Setting*> all() const
     {
-        return {phonebook.get(), screen.get(), screensaver.get(), maintenance.get(), taskbar.get(), other.get()};
+        return {phonebook.get(),   screen.get(),  screensaver.get(),
+                maintenance.get(), taskbar.get(), other.get()};
     }
     template <typename T> T* find(Setting* s, const char* name) const
     {

@@ -109,8 +109,9 @@ private slots:
         task(1)->setCurrentIndex(0);
         QVERIFY(!m_setting->isSaved());
         QVERIFY(!m_setting->saveResult());
-        QCOMPARE(m_prompt->lastText(), QStringLiteral("Taskbar Setting: items should not be duplicate, change will "
-                                                      "not effect, please corrent it."));
+        QCOMPARE(m_prompt->lastText(),
+                 QStringLiteral("Taskbar Setting: items should not be duplicate, change will "
+                                "not effect, please corrent it."));
         QCOMPARE(readAll(path()), before);
         task(1)->setCurrentIndex(1);
         task(4)->setCurrentIndex(0);
@@ -123,14 +124,15 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("buttons");
         QTest::addColumn<QList<int>>("values");
-        QTest::newRow("three") << QByteArray("<taskCount>3</taskCount><task1>6</task1><task2>5</task2><task3>4</task3>")
-                               << 3 << QList<int>({6, 5, 4, 4, 5, 6});
-        QTest::newRow("hidden position") << QByteArray("<taskCount>2</taskCount><task4>1</task4>") << 2
-                                         << QList<int>({1, 2, 3, 1, 5, 6});
-        QTest::newRow("count out of range") << QByteArray("<taskCount>9</taskCount>") << 5
-                                            << QList<int>({1, 2, 3, 4, 5, 6});
-        QTest::newRow("values out of range")
-            << QByteArray("<task1>0</task1><task2>7</task2><task3>x</task3>") << 5 << QList<int>({1, 2, 3, 4, 5, 6});
+        QTest::newRow("three")
+            << QByteArray("<taskCount>3</taskCount><task1>6</task1><task2>5</task2><task3>4</task3>") << 3
+            << QList<int>({6, 5, 4, 4, 5, 6});
+        QTest::newRow("hidden position")
+            << QByteArray("<taskCount>2</taskCount><task4>1</task4>") << 2 << QList<int>({1, 2, 3, 1, 5, 6});
+        QTest::newRow("count out of range")
+            << QByteArray("<taskCount>9</taskCount>") << 5 << QList<int>({1, 2, 3, 4, 5, 6});
+        QTest::newRow("values out of range") << QByteArray("<task1>0</task1><task2>7</task2><task3>x</task3>")
+                                             << 5 << QList<int>({1, 2, 3, 4, 5, 6});
     }
     void readsAFile()
     {

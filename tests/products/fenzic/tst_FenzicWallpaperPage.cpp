@@ -114,7 +114,7 @@ private slots:
     void defaultPictureIsNotDeleted()
     {
         button("downToolButton")->click(); // default6 .. default10
-        press(thumb(1), Qt::RightButton);   // default7.jpg
+        press(thumb(1), Qt::RightButton);  // default7.jpg
         QCOMPARE(m_prompt->lastText(), QStringLiteral("The default picture should not be removed."));
         QVERIFY(QFile::exists(tmpDir + QStringLiteral("/wallpaper/default7.jpg")));
         QVERIFY(m_setting->isSaved());
@@ -201,7 +201,8 @@ private slots:
         QTest::addColumn<QByteArray>("written");
         QTest::newRow("relative") << QByteArray("wallpaper/default4.jpg") << "default4.jpg"
                                   << QByteArray("wallpaper/default4.jpg");
-        QTest::newRow("absolute") << QByteArray("D:/pictures/a.png") << "a.png" << QByteArray("wallpaper/a.png");
+        QTest::newRow("absolute") << QByteArray("D:/pictures/a.png") << "a.png"
+                                  << QByteArray("wallpaper/a.png");
         QTest::newRow("trailing slash") << QByteArray("wallpaper/") << "" << QByteArray("wallpaper/");
         QTest::newRow("dot dot") << QByteArray("wallpaper/..") << "default1.png"
                                  << QByteArray("wallpaper/default1.png");
@@ -268,8 +269,10 @@ private slots:
     {
         QTest::addColumn<QString>("former");
         QTest::addColumn<QString>("path");
-        QTest::newRow("plain") << "bg.xml" << "./tmp/bg.xml";
-        QTest::newRow("outside") << "../../evil.xml" << "./tmp/background_config.xml";
+        QTest::newRow("plain") << "bg.xml"
+                               << "./tmp/bg.xml";
+        QTest::newRow("outside") << "../../evil.xml"
+                                 << "./tmp/background_config.xml";
     }
     void formerFileNameMustBeAPlainName()
     {

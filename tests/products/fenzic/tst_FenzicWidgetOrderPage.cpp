@@ -33,7 +33,10 @@ class TestFenzicWidgetOrderPage : public QObject
     ScriptedPrompt* m_prompt = nullptr;
 
     QComboBox* box(const char* name) { return m_page->findChild<QComboBox*>(QLatin1String(name)); }
-    QComboBox* order(int position) { return m_page->findChild<QComboBox*>(QStringLiteral("orderBox%1").arg(position)); }
+    QComboBox* order(int position)
+    {
+        return m_page->findChild<QComboBox*>(QStringLiteral("orderBox%1").arg(position));
+    }
     QCheckBox* ip() { return m_page->findChild<QCheckBox*>(QStringLiteral("ipVisibleCheckBox")); }
     QString path() const { return tmpDir + QStringLiteral("/fivewidgetorder_config.xml"); }
     void readOrder(const QByteArray& body)
@@ -78,7 +81,8 @@ private slots:
     void choosingChangesOnlyThatIcon()
     {
         order(0)->setCurrentIndex(3);
-        QCOMPARE(m_page->previewOrder(), QStringList({"dnd", "bluetooth", "brightness", "dnd", "lockscreen"}));
+        QCOMPARE(m_page->previewOrder(),
+                 QStringList({"dnd", "bluetooth", "brightness", "dnd", "lockscreen"}));
         QVERIFY(!m_setting->isSaved());
     }
 
@@ -88,8 +92,9 @@ private slots:
         const QByteArray before = readAll(path());
         order(0)->setCurrentIndex(3);
         QVERIFY(!m_setting->saveResult());
-        QCOMPARE(m_prompt->lastText(), QStringLiteral("Widget setting: items should not be duplicate, change will "
-                                                      "not effect, please corrent it."));
+        QCOMPARE(m_prompt->lastText(),
+                 QStringLiteral("Widget setting: items should not be duplicate, change will "
+                                "not effect, please corrent it."));
         QCOMPARE(readAll(path()), before);
         QVERIFY(!m_setting->isSaved());
         order(3)->setCurrentIndex(0);
@@ -113,24 +118,26 @@ private slots:
         QTest::addColumn<QStringList>("preview");
         QTest::addColumn<bool>("savable");
         const QStringList moved{"lockscreen", "wifi", "bluetooth", "brightness", "dnd"};
-        QTest::newRow("by number") << QByteArray("<wifi>2</wifi><bluetooth>3</bluetooth><brightness>4</brightness>"
-                                                 "<dnd>5</dnd><lockscreen>1</lockscreen>")
+        QTest::newRow("by number") << QByteArray(
+                                          "<wifi>2</wifi><bluetooth>3</bluetooth><brightness>4</brightness>"
+                                          "<dnd>5</dnd><lockscreen>1</lockscreen>")
                                    << moved << moved << true;
         QTest::newRow("four elements") << QByteArray("<dnd>1</dnd><wifi>2</wifi><bluetooth>3</bluetooth>"
                                                      "<brightness>4</brightness>")
                                        << kFixed << kFixed << true;
-        QTest::newRow("zero to four") << QByteArray("<wifi>0</wifi><bluetooth>1</bluetooth><brightness>2</brightness>"
-                                                    "<dnd>3</dnd><lockscreen>4</lockscreen>")
-                                      << QStringList({"bluetooth", "brightness", "dnd", "lockscreen", ""}) << kFixed
-                                      << false;
-        QTest::newRow("six elements") << QByteArray("<wifi>1</wifi><bluetooth>2</bluetooth><brightness>3</brightness>"
-                                                    "<dnd>4</dnd><lockscreen>5</lockscreen><wifi>6</wifi>")
-                                      << kFixed << kFixed << true;
-        QTest::newRow("same setting twice") << QByteArray("<wifi>1</wifi><wifi>2</wifi><brightness>3</brightness>"
-                                                          "<dnd>4</dnd><lockscreen>5</lockscreen>")
-                                            << QStringList({"wifi", "wifi", "brightness", "dnd", "lockscreen"})
-                                            << QStringList({"wifi", "wifi", "brightness", "dnd", "lockscreen"})
-                                            << false;
+        QTest::newRow("zero to four")
+            << QByteArray("<wifi>0</wifi><bluetooth>1</bluetooth><brightness>2</brightness>"
+                          "<dnd>3</dnd><lockscreen>4</lockscreen>")
+            << QStringList({"bluetooth", "brightness", "dnd", "lockscreen", ""}) << kFixed << false;
+        QTest::newRow("six elements")
+            << QByteArray("<wifi>1</wifi><bluetooth>2</bluetooth><brightness>3</brightness>"
+                          "<dnd>4</dnd><lockscreen>5</lockscreen><wifi>6</wifi>")
+            << kFixed << kFixed << true;
+        QTest::newRow("same setting twice")
+            << QByteArray("<wifi>1</wifi><wifi>2</wifi><brightness>3</brightness>"
+                          "<dnd>4</dnd><lockscreen>5</lockscreen>")
+            << QStringList({"wifi", "wifi", "brightness", "dnd", "lockscreen"})
+            << QStringList({"wifi", "wifi", "brightness", "dnd", "lockscreen"}) << false;
         QTest::newRow("comment first") << QByteArray("<!-- c --><dnd>1</dnd>") << kFixed << kFixed << true;
     }
     void readsAnOrderFile()
@@ -220,7 +227,8 @@ private slots:
         QSignalSpy spy(m_setting, &Fenzic::Fenzic_OtherSetting::signalMenuType);
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(m_page, &change);
-        QCOMPARE(m_page->chosenOrder(), QStringList({"lockscreen", "bluetooth", "brightness", "dnd", "wifi"}));
+        QCOMPARE(m_page->chosenOrder(),
+                 QStringList({"lockscreen", "bluetooth", "brightness", "dnd", "wifi"}));
         QCOMPARE(box("dtmfColorBox")->currentIndex(), 1);
         QVERIFY(m_setting->isSaved());
         QCOMPARE(spy.count(), 0);
