@@ -1,6 +1,41 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Fenzic::Fenzic_ConfigWidget</name>
+    <message>
+        <source>contactsSetting:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LayoutSetting:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ScreenSetting:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TaskbarSetting:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ScreenSaverSetting:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>languageSetting:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>widgetSetting:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Fenzic_AccountWidget</name>
     <message>
         <source>account-config</source>
@@ -80,6 +115,80 @@
     </message>
 </context>
 <context>
+    <name>Fenzic_AddInputMethodDialog</name>
+    <message>
+        <source>Display Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apk:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Input Method</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>select apk dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apk File(*.apk)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>apk not exist,Please check!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_AddLinkDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AddLink</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Fenzic_DropIcon</name>
     <message>
         <source>Right click to delete</source>
@@ -98,11 +207,11 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>Desktop</source>
@@ -141,6 +250,69 @@
     </message>
     <message>
         <source>Both</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_MaintenanceWidget</name>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User-defined</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom Language:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select InputMethod:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>select a language file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image File(*.txt)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Input Method</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Input-Method Name has already exist, please change another name!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apk parse error or Input-Method already exists, please check!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Android Keyboard(AOSP)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Google Pinyin IME</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -468,6 +640,33 @@
     </message>
 </context>
 <context>
+    <name>Fenzic_OtherSettingWidget</name>
+    <message>
+        <source>Dial dtmf softkey size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dial dtmf softkey color:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Soft key type:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IPAddress Visible:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the type to edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Widget setting: items should not be duplicate, change will not effect, please corrent it.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Fenzic_PanelWidget</name>
     <message>
         <source>Add Icon</source>
@@ -475,6 +674,125 @@
     </message>
     <message>
         <source>Add Widget</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_PhonebookWidget</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display LDAP Contacts:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Local CallHistory:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BS CallLog Interval:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ICE Contacts:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download Mode:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download Server:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Replace Duplicate Items:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear The Old List:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File Encoding:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interval times(hour):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LDAP and CallLog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TFTP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2 hour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>4 hour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>6 hour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>8 hour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>12 hour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add ice contact</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The ice contacts can't be repeated</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The ice contacts can't contain a comma</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -510,11 +828,11 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>Whether you want to permanently delete the pictures? This operation will not be restored.</source>
@@ -585,7 +903,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -596,6 +914,45 @@
     </message>
     <message>
         <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_TaskBarSettingWidget</name>
+    <message>
+        <source>The number of quick buttons on taskbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taskbar Setting: items should not be duplicate, change will not effect, please corrent it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>0</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -896,6 +1253,61 @@
     <message>
         <source>HTTPD server is running.</source>
         <translation>HTTPD 服务器正在运行。</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>Please wait until %1 has finished.</source>
+        <translation>请等待%1完成。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFenzic</name>
+    <message>
+        <source>Config Setting</source>
+        <translation type="unfinished">配置设置</translation>
+    </message>
+    <message>
+        <source>App Setting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contacts Setting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layout Setting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screen Setting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screensaver Setting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Language&amp;&amp;keybord</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TaskBar Setting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Widget Setting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Language&amp;&amp;keyboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TaskBar Widget</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

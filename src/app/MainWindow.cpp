@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AppGlobals.h"
+#include "BusyState.h"
 #include "FolderOps.h"
 #include "HttpdService.h"
 #include "InnerWidget.h"
@@ -90,9 +91,18 @@ void MainWindow::onChangeCentralWidget(int flag)
     setStatusBar(nullptr); // deletes the status bar when there is one
 }
 
+bool MainWindow::refuseWhileBusy()
+{
+    if (!BusyState::isBusy())
+        return false;
+    UserPrompt::instance()->information(this, tr("Please wait"),
+                                        tr("Please wait until %1 has finished.").arg(BusyState::what()));
+    return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!maybeSave()) {
+    if (refuseWhileBusy() || !maybeSave()) {
         event->ignore();
         return;
     }

@@ -91,6 +91,8 @@ private:
     void retranslateUi();
     void about();
     void makeWorkingTreeFolders();
+    // True (after telling the user) while work on the working tree runs.
+    bool refuseWhileBusy();
     void showServerSummary();
 
     void showSaveErrorBox();

@@ -5,7 +5,9 @@
 #include "HttpdService.h"
 #include "InnerWidget.h"
 #include "TopMenuManager.h"
+#include "UserPrompt.h"
 #include "XmlReport.h"
+#include "BusyState.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -103,6 +105,10 @@ void MainWindow::onAction(QAction* action)
     if (!action)
         return;
     const QString text = action->text();
+    const bool touchesTree = text == tr("&Open...") || text == tr("&Save") || text == tr("Save &As...")
+                             || text == tr("&Back To Top") || text == tr("&Undo");
+    if (touchesTree && refuseWhileBusy())
+        return;
     if (text == tr("&Open...")) {
         openFile();
     } else if (text == tr("&Save")) {

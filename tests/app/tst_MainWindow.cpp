@@ -1,5 +1,6 @@
 #include "AppGlobals.h"
 #include "Archiver.h"
+#include "BusyState.h"
 #include "HttpdService.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
@@ -386,6 +387,23 @@ private slots:
         window->undoAct->trigger();
         QCOMPARE(spy.count(), 1);
         QCOMPARE(page->setting->restored, 1);
+    }
+
+    void busyWorkRefusesTreeCommands()
+    {
+        QFile::remove(QStringLiteral("fenziccust"));
+        openPage();
+        {
+            BusyState::Token busy(QStringLiteral("the import"));
+            window->onAction(window->saveAct);
+            window->onAction(window->backToTopAct);
+            QVERIFY(!window->close());
+            QCOMPARE(prompt->texts(QStringLiteral("information")).size(), 3);
+            QCOMPARE(prompt->lastText(), QStringLiteral("Please wait until the import has finished."));
+            QVERIFY(!QFile::exists(QStringLiteral("fenziccust")));
+            QCOMPARE(window->centralWidget(), page);
+        }
+        QVERIFY(window->close());
     }
 
     void closeWithCancelKeepsEverything()

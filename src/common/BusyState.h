@@ -1,0 +1,24 @@
+#pragma once
+// Work that must finish before the working tree may be packed, replaced or
+// left (an APK being inspected, say) holds a BusyState::Token; the main
+// window refuses Save, Open, Undo, going back and closing while any is held.
+
+#include <QString>
+
+class BusyState
+{
+public:
+    // Held for the duration of the work; what names the work for the user.
+    class Token
+    {
+    public:
+        explicit Token(const QString& what);
+        ~Token();
+        Token(const Token&) = delete;
+        Token& operator=(const Token&) = delete;
+    };
+
+    static bool isBusy();
+    // What the most recent work still running is called ("" when idle).
+    static QString what();
+};
