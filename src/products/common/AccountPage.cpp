@@ -25,8 +25,8 @@ AccountPage::AccountPage(const QString& iconPath, const char* trContext, QWidget
     treeWidget->setObjectName(QStringLiteral("treeWidget"));
     treeWidget->setColumnCount(1);
     treeWidget->setIconSize(QSize(32, 32));
-    treeWidget->setStyleSheet(QStringLiteral("QTreeView::item:hover{background-color:rgb(0,255,0,50)}"
-                                             "QTreeView::item:selected{background-color:rgb(255,0,0,100)}"));
+    treeWidget->setStyleSheet(QStringLiteral("QTreeView::item:hover{background-color:rgba(0,255,0,50)}"
+                                             "QTreeView::item:selected{background-color:rgba(255,0,0,100)}"));
     treeWidget->setFont(QFont(QStringLiteral("SansSerif"), 12, 75));
     treeWidget->setMinimumWidth(265);
     treeWidget->setMaximumWidth(280);
