@@ -26,10 +26,10 @@ struct Applet
 };
 
 const char* const kItems[] = {
-    "Settings",  "Contacts", "Call History", "Phone",       "VtMessage",  "BlackList", "VT Market",
-    "PNP",       "BroadsoftXmpp", "Gallery", "Music",       "Email",      "Diagnosis", "Downloads",
-    "Browser",   "IP Location", "Lync Setup", "FileManager", "Calendar",  "Calculator", "Clock",
-    "Backup",    "Camera",   "Conf",         "FTPServer",   "MPK",        "Recorder",  "Voice Mail",
+    "Settings", "Contacts",      "Call History", "Phone",       "VtMessage", "BlackList",  "VT Market",
+    "PNP",      "BroadsoftXmpp", "Gallery",      "Music",       "Email",     "Diagnosis",  "Downloads",
+    "Browser",  "IP Location",   "Lync Setup",   "FileManager", "Calendar",  "Calculator", "Clock",
+    "Backup",   "Camera",        "Conf",         "FTPServer",   "MPK",       "Recorder",   "Voice Mail",
 };
 
 const Applet kApplets[] = {
@@ -95,7 +95,8 @@ QImage blank(const QSize& size)
     return image;
 }
 
-void drawText(QPainter& p, const QRect& r, const QString& text, int pixelSize, const QColor& colour, bool bold)
+void drawText(QPainter& p, const QRect& r, const QString& text, int pixelSize, const QColor& colour,
+              bool bold)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
@@ -236,8 +237,10 @@ void drawIcons()
     }
     put(panel(QSize(542, 48), QColor(10, 14, 22, 210), QColor(0, 0, 0, 230)), "bg_navigation_bar.png");
     put(appPicture(QStringLiteral("Phone"), QColor(46, 160, 90), QStringLiteral("☎")), "call.png");
-    put(appPicture(QStringLiteral("Voice Mail"), QColor(60, 120, 200), QStringLiteral("VM")), "voicemail_new.png");
-    put(appPicture(QStringLiteral("Call History"), QColor(220, 140, 40), QStringLiteral("CH")), "callhistory.png");
+    put(appPicture(QStringLiteral("Voice Mail"), QColor(60, 120, 200), QStringLiteral("VM")),
+        "voicemail_new.png");
+    put(appPicture(QStringLiteral("Call History"), QColor(220, 140, 40), QStringLiteral("CH")),
+        "callhistory.png");
     put(appPicture(QStringLiteral("Contacts"), QColor(150, 90, 200), QStringLiteral("CT")), "contact.png");
     {
         QImage home = panel(QSize(72, 72), QColor(90, 100, 115), QColor(50, 58, 70), 36);
@@ -255,9 +258,12 @@ void drawIcons()
     }
     // Palette.
     put(panel(QSize(542, 92), QColor(52, 58, 70), QColor(28, 32, 40)), "InternetRadio.png");
-    put(triangle(QSize(28, 92), false, true, false, QColor(255, 255, 255, 70)), "widget_arrow_left_disable.png");
-    put(triangle(QSize(28, 92), false, true, false, QColor(255, 255, 255, 230)), "widget_arrow_left_unpressed.png");
-    put(triangle(QSize(28, 92), false, false, false, QColor(255, 255, 255, 70)), "widget_arrow_right_disable.png");
+    put(triangle(QSize(28, 92), false, true, false, QColor(255, 255, 255, 70)),
+        "widget_arrow_left_disable.png");
+    put(triangle(QSize(28, 92), false, true, false, QColor(255, 255, 255, 230)),
+        "widget_arrow_left_unpressed.png");
+    put(triangle(QSize(28, 92), false, false, false, QColor(255, 255, 255, 70)),
+        "widget_arrow_right_disable.png");
     put(triangle(QSize(28, 92), false, false, false, QColor(255, 255, 255, 230)),
         "widget_arrow_right_unpressed.png");
     // Bench bar.
@@ -276,11 +282,14 @@ void drawIcons()
         put(add, "layout_screen_add_unpressed.png");
     }
     put(house(QSize(24, 22), QColor(255, 200, 60)), "layout_screen_home.png");
-    put(triangle(QSize(24, 12), true, false, true, QColor(255, 255, 255, 200)), "scroll_widget_upbutton_unpressed.png");
-    put(triangle(QSize(24, 12), true, false, true, QColor(90, 190, 255)), "scroll_widget_upbutton_pressed.png");
+    put(triangle(QSize(24, 12), true, false, true, QColor(255, 255, 255, 200)),
+        "scroll_widget_upbutton_unpressed.png");
+    put(triangle(QSize(24, 12), true, false, true, QColor(90, 190, 255)),
+        "scroll_widget_upbutton_pressed.png");
     put(triangle(QSize(24, 12), false, false, true, QColor(255, 255, 255, 200)),
         "scroll_widget_downbutton_unpressed.png");
-    put(triangle(QSize(24, 12), false, false, true, QColor(90, 190, 255)), "scroll_widget_downbutton_pressed.png");
+    put(triangle(QSize(24, 12), false, false, true, QColor(90, 190, 255)),
+        "scroll_widget_downbutton_pressed.png");
     put(panel(QSize(73, 35), QColor(80, 130, 190), QColor(50, 90, 140), 6), "homepage_unpressed.png");
     put(panel(QSize(73, 35), QColor(50, 90, 140), QColor(30, 60, 100), 6), "homepage_pressed.png");
     put(panel(QSize(51, 35), QColor(200, 80, 70), QColor(150, 50, 45), 6), "delete_unpressed.png");
@@ -302,8 +311,8 @@ void drawMenuIcons(bool all)
         if (!all)
             break;
         const QString name = QString::fromLatin1(item);
-        save(appPicture(name, hueOf(name), QString()), folder, QStringLiteral("Fenzic_%1.png").arg(diskName(name)),
-             QStringLiteral("Fenzic_%1.png").arg(name));
+        save(appPicture(name, hueOf(name), QString()), folder,
+             QStringLiteral("Fenzic_%1.png").arg(diskName(name)), QStringLiteral("Fenzic_%1.png").arg(name));
     }
     if (all) {
         save(appPicture(QStringLiteral("ThirdApp"), QColor(120, 130, 140), QStringLiteral("APK")), folder,
@@ -313,7 +322,8 @@ void drawMenuIcons(bool all)
         const QString name = QString::fromLatin1(applet.name);
         const QString base = QStringLiteral("Fenzic_") + diskName(name);
         if (all)
-            save(appletPicture(name, applet.preview), folder, base + QStringLiteral(".png"), base + QStringLiteral(".png"));
+            save(appletPicture(name, applet.preview), folder, base + QStringLiteral(".png"),
+                 base + QStringLiteral(".png"));
         save(appletPicture(name, applet.drag), folder, base + QStringLiteral("_drag.png"),
              base + QStringLiteral("_drag.png"));
     }
@@ -329,7 +339,8 @@ void writeQrc()
     QTextStream out(&qrc);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
         << "    <qresource prefix=\"/\">\n"
-        << "        <file alias=\"Fenzic_launcher_default.xml\">fenzic_layout/Fenzic_launcher_default.xml</file>\n"
+        << "        <file "
+           "alias=\"Fenzic_launcher_default.xml\">fenzic_layout/Fenzic_launcher_default.xml</file>\n"
         << "    </qresource>\n"
         << "    <qresource prefix=\"/icon\">\n";
     for (const QString& line : qAsConst(g_qrcIcon))

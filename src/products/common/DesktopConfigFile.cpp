@@ -32,8 +32,8 @@ bool read(const QString& path, DesktopConfig& config)
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QString name = xml.name().toString();
-        if (name != QLatin1String("desktop-num") && name != QLatin1String("home-index")
-            && name != QLatin1String("menuType") && name != QLatin1String("change-softkey"))
+        if (name != QLatin1String("desktop-num") && name != QLatin1String("home-index") &&
+            name != QLatin1String("menuType") && name != QLatin1String("change-softkey"))
             continue;
         const int value = xml.readElementText().toInt();
         if (xml.hasError())
@@ -65,8 +65,8 @@ bool write(const QString& path, const DesktopConfig& config)
     xml.writeTextElement(QStringLiteral("desktop-num"), QString::number(config.screenCount));
     xml.writeTextElement(QStringLiteral("home-index"), QString::number(config.homeScreen - 1));
     xml.writeTextElement(QStringLiteral("menuType"), QString::number(config.menuType));
-    xml.writeTextElement(QStringLiteral("change-softkey"), config.changeSoftKey ? QStringLiteral("1")
-                                                                                : QStringLiteral("0"));
+    xml.writeTextElement(QStringLiteral("change-softkey"),
+                         config.changeSoftKey ? QStringLiteral("1") : QStringLiteral("0"));
     xml.writeEndDocument();
     if (xml.hasError() || !file.commit()) {
         reportCannotWrite(path, file.errorString());

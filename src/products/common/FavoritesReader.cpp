@@ -192,10 +192,12 @@ void FavoritesReader::place(const QDomElement& e, const QString& name, const QSt
         trace("Error: screen of layout node out of range.");
         return;
     }
-    const int x = e.hasAttribute(kX) ? m_profile.cellOrigin.x() + m_profile.cellSize.width() * e.attribute(kX).toInt()
-                                     : 0;
-    const int y = e.hasAttribute(kY) ? m_profile.cellOrigin.y() + m_profile.cellSize.height() * e.attribute(kY).toInt()
-                                     : 0;
+    const int x = e.hasAttribute(kX)
+                      ? m_profile.cellOrigin.x() + m_profile.cellSize.width() * e.attribute(kX).toInt()
+                      : 0;
+    const int y = e.hasAttribute(kY)
+                      ? m_profile.cellOrigin.y() + m_profile.cellSize.height() * e.attribute(kY).toInt()
+                      : 0;
     item.position = QPoint(x, y);
     m_layout.items.append(item);
 }

@@ -9,7 +9,12 @@
 #include <QXmlStreamWriter>
 
 namespace {
-enum Field { LinkUri, ClassName, PackageName };
+enum Field
+{
+    LinkUri,
+    ClassName,
+    PackageName
+};
 }
 
 FavoritesWriter::FavoritesWriter(const LayoutProfile& profile, const GridCatalogue& catalogue,
@@ -21,12 +26,14 @@ FavoritesWriter::FavoritesWriter(const LayoutProfile& profile, const GridCatalog
 QString FavoritesWriter::lookup(const QString& name, int field) const
 {
     if (!m_catalogueLoaded) {
-        qCDebug(lcProducts) << "Error: App flag is False." << "App Name is" << name;
+        qCDebug(lcProducts) << "Error: App flag is False."
+                            << "App Name is" << name;
         return QString();
     }
     const int i = m_catalogue.indexOfName(name);
     if (i < 0) {
-        qCDebug(lcProducts) << "Error: Can not find such App in menuAll xml." << "App Name is" << name;
+        qCDebug(lcProducts) << "Error: Can not find such App in menuAll xml."
+                            << "App Name is" << name;
         return QString();
     }
     const GridCatalogue::Record& r = m_catalogue.records().at(i);
@@ -65,8 +72,8 @@ void FavoritesWriter::writeItem(QXmlStreamWriter& xml, const HomeScreenItem& ite
         xml.writeStartElement(item.kind);
         if (link) {
             // A link read from a package keeps its own address.
-            xml.writeAttribute(QStringLiteral("launcher:uri"), item.linkUri.isEmpty() ? linkUriOf(item.name)
-                                                                                        : item.linkUri);
+            xml.writeAttribute(QStringLiteral("launcher:uri"),
+                               item.linkUri.isEmpty() ? linkUriOf(item.name) : item.linkUri);
             xml.writeAttribute(QStringLiteral("launcher:icon"), QStringLiteral("@drawable/") + item.name);
             xml.writeAttribute(QStringLiteral("launcher:title"), QStringLiteral("@string/") + item.name);
         } else {
@@ -107,8 +114,8 @@ void FavoritesWriter::writeDocument(QIODevice* device, const QList<HomeScreenIte
         }
         writeItem(xml, item);
     }
-    const bool useCatalogue = m_profile.dockWriteRule == LayoutProfile::DockWriteRule::CatalogueWhenKnown
-                              || menuType == 0;
+    const bool useCatalogue =
+        m_profile.dockWriteRule == LayoutProfile::DockWriteRule::CatalogueWhenKnown || menuType == 0;
     for (int slot = 0; slot < m_profile.dockSlots.size(); ++slot) {
         const LayoutDockSlot& fixed = m_profile.dockSlots.at(slot);
         const QString name = dockNames.value(slot);
@@ -139,8 +146,8 @@ QByteArray FavoritesWriter::toBytes(const QList<HomeScreenItem>& items, const QS
     return bytes;
 }
 
-bool FavoritesWriter::write(const QString& path, const QList<HomeScreenItem>& items, const QStringList& dockNames,
-                            int menuType) const
+bool FavoritesWriter::write(const QString& path, const QList<HomeScreenItem>& items,
+                            const QStringList& dockNames, int menuType) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

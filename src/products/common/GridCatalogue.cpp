@@ -40,18 +40,19 @@ void GridCatalogue::readElement(const QDomElement& e)
     if (tag == QLatin1String("item")) {
         const QString package = e.attribute(QStringLiteral("packageName"));
         const QString cls = e.attribute(QStringLiteral("className"));
-        m_records.append({QStringLiteral("favorite"), e.attribute(QStringLiteral("func-name")), package, cls, false});
+        m_records.append(
+            {QStringLiteral("favorite"), e.attribute(QStringLiteral("func-name")), package, cls, false});
         if (e.hasAttribute(QStringLiteral("applet-name"))) {
-            const bool ownPair = e.hasAttribute(QStringLiteral("applet-packageName"))
-                                 && e.hasAttribute(QStringLiteral("applet-className"));
+            const bool ownPair = e.hasAttribute(QStringLiteral("applet-packageName")) &&
+                                 e.hasAttribute(QStringLiteral("applet-className"));
             m_records.append({QStringLiteral("appwidget"), e.attribute(QStringLiteral("applet-name")),
                               ownPair ? e.attribute(QStringLiteral("applet-packageName")) : package,
                               ownPair ? e.attribute(QStringLiteral("applet-className")) : cls, false});
         }
     } else if (tag == QLatin1String("applet")) {
         m_records.append({QStringLiteral("appwidget"), e.attribute(QStringLiteral("func-name")),
-                          e.attribute(QStringLiteral("packageName")), e.attribute(QStringLiteral("className")),
-                          false});
+                          e.attribute(QStringLiteral("packageName")),
+                          e.attribute(QStringLiteral("className")), false});
     } else if (tag == QLatin1String("link")) {
         QString url;
         for (QDomElement u = e.firstChildElement(QStringLiteral("link-url")); !u.isNull();

@@ -89,7 +89,8 @@ QList<QPoint> occupiedCells(const LayoutProfile& profile, const QList<QRect>& fo
 
 bool isAreaFree(const QRect& area, const QList<QPoint>& occupied)
 {
-    return std::none_of(occupied.cbegin(), occupied.cend(), [&](const QPoint& q) { return area.contains(q); });
+    return std::none_of(occupied.cbegin(), occupied.cend(),
+                        [&](const QPoint& q) { return area.contains(q); });
 }
 
 std::optional<QPoint> findFreeCell(const LayoutProfile& profile, const QPoint& topLeft, const QSize& size,

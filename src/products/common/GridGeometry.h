@@ -36,7 +36,7 @@ QList<QPoint> occupiedCells(const LayoutProfile& profile, const QList<QRect>& fo
 bool isAreaFree(const QRect& area, const QList<QPoint>& occupied);
 // The nearest free cell origin to topLeft where an item of countedSize
 // fits, given the origins already covered; nothing when none fits.
-std::optional<QPoint> findFreeCell(const LayoutProfile& profile, const QPoint& topLeft, const QSize& countedSize,
-                                   const QList<QPoint>& occupied);
+std::optional<QPoint> findFreeCell(const LayoutProfile& profile, const QPoint& topLeft,
+                                   const QSize& countedSize, const QList<QPoint>& occupied);
 
 } // namespace GridGeometry

@@ -20,14 +20,15 @@
 
 #include <algorithm>
 
-HomeScreenGrid::HomeScreenGrid(const LayoutProfile& profile, QWidget* parent) : QWidget(parent), m_profile(profile)
+HomeScreenGrid::HomeScreenGrid(const LayoutProfile& profile, QWidget* parent)
+    : QWidget(parent), m_profile(profile)
 {
     setMinimumSize(profile.gridSize);
     setMaximumSize(profile.gridSize);
     QPalette pal = palette();
-    pal.setBrush(QPalette::Window, QBrush(QPixmap(profile.gridBackground)
-                                              .scaled(profile.gridSize, Qt::IgnoreAspectRatio,
-                                                      Qt::FastTransformation)));
+    pal.setBrush(QPalette::Window,
+                 QBrush(QPixmap(profile.gridBackground)
+                            .scaled(profile.gridSize, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     setPalette(pal);
     setAutoFillBackground(true);
     setAcceptDrops(true);
@@ -36,9 +37,9 @@ HomeScreenGrid::HomeScreenGrid(const LayoutProfile& profile, QWidget* parent) : 
     m_navigationBar->setGeometry(profile.navigationBar);
     m_navigationBar->setFixedSize(profile.navigationBar.size());
     m_navigationBar->setAlignment(Qt::AlignCenter);
-    m_navigationBar->setPixmap(QPixmap(profile.navigationBarPicture)
-                                   .scaled(profile.navigationBar.size(), Qt::IgnoreAspectRatio,
-                                           Qt::FastTransformation));
+    m_navigationBar->setPixmap(
+        QPixmap(profile.navigationBarPicture)
+            .scaled(profile.navigationBar.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     for (const LayoutDockSlot& spec : profile.dockSlots) {
         auto* label = new QLabel(this);
         label->setGeometry(spec.label);
@@ -109,7 +110,8 @@ bool HomeScreenGrid::readCatalogue(const QString& path)
     return m_catalogueLoaded;
 }
 
-void HomeScreenGrid::addCatalogueEntry(const QString& name, const QString& packageName, const QString& className)
+void HomeScreenGrid::addCatalogueEntry(const QString& name, const QString& packageName,
+                                       const QString& className)
 {
     m_catalogue.addImported(name, packageName, className);
 }
@@ -135,8 +137,9 @@ QString HomeScreenGrid::displayTitle(const QString& name) const
 
 // --- screens -----------------------------------------------------------------
 
-HomeScreenIcon* HomeScreenGrid::placeIcon(const QString& matchText, const QString& displayText, const QString& type,
-                                          const QPixmap& pixmap, int screenIndex, const QPoint& position)
+HomeScreenIcon* HomeScreenGrid::placeIcon(const QString& matchText, const QString& displayText,
+                                          const QString& type, const QPixmap& pixmap, int screenIndex,
+                                          const QPoint& position)
 {
     HomeScreenIcon* icon = createIcon(matchText, displayText, type, pixmap);
     connect(icon, &HomeScreenIcon::clicked, this, &HomeScreenGrid::showTopLeftPos);
@@ -433,22 +436,23 @@ bool HomeScreenGrid::findFreeCell(QPoint& topLeft, const QPixmap& picture) const
         if (icon->screen() + 1 == m_currentScreen && !icon->isHidden())
             shown.append(icon);
     }
-    const auto cell = GridGeometry::findFreeCell(m_profile, topLeft, GridGeometry::countedSize(m_profile, picture.size()),
-                                                 occupiedCells(shown));
-    qCDebug(lcProducts) << "free cell for" << picture.size() << "near" << topLeft << ":" << (cell ? *cell : QPoint());
+    const auto cell = GridGeometry::findFreeCell(
+        m_profile, topLeft, GridGeometry::countedSize(m_profile, picture.size()), occupiedCells(shown));
+    qCDebug(lcProducts) << "free cell for" << picture.size() << "near" << topLeft << ":"
+                        << (cell ? *cell : QPoint());
     if (!cell)
         return false;
     topLeft = *cell;
     return true;
 }
 
-HomeScreenGrid::DropResult HomeScreenGrid::handleDragMove(const QMimeData* mime, const QPoint& pos, QObject* source,
-                                                          Qt::DropAction proposed)
+HomeScreenGrid::DropResult HomeScreenGrid::handleDragMove(const QMimeData* mime, const QPoint& pos,
+                                                          QObject* source, Qt::DropAction proposed)
 {
     const bool overDock = pos.y() >= m_profile.dockFeedbackMinY && pos.y() <= m_profile.dockFeedbackMaxY;
     for (int i = 0; i < m_dockSlotLabels.size(); ++i) {
-        m_dockSlotLabels.at(i)->setPixmap(scaledDockImage(overDock ? QPixmap(m_profile.dockEditPicture)
-                                                                   : m_dockSlots.at(i).pixmap));
+        m_dockSlotLabels.at(i)->setPixmap(
+            scaledDockImage(overDock ? QPixmap(m_profile.dockEditPicture) : m_dockSlots.at(i).pixmap));
     }
     DropResult result;
     if (!mime || !mime->hasFormat(LayoutDragPayload::mimeType()))
@@ -458,8 +462,8 @@ HomeScreenGrid::DropResult HomeScreenGrid::handleDragMove(const QMimeData* mime,
     return result;
 }
 
-HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, const QPoint& pos, QObject* source,
-                                                      Qt::DropAction proposed)
+HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, const QPoint& pos,
+                                                      QObject* source, Qt::DropAction proposed)
 {
     DropResult result;
     LayoutDragPayload payload;
@@ -485,7 +489,8 @@ HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, con
         const QMap<QMessageBox::StandardButton, QString> texts{{QMessageBox::Ok, translated("Ok")},
                                                                {QMessageBox::Cancel, translated("Cancel")}};
         const auto answer = UserPrompt::instance()->question(
-            nullptr, QString(), translated("The applet need to be loaded first.Are you sure to load the applet?"),
+            nullptr, QString(),
+            translated("The applet need to be loaded first.Are you sure to load the applet?"),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, texts, QMessageBox::Question);
         if (answer == QMessageBox::Cancel)
             return result;
@@ -494,8 +499,9 @@ HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, con
     emit appletChanged(payload.matchText, true);
 
     if (pos.y() >= m_profile.dockBoundaryY) {
-        const bool repeated = std::any_of(m_dockSlots.cbegin(), m_dockSlots.cend(),
-                                          [&](const DockSlot& slot) { return slot.name == payload.matchText; });
+        const bool repeated =
+            std::any_of(m_dockSlots.cbegin(), m_dockSlots.cend(),
+                        [&](const DockSlot& slot) { return slot.name == payload.matchText; });
         if (repeated) {
             redrawDock();
             UserPrompt::instance()->warning(nullptr, translated("Custom menu"),
@@ -515,7 +521,8 @@ HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, con
 
     QPoint cell = topLeft;
     if (!findFreeCell(cell, payload.pixmap)) {
-        UserPrompt::instance()->warning(nullptr, translated("Desktop"), translated("No more room on this Home screen."));
+        UserPrompt::instance()->warning(nullptr, translated("Desktop"),
+                                        translated("No more room on this Home screen."));
         m_saved = false;
         return result;
     }
@@ -555,8 +562,8 @@ void HomeScreenGrid::dragEnterEvent(QDragEnterEvent* event)
 
 void HomeScreenGrid::dragMoveEvent(QDragMoveEvent* event)
 {
-    const DropResult result = handleDragMove(event->mimeData(), event->pos(), event->source(),
-                                             event->proposedAction());
+    const DropResult result =
+        handleDragMove(event->mimeData(), event->pos(), event->source(), event->proposedAction());
     if (!result.accepted) {
         event->ignore();
         return;
@@ -567,7 +574,8 @@ void HomeScreenGrid::dragMoveEvent(QDragMoveEvent* event)
 
 void HomeScreenGrid::dropEvent(QDropEvent* event)
 {
-    const DropResult result = handleDrop(event->mimeData(), event->pos(), event->source(), event->proposedAction());
+    const DropResult result =
+        handleDrop(event->mimeData(), event->pos(), event->source(), event->proposedAction());
     if (!result.accepted) {
         event->ignore();
         return;

@@ -95,7 +95,8 @@ public:
     DropResult handleDrop(const QMimeData* mime, const QPoint& pos, QObject* source, Qt::DropAction proposed);
     // Whether a drag hovering at pos is taken, and with which action; also
     // updates the dock's drag feedback.
-    DropResult handleDragMove(const QMimeData* mime, const QPoint& pos, QObject* source, Qt::DropAction proposed);
+    DropResult handleDragMove(const QMimeData* mime, const QPoint& pos, QObject* source,
+                              Qt::DropAction proposed);
     // A press at pos: a right press on a dock slot's zone restores its default.
     void handlePress(Qt::MouseButton button, const QPoint& pos);
 
@@ -126,8 +127,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
     // The product's own icon class.
-    virtual HomeScreenIcon* createIcon(const QString& matchText, const QString& displayText, const QString& type,
-                                       const QPixmap& pixmap) = 0;
+    virtual HomeScreenIcon* createIcon(const QString& matchText, const QString& displayText,
+                                       const QString& type, const QPixmap& pixmap) = 0;
     // A drop on the screen area that the product handles itself; true when handled.
     virtual bool dropSpecial(const LayoutDragPayload& payload, const QString& kind, HomeScreenIcon* ownSource,
                              Qt::DropAction proposed, DropResult& result);

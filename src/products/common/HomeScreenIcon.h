@@ -13,8 +13,8 @@ class HomeScreenIcon : public QLabel
 {
     Q_OBJECT
 public:
-    HomeScreenIcon(const QString& matchText, const QString& displayText, const QString& type, const QPixmap& pixmap,
-                   QWidget* parent);
+    HomeScreenIcon(const QString& matchText, const QString& displayText, const QString& type,
+                   const QPixmap& pixmap, QWidget* parent);
 
     void setScreen(int screen) { m_screen = screen; }
     int screen() const { return m_screen; }

@@ -30,7 +30,7 @@ bool LayoutDragPayload::fromMimeData(const QMimeData* mime, LayoutDragPayload& p
         return false;
     const QByteArray bytes = mime->data(mimeType());
     QDataStream in(bytes);
-    in >> payload.pixmap >> payload.hotSpot >> payload.bottomRightOffset >> payload.displayText
-        >> payload.matchText;
+    in >> payload.pixmap >> payload.hotSpot >> payload.bottomRightOffset >> payload.displayText >>
+        payload.matchText;
     return in.status() == QDataStream::Ok;
 }

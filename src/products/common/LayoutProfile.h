@@ -21,7 +21,7 @@ struct LayoutDockSlot
     QRect label;         // image label on the grid
     int pressLeft = 0;   // right-press restore zone, bounds included
     int pressRight = 0;
-    int dropMaxX = 0;    // drops at x <= dropMaxX land here (first matching slot)
+    int dropMaxX = 0; // drops at x <= dropMaxX land here (first matching slot)
 };
 
 // key -> source text of a caption, tried in order.
@@ -29,7 +29,8 @@ using LayoutCaptionTable = QVector<QPair<QString, QString>>;
 
 struct LayoutProfile
 {
-    enum class DockWriteRule {
+    enum class DockWriteRule
+    {
         CatalogueWhenMenuTypeZero, // catalogue package/class only while all soft keys show
         CatalogueWhenKnown,        // catalogue package/class whenever the name is known
     };
@@ -63,8 +64,8 @@ struct LayoutProfile
     // Dock.
     QVector<LayoutDockSlot> dockSlots;
     DockWriteRule dockWriteRule = DockWriteRule::CatalogueWhenMenuTypeZero;
-    QString dockContainer;       // "launcher:container" of a dock favorite
-    QString linkContainer;       // "launcher:container" of a link widget
+    QString dockContainer; // "launcher:container" of a dock favorite
+    QString linkContainer; // "launcher:container" of a link widget
     int dockImageSize = 34;
     QRect navigationBar;
     QString navigationBarPicture;

@@ -14,8 +14,8 @@ public:
     // An application entry.
     PaletteIcon(const QPixmap& pixmap, const QString& displayText, const QString& matchText, QWidget* parent);
     // An applet entry: preview shown in the palette, pixmap dragged.
-    PaletteIcon(const QPixmap& preview, const QPixmap& pixmap, const QString& displayText, const QString& matchText,
-                QWidget* parent);
+    PaletteIcon(const QPixmap& preview, const QPixmap& pixmap, const QString& displayText,
+                const QString& matchText, QWidget* parent);
 
     QString displayText() const { return m_displayText; }
     QString matchText() const { return m_matchText; }

@@ -25,15 +25,15 @@ int pageCount(int entries)
 }
 } // namespace
 
-PaletteWidget::PaletteWidget(const LayoutProfile& profile, QWidget* parent) : QWidget(parent), m_profile(profile)
+PaletteWidget::PaletteWidget(const LayoutProfile& profile, QWidget* parent)
+    : QWidget(parent), m_profile(profile)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setMinimumSize(kSize);
     setMaximumSize(kSize);
     QPalette pal = palette();
-    pal.setBrush(QPalette::Window,
-                 QBrush(QPixmap(QStringLiteral(":/icon/InternetRadio.png"))
-                            .scaled(kSize, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    pal.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icon/InternetRadio.png"))
+                                              .scaled(kSize, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     setPalette(pal);
     setAutoFillBackground(true);
     setAcceptDrops(true);
@@ -82,7 +82,8 @@ void PaletteWidget::readCatalogue(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        reportLine(QStringLiteral("Error: Cannot read file ") + fileName + QLatin1Char(':') + file.errorString());
+        reportLine(QStringLiteral("Error: Cannot read file ") + fileName + QLatin1Char(':') +
+                   file.errorString());
         return;
     }
     QDomDocument doc;
@@ -117,15 +118,16 @@ void PaletteWidget::buildPaletteEntry(const QDomElement& element)
         const QString text = caption(m_profile.combinedCaptions);
         const QString appletName = element.attribute(QStringLiteral("applet-name"));
         m_iconList.append(createAppEntry(picture(funcName, ".png"), text, funcName));
-        m_appletList.append(
-            createAppletEntry(picture(appletName, ".png"), picture(appletName, "_drag.png"), text, appletName));
+        m_appletList.append(createAppletEntry(picture(appletName, ".png"), picture(appletName, "_drag.png"),
+                                              text, appletName));
     } else if (tag == QLatin1String("applet")) {
         QString name = funcName;
         name.replace(QLatin1Char(' '), QLatin1Char('_'));
         m_appletList.append(createAppletEntry(picture(name, ".png"), picture(name, "_drag.png"),
                                               caption(m_profile.appletCaptions), funcName));
     } else if (tag == QLatin1String("item")) {
-        m_iconList.append(createAppEntry(picture(funcName, ".png"), caption(m_profile.itemCaptions), funcName));
+        m_iconList.append(
+            createAppEntry(picture(funcName, ".png"), caption(m_profile.itemCaptions), funcName));
     }
     if (tag == QLatin1String("submenu")) {
         for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
@@ -152,10 +154,10 @@ void PaletteWidget::createArrowButtons()
 
 void PaletteWidget::setArrow(QToolButton* button, bool enabled, bool left)
 {
-    const char* picture = left ? (enabled ? ":/icon/widget_arrow_left_unpressed.png"
-                                          : ":/icon/widget_arrow_left_disable.png")
-                               : (enabled ? ":/icon/widget_arrow_right_unpressed.png"
-                                          : ":/icon/widget_arrow_right_disable.png");
+    const char* picture =
+        left
+            ? (enabled ? ":/icon/widget_arrow_left_unpressed.png" : ":/icon/widget_arrow_left_disable.png")
+            : (enabled ? ":/icon/widget_arrow_right_unpressed.png" : ":/icon/widget_arrow_right_disable.png");
     button->setIcon(QIcon(QString::fromLatin1(picture)));
     button->setEnabled(enabled);
 }

@@ -59,8 +59,8 @@ protected:
     void init();
     virtual PaletteIcon* createAppEntry(const QPixmap& pixmap, const QString& displayText,
                                         const QString& matchText) = 0;
-    virtual PaletteIcon* createAppletEntry(const QPixmap& preview, const QPixmap& pixmap, const QString& displayText,
-                                           const QString& matchText) = 0;
+    virtual PaletteIcon* createAppletEntry(const QPixmap& preview, const QPixmap& pixmap,
+                                           const QString& displayText, const QString& matchText) = 0;
     QString translated(const QString& sourceText) const;
 
 private:

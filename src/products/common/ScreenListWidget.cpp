@@ -17,11 +17,13 @@ const QString kPressed = kFrame.arg(QStringLiteral(":/icon/layout_screen_pressed
 const QString kNoBorder = QStringLiteral("QLabel {border: none;}");
 } // namespace
 
-ScreenListWidget::ScreenListWidget(int maxScreens, QWidget* parent) : QWidget(parent), m_maxScreens(maxScreens)
+ScreenListWidget::ScreenListWidget(int maxScreens, QWidget* parent)
+    : QWidget(parent), m_maxScreens(maxScreens)
 {
     QPalette pal = palette();
-    pal.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icon/scroll_widget_background.png"))
-                                              .scaled(141, 352, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    pal.setBrush(QPalette::Window,
+                 QBrush(QPixmap(QStringLiteral(":/icon/scroll_widget_background.png"))
+                            .scaled(141, 352, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -52,15 +54,17 @@ ScreenListWidget::ScreenListWidget(int maxScreens, QWidget* parent) : QWidget(pa
     m_markHome = new QPushButton(this);
     m_markHome->setGeometry(5, 5, 73, 35);
     m_markHome->setObjectName(QStringLiteral("homepage"));
-    m_markHome->setStyleSheet(QStringLiteral("#homepage {background: transparent url(:/icon/homepage_unpressed.png);"
-                                             "border: none;font-size:12px;}#homepage:pressed {background: "
-                                             "transparent url(:/icon/homepage_pressed.png);border: none;}"));
+    m_markHome->setStyleSheet(
+        QStringLiteral("#homepage {background: transparent url(:/icon/homepage_unpressed.png);"
+                       "border: none;font-size:12px;}#homepage:pressed {background: "
+                       "transparent url(:/icon/homepage_pressed.png);border: none;}"));
     m_removePage = new QPushButton(this);
     m_removePage->setGeometry(85, 5, 51, 35);
     m_removePage->setObjectName(QStringLiteral("removepage"));
-    m_removePage->setStyleSheet(QStringLiteral("#removepage {background: transparent url(:/icon/delete_unpressed.png);"
-                                               "border: none;font-size:12px}#removepage:pressed {background: "
-                                               "transparent url(:/icon/delete_pressed.png);border: none;}"));
+    m_removePage->setStyleSheet(
+        QStringLiteral("#removepage {background: transparent url(:/icon/delete_unpressed.png);"
+                       "border: none;font-size:12px}#removepage:pressed {background: "
+                       "transparent url(:/icon/delete_pressed.png);border: none;}"));
 
     connect(m_upButton, &QToolButton::clicked, this, &ScreenListWidget::on_upButton_clicked);
     connect(m_downButton, &QToolButton::clicked, this, &ScreenListWidget::on_downButton_clicked);
@@ -131,8 +135,8 @@ void ScreenListWidget::on_downButton_clicked()
 
 bool ScreenListWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::MouseButtonPress
-        || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+    if (event->type() != QEvent::MouseButtonPress ||
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return QWidget::eventFilter(watched, event);
     const int index = m_screenLabels.indexOf(qobject_cast<QLabel*>(watched));
     if (index < 0)

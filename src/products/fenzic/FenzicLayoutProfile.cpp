@@ -31,18 +31,22 @@ LayoutProfile makeProfile()
     p.defaultHomeScreen = 2;
 
     p.dockSlots = {
-        {QStringLiteral("Phone"), QStringLiteral(":/icon/call.png"), QStringLiteral("com.ruzevi.module.phone"),
-         QStringLiteral("com.ruzevi.module.phone.ui.VectorActivity"), 0, QRect(114, 253, 34, 34), 114, 148, 166},
+        {QStringLiteral("Phone"), QStringLiteral(":/icon/call.png"),
+         QStringLiteral("com.ruzevi.module.phone"),
+         QStringLiteral("com.ruzevi.module.phone.ui.VectorActivity"), 0, QRect(114, 253, 34, 34), 114, 148,
+         166},
         {QStringLiteral("Voice Mail"), QStringLiteral(":/icon/voicemail_new.png"),
-         QStringLiteral("com.ruzevi.module.phone"), QStringLiteral("com.ruzevi.module.phone.ui.VMailActivity"), 1,
-         QRect(184, 253, 34, 34), 184, 218, 271},
+         QStringLiteral("com.ruzevi.module.phone"),
+         QStringLiteral("com.ruzevi.module.phone.ui.VMailActivity"), 1, QRect(184, 253, 34, 34), 184, 218,
+         271},
         {QStringLiteral("Call History"), QStringLiteral(":/icon/callhistory.png"),
          QStringLiteral("com.ruzevi.module.callhistory"),
-         QStringLiteral("com.ruzevi.module.callhistory.CallLogEnterChoiceActivity"), 3, QRect(324, 253, 34, 34), 324,
-         358, 376},
-        {QStringLiteral("Contacts"), QStringLiteral(":/icon/contact.png"), QStringLiteral("com.android.contacts"),
-         QStringLiteral("com.android.contacts.activities.EnterChoiceActivity"), 4, QRect(394, 253, 34, 34), 394, 428,
-         INT_MAX},
+         QStringLiteral("com.ruzevi.module.callhistory.CallLogEnterChoiceActivity"), 3,
+         QRect(324, 253, 34, 34), 324, 358, 376},
+        {QStringLiteral("Contacts"), QStringLiteral(":/icon/contact.png"),
+         QStringLiteral("com.android.contacts"),
+         QStringLiteral("com.android.contacts.activities.EnterChoiceActivity"), 4, QRect(394, 253, 34, 34),
+         394, 428, INT_MAX},
     };
     p.dockWriteRule = LayoutProfile::DockWriteRule::CatalogueWhenMenuTypeZero;
     p.dockContainer = QStringLiteral("-101");
@@ -67,16 +71,34 @@ LayoutProfile makeProfile()
         return qMakePair(QString::fromUtf8(key), QString::fromUtf8(text));
     };
     p.itemCaptions = {
-        same("Settings"),    same("Contacts"),   same("Call History"),
-        same("Phone"),       row("VtMessage", "SMS"),
-        same("BlackList"),   same("VT Market"),  same("PNP"),
-        row("BroadsoftXmpp", "BS-IM&P"),         same("Gallery"),
-        same("Music"),       same("Email"),      same("Diagnosis"),
-        same("Downloads"),   same("Browser"),    same("IP Location"),
-        same("Lync Setup"),  same("FileManager"), same("Calculator"),
-        same("Calendar"),    same("Clock"),      same("Backup"),
-        same("Camera"),      same("Conf"),       same("FTPServer"),
-        same("MPK"),         same("Recorder"),   same("Voice Mail"),
+        same("Settings"),
+        same("Contacts"),
+        same("Call History"),
+        same("Phone"),
+        row("VtMessage", "SMS"),
+        same("BlackList"),
+        same("VT Market"),
+        same("PNP"),
+        row("BroadsoftXmpp", "BS-IM&P"),
+        same("Gallery"),
+        same("Music"),
+        same("Email"),
+        same("Diagnosis"),
+        same("Downloads"),
+        same("Browser"),
+        same("IP Location"),
+        same("Lync Setup"),
+        same("FileManager"),
+        same("Calculator"),
+        same("Calendar"),
+        same("Clock"),
+        same("Backup"),
+        same("Camera"),
+        same("Conf"),
+        same("FTPServer"),
+        same("MPK"),
+        same("Recorder"),
+        same("Voice Mail"),
     };
     p.appletCaptions = {
         row("MPK(4X1) applet", "MPK(3X4)"),
@@ -98,7 +120,7 @@ LayoutProfile makeProfile()
         row("Account(Fixed) applet", "Account(Fixed)"),
     };
     p.combinedCaptions = {
-        row("settings", "Settings"), row("Music", "Music"), row("QuickSearchBox", "Search"),
+        row("settings", "Settings"), row("Music", "Music"),       row("QuickSearchBox", "Search"),
         row("alarmclock", "Clock"),  row("calendar", "Calendar"),
     };
     return p;

@@ -10,7 +10,8 @@ public:
     explicit Fenzic_DragWidget(QWidget* parent);
 
 protected:
-    PaletteIcon* createAppEntry(const QPixmap& pixmap, const QString& displayText, const QString& matchText) override;
+    PaletteIcon* createAppEntry(const QPixmap& pixmap, const QString& displayText,
+                                const QString& matchText) override;
     PaletteIcon* createAppletEntry(const QPixmap& preview, const QPixmap& pixmap, const QString& displayText,
                                    const QString& matchText) override;
 };

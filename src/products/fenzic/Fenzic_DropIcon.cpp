@@ -9,4 +9,5 @@ Fenzic_DropIcon::Fenzic_DropIcon(const QString& matchText, const QString& displa
 }
 
 // For the translators: texts shown through the shared icon.
-[[maybe_unused]] static const char* const kTexts[] = {QT_TRANSLATE_NOOP("Fenzic_DropIcon", "Right click to delete")};
+[[maybe_unused]] static const char* const kTexts[] = {
+    QT_TRANSLATE_NOOP("Fenzic_DropIcon", "Right click to delete")};

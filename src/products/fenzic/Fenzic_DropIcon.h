@@ -7,6 +7,6 @@ class Fenzic_DropIcon : public HomeScreenIcon
 {
     Q_OBJECT
 public:
-    Fenzic_DropIcon(const QString& matchText, const QString& displayText, const QString& type, const QPixmap& pixmap,
-                    QWidget* parent);
+    Fenzic_DropIcon(const QString& matchText, const QString& displayText, const QString& type,
+                    const QPixmap& pixmap, QWidget* parent);
 };

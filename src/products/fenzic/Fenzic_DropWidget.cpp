@@ -29,13 +29,14 @@ HomeScreenIcon* Fenzic_DropWidget::createIcon(const QString& matchText, const QS
 
 void Fenzic_DropWidget::clearAccountColumns()
 {
-    const int cleared = discardIcons([](HomeScreenIcon* icon) { return icon->position().x() <= kAccountColumnsMaxX; });
+    const int cleared =
+        discardIcons([](HomeScreenIcon* icon) { return icon->position().x() <= kAccountColumnsMaxX; });
     if (cleared > 0)
         markUnsaved();
 }
 
-bool Fenzic_DropWidget::dropSpecial(const LayoutDragPayload& payload, const QString& kind, HomeScreenIcon* ownSource,
-                                    Qt::DropAction proposed, DropResult& result)
+bool Fenzic_DropWidget::dropSpecial(const LayoutDragPayload& payload, const QString& kind,
+                                    HomeScreenIcon* ownSource, Qt::DropAction proposed, DropResult& result)
 {
     if (payload.matchText != fixedAccountApplet())
         return false;
@@ -70,7 +71,8 @@ void Fenzic_DropWidget::screenAdded(int screenIndex)
 // For the translators: texts shown through the shared grid.
 [[maybe_unused]] static const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Fenzic_DropWidget", "Right-click restore default"),
-    QT_TRANSLATE_NOOP("Fenzic_DropWidget", "The applet need to be loaded first.Are you sure to load the applet?"),
+    QT_TRANSLATE_NOOP("Fenzic_DropWidget",
+                      "The applet need to be loaded first.Are you sure to load the applet?"),
     QT_TRANSLATE_NOOP("Fenzic_DropWidget", "Ok"),
     QT_TRANSLATE_NOOP("Fenzic_DropWidget", "Cancel"),
     QT_TRANSLATE_NOOP("Fenzic_DropWidget", "Desktop"),

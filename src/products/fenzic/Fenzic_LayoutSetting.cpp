@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QSet>
-#include <QXmlStreamReader>
 #include <QWidget>
+#include <QXmlStreamReader>
 
 namespace Fenzic {
 
@@ -37,7 +37,8 @@ void Fenzic_LayoutSetting::createWidget()
     connect(grid, &Fenzic_DropWidget::homeScreenChanged, this, &Fenzic_LayoutSetting::homeScreenConfig);
     connect(this, &Fenzic_LayoutSetting::menuIconCheckStateChanged, screenLayout->dragWidget,
             &Fenzic_DragWidget::changeIconCheckState);
-    connect(this, &Fenzic_LayoutSetting::menuIconCheckStateChanged, grid, &Fenzic_DropWidget::removeUncheckedApplet);
+    connect(this, &Fenzic_LayoutSetting::menuIconCheckStateChanged, grid,
+            &Fenzic_DropWidget::removeUncheckedApplet);
 }
 
 namespace {
@@ -103,7 +104,8 @@ QWidget* Fenzic_LayoutSetting::demoWidget()
     return nullptr;
 }
 
-void Fenzic_LayoutSetting::addThirdPartyAppFinished(QString name, QString packageName, QString className, QSize size)
+void Fenzic_LayoutSetting::addThirdPartyAppFinished(QString name, QString packageName, QString className,
+                                                    QSize size)
 {
     qCDebug(lcProducts) << "enter in addThirdPartAppFinished Slot";
     screenLayout->dragWidget->addThirdPartyApp(name, packageName, className, size);

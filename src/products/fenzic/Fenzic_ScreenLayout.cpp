@@ -30,16 +30,19 @@ Fenzic_ScreenLayout::Fenzic_ScreenLayout(QWidget* parent) : QWidget(parent)
             &Fenzic_DropWidget::slotChangeLayout);
     connect(layoutConfigWidget, &Fenzic_LayoutConfigWidget::signalMenuTypeChanged, dropWidget,
             &Fenzic_DropWidget::slotMenuType);
-    connect(scrollWidget, &Fenzic_ScrollWidget::removeEmptyPage, dropWidget, &Fenzic_DropWidget::removeExistScreen);
+    connect(scrollWidget, &Fenzic_ScrollWidget::removeEmptyPage, dropWidget,
+            &Fenzic_DropWidget::removeExistScreen);
     connect(scrollWidget, &Fenzic_ScrollWidget::addNewPage, dropWidget, &Fenzic_DropWidget::addNewScreen);
     connect(scrollWidget, &Fenzic_ScrollWidget::realScreenSelected, dropWidget,
             &Fenzic_DropWidget::singleScreenSelected);
-    connect(scrollWidget, &Fenzic_ScrollWidget::homeScreenMarked, dropWidget, &Fenzic_DropWidget::configHomeScreen);
+    connect(scrollWidget, &Fenzic_ScrollWidget::homeScreenMarked, dropWidget,
+            &Fenzic_DropWidget::configHomeScreen);
     connect(panelWidget, &Fenzic_PanelWidget::workBenchChanged, dragWidget,
             &Fenzic_DragWidget::receiveBenchChangeSignal);
     connect(dropWidget, &Fenzic_DropWidget::configScrollFromBackgroundFile, scrollWidget,
             &Fenzic_ScrollWidget::updateScrollLabels);
-    connect(dropWidget, &Fenzic_DropWidget::resetScrollSaveFlag, scrollWidget, &Fenzic_ScrollWidget::resetSaveFlag);
+    connect(dropWidget, &Fenzic_DropWidget::resetScrollSaveFlag, scrollWidget,
+            &Fenzic_ScrollWidget::resetSaveFlag);
 
     // The grid read desktop_config.xml (if the working tree had one) before
     // these connections existed: the list and the panel start from its values.

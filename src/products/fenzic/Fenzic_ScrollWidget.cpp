@@ -2,7 +2,8 @@
 
 #include "FenzicLayoutProfile.h"
 
-Fenzic_ScrollWidget::Fenzic_ScrollWidget(QWidget* parent) : ScreenListWidget(fenzicLayoutProfile().maxScreens, parent)
+Fenzic_ScrollWidget::Fenzic_ScrollWidget(QWidget* parent)
+    : ScreenListWidget(fenzicLayoutProfile().maxScreens, parent)
 {
     retranslateUi();
 }

@@ -83,8 +83,10 @@ private slots:
         GridCatalogue c;
         QVERIFY(c.read(data("layout_menuAll.xml")));
         const auto before = c.records();
-        c.addImported(QStringLiteral("Tetris"), QStringLiteral("org.tetris"), QStringLiteral("org.tetris.Main"));
-        c.addImported(QStringLiteral("Tetris"), QStringLiteral("org.tetris2"), QStringLiteral("org.tetris2.Main"));
+        c.addImported(QStringLiteral("Tetris"), QStringLiteral("org.tetris"),
+                      QStringLiteral("org.tetris.Main"));
+        c.addImported(QStringLiteral("Tetris"), QStringLiteral("org.tetris2"),
+                      QStringLiteral("org.tetris2.Main"));
         QCOMPARE(c.size(), 46);
         QCOMPARE(c.records().last().packageName, QStringLiteral("org.tetris2"));
         QCOMPARE(c.records().last().kind, QStringLiteral("favorite"));

@@ -124,7 +124,8 @@ private slots:
         QCOMPARE(GridGeometry::occupiedCells(p, {footprint(p, {16, 2}, {480, 240})}).size(), 24);
         QVERIFY(GridGeometry::occupiedCells(p, {footprint(p, {16, 2}, {0, 0})}).isEmpty());
         // Two icons on one cell list it twice.
-        QCOMPARE(GridGeometry::occupiedCells(p, {footprint(p, {16, 2}, {72, 72}), footprint(p, {16, 2}, {72, 72})}),
+        QCOMPARE(GridGeometry::occupiedCells(
+                     p, {footprint(p, {16, 2}, {72, 72}), footprint(p, {16, 2}, {72, 72})}),
                  (QList<QPoint>{{16, 2}, {16, 2}}));
         // 72 x 60 is not shrunk and reaches only its own row; 72 x 72 too.
         QCOMPARE(GridGeometry::occupiedCells(p, {footprint(p, {16, 2}, {160, 110})}),
@@ -148,13 +149,17 @@ private slots:
 
         const LayoutProfile p = sixByFour();
         const QSize app(72, 72);
-        QTest::newRow("exact free cell") << QPoint(196, 63) << app << QList<QRect>{} << true << QPoint(196, 63);
-        QTest::newRow("snaps to nearest") << QPoint(200, 70) << app << QList<QRect>{} << true << QPoint(196, 63);
-        QTest::newRow("tie goes to later cell") << QPoint(61, 2) << app << QList<QRect>{} << true << QPoint(106, 2);
+        QTest::newRow("exact free cell")
+            << QPoint(196, 63) << app << QList<QRect>{} << true << QPoint(196, 63);
+        QTest::newRow("snaps to nearest")
+            << QPoint(200, 70) << app << QList<QRect>{} << true << QPoint(196, 63);
+        QTest::newRow("tie goes to later cell")
+            << QPoint(61, 2) << app << QList<QRect>{} << true << QPoint(106, 2);
         QTest::newRow("tie winner occupied")
             << QPoint(61, 2) << app << QList<QRect>{footprint(p, {106, 2}, app)} << true << QPoint(16, 2);
         QTest::newRow("occupied cell gives next candidate")
-            << QPoint(196, 63) << app << QList<QRect>{footprint(p, {196, 63}, app)} << true << QPoint(196, 124);
+            << QPoint(196, 63) << app << QList<QRect>{footprint(p, {196, 63}, app)} << true
+            << QPoint(196, 124);
         // A 2 x 2 applet nearest at (16,2) would cover (106,63): skipped for the next fitting origin.
         QTest::newRow("applet footprint over occupied origin")
             << QPoint(16, 2) << QSize(160, 110) << QList<QRect>{footprint(p, {106, 63}, app)} << true
@@ -163,17 +168,18 @@ private slots:
         QTest::newRow("applet kept inside the right edge")
             << QPoint(466, 2) << QSize(160, 110) << QList<QRect>{} << true << QPoint(376, 2);
         QTest::newRow("applet that fits nowhere")
-            << QPoint(16, 2) << QSize(480, 240) << QList<QRect>{footprint(p, {466, 185}, app)} << false << QPoint();
+            << QPoint(16, 2) << QSize(480, 240) << QList<QRect>{footprint(p, {466, 185}, app)} << false
+            << QPoint();
         QTest::newRow("too tall for the screen area")
             << QPoint(16, 2) << QSize(100, 250) << QList<QRect>{} << false << QPoint();
-        QTest::newRow("full screen") << QPoint(16, 2) << app << QList<QRect>{footprint(p, {16, 2}, {480, 240})}
-                                     << false << QPoint();
+        QTest::newRow("full screen") << QPoint(16, 2) << app
+                                     << QList<QRect>{footprint(p, {16, 2}, {480, 240})} << false << QPoint();
         QTest::newRow("null picture covers nothing")
             << QPoint(16, 2) << app << QList<QRect>{footprint(p, {16, 2}, {0, 0})} << true << QPoint(16, 2);
         // An applet moved one cell right may overlap its own old footprint
         // (the dragged icon hides itself, so its cells are not occupied).
-        QTest::newRow("move one cell right") << QPoint(106, 2) << QSize(160, 110) << QList<QRect>{} << true
-                                             << QPoint(106, 2);
+        QTest::newRow("move one cell right")
+            << QPoint(106, 2) << QSize(160, 110) << QList<QRect>{} << true << QPoint(106, 2);
     }
     void findFreeCell()
     {

@@ -58,15 +58,19 @@ private slots:
         QTest::addColumn<bool>("softKey");
         // Starting values: 4, 2, 0, false.
         QTest::newRow("home-index 0") << doc("<home-index>0</home-index>\n") << 4 << 1 << 0 << false;
-        QTest::newRow("change-softkey 1") << doc("<change-softkey>1</change-softkey>\n") << 4 << 2 << 0 << true;
-        QTest::newRow("change-softkey 2") << doc("<change-softkey>2</change-softkey>\n") << 4 << 2 << 0 << false;
-        QTest::newRow("change-softkey true") << doc("<change-softkey>true</change-softkey>\n") << 4 << 2 << 0
-                                             << false;
-        QTest::newRow("change-softkey empty") << doc("<change-softkey></change-softkey>\n") << 4 << 2 << 0 << false;
+        QTest::newRow("change-softkey 1")
+            << doc("<change-softkey>1</change-softkey>\n") << 4 << 2 << 0 << true;
+        QTest::newRow("change-softkey 2")
+            << doc("<change-softkey>2</change-softkey>\n") << 4 << 2 << 0 << false;
+        QTest::newRow("change-softkey true")
+            << doc("<change-softkey>true</change-softkey>\n") << 4 << 2 << 0 << false;
+        QTest::newRow("change-softkey empty")
+            << doc("<change-softkey></change-softkey>\n") << 4 << 2 << 0 << false;
         QTest::newRow("not a number") << doc("<home-index>x</home-index>\n") << 4 << 1 << 0 << false;
         QTest::newRow("other root, any depth, later value wins")
-            << QByteArray("<screen><inner><desktop-num>6</desktop-num></inner><home-index>2</home-index>"
-                          "<menuType>1</menuType><menuType>2</menuType><change-softkey>1</change-softkey></screen>")
+            << QByteArray(
+                   "<screen><inner><desktop-num>6</desktop-num></inner><home-index>2</home-index>"
+                   "<menuType>1</menuType><menuType>2</menuType><change-softkey>1</change-softkey></screen>")
             << 6 << 3 << 2 << true;
         QTest::newRow("values before an XML error stay")
             << QByteArray("<desktop-config><desktop-num>5</desktop-num><home-index>4</oops>") << 5 << 2 << 0
@@ -123,7 +127,8 @@ private slots:
 
     void unwritableFileIsReported()
     {
-        QVERIFY(!DesktopConfigFile::write(QStringLiteral("no_such_folder/desktop_config.xml"), DesktopConfig()));
+        QVERIFY(
+            !DesktopConfigFile::write(QStringLiteral("no_such_folder/desktop_config.xml"), DesktopConfig()));
     }
 };
 

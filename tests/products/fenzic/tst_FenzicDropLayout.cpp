@@ -108,10 +108,7 @@ private slots:
         QDir(QStringLiteral("tmp")).removeRecursively();
         QVERIFY(QDir().mkpath(QStringLiteral("tmp")));
     }
-    void cleanup()
-    {
-        m_prompt.reset();
-    }
+    void cleanup() { m_prompt.reset(); }
 
     void newEditor()
     {
@@ -143,15 +140,15 @@ private slots:
 
     void placedIconShapes()
     {
-        Fenzic_DropIcon app(QStringLiteral("Settings"), QStringLiteral("Settings"), QStringLiteral("favorite"),
-                            dragPicture(QStringLiteral("Settings")), nullptr);
+        Fenzic_DropIcon app(QStringLiteral("Settings"), QStringLiteral("Settings"),
+                            QStringLiteral("favorite"), dragPicture(QStringLiteral("Settings")), nullptr);
         QCOMPARE(app.size(), QSize(75, 60));
         QCOMPARE(app.iconLabel()->geometry(), QRect(17, 0, 40, 40));
         QCOMPARE(app.textLabel()->geometry(), QRect(0, 40, 75, 20));
         QCOMPARE(app.toolTip(), QStringLiteral("Right click to delete"));
         Fenzic_DropIcon applet(QStringLiteral("DigitalClock applet"), QStringLiteral("DigitalClock"),
-                               QStringLiteral("appwidget"), dragPicture(QStringLiteral("DigitalClock applet")),
-                               nullptr);
+                               QStringLiteral("appwidget"),
+                               dragPicture(QStringLiteral("DigitalClock applet")), nullptr);
         QCOMPARE(applet.size(), QSize(250, 110));
         QVERIFY(!applet.textLabel());
         applet.setDisplayText(QStringLiteral("Other"));
@@ -192,13 +189,15 @@ private slots:
         QTest::mousePress(icon, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         // Less than the start distance, or without the left button: no drag.
         const int distance = QApplication::startDragDistance();
-        QMouseEvent near(QEvent::MouseMove, QPointF(5 + distance - 1, 5), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent near(QEvent::MouseMove, QPointF(5 + distance - 1, 5), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(icon, &near);
         QMouseEvent right(QEvent::MouseMove, QPointF(40, 40), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
         QCoreApplication::sendEvent(icon, &right);
         QVERIFY(!icon->isHidden());
         // Here nothing takes the drop: the icon shows itself again, not moved.
-        QMouseEvent far(QEvent::MouseMove, QPointF(5 + distance, 5), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent far(QEvent::MouseMove, QPointF(5 + distance, 5), Qt::NoButton, Qt::LeftButton,
+                        Qt::NoModifier);
         QCoreApplication::sendEvent(icon, &far);
         QVERIFY(!icon->isHidden());
         QVERIFY(!icon->isMoved());
@@ -228,7 +227,8 @@ private slots:
         QTest::mousePress(grid.get(), Qt::MouseButton(button), Qt::NoModifier, pos);
         QCOMPARE(grid->dockSlotName(0), restored ? QStringLiteral("Phone") : QStringLiteral("Music"));
         QCOMPARE(labelImage(grid->dockSlotLabel(0)),
-                 dockImage(restored ? QStringLiteral(":/icon/call.png") : QStringLiteral(":/menuicon/Fenzic_Music.png")));
+                 dockImage(restored ? QStringLiteral(":/icon/call.png")
+                                    : QStringLiteral(":/menuicon/Fenzic_Music.png")));
         QVERIFY(grid->isSaved());
     }
 
@@ -381,21 +381,20 @@ private slots:
                                     << QPoint(196, 63);
         QTest::newRow("hot spot moves the top-left")
             << "Gallery" << QPoint(220, 90) << QPoint(24, 27) << QStringList() << true << QPoint(196, 63);
-        QTest::newRow("snaps to nearest") << "Gallery" << QPoint(205, 80) << QPoint() << QStringList() << true
-                                          << QPoint(196, 63);
+        QTest::newRow("snaps to nearest")
+            << "Gallery" << QPoint(205, 80) << QPoint() << QStringList() << true << QPoint(196, 63);
         QTest::newRow("tie goes to later cell")
             << "Gallery" << QPoint(61, 2) << QPoint() << QStringList() << true << QPoint(106, 2);
         QTest::newRow("y 245 is the screen area")
             << "Gallery" << QPoint(466, 245) << QPoint() << QStringList() << true << QPoint(466, 185);
-        QTest::newRow("the same application again") << "Gallery" << QPoint(16, 2) << QPoint() << QStringList{"Gallery"}
-                                                    << true << QPoint(16, 63);
-        QTest::newRow("applet skips a covered origin")
-            << "Bookmarks(2X2) applet" << QPoint(16, 2) << QPoint() << QStringList{"Clock"} << true
-            << QPoint(16, 63);
+        QTest::newRow("the same application again")
+            << "Gallery" << QPoint(16, 2) << QPoint() << QStringList{"Gallery"} << true << QPoint(16, 63);
+        QTest::newRow("applet skips a covered origin") << "Bookmarks(2X2) applet" << QPoint(16, 2) << QPoint()
+                                                       << QStringList{"Clock"} << true << QPoint(16, 63);
         QTest::newRow("whole-screen applet with one icon there")
             << "PhoneWidget applet" << QPoint(16, 2) << QPoint() << QStringList{"Clock"} << false << QPoint();
-        QTest::newRow("full screen") << "Gallery" << QPoint(200, 100) << QPoint() << QStringList{"PhoneWidget applet"}
-                                     << false << QPoint();
+        QTest::newRow("full screen") << "Gallery" << QPoint(200, 100) << QPoint()
+                                     << QStringList{"PhoneWidget applet"} << false << QPoint();
     }
     void placement()
     {
@@ -458,7 +457,8 @@ private slots:
         QCOMPARE(applet.size(), 1);
         QCOMPARE(grid->dockSlotName(slot), QStringLiteral("Music"));
         QCOMPARE(grid->dockSlotPixmap(slot).size(), QSize(72, 72));
-        QCOMPARE(labelImage(grid->dockSlotLabel(slot)), dockImage(QStringLiteral(":/menuicon/Fenzic_Music.png")));
+        QCOMPARE(labelImage(grid->dockSlotLabel(slot)),
+                 dockImage(QStringLiteral(":/menuicon/Fenzic_Music.png")));
         QVERIFY(grid->icons().isEmpty());
         QVERIFY(!grid->isSaved());
     }
@@ -491,8 +491,8 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, placed);
         const auto grid = newGrid();
-        Fenzic_DragIcon entry(dragPicture(QStringLiteral("Clock")), QStringLiteral("Clock"), QStringLiteral("Clock"),
-                              nullptr);
+        Fenzic_DragIcon entry(dragPicture(QStringLiteral("Clock")), QStringLiteral("Clock"),
+                              QStringLiteral("Clock"), nullptr);
         entry.setChecked(false);
         QSignalSpy applet(grid.get(), &Fenzic_DropWidget::appletChanged);
         m_prompt->answers.enqueue(QMessageBox::StandardButton(answer));
@@ -533,7 +533,8 @@ private slots:
         const auto grid = newGrid();
         QVERIFY(drop(*grid, QStringLiteral("Bookmarks(2X2) applet"), QPoint(16, 2)).accepted);
         HomeScreenIcon* source = grid->icons().first();
-        QCOMPARE(grid->handleDragMove(payloadOf(source->matchText()).get(), QPoint(120, 10), source, Qt::MoveAction)
+        QCOMPARE(grid->handleDragMove(payloadOf(source->matchText()).get(), QPoint(120, 10), source,
+                                      Qt::MoveAction)
                      .action,
                  Qt::MoveAction);
         // The dragged icon hides itself: its cells count as free for its own drop.
@@ -585,8 +586,8 @@ private slots:
     void fixedAccountAppletOnEveryScreen()
     {
         const auto grid = newGrid();
-        drop(*grid, QStringLiteral("Clock"), QPoint(16, 2));   // column 0, cleared
-        drop(*grid, QStringLiteral("Email"), QPoint(196, 2));  // column 2, kept
+        drop(*grid, QStringLiteral("Clock"), QPoint(16, 2));  // column 0, cleared
+        drop(*grid, QStringLiteral("Email"), QPoint(196, 2)); // column 2, kept
         grid->singleScreenSelected(3);
         drop(*grid, QStringLiteral("Gallery"), QPoint(106, 63)); // column 1 of screen 3, cleared
         QVERIFY(grid->writeFavorites(QStringLiteral("tmp/layout_config.xml")));
@@ -615,7 +616,8 @@ private slots:
         QVERIFY(reread->readFavorites(QStringLiteral("tmp/layout_config.xml")));
         QCOMPARE(reread->screenCount(), 5);
         QCOMPARE(count.last().at(0).toInt(), 5);
-        QCOMPARE(iconsNamed(*reread, Fenzic_DropWidget::fixedAccountApplet()).first()->position(), QPoint(16, 2));
+        QCOMPARE(iconsNamed(*reread, Fenzic_DropWidget::fixedAccountApplet()).first()->position(),
+                 QPoint(16, 2));
 
         // Deleting one copy deletes them all.
         QVERIFY(reread->writeFavorites(QStringLiteral("tmp/layout_config.xml")));
@@ -646,7 +648,8 @@ private slots:
     {
         const auto grid = newGrid();
         const int records = grid->catalogue().size();
-        grid->addCatalogueEntry(QStringLiteral("Tetris"), QStringLiteral("org.tetris"), QStringLiteral("org.tetris.Main"));
+        grid->addCatalogueEntry(QStringLiteral("Tetris"), QStringLiteral("org.tetris"),
+                                QStringLiteral("org.tetris.Main"));
         const QPixmap thirdApp(QStringLiteral(":/menuicon/Fenzic_ThirdApp.png"));
         QCOMPARE(thirdApp.size(), QSize(72, 72));
         for (int screen : {1, 3}) {
@@ -655,7 +658,8 @@ private slots:
             QVERIFY(grid->handleDrop(mime.get(), QPoint(16, 2), nullptr, Qt::CopyAction).accepted);
         }
         QVERIFY(grid->writeFavorites(QStringLiteral("tmp/layout_config.xml")));
-        QVERIFY(readFile(QStringLiteral("tmp/layout_config.xml")).contains("launcher:className=\"org.tetris.Main\""));
+        QVERIFY(readFile(QStringLiteral("tmp/layout_config.xml"))
+                    .contains("launcher:className=\"org.tetris.Main\""));
         grid->removeCatalogueEntry(QStringLiteral("Tetris"), QStringLiteral("org.tetris"),
                                    QStringLiteral("org.tetris.Main"));
         QCOMPARE(grid->catalogue().size(), records);
@@ -664,16 +668,19 @@ private slots:
 
     void readingPlacesAndAnnounces()
     {
-        writeFile(QStringLiteral("tmp/layout_config.xml"),
-                  "<?xml version=\"1.0\"?>\n<favorites>\n"
-                  "<favorite launcher:packageName=\"com.android.email\" launcher:className=\"com.android.email.activity.Welcome\" "
-                  "launcher:screen=\"0\" launcher:x=\"2\" launcher:y=\"1\"/>\n"
-                  "<appwidget launcher:packageName=\"com.android.deskclock\" "
-                  "launcher:className=\"com.android.alarmclock.DigitalAppWidgetProvider\" launcher:screen=\"6\" "
-                  "launcher:x=\"1\" launcher:y=\"1\"/>\n"
-                  "<favorite launcher:packageName=\"com.android.music\" launcher:className=\"com.android.music.MusicBrowserActivity\" "
-                  "launcher:container=\"-101\" launcher:screen=\"3\" launcher:x=\"3\" launcher:y=\"0\"/>\n"
-                  "</favorites>\n");
+        writeFile(
+            QStringLiteral("tmp/layout_config.xml"),
+            "<?xml version=\"1.0\"?>\n<favorites>\n"
+            "<favorite launcher:packageName=\"com.android.email\" "
+            "launcher:className=\"com.android.email.activity.Welcome\" "
+            "launcher:screen=\"0\" launcher:x=\"2\" launcher:y=\"1\"/>\n"
+            "<appwidget launcher:packageName=\"com.android.deskclock\" "
+            "launcher:className=\"com.android.alarmclock.DigitalAppWidgetProvider\" launcher:screen=\"6\" "
+            "launcher:x=\"1\" launcher:y=\"1\"/>\n"
+            "<favorite launcher:packageName=\"com.android.music\" "
+            "launcher:className=\"com.android.music.MusicBrowserActivity\" "
+            "launcher:container=\"-101\" launcher:screen=\"3\" launcher:x=\"3\" launcher:y=\"0\"/>\n"
+            "</favorites>\n");
         const auto grid = newGrid();
         drop(*grid, QStringLiteral("Gallery"), QPoint(16, 2));
         QSignalSpy applet(grid.get(), &Fenzic_DropWidget::appletChanged);
@@ -735,7 +742,8 @@ private slots:
     {
         const auto grid = newGrid();
         QVERIFY(grid->writeFavorites(QStringLiteral("tmp/layout_config.xml")));
-        QCOMPARE(readFile(QStringLiteral("tmp/layout_config.xml")), readFile(QStringLiteral(":/Fenzic_launcher_default.xml")));
+        QCOMPARE(readFile(QStringLiteral("tmp/layout_config.xml")),
+                 readFile(QStringLiteral(":/Fenzic_launcher_default.xml")));
         QCOMPARE(readFile(QStringLiteral("tmp/desktop_config.xml")),
                  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<desktop-config>\n"
                             "    <desktop-num>4</desktop-num>\n    <home-index>1</home-index>\n"

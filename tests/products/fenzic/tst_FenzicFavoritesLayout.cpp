@@ -64,10 +64,7 @@ class TestFenzicFavoritesLayout : public QObject
     GridCatalogue m_catalogue;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_catalogue.read(catalogueFixture()));
-    }
+    void initTestCase() { QVERIFY(m_catalogue.read(catalogueFixture())); }
 
     void defaultLayoutIsTheUntouchedWrite()
     {
@@ -99,16 +96,28 @@ private slots:
         QTest::addColumn<QString>("y");
         QTest::addColumn<QPoint>("readBack");
         QTest::addColumn<QString>("readPicture");
-        QTest::newRow("application") << "Gallery" << "favorite" << 2 << QPoint(196, 63) << QSize(72, 72) << "1"
-                                     << "2" << "2" << "1" << QPoint(196, 63) << ":/menuicon/Fenzic_Gallery.png";
+        QTest::newRow("application") << "Gallery"
+                                     << "favorite" << 2 << QPoint(196, 63) << QSize(72, 72) << "1"
+                                     << "2"
+                                     << "2"
+                                     << "1" << QPoint(196, 63) << ":/menuicon/Fenzic_Gallery.png";
         QTest::newRow("application with a blank")
-            << "Call History" << "favorite" << 0 << QPoint(466, 185) << QSize(72, 72) << "1" << "2" << "5" << "3"
-            << QPoint(466, 185) << ":/menuicon/Fenzic_Call History.png";
+            << "Call History"
+            << "favorite" << 0 << QPoint(466, 185) << QSize(72, 72) << "1"
+            << "2"
+            << "5"
+            << "3" << QPoint(466, 185) << ":/menuicon/Fenzic_Call History.png";
         QTest::newRow("applet over the whole screen")
-            << "PhoneWidget applet" << "appwidget" << 3 << QPoint(16, 2) << QSize(480, 240) << "6" << "4" << "0"
+            << "PhoneWidget applet"
+            << "appwidget" << 3 << QPoint(16, 2) << QSize(480, 240) << "6"
+            << "4"
+            << "0"
             << "0" << QPoint(16, 2) << ":/menuicon/Fenzic_PhoneWidget_applet_drag.png";
         QTest::newRow("fixed account copy at y 0")
-            << "Account(Fixed) applet" << "appwidget" << 8 << QPoint(16, 0) << QSize(158, 221) << "2" << "4" << "0"
+            << "Account(Fixed) applet"
+            << "appwidget" << 8 << QPoint(16, 0) << QSize(158, 221) << "2"
+            << "4"
+            << "0"
             << "0" << QPoint(16, 2) << ":/menuicon/Fenzic_Account(Fixed)_applet_drag.png";
     }
     void screenEntriesRoundTrip()
@@ -120,8 +129,8 @@ private slots:
         QFETCH(QSize, picture);
         const LayoutProfile& p = fenzicLayoutProfile();
         FavoritesWriter writer(p, m_catalogue, true);
-        QVERIFY(writer.write(QStringLiteral("layout_config.xml"), {item(name, kind, screen, position, picture)},
-                             kDefaultDock, 0));
+        QVERIFY(writer.write(QStringLiteral("layout_config.xml"),
+                             {item(name, kind, screen, position, picture)}, kDefaultDock, 0));
         const QByteArray xml = fileBytes(QStringLiteral("layout_config.xml"));
         const auto attrs = attributesOf(xml, kind);
         const int i = m_catalogue.indexOfName(name);
@@ -167,7 +176,8 @@ private slots:
     {
         QTest::addColumn<int>("menuType");
         QTest::addColumn<QString>("className");
-        QTest::newRow("all keys shown: the slot's own application") << 0 << "com.android.music.MusicBrowserActivity";
+        QTest::newRow("all keys shown: the slot's own application")
+            << 0 << "com.android.music.MusicBrowserActivity";
         QTest::newRow("one key: the fixed application") << 1 << "com.ruzevi.module.phone.ui.VMailActivity";
         QTest::newRow("no keys: the fixed application") << 2 << "com.ruzevi.module.phone.ui.VMailActivity";
     }
@@ -176,14 +186,14 @@ private slots:
         QFETCH(int, menuType);
         const LayoutProfile& p = fenzicLayoutProfile();
         FavoritesWriter writer(p, m_catalogue, true);
-        const QByteArray xml =
-            writer.toBytes({}, {"Phone", "Music", "Call History", "Contacts"}, menuType);
+        const QByteArray xml = writer.toBytes({}, {"Phone", "Music", "Call History", "Contacts"}, menuType);
         const auto slot1 = attributesOf(xml, QStringLiteral("favorite"), 1);
         QTEST(slot1.value("launcher:className"), "className");
         QCOMPARE(slot1.value("launcher:screen"), QStringLiteral("1"));
         QCOMPARE(slot1.value("launcher:x"), QStringLiteral("1"));
         QCOMPARE(slot1.value("launcher:y"), QStringLiteral("0"));
-        QCOMPARE(attributesOf(xml, QStringLiteral("favorite"), 2).value("launcher:screen"), QStringLiteral("3"));
+        QCOMPARE(attributesOf(xml, QStringLiteral("favorite"), 2).value("launcher:screen"),
+                 QStringLiteral("3"));
 
         QFile f(QStringLiteral("layout_config.xml"));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -192,9 +202,11 @@ private slots:
         FavoritesReader reader(p, m_catalogue);
         QVERIFY(reader.read(QStringLiteral("layout_config.xml")));
         QCOMPARE(reader.layout().dock.at(1).slot, 1);
-        QCOMPARE(reader.layout().dock.at(1).name, menuType == 0 ? QStringLiteral("Music") : QStringLiteral("Voice Mail"));
-        QCOMPARE(reader.layout().dock.at(1).picture, menuType == 0 ? QStringLiteral(":/menuicon/Fenzic_Music.png")
-                                                                  : QStringLiteral(":/icon/voicemail_new.png"));
+        QCOMPARE(reader.layout().dock.at(1).name,
+                 menuType == 0 ? QStringLiteral("Music") : QStringLiteral("Voice Mail"));
+        QCOMPARE(reader.layout().dock.at(1).picture, menuType == 0
+                                                         ? QStringLiteral(":/menuicon/Fenzic_Music.png")
+                                                         : QStringLiteral(":/icon/voicemail_new.png"));
     }
 
     void readerSkipsWhatItCannotUse()
@@ -239,7 +251,8 @@ private slots:
         link.linkUri = QStringLiteral("http://portal.example/?a=1&b=2");
         FavoritesWriter writer(p, m_catalogue, true);
         QVERIFY(writer.write(QStringLiteral("layout_config.xml"), {link}, kDefaultDock, 0));
-        const auto attrs = attributesOf(fileBytes(QStringLiteral("layout_config.xml")), QStringLiteral("linkwidget"));
+        const auto attrs =
+            attributesOf(fileBytes(QStringLiteral("layout_config.xml")), QStringLiteral("linkwidget"));
         QCOMPARE(attrs.value("launcher:uri"), link.linkUri);
         QCOMPARE(attrs.value("launcher:icon"), QStringLiteral("@drawable/Portal"));
         QCOMPARE(attrs.value("launcher:title"), QStringLiteral("@string/Portal"));
@@ -258,16 +271,19 @@ private slots:
     {
         const LayoutProfile& p = fenzicLayoutProfile();
         FavoritesWriter unloaded(p, m_catalogue, false);
-        auto attrs = attributesOf(unloaded.toBytes({item("Gallery", "favorite", 0, {16, 2}, {72, 72})}, kDefaultDock, 0),
-                                  QStringLiteral("favorite"));
+        auto attrs = attributesOf(
+            unloaded.toBytes({item("Gallery", "favorite", 0, {16, 2}, {72, 72})}, kDefaultDock, 0),
+            QStringLiteral("favorite"));
         QVERIFY(attrs.value("launcher:packageName").isEmpty());
         QVERIFY(attrs.contains("launcher:className"));
         FavoritesWriter writer(p, m_catalogue, true);
-        attrs = attributesOf(writer.toBytes({item("Unknown", "favorite", 0, {16, 2}, {72, 72})}, kDefaultDock, 0),
-                             QStringLiteral("favorite"));
+        attrs =
+            attributesOf(writer.toBytes({item("Unknown", "favorite", 0, {16, 2}, {72, 72})}, kDefaultDock, 0),
+                         QStringLiteral("favorite"));
         QVERIFY(attrs.value("launcher:className").isEmpty());
         // An item without a kind would make the file unreadable: it is left out.
-        const QByteArray xml = writer.toBytes({item("Gallery", QString(), 0, {16, 2}, {72, 72})}, kDefaultDock, 0);
+        const QByteArray xml =
+            writer.toBytes({item("Gallery", QString(), 0, {16, 2}, {72, 72})}, kDefaultDock, 0);
         QXmlStreamReader r(xml);
         while (!r.atEnd())
             r.readNext();

@@ -3,8 +3,8 @@
 // dock kept, and the traffic from and to the menu editor and wallpaper page.
 
 #include "FenzicFormerFiles.h"
-#include "Fenzic_DropIcon.h"
 #include "Fenzic_DragWidget.h"
+#include "Fenzic_DropIcon.h"
 #include "Fenzic_DropWidget.h"
 #include "Fenzic_LayoutConfigWidget.h"
 #include "Fenzic_LayoutSetting.h"
@@ -71,7 +71,8 @@ bool dropOn(const Fenzic_LayoutSetting& page, const QString& name, const QPoint&
 
 bool dropApp(const Fenzic_LayoutSetting& page, const QString& name, const QPoint& pos)
 {
-    return dropOn(page, name, pos, QPixmap(QStringLiteral(":/menuicon/Fenzic_") + name + QStringLiteral(".png")));
+    return dropOn(page, name, pos,
+                  QPixmap(QStringLiteral(":/menuicon/Fenzic_") + name + QStringLiteral(".png")));
 }
 
 void pressThumbnail(const Fenzic_LayoutSetting& page, int thumbnail)
@@ -108,7 +109,8 @@ void writeMenu(const QStringList& imported)
 {
     QFile f(QStringLiteral("tmp/menu.xml"));
     QVERIFY(f.open(QIODevice::WriteOnly));
-    QByteArray xml = "<?xml version=\"1.0\"?>\n<menu version=\"4\">\n<item func-name=\"Settings\"/>\n<submenu>\n";
+    QByteArray xml =
+        "<?xml version=\"1.0\"?>\n<menu version=\"4\">\n<item func-name=\"Settings\"/>\n<submenu>\n";
     for (const QString& name : imported)
         xml += "<thirdApp func-name=\"" + name.toUtf8() + ".apk\" display-name=\"" + name.toUtf8() + "\"/>\n";
     xml += "</submenu>\n</menu>\n";
@@ -136,10 +138,7 @@ private slots:
         QDir(QStringLiteral("tmp")).removeRecursively();
         QVERIFY(QDir().mkpath(QStringLiteral("tmp")));
     }
-    void cleanup()
-    {
-        m_prompt.reset();
-    }
+    void cleanup() { m_prompt.reset(); }
 
     void assembledEditor()
     {
@@ -425,7 +424,8 @@ private slots:
     {
         const auto page = newPage();
         QVERIFY(page->saveResult());
-        QCOMPARE(readFile(QStringLiteral("tmp/layout_config.xml")), readFile(QStringLiteral(":/Fenzic_launcher_default.xml")));
+        QCOMPARE(readFile(QStringLiteral("tmp/layout_config.xml")),
+                 readFile(QStringLiteral(":/Fenzic_launcher_default.xml")));
     }
 };
 

@@ -81,14 +81,22 @@ private slots:
         }
         // Drag pictures decide how many cells an applet covers.
         const QMap<QString, QSize> dragSizes{
-            {"MPK(4X1) applet", {245, 240}},        {"MPK(2X1) applet", {158, 222}},
-            {"MPK(6X1) applet", {321, 220}},        {"DigitalClock applet", {250, 110}},
-            {"AnalogClock applet", {74, 110}},      {"Calendar applet", {154, 164}},
-            {"Music applet", {160, 40}},            {"SystemSettings(5X1) applet", {243, 48}},
-            {"SystemSettings(3X1) applet", {145, 47}}, {"RSSNews applet", {240, 175}},
-            {"PhoneWidget applet", {480, 240}},     {"Bookmarks(2X2) applet", {160, 110}},
-            {"WeatherForecast applet", {241, 175}}, {"Account(6X1) applet", {323, 167}},
-            {"Account(4X1) applet", {320, 120}},    {"Account(2X1) applet", {158, 115}},
+            {"MPK(4X1) applet", {245, 240}},
+            {"MPK(2X1) applet", {158, 222}},
+            {"MPK(6X1) applet", {321, 220}},
+            {"DigitalClock applet", {250, 110}},
+            {"AnalogClock applet", {74, 110}},
+            {"Calendar applet", {154, 164}},
+            {"Music applet", {160, 40}},
+            {"SystemSettings(5X1) applet", {243, 48}},
+            {"SystemSettings(3X1) applet", {145, 47}},
+            {"RSSNews applet", {240, 175}},
+            {"PhoneWidget applet", {480, 240}},
+            {"Bookmarks(2X2) applet", {160, 110}},
+            {"WeatherForecast applet", {241, 175}},
+            {"Account(6X1) applet", {323, 167}},
+            {"Account(4X1) applet", {320, 120}},
+            {"Account(2X1) applet", {158, 115}},
             {"Account(Fixed) applet", {158, 221}},
         };
         for (PaletteIcon* entry : palette.appletList()) {
@@ -96,7 +104,8 @@ private slots:
             QCOMPARE(entry->pixmap().size(), dragSizes.value(entry->matchText()));
             QVERIFY(!entry->iconLabel()->pixmap(Qt::ReturnByValue).isNull());
         }
-        QCOMPARE(QPixmap(QStringLiteral(":/menuicon/Fenzic_Account(2X1)_applet.png")).size(), QSize(178, 130));
+        QCOMPARE(QPixmap(QStringLiteral(":/menuicon/Fenzic_Account(2X1)_applet.png")).size(),
+                 QSize(178, 130));
         QCOMPARE(QPixmap(QStringLiteral(":/menuicon/Fenzic_Call History.png")).size(), QSize(72, 72));
     }
 
@@ -104,12 +113,14 @@ private slots:
     {
         Fenzic_DragWidget palette(nullptr);
         palette.reloadCatalogue(QStringLiteral(VC_TESTDATA_DIR "/layout_palette_variants.xml"));
-        QCOMPARE(keys(palette.iconList()),
-                 (QStringList{"Voice Mail", "VtMessage", "Music", "Clock", "settings", "settings", "Unlisted"}));
-        QCOMPARE(captions(palette.iconList()), (QStringList{"Voice Mail", "SMS", "Music", "Clock", "Settings", "Settings", ""}));
-        QCOMPARE(keys(palette.appletList()), (QStringList{"Account(2X1) applet", "Music_applet", "RSSNews applet",
-                                                          "x_applet", "Settings_applet"}));
-        QCOMPARE(captions(palette.appletList()), (QStringList{"Account(2X2)", "Music", "RSSNews", "Settings", "Settings"}));
+        QCOMPARE(keys(palette.iconList()), (QStringList{"Voice Mail", "VtMessage", "Music", "Clock",
+                                                        "settings", "settings", "Unlisted"}));
+        QCOMPARE(captions(palette.iconList()),
+                 (QStringList{"Voice Mail", "SMS", "Music", "Clock", "Settings", "Settings", ""}));
+        QCOMPARE(keys(palette.appletList()), (QStringList{"Account(2X1) applet", "Music_applet",
+                                                          "RSSNews applet", "x_applet", "Settings_applet"}));
+        QCOMPARE(captions(palette.appletList()),
+                 (QStringList{"Account(2X2)", "Music", "RSSNews", "Settings", "Settings"}));
         // Voice Mail keeps its blank in the picture name; an unknown name has no picture.
         QCOMPARE(palette.iconList().at(0)->pixmap().size(), QSize(72, 72));
         QVERIFY(palette.iconList().at(6)->pixmap().isNull());
