@@ -4,35 +4,35 @@
     <name>Fenzic::Fenzic_ConfigWidget</name>
     <message>
         <source>contactsSetting:</source>
-        <translation type="unfinished" />
+        <translation>联系人设置：</translation>
     </message>
     <message>
         <source>LayoutSetting:</source>
-        <translation type="unfinished" />
+        <translation>布局设置：</translation>
     </message>
     <message>
         <source>ScreenSetting:</source>
-        <translation type="unfinished" />
+        <translation>屏幕设置：</translation>
     </message>
     <message>
         <source>TaskbarSetting:</source>
-        <translation type="unfinished" />
+        <translation>任务栏设置：</translation>
     </message>
     <message>
         <source>ScreenSaverSetting:</source>
-        <translation type="unfinished" />
+        <translation>屏保设置：</translation>
     </message>
     <message>
         <source>languageSetting:</source>
-        <translation type="unfinished" />
+        <translation>语言设置：</translation>
     </message>
     <message>
         <source>widgetSetting:</source>
-        <translation type="unfinished" />
+        <translation>小部件设置：</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished" />
+        <translation>启用</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
     <name>Fenzic_Menu</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished" />
+        <translation>全选</translation>
     </message>
     <message>
         <source>Select</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>浏览</translation>
     </message>
     <message>
         <source>icon:</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>other:</source>
-        <translation type="unfinished" />
+        <translation>其他：</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -376,11 +376,11 @@
     </message>
     <message>
         <source>type:</source>
-        <translation type="unfinished" />
+        <translation>类型：</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished" />
+        <translation>普通</translation>
     </message>
     <message>
         <source>zylapp</source>
@@ -388,59 +388,59 @@
     </message>
     <message>
         <source>arg:</source>
-        <translation type="unfinished" />
+        <translation>参数：</translation>
     </message>
     <message>
         <source>Boot:</source>
-        <translation type="unfinished" />
+        <translation>开机启动：</translation>
     </message>
     <message>
         <source>Not boot</source>
-        <translation type="unfinished" />
+        <translation>不启动</translation>
     </message>
     <message>
         <source>Boot</source>
-        <translation type="unfinished" />
+        <translation>启动</translation>
     </message>
     <message>
         <source>Boot after network connection</source>
-        <translation type="unfinished" />
+        <translation>联网后启动</translation>
     </message>
     <message>
         <source>Disable Home Button:</source>
-        <translation type="unfinished" />
+        <translation>禁用主页键：</translation>
     </message>
     <message>
         <source>addFolder</source>
-        <translation type="unfinished" />
+        <translation>添加文件夹</translation>
     </message>
     <message>
         <source>add3rdApp</source>
-        <translation type="unfinished" />
+        <translation>添加第三方应用</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished" />
+        <translation>删除</translation>
     </message>
     <message>
         <source>AddFolder</source>
-        <translation type="unfinished" />
+        <translation>添加文件夹</translation>
     </message>
     <message>
         <source>Hide main app</source>
-        <translation type="unfinished" />
+        <translation>隐藏主要应用</translation>
     </message>
     <message>
         <source>Hide main app may cause system instability</source>
-        <translation type="unfinished" />
+        <translation>隐藏主要应用可能导致系统不稳定</translation>
     </message>
     <message>
         <source>Operation Error</source>
-        <translation type="unfinished" />
+        <translation>操作错误</translation>
     </message>
     <message>
         <source>Can not move applet in to Folder,Place on top.</source>
-        <translation type="unfinished" />
+        <translation>不能把小部件移入文件夹，请放在顶层。</translation>
     </message>
     <message>
         <source>select icon dialog</source>
@@ -456,27 +456,27 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>设置</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished" />
+        <translation>联系人</translation>
     </message>
     <message>
         <source>Call History</source>
-        <translation type="unfinished" />
+        <translation>通话记录</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished" />
+        <translation>电话</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished" />
+        <translation>短信</translation>
     </message>
     <message>
         <source>BlackList</source>
-        <translation type="unfinished" />
+        <translation>黑名单</translation>
     </message>
     <message>
         <source>VT Market</source>
@@ -492,31 +492,31 @@
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished" />
+        <translation>图库</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished" />
+        <translation>音乐</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished" />
+        <translation>电子邮件</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished" />
+        <translation>诊断</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished" />
+        <translation>下载</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished" />
+        <translation>浏览器</translation>
     </message>
     <message>
         <source>IP Location</source>
-        <translation type="unfinished" />
+        <translation>IP 归属地</translation>
     </message>
     <message>
         <source>Lync Setup</source>
@@ -524,27 +524,27 @@
     </message>
     <message>
         <source>FileManager</source>
-        <translation type="unfinished" />
+        <translation>文件管理</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished" />
+        <translation>日历</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished" />
+        <translation>计算器</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished" />
+        <translation>时钟</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>备份</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>相机</translation>
     </message>
     <message>
         <source>Conf</source>
@@ -560,11 +560,11 @@
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished" />
+        <translation>录音机</translation>
     </message>
     <message>
         <source>Voice Mail</source>
-        <translation type="unfinished" />
+        <translation>语音信箱</translation>
     </message>
     <message>
         <source>MPK(4X4) applet</source>
@@ -636,7 +636,7 @@
     </message>
     <message>
         <source>tools</source>
-        <translation type="unfinished" />
+        <translation>工具</translation>
     </message>
 </context>
 <context>
@@ -964,15 +964,15 @@
     </message>
     <message>
         <source>Httpd Server</source>
-        <translation type="unfinished" />
+        <translation>Httpd 服务器</translation>
     </message>
     <message>
         <source>Unable to start the server: NIC device not found.</source>
-        <translation type="unfinished" />
+        <translation>无法启动服务器：未找到网卡。</translation>
     </message>
     <message>
         <source>Unable to start the server: %1.</source>
-        <translation type="unfinished" />
+        <translation>无法启动服务器：%1。</translation>
     </message>
     <message>
         <source>The server is running on</source>
@@ -991,47 +991,47 @@
     <name>HttpdThread</name>
     <message>
         <source>Server has received the request, send cust file finished.</source>
-        <translation type="unfinished" />
+        <translation>服务器已收到请求，定制文件发送完成。</translation>
     </message>
     <message>
         <source>Can not find the cust file, transmit failed.</source>
-        <translation type="unfinished" />
+        <translation>找不到定制文件，传输失败。</translation>
     </message>
     <message>
         <source>One terminal request for askelcust.</source>
-        <translation type="unfinished" />
+        <translation>一个终端请求 askelcust。</translation>
     </message>
     <message>
         <source>One terminal request for brenitcust.</source>
-        <translation type="unfinished" />
+        <translation>一个终端请求 brenitcust。</translation>
     </message>
     <message>
         <source>One terminal request for brenitv2cust.</source>
-        <translation type="unfinished" />
+        <translation>一个终端请求 brenitv2cust。</translation>
     </message>
     <message>
         <source>One terminal request for imbrelcust.</source>
-        <translation type="unfinished" />
+        <translation>一个终端请求 imbrelcust。</translation>
     </message>
     <message>
         <source>One terminal request for delmorcust.</source>
-        <translation type="unfinished" />
+        <translation>一个终端请求 delmorcust。</translation>
     </message>
     <message>
         <source>One terminal request for fenziccust.</source>
-        <translation type="unfinished" />
+        <translation>一个终端请求 fenziccust。</translation>
     </message>
     <message>
         <source>One terminal request for esquincust.</source>
-        <translation type="unfinished" />
+        <translation>一个终端请求 esquincust。</translation>
     </message>
     <message>
         <source>one terminal request for halviccust,</source>
-        <translation type="unfinished" />
+        <translation>一个终端请求 halviccust，</translation>
     </message>
     <message>
         <source>one terminal request for gorvidcust,</source>
-        <translation type="unfinished" />
+        <translation>一个终端请求 gorvidcust，</translation>
     </message>
 </context>
 <context>
@@ -1045,19 +1045,19 @@
     <name>InterfaceChooseDialog</name>
     <message>
         <source>Detect multiple NIC with IP,Please specify the IP for Httpd server to monitor!</source>
-        <translation type="unfinished" />
+        <translation>检测到多个带 IP 的网卡，请指定 Httpd 服务器监听的 IP！</translation>
     </message>
     <message>
         <source>Network Interface Card</source>
-        <translation type="unfinished" />
+        <translation>网卡</translation>
     </message>
     <message>
         <source>Avaliable IP</source>
-        <translation type="unfinished" />
+        <translation>可用 IP</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>选择</translation>
     </message>
 </context>
 <context>
@@ -1267,47 +1267,47 @@
     <name>WidgetFenzic</name>
     <message>
         <source>Config Setting</source>
-        <translation type="unfinished">配置设置</translation>
+        <translation>配置设置</translation>
     </message>
     <message>
         <source>App Setting</source>
-        <translation type="unfinished" />
+        <translation>应用设置</translation>
     </message>
     <message>
         <source>Contacts Setting</source>
-        <translation type="unfinished" />
+        <translation>联系人设置</translation>
     </message>
     <message>
         <source>Layout Setting</source>
-        <translation type="unfinished" />
+        <translation>布局设置</translation>
     </message>
     <message>
         <source>Screen Setting</source>
-        <translation type="unfinished" />
+        <translation>屏幕设置</translation>
     </message>
     <message>
         <source>Screensaver Setting</source>
-        <translation type="unfinished" />
+        <translation>屏保设置</translation>
     </message>
     <message>
         <source>Language&amp;&amp;keybord</source>
-        <translation type="unfinished" />
+        <translation>语言和键盘</translation>
     </message>
     <message>
         <source>TaskBar Setting</source>
-        <translation type="unfinished" />
+        <translation>任务栏设置</translation>
     </message>
     <message>
         <source>Widget Setting</source>
-        <translation type="unfinished" />
+        <translation>小部件设置</translation>
     </message>
     <message>
         <source>Language&amp;&amp;keyboard</source>
-        <translation type="unfinished" />
+        <translation>语言和键盘</translation>
     </message>
     <message>
         <source>TaskBar Widget</source>
-        <translation type="unfinished" />
+        <translation>任务栏</translation>
     </message>
 </context>
 </TS>
