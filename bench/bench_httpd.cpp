@@ -1,6 +1,8 @@
 // Load on the provisioning server: a 5 MB cust file fetched by 1, 50 and 200
 // clients at once on 127.0.0.1. Prints requests/s, MB/s, failures and the
 // peak resident memory; makes no assertions.
+// With "--serve FOLDER" it only serves FOLDER on a free port of 127.0.0.1,
+// printing the port, until it is killed (bench/httpd_load.sh drives it with ab).
 
 #include "HttpdServer.h"
 
@@ -38,6 +40,15 @@ bool fetch(quint16 port)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--serve") == 0) {
+        QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+        static HttpdServer server;
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            return 1;
+        std::printf("%u\n", unsigned(server.serverPort()));
+        std::fflush(stdout);
+        return app.exec();
+    }
     QTemporaryDir work;
     QDir::setCurrent(work.path());
     QFile file(QStringLiteral("fenziccust"));
