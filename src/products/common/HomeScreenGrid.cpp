@@ -40,12 +40,12 @@ HomeScreenGrid::HomeScreenGrid(const LayoutProfile& profile, QWidget* parent)
     m_navigationBar->setPixmap(
         QPixmap(profile.navigationBarPicture)
             .scaled(profile.navigationBar.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    for (const LayoutDockSlot& spec : profile.dockSlots) {
+    for (const LayoutDockSlot& dockSlot : profile.dockSlots) {
         auto* label = new QLabel(this);
-        label->setGeometry(spec.label);
+        label->setGeometry(dockSlot.label);
         label->setAlignment(Qt::AlignCenter);
         m_dockSlotLabels.append(label);
-        m_dockSlots.append({spec.name, QPixmap(spec.picture)});
+        m_dockSlots.append({dockSlot.name, QPixmap(dockSlot.picture)});
         label->setPixmap(scaledDockImage(m_dockSlots.last().pixmap));
     }
     m_homeLabel = new QLabel(this);
@@ -288,9 +288,9 @@ void HomeScreenGrid::handlePress(Qt::MouseButton button, const QPoint& pos)
     if (button != Qt::RightButton || pos.y() < m_profile.dockPressMinY)
         return;
     for (int i = 0; i < m_profile.dockSlots.size(); ++i) {
-        const LayoutDockSlot& spec = m_profile.dockSlots.at(i);
-        if (pos.x() >= spec.pressLeft && pos.x() <= spec.pressRight) {
-            setDockSlot(i, spec.name, QPixmap(spec.picture));
+        const LayoutDockSlot& dockSlot = m_profile.dockSlots.at(i);
+        if (pos.x() >= dockSlot.pressLeft && pos.x() <= dockSlot.pressRight) {
+            setDockSlot(i, dockSlot.name, QPixmap(dockSlot.picture));
             return;
         }
     }
