@@ -290,6 +290,9 @@ void HomeScreenGrid::handlePress(Qt::MouseButton button, const QPoint& pos)
     for (int i = 0; i < m_profile.dockSlots.size(); ++i) {
         const LayoutDockSlot& dockSlot = m_profile.dockSlots.at(i);
         if (pos.x() >= dockSlot.pressLeft && pos.x() <= dockSlot.pressRight) {
+            // Restoring changes what the dock writes: an edit like any other.
+            if (m_dockSlots.at(i).name != dockSlot.name)
+                m_saved = false;
             setDockSlot(i, dockSlot.name, QPixmap(dockSlot.picture));
             return;
         }

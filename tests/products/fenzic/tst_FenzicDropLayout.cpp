@@ -229,7 +229,13 @@ private slots:
         QCOMPARE(labelImage(grid->dockSlotLabel(0)),
                  dockImage(restored ? QStringLiteral(":/icon/call.png")
                                     : QStringLiteral(":/menuicon/Fenzic_Music.png")));
-        QVERIFY(grid->isSaved());
+        // A restore changes what the dock writes.
+        QCOMPARE(grid->isSaved(), !restored);
+        // Restoring a slot that already holds its default is no edit.
+        QVERIFY(grid->writeFavorites(QStringLiteral("tmp/layout_config.xml")));
+        grid->handlePress(Qt::RightButton, QPoint(130, 260));
+        grid->handlePress(Qt::RightButton, QPoint(200, 260));
+        QCOMPARE(grid->isSaved(), restored);
     }
 
     void dragFeedbackOnTheDockBand_data()
