@@ -66,5 +66,8 @@ QString DialogPrompt::saveFileName(QWidget* parent, const QString& caption, cons
 
 QString DialogPrompt::existingDirectory(QWidget* parent, const QString& caption, const QString& dir)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, dir);
+    // A folder the user picks through a link is taken as the link, so that
+    // later walks (which never follow links) see what the user saw.
+    return QFileDialog::getExistingDirectory(parent, caption, dir,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
