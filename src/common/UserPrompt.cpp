@@ -66,8 +66,5 @@ QString DialogPrompt::saveFileName(QWidget* parent, const QString& caption, cons
 
 QString DialogPrompt::existingDirectory(QWidget* parent, const QString& caption, const QString& dir)
 {
-    // A folder the user picks through a link is taken as the link, so that
-    // later walks (which never follow links) see what the user saw.
-    return QFileDialog::getExistingDirectory(parent, caption, dir,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return QFileDialog::getExistingDirectory(parent, caption, dir);
 }
