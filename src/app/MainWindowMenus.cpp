@@ -146,19 +146,9 @@ void MainWindow::about()
 QStringList MainWindow::readLanguageList(const QString& path)
 {
     QStringList list;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        reportCannotRead(path, file.errorString());
-        return list;
-    }
     QDomDocument doc;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!doc.setContent(&file, false, &message, &line, &column)) {
-        reportParseError(line, column, message);
+    if (!loadXmlDocument(path, &doc))
         return list;
-    }
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("standardlanguagelist")) {
         reportNotA(QStringLiteral("standardlanguagelist"));

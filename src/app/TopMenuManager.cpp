@@ -80,20 +80,9 @@ void TopMenuManager::createTopWidget()
 QStringList TopMenuManager::readPhoneTypes(const QString& path)
 {
     QStringList entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        reportCannotRead(path, file.errorString());
-        return entries;
-    }
-
     QDomDocument doc;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!doc.setContent(&file, false, &message, &line, &column)) {
-        reportParseError(line, column, message);
+    if (!loadXmlDocument(path, &doc))
         return entries;
-    }
 
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("phone-type")) {

@@ -1,5 +1,7 @@
 #include "XmlReport.h"
 
+#include <QDomDocument>
+#include <QFile>
 #include <QXmlStreamReader>
 
 #include <cstdio>
@@ -36,4 +38,24 @@ void reportNotA(const QString& what)
 void reportCannotWrite(const QString& path, const QString& reason)
 {
     reportLine(QStringLiteral("Error: Cannot write file") + path + QStringLiteral(": ") + reason);
+}
+
+bool loadXmlDocument(const QString& path, QDomDocument* doc, ReadErrorForm form)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (form == ReadErrorForm::WithPath)
+            reportCannotRead(path, file.errorString());
+        else
+            reportLine(QStringLiteral("Error: Cannot read file ") + file.errorString());
+        return false;
+    }
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!doc->setContent(&file, false, &message, &line, &column)) {
+        reportParseError(line, column, message);
+        return false;
+    }
+    return true;
 }

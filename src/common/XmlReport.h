@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QDomDocument;
 class QXmlStreamReader;
 
 // "Error: Cannot read file <path>: <reason>"
@@ -17,3 +18,10 @@ void reportNotA(const QString& what);
 void reportCannotWrite(const QString& path, const QString& reason);
 // Any other line, written as given (a newline is added when missing).
 void reportLine(const QString& line);
+
+// Reads path into doc (no namespace processing). On failure prints the
+// "Cannot read file" line (with the path, or with the reason alone where a
+// reader's wording leaves the path out) or the parse-error line, and returns
+// false.
+enum class ReadErrorForm { WithPath, ReasonOnly };
+bool loadXmlDocument(const QString& path, QDomDocument* doc, ReadErrorForm form = ReadErrorForm::WithPath);
