@@ -3,8 +3,54 @@
 #include <QDomDocument>
 
 namespace {
+const QString kName = QStringLiteral("android:name");
 const QString kInputMethodPermission = QStringLiteral("android.permission.BIND_INPUT_METHOD");
+const QString kMainAction = QStringLiteral("android.intent.action.MAIN");
+const QString kLauncherCategory = QStringLiteral("android.intent.category.LAUNCHER");
+const QString kAppWidgetProvider = QStringLiteral("android.appwidget.provider");
+
+// MAIN and LAUNCHER count only when one filter holds both.
+bool isLauncherFilter(const QDomElement& filter)
+{
+    bool main = false;
+    bool launcher = false;
+    for (QDomElement e = filter.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName() == QLatin1String("action") && e.attribute(kName) == kMainAction)
+            main = true;
+        else if (e.tagName() == QLatin1String("category") && e.attribute(kName) == kLauncherCategory)
+            launcher = true;
+    }
+    return main && launcher;
 }
+
+void readComponents(const QDomElement& app, ApkManifest* m)
+{
+    for (QDomElement c = app.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        const QString tag = c.tagName();
+        if (tag.contains(QLatin1String("activity"))) {
+            // An alias is launched under its own name, not its target's.
+            for (QDomElement f = c.firstChildElement(QStringLiteral("intent-filter")); !f.isNull();
+                 f = f.nextSiblingElement(QStringLiteral("intent-filter"))) {
+                if (isLauncherFilter(f)) {
+                    m->hasLauncher = true;
+                    m->launcherActivity = c.attribute(kName);
+                }
+            }
+        } else if (tag == QLatin1String("receiver")) {
+            for (QDomElement d = c.firstChildElement(QStringLiteral("meta-data")); !d.isNull();
+                 d = d.nextSiblingElement(QStringLiteral("meta-data"))) {
+                if (d.attribute(kName) == kAppWidgetProvider) {
+                    m->hasAppWidget = true;
+                    m->appWidgetReceiver = c.attribute(kName);
+                }
+            }
+        } else if (tag == QLatin1String("service")) {
+            if (c.attribute(QStringLiteral("android:permission")) == kInputMethodPermission)
+                m->inputMethodService = c.attribute(kName);
+        }
+    }
+}
+} // namespace
 
 ApkManifest ApkManifest::parse(const QString& xmlText)
 {
@@ -14,28 +60,26 @@ ApkManifest ApkManifest::parse(const QString& xmlText)
     int line = 0;
     int column = 0;
     if (!doc.setContent(xmlText, false, &message, &line, &column)) {
+        m.failure = NotXml;
         m.error =
             QStringLiteral("Error: Parse error at line %1, column %2: %3").arg(line).arg(column).arg(message);
         return m;
     }
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("manifest")) {
+        m.failure = NotManifest;
         m.error = QStringLiteral("Error: It is not Android Manifest file.");
         return m;
     }
     m.packageName = root.attribute(QStringLiteral("package"));
     if (m.packageName.isEmpty()) {
+        m.failure = NoPackage;
         m.error = QStringLiteral("Error: packageName is not right.");
         return m;
     }
     for (QDomElement app = root.firstChildElement(QStringLiteral("application")); !app.isNull();
-         app = app.nextSiblingElement(QStringLiteral("application"))) {
-        for (QDomElement service = app.firstChildElement(QStringLiteral("service")); !service.isNull();
-             service = service.nextSiblingElement(QStringLiteral("service"))) {
-            if (service.attribute(QStringLiteral("android:permission")) == kInputMethodPermission)
-                m.inputMethodService = service.attribute(QStringLiteral("android:name"));
-        }
-    }
+         app = app.nextSiblingElement(QStringLiteral("application")))
+        readComponents(app, &m);
     m.ok = true;
     return m;
 }

@@ -1,23 +1,42 @@
 #pragma once
-// What the settings pages need of an APK's AndroidManifest.xml, read from its
-// XML text (as the binary XML decoder gives it): the package and the
-// input-method service. A pure function of the text, so it can be tested and
-// used from any thread.
+// What the program needs of an APK's AndroidManifest.xml, read from its XML
+// text (as the binary XML decoder gives it): the package, the launcher
+// activity and home-screen widgets for the menu editors, the input-method
+// service for the settings pages. A pure function of the text, so it can be
+// tested and used from any thread.
 
 #include <QString>
 
 struct ApkManifest
 {
+    enum Failure {
+        NoFailure,
+        NotXml,      // the text is not well-formed
+        NotManifest, // another root element than "manifest"
+        NoPackage    // no or an empty "package"
+    };
+
     bool ok = false;
+    Failure failure = NoFailure;
     QString error; // the error line when !ok, as the program prints it
     QString packageName;
     // android:name of the last application/service that holds the
     // input-method permission; empty when there is none.
     QString inputMethodService;
+    // True when some activity or activity-alias has one intent filter with
+    // both the MAIN action and the LAUNCHER category; launcherActivity is
+    // then the android:name, as written, of the last one in the document
+    // (empty when that one has no name).
+    bool hasLauncher = false;
+    QString launcherActivity;
+    // A receiver whose meta-data is named "android.appwidget.provider" makes
+    // a home-screen widget; appWidgetReceiver is the last one's android:name.
+    bool hasAppWidget = false;
+    QString appWidgetReceiver;
 
     // Parses the manifest text without namespace processing (attribute names
-    // keep their "android:" prefix). Fails on bad XML, another root than
-    // "manifest", or an empty package.
+    // keep their "android:" prefix, so another prefix finds no name). Fails on
+    // bad XML, another root than "manifest", or an empty package.
     static ApkManifest parse(const QString& xmlText);
 
     // A class name completed as the manifest defines it: ".X" and "X" belong

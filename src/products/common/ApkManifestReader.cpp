@@ -17,9 +17,12 @@ bool ApkManifestReader::readFromApk(const QString& apkPath, QString* xmlText)
         return false;
     }
     const QString manifest = QStringLiteral("AndroidManifest.xml");
-    // The archiver's own failure is logged by the runner; what counts is
-    // whether the manifest came out.
-    extractArchive(apkPath, released.path(), {manifest});
+    // A damaged zip can leave part of the manifest behind with a failure
+    // code, so only a clean run counts; the runner logs why it failed.
+    if (!extractArchive(apkPath, released.path(), {manifest}).ok) {
+        reportLine(QStringLiteral("Error: open input file failed."));
+        return false;
+    }
     return decodeFile(released.filePath(manifest), xmlText);
 }
 

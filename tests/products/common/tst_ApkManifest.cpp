@@ -58,23 +58,89 @@ private slots:
         QVERIFY(m.inputMethodService.isEmpty());
     }
 
+    void launcherActivity_data()
+    {
+        QTest::addColumn<QString>("application");
+        QTest::addColumn<bool>("hasLauncher");
+        QTest::addColumn<QString>("launcher");
+        const QString launcherFilter = QStringLiteral(
+            "<intent-filter><action android:name=\"android.intent.action.MAIN\"/>"
+            "<category android:name=\"android.intent.category.LAUNCHER\"/></intent-filter>");
+        QTest::newRow("leading dot") << "<activity android:name=\".Main\">" + launcherFilter + "</activity>" << true
+                                     << ".Main";
+        QTest::newRow("later launcher wins")
+            << "<activity android:name=\".First\">" + launcherFilter + "</activity><activity android:name=\".Plain\"/>"
+                   "<activity android:name=\"x.y.Second\">" + launcherFilter + "</activity>"
+            << true << "x.y.Second";
+        QTest::newRow("alias after activity")
+            << "<activity android:name=\".Main\">" + launcherFilter +
+                   "</activity><activity-alias android:name=\".Alias\" android:targetActivity=\".Main\">" +
+                   launcherFilter + "</activity-alias>"
+            << true << ".Alias";
+        QTest::newRow("main and launcher in separate filters")
+            << "<activity android:name=\".Main\"><intent-filter><action android:name=\"android.intent.action.MAIN\"/>"
+               "</intent-filter><intent-filter><category android:name=\"android.intent.category.LAUNCHER\"/>"
+               "</intent-filter></activity>"
+            << false << "";
+        QTest::newRow("filter nested deeper does not count")
+            << "<activity android:name=\".Main\"><meta-data>" + launcherFilter + "</meta-data></activity>" << false
+            << "";
+        QTest::newRow("launcher without a name") << "<activity>" + launcherFilter + "</activity>" << true << "";
+        QTest::newRow("other namespace prefix")
+            << "<activity a:name=\".Main\"><intent-filter><action a:name=\"android.intent.action.MAIN\"/>"
+               "<category a:name=\"android.intent.category.LAUNCHER\"/></intent-filter></activity>"
+            << false << "";
+    }
+    void launcherActivity()
+    {
+        QFETCH(QString, application);
+        QFETCH(bool, hasLauncher);
+        QFETCH(QString, launcher);
+        const ApkManifest m = ApkManifest::parse(
+            "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\" "
+            "xmlns:a=\"http://schemas.android.com/apk/res/android\" package=\"a.b\"><application>" +
+            application + "</application></manifest>");
+        QVERIFY(m.ok);
+        QCOMPARE(m.hasLauncher, hasLauncher);
+        QCOMPARE(m.launcherActivity, launcher);
+        QVERIFY(!m.hasAppWidget);
+    }
+
+    void widgetReceiverIsNoted()
+    {
+        const ApkManifest m = ApkManifest::parse(QStringLiteral(
+            "<manifest package=\"a.b\"><application>"
+            "<receiver android:name=\".Boot\"><meta-data android:name=\"other\"/></receiver>"
+            "<receiver android:name=\".Widget\"><meta-data android:name=\"android.appwidget.provider\" "
+            "android:resource=\"@0x7f040000\"/></receiver></application></manifest>"));
+        QVERIFY(m.ok);
+        QVERIFY(m.hasAppWidget);
+        QCOMPARE(m.appWidgetReceiver, QStringLiteral(".Widget"));
+        QVERIFY(!m.hasLauncher);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("failure");
         QTest::newRow("not xml") << "<manifest"
-                                 << "Error: Parse error at line 1";
+                                 << "Error: Parse error at line 1" << int(ApkManifest::NotXml);
         QTest::newRow("other root") << "<apk package=\"p\"/>"
-                                    << "Error: It is not Android Manifest file.";
+                                    << "Error: It is not Android Manifest file." << int(ApkManifest::NotManifest);
         QTest::newRow("no package") << "<manifest/>"
-                                    << "Error: packageName is not right.";
+                                    << "Error: packageName is not right." << int(ApkManifest::NoPackage);
+        QTest::newRow("quote in a value") << "<manifest package=\"a\"b\"/>"
+                                          << "Error: Parse error at line 1" << int(ApkManifest::NotXml);
     }
     void refusals()
     {
         QFETCH(QString, xml);
         QFETCH(QString, error);
         const ApkManifest m = ApkManifest::parse(xml);
+        QFETCH(int, failure);
         QVERIFY(!m.ok);
+        QCOMPARE(int(m.failure), failure);
         QVERIFY2(m.error.startsWith(error), qPrintable(m.error));
     }
 };

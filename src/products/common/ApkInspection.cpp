@@ -1,0 +1,62 @@
+#include "ApkInspection.h"
+
+#include "ApkManifest.h"
+#include "ApkManifestReader.h"
+#include "Log.h"
+#include "XmlReport.h"
+
+#include <QFileInfo>
+
+namespace {
+ApkInspection failed(const QString& line)
+{
+    reportLine(line);
+    ApkInspection result;
+    result.error = line;
+    return result;
+}
+} // namespace
+
+ApkInspection ApkInspection::inspect(const QString& apkPath)
+{
+    if (!QFileInfo::exists(apkPath)) {
+        qCDebug(lcProducts) << "Error: apk to parse not exist.";
+        ApkInspection result;
+        result.error = QStringLiteral("Error: apk to parse not exist.");
+        return result;
+    }
+    QString xml;
+    if (!ApkManifestReader::readFromApk(apkPath, &xml)) {
+        ApkInspection result;
+        result.error = QStringLiteral("Error: the manifest cannot be read.");
+        return result;
+    }
+    return fromManifest(xml);
+}
+
+ApkInspection ApkInspection::fromManifest(const QString& xmlText)
+{
+    const ApkManifest manifest = ApkManifest::parse(xmlText);
+    switch (manifest.failure) {
+    case ApkManifest::NoFailure:
+        break;
+    case ApkManifest::NoPackage:
+        return failed(QStringLiteral("Error: m_thirdAppPackageName is not right."));
+    case ApkManifest::NotXml:
+    case ApkManifest::NotManifest:
+        return failed(manifest.error);
+    }
+    // A launcher entry needs a class the phone can start.
+    if (manifest.launcherActivity.isEmpty())
+        return failed(QStringLiteral("Error: class Name is not right."));
+
+    ApkInspection result;
+    result.ok = true;
+    result.packageName = manifest.packageName;
+    // Android reads "Main" as the package's own class, like ".Main".
+    result.className = ApkManifest::completeClassName(manifest.packageName, manifest.launcherActivity);
+    result.hasAppWidget = manifest.hasAppWidget;
+    if (!manifest.appWidgetReceiver.isEmpty())
+        result.appWidgetClass = ApkManifest::completeClassName(manifest.packageName, manifest.appWidgetReceiver);
+    return result;
+}
