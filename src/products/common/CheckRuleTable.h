@@ -16,11 +16,29 @@ struct CheckRule
     bool warn = false;    // hiding the trigger warns that the system may become unstable
 };
 
+// An application and its applets: hiding the application hides the applets
+// (in this order), showing one of the applets shows the application.
+struct AppletFamily
+{
+    QString application;
+    QStringList applets;
+};
+
+// Entries shown and hidden together; each takes along the others, in this
+// order. With warn, hiding any of them warns.
+struct PeerGroup
+{
+    QStringList members;
+    bool warn = false;
+};
+
 class CheckRuleTable
 {
 public:
     CheckRuleTable() = default;
     explicit CheckRuleTable(QVector<CheckRule> rules) : m_rules(std::move(rules)) {}
+    // The rules that families and peer groups make, families first.
+    static CheckRuleTable linked(const QVector<AppletFamily>& families, const QVector<PeerGroup>& peers);
 
     // The first rule for funcName (exact, case-sensitive) and that state.
     const CheckRule* ruleFor(const QString& funcName, bool checked) const;

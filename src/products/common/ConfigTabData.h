@@ -14,6 +14,23 @@ struct ConfigTabRow
     int column = 0;
 };
 
+// The seven page groups of a Config Setting tab with one row per switchable
+// page, as the products that have such a tab number them in their flags byte.
+namespace PageGroupFlag {
+constexpr unsigned char Other = 0x01;       // widget settings
+constexpr unsigned char Language = 0x02;    // language and keyboard
+constexpr unsigned char Taskbar = 0x04;     // task bar
+constexpr unsigned char ScreenSaver = 0x08; // screen saver
+constexpr unsigned char Screen = 0x10;      // wallpapers
+constexpr unsigned char Layout = 0x20;      // home-screen layout (and desktop_config.xml)
+constexpr unsigned char Contacts = 0x40;    // contacts
+} // namespace PageGroupFlag
+
+// The seven rows in their usual grid, in box order (contacts, layout, screen,
+// task bar, screen saver, language, widget); each icon is iconPrefix + the
+// group's picture name + ".png".
+QVector<ConfigTabRow> pageGroupRows(const QString& iconPrefix);
+
 struct ConfigTabData
 {
     const char* trContext = "";

@@ -71,6 +71,17 @@ void MenuAddLinkDialog::setDisplayName(const QString& name)
     m_nameEdit->setText(name);
 }
 
+bool MenuAddLinkDialog::askFolder(const QString& icon, const QString& title, QString* name, QString* iconPath)
+{
+    setIconPath(icon);
+    setWindowTitle(title);
+    if (exec() != QDialog::Accepted)
+        return false;
+    *name = displayName();
+    *iconPath = this->iconPath();
+    return true;
+}
+
 void MenuAddLinkDialog::openIconFile()
 {
     const QString file = UserPrompt::instance()->openFileName(this, t("select icon dialog"), QStringLiteral("/home"),

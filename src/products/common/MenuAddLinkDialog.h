@@ -21,6 +21,10 @@ public:
     void setDisplayName(const QString& name);
     QPushButton* addButton() const { return m_addButton; }
 
+    // Asks for a new folder: the icon field preset to icon, the window titled
+    // title. False when cancelled; otherwise name and iconPath take the fields.
+    bool askFolder(const QString& icon, const QString& title, QString* name, QString* iconPath);
+
 public slots:
     void openIconFile();
     void enableFindButton();

@@ -44,6 +44,16 @@ bool MenuSetting::saveResult()
     return ok;
 }
 
+void MenuSetting::connectEditor(MenuEditor* e)
+{
+    connect(e, &MenuEditor::signal_parse_config, this, &MenuSetting::signalParseConfig);
+    connect(e, &MenuEditor::addFinished, this, &MenuSetting::menuAddFinished);
+    connect(e, &MenuEditor::signalDelThirdApp, this, &MenuSetting::signalDelThirdApp);
+    connect(e, &MenuEditor::menuCheckStateChanged, this, &MenuSetting::menuItemCheckStateChanged);
+    connect(this, &MenuSetting::appletChanged, e, &MenuEditor::setAppletCheckState);
+    connect(this, &MenuSetting::screensaverChanged, e, &MenuEditor::setScreensaverCheckState);
+}
+
 MenuEditor* MenuSetting::editor() const
 {
     return m_editor;

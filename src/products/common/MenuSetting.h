@@ -1,11 +1,14 @@
 #pragma once
 // The Setting of a launcher menu page: builds the product's editor inside its
 // container on first use and maps the page operations onto it: reread
-// menu.xml on open and undo, write it on save, report unsaved edits.
+// menu.xml on open and undo, write it on save, report unsaved edits. Its
+// signals are the names under which the product page wires the menu to the
+// layout page and the Config Setting tab.
 
 #include "Setting.h"
 
 #include <QPointer>
+#include <QSize>
 
 class MenuEditor;
 
@@ -26,10 +29,22 @@ public:
 
     MenuEditor* editor() const;
 
+signals:
+    // In from the layout: an icon of that name was placed on a home screen.
+    void appletChanged(QString name, bool placed);
+    void screensaverChanged(unsigned char flagApplet);
+    // Out: the editor's reports under the page's names.
+    void menuAddFinished(QString name, QString packageName, QString className, QSize size);
+    void signalDelThirdApp(QString displayName, QString packageName, QString className);
+    void menuItemCheckStateChanged(QString funcName, bool checked);
+    void signalParseConfig();
+    void signalAddThirdAppToLayout(); // never emitted
+
 protected:
     virtual MenuEditor* createEditor() = 0;
-    // Relays the editor's signals under the page's names.
-    virtual void connectEditor(MenuEditor* editor) = 0;
+    // Relays the editor's signals as the page's signals above, and the
+    // page's appletChanged and screensaverChanged to the editor.
+    virtual void connectEditor(MenuEditor* editor);
 
 private:
     QPointer<MenuEditor> m_editor;

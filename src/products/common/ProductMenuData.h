@@ -33,19 +33,20 @@ struct ProductMenuData
     QString catalogueResource;   // the compiled-in catalogue of built-in entries
     QString menuVersion;         // the version attribute of menu.xml
     QString iconPrefix;          // built-in row icon: prefix + picture name + ".png"
-    QString linkIconFolder;      // catalogue link icon: folder + label + ".png"
-    QString newFolderIcon;       // the icon a new folder is offered
+    // Values most products share; a product sets only those it has otherwise.
+    QString linkIconFolder = QStringLiteral("./config/");         // link icon: folder + label + ".png"
+    QString newFolderIcon = QStringLiteral("./config/file.png"); // the icon a new folder is offered
 
     QVector<MenuLabel> labels;        // built-in entries
     QVector<MenuLabel> folderLabels;  // folder names that are retranslated too
     QStringList pinnedFuncNames;      // rows moved to the top as the catalogue builds them
 
     // Entries whose config-file names a page file of the package.
-    QString contactsFuncName;
-    QString contactsDefaultFile;
+    QString contactsFuncName = QStringLiteral("Contacts");
+    QString contactsDefaultFile = QStringLiteral("phonebook_config.xml");
     unsigned char contactsMask = 0; // the contacts page's bit of the flags byte
-    QString settingsFuncName;
-    QString settingsDefaultFile;
+    QString settingsFuncName = QStringLiteral("Settings");
+    QString settingsDefaultFile = QStringLiteral("settings_config.xml");
 
     // Module state of the product, shared with its page and settings pages.
     unsigned char* flags = nullptr;

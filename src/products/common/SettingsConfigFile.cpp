@@ -1,5 +1,6 @@
 #include "SettingsConfigFile.h"
 
+#include "ConfigTabData.h"
 #include "XmlReport.h"
 
 #include <QDomDocument>
@@ -82,4 +83,21 @@ SettingsConfigRead SettingsConfigFile::parse(const QDomElement& root,
         }
     }
     return result;
+}
+
+QVector<SettingsConfigSection> SettingsConfigFile::pageGroupSections()
+{
+    using namespace PageGroupFlag;
+    return {
+        {"account-settings", 0, "", false},
+        {"language-settings", Language, "language_config.xml", true},
+        {"taskbar-settings", Taskbar, "taskbar_config.xml", true},
+        {"screen-saver-settings", ScreenSaver, "screensaver_config.xml", true},
+        {"background-settings", Screen, "background_config.xml", true},
+        {"layout-settings", Layout, "layout_config.xml", true},
+        {"desktop-settings", Layout, "desktop_config.xml", false},
+        {"fivewidgetorder-settings", Other, "fivewidgetorder_config.xml", true},
+        {"actconfig", Other, "act_config.xml", false},
+        {"dtmfconfig", Other, "dtmf_config.xml", false},
+    };
 }

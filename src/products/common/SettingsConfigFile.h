@@ -35,6 +35,11 @@ public:
     // which case result is untouched.
     static bool read(const QString& fileName, const QVector<SettingsConfigSection>& sections,
                      unsigned char startFlags, SettingsConfigRead* result);
+    // The ten page sections, in file order, of the products whose Config tab
+    // has the seven page groups of PageGroupFlag: account-settings (always
+    // empty) and a section per page file, each filled while its group's bit
+    // is set.
+    static QVector<SettingsConfigSection> pageGroupSections();
     // Applies a parsed settings element.
     static SettingsConfigRead parse(const QDomElement& root, const QVector<SettingsConfigSection>& sections,
                                     unsigned char startFlags);

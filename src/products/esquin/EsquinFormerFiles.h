@@ -1,0 +1,14 @@
+#pragma once
+// The page file names an opened Esquin package can give. Module-wide, so
+// they outlive a page: a new page sees what the last open left.
+
+#include <QString>
+
+// Set by the menu.xml reader from the config-file of the Contacts and the
+// Settings entry; the contacts page and the settings_config.xml reader take
+// them (and clear them) when they reread.
+extern QString Esquin_phonebookConfigFile, Esquin_settingsConfigFile;
+
+// Nothing in the product assigns these: every page keeps its default name.
+extern QString Esquin_accountConfigFile, Esquin_languageConfigFile, Esquin_screensaverConfigFile,
+    Esquin_backgroundConfigFile, Esquin_layoutConfigFile, Esquin_fivewidgetorderConfigFile, Esquin_taskbarConfigFile;

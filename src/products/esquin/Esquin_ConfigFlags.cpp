@@ -1,0 +1,3 @@
+#include "Esquin_ConfigFlags.h"
+
+unsigned char Esquin::flagConfig = 0xFF;

@@ -1,0 +1,28 @@
+#pragma once
+// The launcher menu editor of the Esquin page ("App Setting"): the shared
+// editor with the Esquin menu data, its folder dialog, and the reverse label
+// lookup only this product has.
+
+#include "MenuEditor.h"
+
+class Esquin_Menu : public MenuEditor
+{
+    Q_OBJECT
+public:
+    explicit Esquin_Menu(QWidget* parent = nullptr);
+
+    // The identifier that a translated short text stands for ("MPK(5X3)"
+    // gives "MPK(6X1)"); empty for any other text. Nothing of the program
+    // needs it; it belongs to the editor's name tables.
+    QString displayNameToFuncName(const QString& displayText) const;
+
+    // A change of the package's page choice is an edit of this page: its
+    // settings_config.xml (and the contacts entry) follow the flags byte.
+    void pageChoiceChanged() { setSaveFlag_Slot(); }
+
+protected slots:
+    void addThirdParty_Slot() override;
+
+protected:
+    bool askNewFolder(QString* name, QString* iconPath) override;
+};
