@@ -1,7 +1,7 @@
 #include "MenuEditor.h"
 
+#include "ApkImportTask.h"
 #include "AppGlobals.h"
-#include "FolderOps.h"
 #include "Log.h"
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
@@ -9,6 +9,7 @@
 #include "ProductMenuData.h"
 #include "SafeName.h"
 #include "SettingsConfigFile.h"
+#include "ThirdAppStore.h"
 #include "UserPrompt.h"
 
 #include <QButtonGroup>
@@ -120,6 +121,9 @@ MenuEditor::MenuEditor(const ProductMenuData& menuData, MenuTreeWidget* tree, QW
     showRow(m_treeWidget->topLevelItem(0));
     m_saved = true;
     m_contactsConfigEmpty = false;
+
+    m_apkImport = new ApkImportTask(this);
+    connect(m_apkImport, &ApkImportTask::inspected, this, &MenuEditor::apkInspected);
 }
 
 MenuEditor::~MenuEditor() = default;
@@ -261,15 +265,116 @@ void MenuEditor::thirdAppRead(QTreeWidgetItem* row)
     }
 }
 
-void MenuEditor::deleteThirdApk(QString&) {}
+// --- further applications ------------------------------------------------------
 
-void MenuEditor::restoreThirdApk(QString&) {}
+bool MenuEditor::isApkUsedByOtherRow(const QString& fileName, const QTreeWidgetItem* except) const
+{
+    for (const QTreeWidgetItem* row : MenuRow::preorder(m_treeWidget->invisibleRootItem())) {
+        if (row != except && MenuRow::kind(row) == MenuKind::ThirdApp && MenuRow::isSet(row, ApkNameColumn) &&
+            ThirdAppStore::fileNameOf(MenuRow::text(row, ApkNameColumn)) == fileName)
+            return true;
+    }
+    return false;
+}
 
-void MenuEditor::moveUnusedApks() {}
+void MenuEditor::deleteThirdApk(QString& apkName)
+{
+    apkName = ThirdAppStore::fileNameOf(apkName);
+    const QTreeWidgetItem* row = m_contextItem;
+    // Two entries made from one file share it: the other one still needs it.
+    const bool stillUsed = isApkUsedByOtherRow(apkName, row);
+    if (!stillUsed)
+        ThirdAppStore::park(apkName);
+    if (m_apkList.contains(apkName)) {
+        if (!stillUsed)
+            m_apkList.removeAll(apkName);
+        if (row)
+            emit signalDelThirdApp(MenuRow::text(row, DisplayNameColumn), MenuRow::text(row, PackageNameColumn),
+                                   MenuRow::text(row, ClassNameColumn));
+    }
+    m_saved = false;
+}
+
+void MenuEditor::restoreThirdApk(QString& apkName)
+{
+    apkName = ThirdAppStore::fileNameOf(apkName);
+    if (!isSafeFileName(apkName))
+        return;
+    ThirdAppStore::restore(apkName);
+    if (!m_apkList.contains(apkName))
+        m_apkList.append(apkName);
+}
+
+void MenuEditor::moveUnusedApks()
+{
+    const QStringList listed = m_apkList;
+    for (const QString& name : listed) {
+        if (m_apkInUseList.contains(name))
+            continue;
+        ThirdAppStore::park(name);
+        m_apkList.removeAll(name);
+    }
+}
 
 void MenuEditor::removeApkTmp()
 {
-    removeDir(tmpDir + QStringLiteral("/apkTmp"));
+    ThirdAppStore::removeParked();
+}
+
+bool MenuEditor::isImportingApk() const
+{
+    return m_apkImport->isRunning();
+}
+
+bool MenuEditor::refuseWhileImporting()
+{
+    if (!isImportingApk())
+        return false;
+    UserPrompt::instance()->warning(nullptr, t("Add Third Party Application"),
+                                    t("An application is being added. Please wait until it has been added."));
+    return true;
+}
+
+bool MenuEditor::startApkInspection(const QString& apkPath)
+{
+    if (refuseWhileImporting())
+        return false;
+    return m_apkImport->start(apkPath, t("the import of an application"));
+}
+
+void MenuEditor::apkInspected(const ApkInspection&)
+{
+    finishApkImport();
+}
+
+void MenuEditor::finishApkImport()
+{
+    m_apkImport->finish();
+}
+
+QTreeWidgetItem* MenuEditor::insertThirdAppRow(const QString& displayName, const QString& iconPath,
+                                               const QString& entryName, const QString& packageName,
+                                               const QString& className)
+{
+    auto* row = new QTreeWidgetItem;
+    m_treeWidget->insertTopLevelItem(0, row);
+    row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    MenuRow::setChecked(row, true);
+    MenuRow::setText(row, KindColumn, MenuKind::ThirdApp);
+    row->setText(LabelColumn, displayName);
+    MenuRow::setText(row, FuncNameColumn, entryName);
+    MenuRow::setText(row, IconColumn, iconPath);
+    MenuRow::setText(row, DisplayNameColumn, displayName);
+    row->setIcon(LabelColumn, QIcon(iconPath));
+    MenuRow::setText(row, ApkNameColumn, entryName);
+    MenuRow::setText(row, PackageNameColumn, packageName);
+    MenuRow::setText(row, ClassNameColumn, className);
+    showRow(row);
+    const QString icon = QFileInfo(iconPath).fileName();
+    if (!m_iconList.contains(icon))
+        m_iconList.append(icon);
+    m_saved = false;
+    return row;
 }
 
 void MenuEditor::removeUnusedIcons()
@@ -632,6 +737,9 @@ QStringList MenuEditor::contextActionsFor(const QTreeWidgetItem* row) const
 
 void MenuEditor::customContextMenuRequested_Slot(QPoint pos)
 {
+    // The overlay covers the tree, but the keyboard still reaches it.
+    if (refuseWhileImporting())
+        return;
     m_contextItem = m_treeWidget->itemAt(pos);
     QMenu menu(this);
     for (const QString& name : contextActionsFor(m_contextItem)) {
@@ -656,12 +764,12 @@ void MenuEditor::deleteItem_Slot()
     QTreeWidgetItem* row = m_contextItem;
     if (!row)
         return;
-    m_contextItem = nullptr;
     const QString kind = MenuRow::kind(row);
     if (kind == MenuKind::ThirdApp && !MenuRow::text(row, ApkNameColumn).isEmpty()) {
         QString apk = MenuRow::text(row, ApkNameColumn);
         deleteThirdApk(apk);
     }
+    m_contextItem = nullptr;
     if (kind == MenuKind::Submenu) {
         // The folder's entries return to the top whole, every column and
         // their own entries kept; the first one ends lowest.

@@ -7,6 +7,7 @@
 // class (Fenzic_Menu, ...) derives from this one and supplies the dialogs.
 // Texts are translated in the product's context.
 
+#include "ApkInspection.h"
 #include "MenuPanel.h"
 #include "MenuNames.h"
 #include "MenuXmlReader.h"
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class ApkImportTask;
 class MenuTreeWidget;
 class QAbstractButton;
 class QCheckBox;
@@ -44,8 +46,9 @@ public:
     void retranslateItem(QTreeWidgetItem* item);
     void updateSelectAllCheckBox();
     void removeUnusedIcons();
-    // Removes the folder where deleted applications' APK files wait.
+    // Discards the APK files of deleted applications (they wait in apkTmp).
     void removeApkTmp();
+    bool isImportingApk() const;
 
     // The context-menu entries for row (nullptr: empty space), as source texts.
     QStringList contextActionsFor(const QTreeWidgetItem* row) const;
@@ -93,13 +96,30 @@ protected:
     virtual bool askNewFolder(QString* name, QString* iconPath) = 0;
     // Runs the context menu at the pointer.
     virtual void showContextMenu(QMenu* menu);
-    // The APK files of further applications: parked when an entry is deleted,
-    // brought back when menu.xml names them again, and the unused ones moved
-    // out at a successful save. The product's import looks after them; here
-    // they stay where they are.
+    // The APK files of further applications (ThirdAppStore): parked when an
+    // entry is deleted, unless another entry uses the same file; brought back
+    // when menu.xml names them again; the listed ones no entry uses moved out
+    // at a successful save. apkName gets ".apk" appended when it lacks it.
     virtual void deleteThirdApk(QString& apkName);
     virtual void restoreThirdApk(QString& apkName);
     virtual void moveUnusedApks();
+
+    // Starts inspecting the APK at apkPath on a pool thread behind the
+    // loading overlay; apkInspected() receives the result in the GUI thread.
+    // False, after a message, while another import runs.
+    bool startApkInspection(const QString& apkPath);
+    // The product adds the entry (or says why not) and then calls
+    // finishApkImport(); until then the main window refuses to save, open or
+    // leave the page.
+    virtual void apkInspected(const ApkInspection& result);
+    void finishApkImport();
+    // Tells the user an import is running; true when one is.
+    bool refuseWhileImporting();
+    // A checked further application as the first row, made current and shown
+    // in the panel; its icon file joins the icons added in this editor.
+    QTreeWidgetItem* insertThirdAppRow(const QString& displayName, const QString& iconPath,
+                                       const QString& entryName, const QString& packageName,
+                                       const QString& className);
 
     void changeEvent(QEvent* event) override;
     void retranslateUi();
@@ -126,6 +146,7 @@ private:
     void connectRules();
     void disconnectRules();
     QTreeWidgetItem* currentRow() const;
+    bool isApkUsedByOtherRow(const QString& fileName, const QTreeWidgetItem* except) const;
 
     MenuNames m_names;
     bool m_contactsConfigEmpty = false;
@@ -138,4 +159,5 @@ private:
     bool m_bootSlotBlocked = false;
     bool m_saved = true;
     QMetaObject::Connection m_rulesConnection;
+    ApkImportTask* m_apkImport = nullptr;
 };
