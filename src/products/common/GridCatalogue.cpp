@@ -80,18 +80,16 @@ void GridCatalogue::addImported(const QString& name, const QString& packageName,
 
 bool GridCatalogue::remove(const QString& name)
 {
-    // An imported application that shares a built-in name takes only its own record.
-    int i = -1;
-    for (int k = 0; k < m_records.size() && i < 0; ++k) {
-        if (m_records.at(k).imported && m_records.at(k).name == name)
-            i = k;
+    // Only the menu's imported applications come and go: an imported name
+    // that is also a built-in one ("Music") takes its own record, and a second
+    // removal of it leaves the built-in record alone.
+    for (int i = 0; i < m_records.size(); ++i) {
+        if (m_records.at(i).imported && m_records.at(i).name == name) {
+            m_records.remove(i);
+            return true;
+        }
     }
-    if (i < 0)
-        i = indexOfName(name);
-    if (i < 0)
-        return false;
-    m_records.remove(i);
-    return true;
+    return false;
 }
 
 QStringList GridCatalogue::removeAllImported()

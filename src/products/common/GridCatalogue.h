@@ -29,8 +29,8 @@ public:
     // Records an imported application. The same name imported again replaces
     // its record instead of adding a second one.
     void addImported(const QString& name, const QString& packageName, const QString& className);
-    // Takes out the imported record of name, else the first record of name;
-    // false when there is none.
+    // Takes out the imported record of name (all its fields at once); false
+    // when there is none. Records read from the catalogue stay.
     bool remove(const QString& name);
     // Takes out every imported record; returns their names.
     QStringList removeAllImported();

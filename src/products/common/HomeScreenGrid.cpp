@@ -37,9 +37,10 @@ HomeScreenGrid::HomeScreenGrid(const LayoutProfile& profile, QWidget* parent)
     m_navigationBar->setGeometry(profile.navigationBar);
     m_navigationBar->setFixedSize(profile.navigationBar.size());
     m_navigationBar->setAlignment(Qt::AlignCenter);
-    m_navigationBar->setPixmap(
-        QPixmap(profile.navigationBarPicture)
-            .scaled(profile.navigationBar.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const QSize barPicture = profile.navigationBarPictureSize.isValid() ? profile.navigationBarPictureSize
+                                                                        : profile.navigationBar.size();
+    m_navigationBar->setPixmap(QPixmap(profile.navigationBarPicture)
+                                   .scaled(barPicture, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     for (const LayoutDockSlot& dockSlot : profile.dockSlots) {
         auto* label = new QLabel(this);
         label->setGeometry(dockSlot.label);
@@ -118,8 +119,8 @@ void HomeScreenGrid::addCatalogueEntry(const QString& name, const QString& packa
 
 void HomeScreenGrid::removeCatalogueEntry(const QString& name, const QString&, const QString&)
 {
-    m_catalogue.remove(name);
-    discardIcons([&](HomeScreenIcon* icon) { return icon->matchText() == name; });
+    if (m_catalogue.remove(name))
+        discardIcons([&](HomeScreenIcon* icon) { return icon->matchText() == name; });
 }
 
 QStringList HomeScreenGrid::removeImportedEntries()

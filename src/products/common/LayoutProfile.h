@@ -27,6 +27,42 @@ struct LayoutDockSlot
 // key -> source text of a caption, tried in order.
 using LayoutCaptionTable = QVector<QPair<QString, QString>>;
 
+// The drag palette strip. The defaults are the 6 by 4 editor's.
+struct LayoutPaletteGeometry
+{
+    QSize size{542, 92};
+    int appsPerPage = 5;
+    int appletsPerPage = 5;
+    int firstAppX = 40; // entry i of a page stands at first + step * i, y 0
+    int appStep = 97;
+    int firstAppletX = 40;
+    int appletStep = 97;
+    QRect leftArrow{0, 0, 28, 92}; // the arrow's picture fills the button
+    QRect rightArrow{514, 0, 28, 92};
+};
+
+// One palette entry: its size and where its picture and caption lie. The
+// defaults are the 6 by 4 editor's.
+struct LayoutPaletteEntryLook
+{
+    QSize appSize{97, 92};
+    QRect appPicture{24, 24, 48, 48}; // the picture is scaled to exactly this size
+    QRect appCaption{0, 0, 97, 24};
+    QSize appletSize{97, 92};
+    QRect appletPicture{5, 24, 80, 56}; // the preview is fitted, keeping its aspect ratio
+    QRect appletCaption{0, 0, 97, 24};
+    QString retranslatedCaptionStrip = QStringLiteral("_applet"); // removed from a new caption
+};
+
+// The screen page list: where its five thumbnails and arrows stand. The
+// defaults are the 6 by 4 editor's.
+struct LayoutScreenListGeometry
+{
+    int firstThumbnailY = 102; // thumbnail i (from 0) at y first + 50 i
+    int upButtonY = 57;
+    int downButtonY = 386;
+};
+
 struct LayoutProfile
 {
     enum class DockWriteRule
@@ -69,6 +105,7 @@ struct LayoutProfile
     int dockImageSize = 34;
     QRect navigationBar;
     QString navigationBarPicture;
+    QSize navigationBarPictureSize; // the picture's scaled size; the bar's size when invalid
     QRect homeLabel;
     QString homePicture;
     QString singleKeyHomePicture; // home button picture with soft-key type 1
@@ -77,6 +114,11 @@ struct LayoutProfile
     int dockFeedbackMaxY = 0;
     QString dockEditPicture;
     QString gridBackground;
+
+    // Palette and page list.
+    LayoutPaletteGeometry palette;
+    LayoutPaletteEntryLook paletteEntry;
+    LayoutScreenListGeometry screenList;
 
     // Special names.
     QString searchAppletName; // written as a "search" element

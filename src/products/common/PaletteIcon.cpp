@@ -10,44 +10,44 @@
 namespace {
 const char* const kCaptionStyle = "QLabel {background:transparent;color: white;font-size:12px;}";
 
-void frame(QLabel* entry)
+const LayoutPaletteEntryLook& defaultLook()
 {
-    entry->setMinimumSize(97, 92);
-    entry->setMaximumSize(97, 92);
+    static const LayoutPaletteEntryLook look;
+    return look;
+}
+
+void frame(QLabel* entry, const QSize& size)
+{
+    entry->setMinimumSize(size);
+    entry->setMaximumSize(size);
     entry->setStyleSheet(QStringLiteral("QLabel {background: transparent;}"));
 }
 } // namespace
 
 PaletteIcon::PaletteIcon(const QPixmap& pixmap, const QString& displayText, const QString& matchText,
                          QWidget* parent)
-    : QLabel(parent)
+    : PaletteIcon(defaultLook(), pixmap, displayText, matchText, parent)
 {
-    frame(this);
-    m_iconLabel = new QLabel(this);
-    m_iconLabel->setGeometry(24, 24, 48, 48);
-    m_iconLabel->setAlignment(Qt::AlignCenter);
-    if (!pixmap.isNull())
-        m_iconLabel->setPixmap(pixmap.scaled(48, 48, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    buildCaption(displayText);
-    hide();
-    m_pixmap = pixmap;
-    m_displayText = displayText;
-    m_matchText = matchText;
-    m_checked = true;
 }
 
 PaletteIcon::PaletteIcon(const QPixmap& preview, const QPixmap& pixmap, const QString& displayText,
                          const QString& matchText, QWidget* parent)
-    : QLabel(parent)
+    : PaletteIcon(defaultLook(), preview, pixmap, displayText, matchText, parent)
 {
-    frame(this);
+}
+
+PaletteIcon::PaletteIcon(const LayoutPaletteEntryLook& look, const QPixmap& pixmap,
+                         const QString& displayText, const QString& matchText, QWidget* parent)
+    : QLabel(parent), m_captionStrip(look.retranslatedCaptionStrip)
+{
+    frame(this, look.appSize);
     m_iconLabel = new QLabel(this);
-    m_iconLabel->setGeometry(5, 24, 80, 56);
-    m_iconLabel->setAlignment(Qt::AlignLeft);
-    if (!preview.isNull())
-        m_iconLabel->setPixmap(preview.scaled(80, 56, Qt::KeepAspectRatio, Qt::FastTransformation));
-    QString caption = displayText;
-    buildCaption(caption.remove(QStringLiteral("applet")));
+    m_iconLabel->setGeometry(look.appPicture);
+    m_iconLabel->setAlignment(Qt::AlignCenter);
+    if (!pixmap.isNull())
+        m_iconLabel->setPixmap(
+            pixmap.scaled(look.appPicture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    buildCaption(look.appCaption, displayText);
     hide();
     m_pixmap = pixmap;
     m_displayText = displayText;
@@ -55,10 +55,30 @@ PaletteIcon::PaletteIcon(const QPixmap& preview, const QPixmap& pixmap, const QS
     m_checked = true;
 }
 
-void PaletteIcon::buildCaption(const QString& text)
+PaletteIcon::PaletteIcon(const LayoutPaletteEntryLook& look, const QPixmap& preview, const QPixmap& pixmap,
+                         const QString& displayText, const QString& matchText, QWidget* parent)
+    : QLabel(parent), m_captionStrip(look.retranslatedCaptionStrip)
+{
+    frame(this, look.appletSize);
+    m_iconLabel = new QLabel(this);
+    m_iconLabel->setGeometry(look.appletPicture);
+    m_iconLabel->setAlignment(Qt::AlignLeft);
+    if (!preview.isNull())
+        m_iconLabel->setPixmap(
+            preview.scaled(look.appletPicture.size(), Qt::KeepAspectRatio, Qt::FastTransformation));
+    QString caption = displayText;
+    buildCaption(look.appletCaption, caption.remove(QStringLiteral("applet")));
+    hide();
+    m_pixmap = pixmap;
+    m_displayText = displayText;
+    m_matchText = matchText;
+    m_checked = true;
+}
+
+void PaletteIcon::buildCaption(const QRect& geometry, const QString& text)
 {
     m_textLabel = new QLabel(this);
-    m_textLabel->setGeometry(0, 0, 97, 24);
+    m_textLabel->setGeometry(geometry);
     m_textLabel->setWordWrap(true);
     QFont font(QStringLiteral("Times"), 8);
     font.setBold(true);
@@ -73,7 +93,7 @@ void PaletteIcon::setDisplayText(const QString& text)
 {
     m_displayText = text;
     QString caption = text;
-    m_textLabel->setText(caption.remove(QStringLiteral("_applet")));
+    m_textLabel->setText(caption.remove(m_captionStrip));
     m_textLabel->setStyleSheet(QLatin1String(kCaptionStyle));
 }
 

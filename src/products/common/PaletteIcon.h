@@ -2,6 +2,8 @@
 // One entry of the drag palette: an application or applet that can be
 // dragged onto a home screen. Products derive their own entry class.
 
+#include "LayoutProfile.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
@@ -16,6 +18,11 @@ public:
     // An applet entry: preview shown in the palette, pixmap dragged.
     PaletteIcon(const QPixmap& preview, const QPixmap& pixmap, const QString& displayText,
                 const QString& matchText, QWidget* parent);
+    // The same, shaped by look instead of the default look.
+    PaletteIcon(const LayoutPaletteEntryLook& look, const QPixmap& pixmap, const QString& displayText,
+                const QString& matchText, QWidget* parent);
+    PaletteIcon(const LayoutPaletteEntryLook& look, const QPixmap& preview, const QPixmap& pixmap,
+                const QString& displayText, const QString& matchText, QWidget* parent);
 
     QString displayText() const { return m_displayText; }
     QString matchText() const { return m_matchText; }
@@ -32,7 +39,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void buildCaption(const QString& text);
+    void buildCaption(const QRect& geometry, const QString& text);
 
     QPoint m_dragStartPosition;
     QPixmap m_pixmap;
@@ -41,4 +48,5 @@ private:
     QLabel* m_iconLabel = nullptr;
     QLabel* m_textLabel = nullptr;
     bool m_checked = true;
+    QString m_captionStrip;
 };

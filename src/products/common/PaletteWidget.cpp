@@ -14,26 +14,22 @@
 #include <QToolButton>
 
 namespace {
-const int kPageSize = 5;
-const int kFirstEntryX = 40;
-const int kEntryStep = 97;
-const QSize kSize(542, 92);
-
-int pageCount(int entries)
+int pageCount(int entries, int pageSize)
 {
-    return entries > 0 ? (entries - 1) / kPageSize + 1 : 1;
+    return entries > 0 ? (entries - 1) / pageSize + 1 : 1;
 }
 } // namespace
 
 PaletteWidget::PaletteWidget(const LayoutProfile& profile, QWidget* parent)
     : QWidget(parent), m_profile(profile)
 {
+    const QSize size = profile.palette.size;
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setMinimumSize(kSize);
-    setMaximumSize(kSize);
+    setMinimumSize(size);
+    setMaximumSize(size);
     QPalette pal = palette();
     pal.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icon/InternetRadio.png"))
-                                              .scaled(kSize, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+                                              .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     setPalette(pal);
     setAutoFillBackground(true);
     setAcceptDrops(true);
@@ -137,17 +133,17 @@ void PaletteWidget::buildPaletteEntry(const QDomElement& element)
 
 void PaletteWidget::createArrowButtons()
 {
-    auto make = [this](int x, void (PaletteWidget::*slot)()) {
+    auto make = [this](const QRect& geometry, void (PaletteWidget::*slot)()) {
         auto* button = new QToolButton(this);
-        button->setGeometry(x, 0, 28, 92);
-        button->setIconSize(QSize(28, 92));
+        button->setGeometry(geometry);
+        button->setIconSize(geometry.size());
         button->setFocusPolicy(Qt::NoFocus);
         button->setStyleSheet(QStringLiteral("QToolButton {background: transparent;border: none;}"));
         connect(button, &QToolButton::clicked, this, slot);
         return button;
     };
-    m_leftArrowButton = make(0, &PaletteWidget::leftArrowClick_Slot);
-    m_rightArrowButton = make(514, &PaletteWidget::rightArrowClick_Slot);
+    m_leftArrowButton = make(m_profile.palette.leftArrow, &PaletteWidget::leftArrowClick_Slot);
+    m_rightArrowButton = make(m_profile.palette.rightArrow, &PaletteWidget::rightArrowClick_Slot);
     setArrow(m_leftArrowButton, false, true);
     setArrow(m_rightArrowButton, true, false);
 }
@@ -162,21 +158,28 @@ void PaletteWidget::setArrow(QToolButton* button, bool enabled, bool left)
     button->setEnabled(enabled);
 }
 
+int PaletteWidget::pageSizeOf(const QList<PaletteIcon*>& list) const
+{
+    return &list == &m_appletList ? m_profile.palette.appletsPerPage : m_profile.palette.appsPerPage;
+}
+
 void PaletteWidget::layoutEntries()
 {
-    m_iconPageCount = pageCount(m_iconList.size());
-    m_appletPageCount = pageCount(m_appletList.size());
-    for (const QList<PaletteIcon*>* list : {&m_iconList, &m_appletList}) {
-        for (int i = 0; i < list->size(); ++i)
-            list->at(i)->move(kFirstEntryX + kEntryStep * (i % kPageSize), 0);
-    }
+    const LayoutPaletteGeometry& g = m_profile.palette;
+    m_iconPageCount = pageCount(m_iconList.size(), g.appsPerPage);
+    m_appletPageCount = pageCount(m_appletList.size(), g.appletsPerPage);
+    for (int i = 0; i < m_iconList.size(); ++i)
+        m_iconList.at(i)->move(g.firstAppX + g.appStep * (i % g.appsPerPage), 0);
+    for (int i = 0; i < m_appletList.size(); ++i)
+        m_appletList.at(i)->move(g.firstAppletX + g.appletStep * (i % g.appletsPerPage), 0);
 }
 
 void PaletteWidget::showPageOf(const QList<PaletteIcon*>& list, int page)
 {
-    const int first = kPageSize * (page - 1);
+    const int pageSize = pageSizeOf(list);
+    const int first = pageSize * (page - 1);
     for (int i = 0; i < list.size(); ++i)
-        list.at(i)->setVisible(i >= first && i < first + kPageSize);
+        list.at(i)->setVisible(i >= first && i < first + pageSize);
 }
 
 void PaletteWidget::initPages()
@@ -204,7 +207,7 @@ void PaletteWidget::showFirstIconPage()
 {
     showPageOf(m_iconList, 1);
     setArrow(m_leftArrowButton, false, true);
-    setArrow(m_rightArrowButton, m_iconList.size() > kPageSize, false);
+    setArrow(m_rightArrowButton, m_iconList.size() > m_profile.palette.appsPerPage, false);
     hideApplets();
     m_iconsShown = true;
     m_iconPage = 1;
@@ -216,7 +219,7 @@ void PaletteWidget::showFirstAppletPage()
         return;
     showPageOf(m_appletList, 1);
     setArrow(m_leftArrowButton, false, true);
-    setArrow(m_rightArrowButton, m_appletList.size() > kPageSize, false);
+    setArrow(m_rightArrowButton, m_appletList.size() > m_profile.palette.appletsPerPage, false);
     hideIcons();
     m_appletsShown = true;
     m_appletPage = 1;
@@ -281,13 +284,18 @@ void PaletteWidget::addThirdPartyApp(const QString& name, const QString&, const 
 
 void PaletteWidget::removeThirdPartyApp(const QString& name, const QString&, const QString&)
 {
-    for (int i = 0; i < m_iconList.size(); ++i) {
-        PaletteIcon* entry = m_iconList.at(i);
-        if (entry->displayText() == name && entry->matchText() == name) {
-            m_iconList.removeAt(i);
-            delete entry;
-            m_thirdPartyApps.removeAll(name);
-            break;
+    // Only an imported entry goes: a built-in application captioned with its
+    // own name ("Music") stays, even when an import was given that name.
+    // Imported entries stand after the catalogue's.
+    if (m_thirdPartyApps.contains(name)) {
+        for (int i = m_iconList.size() - 1; i >= 0; --i) {
+            PaletteIcon* entry = m_iconList.at(i);
+            if (entry->displayText() == name && entry->matchText() == name) {
+                m_iconList.removeAt(i);
+                delete entry;
+                m_thirdPartyApps.removeAll(name);
+                break;
+            }
         }
     }
     layoutEntries();

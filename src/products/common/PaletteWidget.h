@@ -1,6 +1,6 @@
 #pragma once
-// The drag palette: the model's applications and applets, five entries a
-// page on two benches, from which the user drags entries onto the home
+// The drag palette: the model's applications and applets, a page at a time
+// on two benches, from which the user drags entries onto the home
 // screens. It follows the menu editor's imports, deletions and check marks,
 // and refuses every drop. Products derive their class and entry factory.
 
@@ -75,6 +75,7 @@ private:
     void createArrowButtons();
     void retranslate();
     void showPageOf(const QList<PaletteIcon*>& list, int page);
+    int pageSizeOf(const QList<PaletteIcon*>& list) const;
     void setArrow(QToolButton* button, bool enabled, bool left);
 
     const LayoutProfile& m_profile;

@@ -18,6 +18,11 @@ const QString kNoBorder = QStringLiteral("QLabel {border: none;}");
 } // namespace
 
 ScreenListWidget::ScreenListWidget(int maxScreens, QWidget* parent)
+    : ScreenListWidget(maxScreens, LayoutScreenListGeometry(), parent)
+{
+}
+
+ScreenListWidget::ScreenListWidget(int maxScreens, const LayoutScreenListGeometry& geometry, QWidget* parent)
     : QWidget(parent), m_maxScreens(maxScreens)
 {
     QPalette pal = palette();
@@ -29,7 +34,7 @@ ScreenListWidget::ScreenListWidget(int maxScreens, QWidget* parent)
 
     for (int i = 0; i < kThumbnails; ++i) {
         auto* label = new QLabel(this);
-        label->setGeometry(14, 102 + 50 * i, 113, 42);
+        label->setGeometry(14, geometry.firstThumbnailY + 50 * i, 113, 42);
         label->setFont(QFont(QStringLiteral("Times"), 30));
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(kUnpressed);
@@ -46,9 +51,9 @@ ScreenListWidget::ScreenListWidget(int maxScreens, QWidget* parent)
                                   .arg(QLatin1String(name), QLatin1String(normal), QLatin1String(pressed)));
         return button;
     };
-    m_upButton = arrow("upButton", 57, ":/icon/scroll_widget_upbutton_unpressed.png",
+    m_upButton = arrow("upButton", geometry.upButtonY, ":/icon/scroll_widget_upbutton_unpressed.png",
                        ":/icon/scroll_widget_upbutton_pressed.png");
-    m_downButton = arrow("downButton", 386, ":/icon/scroll_widget_downbutton_unpressed.png",
+    m_downButton = arrow("downButton", geometry.downButtonY, ":/icon/scroll_widget_downbutton_unpressed.png",
                          ":/icon/scroll_widget_downbutton_pressed.png");
 
     m_markHome = new QPushButton(this);

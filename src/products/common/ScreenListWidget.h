@@ -5,6 +5,8 @@
 // operation by its signals; the grid editor follows. Keeps its own saved
 // flag for these operations.
 
+#include "LayoutProfile.h"
+
 #include <QVector>
 #include <QWidget>
 
@@ -17,6 +19,7 @@ class ScreenListWidget : public QWidget
     Q_OBJECT
 public:
     explicit ScreenListWidget(int maxScreens, QWidget* parent);
+    ScreenListWidget(int maxScreens, const LayoutScreenListGeometry& geometry, QWidget* parent);
 
     bool isSaved() const { return m_saved; }
     int homeScreen() const { return m_homeScreen; }

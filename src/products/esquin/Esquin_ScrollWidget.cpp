@@ -1,0 +1,13 @@
+#include "Esquin_ScrollWidget.h"
+
+#include "EsquinLayoutProfile.h"
+
+Esquin_ScrollWidget::Esquin_ScrollWidget(QWidget* parent)
+    : ScreenListWidget(esquinLayoutProfile().maxScreens, esquinLayoutProfile().screenList, parent)
+{
+    retranslateUi();
+}
+
+// For the translators: texts shown through the shared list.
+[[maybe_unused]] static const char* const kTexts[] = {QT_TRANSLATE_NOOP("Esquin_ScrollWidget", "HomePage"),
+                                                      QT_TRANSLATE_NOOP("Esquin_ScrollWidget", "Delete")};
