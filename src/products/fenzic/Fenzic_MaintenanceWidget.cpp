@@ -3,8 +3,7 @@
 #include "FenzicPagesProfile.h"
 
 namespace {
-// Texts of the shared language page and input-method dialog, listed here for
-// the translators.
+// Texts of the shared language page, listed here for the translators.
 [[maybe_unused]] const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Fenzic_MaintenanceWidget", "Language:"),
     QT_TRANSLATE_NOOP("Fenzic_MaintenanceWidget", "User-defined"),
@@ -21,22 +20,8 @@ namespace {
                       "Input-Method Name has already exist, please change another name!"),
     QT_TRANSLATE_NOOP("Fenzic_MaintenanceWidget",
                       "Apk parse error or Input-Method already exists, please check!"),
-    QT_TRANSLATE_NOOP("Fenzic_AddInputMethodDialog", "Display Name:"),
-    QT_TRANSLATE_NOOP("Fenzic_AddInputMethodDialog", "Apk:"),
-    QT_TRANSLATE_NOOP("Fenzic_AddInputMethodDialog", "Browse"),
-    QT_TRANSLATE_NOOP("Fenzic_AddInputMethodDialog", "Add"),
-    QT_TRANSLATE_NOOP("Fenzic_AddInputMethodDialog", "Close"),
-    QT_TRANSLATE_NOOP("Fenzic_AddInputMethodDialog", "Add Input Method"),
-    QT_TRANSLATE_NOOP("Fenzic_AddInputMethodDialog", "select apk dialog"),
-    QT_TRANSLATE_NOOP("Fenzic_AddInputMethodDialog", "Apk File(*.apk)"),
-    QT_TRANSLATE_NOOP("Fenzic_AddInputMethodDialog", "apk not exist,Please check!"),
 };
 } // namespace
-
-Fenzic_AddInputMethodDialog::Fenzic_AddInputMethodDialog(QWidget* parent)
-    : InputMethodDialog(staticMetaObject.className(), parent)
-{
-}
 
 Fenzic_MaintenanceWidget::Fenzic_MaintenanceWidget(QWidget* parent)
     : LanguagePage(FenzicPages::language(), staticMetaObject.className(), parent)

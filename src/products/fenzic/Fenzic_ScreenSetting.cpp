@@ -1,40 +1,10 @@
 #include "Fenzic_ScreenSetting.h"
 
 #include "FenzicFormerFiles.h"
-#include "FenzicPagesProfile.h"
 #include "Log.h"
 #include "PageFileName.h"
 
 #include <QHBoxLayout>
-
-namespace {
-// Texts of the shared wallpaper page, listed here for the translators.
-[[maybe_unused]] const char* const kTexts[] = {
-    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "UP"),
-    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "DOWN"),
-    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "Choose"),
-    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "Disable change paper:"),
-    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "yes"),
-    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "Right click to delete"),
-    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "The default picture should not be removed."),
-    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "Ok"),
-    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "Cancel"),
-    QT_TRANSLATE_NOOP(
-        "Fenzic_ScreenConfig",
-        "Whether you want to permanently delete the pictures? This operation will not be restored."),
-    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig",
-                      "The picture has been processed and the actual effect may displays "
-                      "differently from the original one."),
-    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig",
-                      "Please select the recommended size of the picture as if possible."),
-    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "OK"),
-};
-} // namespace
-
-Fenzic_ScreenConfig::Fenzic_ScreenConfig(QWidget* parent)
-    : WallpaperPage(FenzicPages::wallpaper(), staticMetaObject.className(), parent)
-{
-}
 
 namespace Fenzic {
 

@@ -1,19 +1,12 @@
 #pragma once
 // The wallpaper page ("Screen Setting"): background_config.xml and the
 // pictures of the package's wallpaper folder. Fenzic_ScreenConfig is its
-// editor, the shared wallpaper page with Fenzic's pictures and texts.
+// editor.
 
+#include "Fenzic_ScreenConfig.h"
 #include "Setting.h"
-#include "WallpaperPage.h"
 
 #include <QPointer>
-
-class Fenzic_ScreenConfig : public WallpaperPage
-{
-    Q_OBJECT
-public:
-    explicit Fenzic_ScreenConfig(QWidget* parent = nullptr);
-};
 
 namespace Fenzic {
 
