@@ -5,15 +5,35 @@
 #include <QDomDocument>
 #include <QXmlStreamWriter>
 
+namespace {
+const char* const kTenNames[AccountField::Count] = {"index",   "active",  "name",     "server",
+                                                    "secondServer", "user-id", "auth-id", "auth-pwd",
+                                                    "void-mail-id", "display-name"};
+} // namespace
+
+AccountFormat AccountFormat::tenElements()
+{
+    AccountFormat format;
+    for (int f = 0; f < AccountField::Count; ++f) {
+        format.written << AccountElement{f, kTenNames[f]};
+        if (f != AccountField::Index)
+            format.read << AccountElement{f, kTenNames[f]};
+    }
+    return format;
+}
+
 QString AccountConfigFile::elementName(int field)
 {
-    static const char* const names[AccountField::Count] = {
-        "index",   "active",  "name",     "server",       "secondServer",
-        "user-id", "auth-id", "auth-pwd", "void-mail-id", "display-name"};
-    return field >= 0 && field < AccountField::Count ? QLatin1String(names[field]) : QString();
+    return field >= 0 && field < AccountField::Count ? QLatin1String(kTenNames[field]) : QString();
 }
 
 bool AccountConfigFile::write(const QString& path, const QList<AccountValues>& accounts, QString* error)
+{
+    return write(path, accounts, AccountFormat::tenElements(), error);
+}
+
+bool AccountConfigFile::write(const QString& path, const QList<AccountValues>& accounts,
+                              const AccountFormat& format, QString* error)
 {
     return PageXml::write(
         path,
@@ -21,8 +41,10 @@ bool AccountConfigFile::write(const QString& path, const QList<AccountValues>& a
             w.writeStartElement(QStringLiteral("acct-config"));
             for (const AccountValues& account : accounts) {
                 w.writeStartElement(QStringLiteral("account"));
-                for (int f = 0; f < AccountField::Count; ++f)
-                    w.writeTextElement(elementName(f), account[f]);
+                for (const AccountElement& e : format.written) {
+                    if (e.field >= 0 && e.field < AccountField::Count)
+                        w.writeTextElement(QLatin1String(e.name), account[e.field]);
+                }
                 w.writeEndElement();
             }
             w.writeEndElement();
@@ -31,6 +53,11 @@ bool AccountConfigFile::write(const QString& path, const QList<AccountValues>& a
 }
 
 AccountConfigRead AccountConfigFile::read(const QString& path, int maxAccounts)
+{
+    return read(path, maxAccounts, AccountFormat::tenElements());
+}
+
+AccountConfigRead AccountConfigFile::read(const QString& path, int maxAccounts, const AccountFormat& format)
 {
     AccountConfigRead result;
     QDomDocument doc;
@@ -44,9 +71,10 @@ AccountConfigRead AccountConfigFile::read(const QString& path, int maxAccounts)
         for (QDomNode c = n.firstChild(); !c.isNull(); c = c.nextSibling()) {
             if (!c.isElement())
                 continue;
-            for (int f = AccountField::Active; f < AccountField::Count; ++f) {
-                if (c.nodeName() == elementName(f))
-                    values.insert(f, c.toElement().text());
+            for (const AccountElement& e : format.read) {
+                if (e.field > AccountField::Index && e.field < AccountField::Count &&
+                    c.nodeName() == QLatin1String(e.name))
+                    values.insert(e.field, c.toElement().text());
             }
         }
         result.accounts << values;

@@ -16,8 +16,20 @@ const char* const kAccountLabels[AccountPage::AccountCount] = {"Account 1", "Acc
                                                                "Account 4", "Account 5", "Account 6"};
 } // namespace
 
+AccountProfile AccountPage::withIcon(const QString& iconPath)
+{
+    AccountProfile profile;
+    profile.iconPath = iconPath;
+    return profile;
+}
+
 AccountPage::AccountPage(const QString& iconPath, const char* trContext, QWidget* parent)
-    : QWidget(parent), m_context(trContext)
+    : AccountPage(withIcon(iconPath), trContext, parent)
+{
+}
+
+AccountPage::AccountPage(const AccountProfile& profile, const char* trContext, QWidget* parent)
+    : QWidget(parent), m_profile(profile), m_context(trContext)
 {
     setFont(QFont(QStringLiteral("Times"), 11));
 
@@ -32,7 +44,7 @@ AccountPage::AccountPage(const QString& iconPath, const char* trContext, QWidget
     treeWidget->setMaximumWidth(280);
     for (int n = 0; n < AccountCount; ++n) {
         auto* item = new QTreeWidgetItem;
-        item->setIcon(LabelColumn, QIcon(iconPath));
+        item->setIcon(LabelColumn, QIcon(m_profile.iconPath));
         item->setText(ActiveColumn, QStringLiteral("0"));
         item->setText(IndexColumn, QString::number(n + 1));
         accountItems[n] = item;
@@ -86,6 +98,10 @@ AccountPage::AccountPage(const QString& iconPath, const char* trContext, QWidget
         rows->addLayout(row);
     }
     accountInfoWidget->setLayout(rows);
+    if (!m_profile.voiceMailShown) {
+        voiceMailLabel->hide();
+        voiceMailLineEdit->hide();
+    }
 
     auto* page = new QHBoxLayout(this);
     page->setContentsMargins(5, 5, 5, 5);
@@ -212,7 +228,7 @@ bool AccountPage::writeXml(const QString& path)
             values[f] = item->text(columnOf(f));
         accounts << values;
     }
-    if (!AccountConfigFile::write(path, accounts))
+    if (!AccountConfigFile::write(path, accounts, m_profile.format))
         return false;
     saveFlag = true;
     return true;
@@ -220,7 +236,7 @@ bool AccountPage::writeXml(const QString& path)
 
 void AccountPage::readXml(const QString& path)
 {
-    const AccountConfigRead read = AccountConfigFile::read(path, AccountCount);
+    const AccountConfigRead read = AccountConfigFile::read(path, AccountCount, m_profile.format);
     if (!read.ok)
         return;
     for (int row = 0; row < read.accounts.size(); ++row) {
@@ -250,7 +266,7 @@ void AccountPage::retranslateUi(bool initial)
     nameLabel->setText(tr_("Account Name :"));
     serverLabel->setText(tr_("SIP Server :"));
     secondServerLabel->setText(tr_("Secondary SIP Server :"));
-    userIdLabel->setText(initial ? tr_("SIP User ID :") : tr_("User-ID :"));
+    userIdLabel->setText(initial ? tr_("SIP User ID :") : tr_(m_profile.retranslatedUserIdLabel));
     authIdLabel->setText(tr_("SIP Auth ID :"));
     authPwdLabel->setText(tr_("SIP Auth Password :"));
     voiceMailLabel->setText(tr_("Voice Mail User ID :"));

@@ -4,6 +4,8 @@
 // account's values live in hidden columns of its list row, and every change in
 // a field goes at once into the current row. Owns account_config.xml.
 
+#include "AccountProfile.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -32,6 +34,8 @@ public:
         DisplayNameColumn = 12
     };
 
+    AccountPage(const AccountProfile& profile, const char* trContext, QWidget* parent = nullptr);
+    // The ten-element file with every field on the page.
     AccountPage(const QString& iconPath, const char* trContext, QWidget* parent = nullptr);
 
     bool getSaveFlag() const { return saveFlag; }
@@ -67,7 +71,9 @@ private:
     QString tr_(const char* text) const;
     void edit(int column, const QString& value);
     static int columnOf(int field);
+    static AccountProfile withIcon(const QString& iconPath);
 
+    AccountProfile m_profile;
     const char* m_context;
 
     QTreeWidget* treeWidget = nullptr;

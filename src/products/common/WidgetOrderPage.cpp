@@ -242,9 +242,7 @@ QStringList WidgetOrderPage::chosenOrder() const
 
 void WidgetOrderPage::showDuplicateWarning()
 {
-    UserPrompt::instance()->warning(
-        nullptr, QString(),
-        tr_("Widget setting: items should not be duplicate, change will not effect, please corrent it."));
+    UserPrompt::instance()->warning(nullptr, QString(), tr_(m_profile.duplicateWarning));
 }
 
 bool WidgetOrderPage::writeConfig(const QString& path)

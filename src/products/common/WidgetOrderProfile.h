@@ -14,4 +14,7 @@ struct WidgetOrderProfile
     QList<const char*> dtmfSizes;
     QList<const char*> dtmfColors;
     QList<const char*> appletTypes; // kinds of applet to edit; only the first has order boxes
+    // Shown (translated) when a save is refused for a doubled or empty position.
+    const char* duplicateWarning =
+        "Widget setting: items should not be duplicate, change will not effect, please corrent it.";
 };
