@@ -1,0 +1,32 @@
+#include "Esquin_AccountWidget.h"
+
+#include "EsquinPagesProfile.h"
+
+namespace {
+// Texts of the shared account page, listed here for the translators.
+[[maybe_unused]] const char* const kTexts[] = {
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "account-config"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "Account"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "Account 1"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "Account 2"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "Account 3"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "Account 4"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "Account 5"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "Account 6"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "Account Active :"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "Account Name :"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "SIP Server :"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "Secondary SIP Server :"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "SIP User ID :"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "SIP Auth ID :"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "SIP Auth Password :"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "Voice Mail User ID :"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "Display Name :"),
+    QT_TRANSLATE_NOOP("Esquin_AccountWidget", "yes"),
+};
+} // namespace
+
+Esquin_AccountWidget::Esquin_AccountWidget(QWidget* parent)
+    : AccountPage(EsquinPages::account(), staticMetaObject.className(), parent)
+{
+}

@@ -1,0 +1,25 @@
+#include "Esquin_ScreensaverWidget.h"
+
+#include "EsquinPagesProfile.h"
+
+namespace {
+// Texts of the shared screensaver page, listed here for the translators.
+[[maybe_unused]] const char* const kTexts[] = {
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Screen Saver:"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Screen Saver Timeout:"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "LCD Auto Power Off Time:"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Local Pictures:"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Browse"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Interval Between Every Two Pictures:"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Landscape screen:"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Internet Pictures:"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Open Directory"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Error : User-defined Folder size limit is 5M!"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Ok"),
+};
+} // namespace
+
+Esquin_ScreensaverWidget::Esquin_ScreensaverWidget(QWidget* parent)
+    : ScreensaverPage(EsquinPages::screensaver(), staticMetaObject.className(), parent)
+{
+}
