@@ -6,8 +6,8 @@
 #include <QXmlStreamWriter>
 
 namespace {
-const char* const kTenNames[AccountField::Count] = {"index",   "active",  "name",     "server",
-                                                    "secondServer", "user-id", "auth-id", "auth-pwd",
+const char* const kTenNames[AccountField::Count] = {"index",        "active",      "name",    "server",
+                                                    "secondServer", "user-id",     "auth-id", "auth-pwd",
                                                     "void-mail-id", "display-name"};
 } // namespace
 

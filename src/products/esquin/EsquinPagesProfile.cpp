@@ -38,13 +38,18 @@ const AccountProfile& account()
         AccountProfile p;
         p.iconPath = QStringLiteral(":/menuicon/Esquin_account.png");
         using namespace AccountField;
-        // The phone reads the secondary server as outbound-proxy; no voice-mail
-        // element is written.
-        p.format.written = {{Index, "index"},     {Active, "active"},   {Name, "name"},
-                            {Server, "server"},   {SecondServer, "outbound-proxy"},
-                            {UserId, "user-id"},  {AuthId, "auth-id"},  {AuthPwd, "auth-pwd"},
+        // Esquin packages carry the secondary server as outbound-proxy and no
+        // voice-mail element.
+        p.format.written = {{Index, "index"},
+                            {Active, "active"},
+                            {Name, "name"},
+                            {Server, "server"},
+                            {SecondServer, "outbound-proxy"},
+                            {UserId, "user-id"},
+                            {AuthId, "auth-id"},
+                            {AuthPwd, "auth-pwd"},
                             {DisplayName, "display-name"}};
-        // Everything written comes back; older files' names are still taken.
+        // Everything written comes back; the other products' names are taken too.
         p.format.read = {{Active, "active"},
                          {Name, "name"},
                          {Server, "server"},

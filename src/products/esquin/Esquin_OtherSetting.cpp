@@ -21,8 +21,8 @@ void Esquin_OtherSetting::createWidget()
     otherSettingWidget = new Esquin_OtherSettingWidget;
     auto* layout = new QHBoxLayout(settingWidget);
     layout->addWidget(otherSettingWidget);
-    connect(otherSettingWidget->getSoftKeyTypeBox(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &Esquin_OtherSetting::signalMenuType);
+    connect(otherSettingWidget->getSoftKeyTypeBox(), QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this, &Esquin_OtherSetting::signalMenuType);
 }
 
 Esquin_OtherSettingWidget* Esquin_OtherSetting::editor()

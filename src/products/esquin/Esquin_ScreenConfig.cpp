@@ -20,7 +20,8 @@ namespace {
     QT_TRANSLATE_NOOP("Esquin_ScreenConfig",
                       "The picture has been processed and the actual effect may displays "
                       "differently from the original one."),
-    QT_TRANSLATE_NOOP("Esquin_ScreenConfig", "Please select the recommended size of the picture as if possible."),
+    QT_TRANSLATE_NOOP("Esquin_ScreenConfig",
+                      "Please select the recommended size of the picture as if possible."),
     QT_TRANSLATE_NOOP("Esquin_ScreenConfig", "OK"),
 };
 } // namespace

@@ -14,15 +14,25 @@ AccountFormat proxyFormat()
 {
     using namespace AccountField;
     AccountFormat f;
-    f.written = {{Index, "index"},      {Active, "active"},  {Name, "name"},
-                 {Server, "server"},    {SecondServer, "outbound-proxy"},
-                 {UserId, "user-id"},   {AuthId, "auth-id"}, {AuthPwd, "auth-pwd"},
+    f.written = {{Index, "index"},
+                 {Active, "active"},
+                 {Name, "name"},
+                 {Server, "server"},
+                 {SecondServer, "outbound-proxy"},
+                 {UserId, "user-id"},
+                 {AuthId, "auth-id"},
+                 {AuthPwd, "auth-pwd"},
                  {DisplayName, "display-name"}};
-    f.read = {{Active, "active"},         {Name, "name"},
-              {Server, "server"},         {SecondServer, "secondServer"},
-              {SecondServer, "outbound-proxy"}, {UserId, "user-id"},
-              {AuthId, "auth-id"},        {AuthPwd, "auth-pwd"},
-              {VoiceMail, "void-mail-id"}, {DisplayName, "display-name"}};
+    f.read = {{Active, "active"},
+              {Name, "name"},
+              {Server, "server"},
+              {SecondServer, "secondServer"},
+              {SecondServer, "outbound-proxy"},
+              {UserId, "user-id"},
+              {AuthId, "auth-id"},
+              {AuthPwd, "auth-pwd"},
+              {VoiceMail, "void-mail-id"},
+              {DisplayName, "display-name"}};
     return f;
 }
 
@@ -37,10 +47,10 @@ AccountProfile profile(bool proxy)
     return p;
 }
 
-const int kColumns[] = {AccountPage::ActiveColumn,       AccountPage::NameColumn,   AccountPage::ServerColumn,
-                        AccountPage::SecondServerColumn, AccountPage::UserIdColumn, AccountPage::AuthIdColumn,
-                        AccountPage::AuthPwdColumn,      AccountPage::VoiceMailColumn,
-                        AccountPage::DisplayNameColumn};
+const int kColumns[] = {
+    AccountPage::ActiveColumn,       AccountPage::NameColumn,      AccountPage::ServerColumn,
+    AccountPage::SecondServerColumn, AccountPage::UserIdColumn,    AccountPage::AuthIdColumn,
+    AccountPage::AuthPwdColumn,      AccountPage::VoiceMailColumn, AccountPage::DisplayNameColumn};
 
 QByteArray readAll(const QString& path)
 {
@@ -110,17 +120,19 @@ private slots:
                                  "        <display-name></display-name>\n"
                                  "    </account>\n";
         const QByteArray file = readAll(QStringLiteral("nine.xml"));
-        QVERIFY2(file.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<acct-config>\n" + first), file);
+        QVERIFY2(file.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<acct-config>\n" + first),
+                 file);
         QVERIFY(!file.contains("void-mail-id"));
         QVERIFY(!file.contains("secondServer"));
     }
 
     void olderNamesAreStillTakenAndTheLaterOneWins()
     {
-        writeText(QStringLiteral("old.xml"),
-                  "<acct-config><account><secondServer>old</secondServer><void-mail-id>vm</void-mail-id>"
-                  "</account><account><outbound-proxy>first</outbound-proxy><secondServer>second</secondServer>"
-                  "</account></acct-config>");
+        writeText(
+            QStringLiteral("old.xml"),
+            "<acct-config><account><secondServer>old</secondServer><void-mail-id>vm</void-mail-id>"
+            "</account><account><outbound-proxy>first</outbound-proxy><secondServer>second</secondServer>"
+            "</account></acct-config>");
         AccountPage page(profile(true), "AccountPage");
         page.readXml(QStringLiteral("old.xml"));
         QCOMPARE(page.account(0)->text(AccountPage::SecondServerColumn), QStringLiteral("old"));

@@ -17,9 +17,9 @@ namespace {
 struct Product
 {
     int defaults;
-    QString prefix;    // ":/wallpaper/<Product>_default"
-    QList<int> pngs;   // the defaults stored as PNG, the others are JPEG
-    QSize kept;        // a chosen picture of this size is kept as it is
+    QString prefix;  // ":/wallpaper/<Product>_default"
+    QList<int> pngs; // the defaults stored as PNG, the others are JPEG
+    QSize kept;      // a chosen picture of this size is kept as it is
 };
 
 WallpaperProfile profileOf(const Product& p)
@@ -68,10 +68,10 @@ class TestPagesWallpaper : public QObject
     static void products()
     {
         QTest::addColumn<Product>("product");
-        QTest::newRow("fenzic") << Product{16, QStringLiteral(":/wallpaper/Fenzic_default"), {1, 13, 14, 15, 16},
-                                           QSize(1920, 1080)};
-        QTest::newRow("esquin")
-            << Product{11, QStringLiteral(":/wallpaper/Esquin_default"), {1}, QSize(960, 800)};
+        QTest::newRow("fenzic") << Product{
+            16, QStringLiteral(":/wallpaper/Fenzic_default"), {1, 13, 14, 15, 16}, QSize(1920, 1080)};
+        QTest::newRow("esquin") << Product{
+            11, QStringLiteral(":/wallpaper/Esquin_default"), {1}, QSize(960, 800)};
     }
 
 private slots:
@@ -129,7 +129,8 @@ private slots:
         QTest::addColumn<Product>("product");
         QTest::addColumn<QSize>("chosen");
         QTest::addColumn<QSize>("stored");
-        const Product fenzic{16, QStringLiteral(":/wallpaper/Fenzic_default"), {1, 13, 14, 15, 16}, QSize(1920, 1080)};
+        const Product fenzic{
+            16, QStringLiteral(":/wallpaper/Fenzic_default"), {1, 13, 14, 15, 16}, QSize(1920, 1080)};
         const Product esquin{11, QStringLiteral(":/wallpaper/Esquin_default"), {1}, QSize(960, 800)};
         QTest::newRow("fenzic exact") << fenzic << QSize(1920, 1080) << QSize(1920, 1080);
         QTest::newRow("fenzic esquin's size") << fenzic << QSize(960, 800) << QSize(640, 272);

@@ -131,7 +131,8 @@ private slots:
         opened.readFormerConfigFile();
         QWidget* page = opened.widget();
         QVERIFY(find<QRadioButton>(page, "tftpRadioButton")->isChecked());
-        QCOMPARE(find<QLineEdit>(page, "downloadServerLineEdit")->text(), QStringLiteral("tftp://10.0.0.9/book"));
+        QCOMPARE(find<QLineEdit>(page, "downloadServerLineEdit")->text(),
+                 QStringLiteral("tftp://10.0.0.9/book"));
         QVERIFY(find<QCheckBox>(page, "downloadReplaceCheckBox")->isChecked());
         QVERIFY(find<QCheckBox>(page, "downloadClearCheckBox")->isChecked());
         QCOMPARE(find<QComboBox>(page, "downloadEncodingComboBox")->currentText(), QStringLiteral("GBK"));
@@ -202,7 +203,8 @@ private slots:
                            "</Download><ImportExport type=\"import\"><file-type>2</file-type></ImportExport>"
                            "<ImportExport type=\"Export\"><file-type>9</file-type></ImportExport></any>");
         writeBytes(tmpDir + QStringLiteral("/ice"), "a,,b");
-        writeBytes(tmpDir + QStringLiteral("/tarvox_config.xml"), "<other><ldapvisible>0</ldapvisible></other>");
+        writeBytes(tmpDir + QStringLiteral("/tarvox_config.xml"),
+                   "<other><ldapvisible>0</ldapvisible></other>");
         m_setting->readFormerConfigFile();
         QVERIFY(find<QCheckBox>("downloadReplaceCheckBox")->isChecked());
         QCOMPARE(find<QComboBox>("intervalComboBox")->currentIndex(), 2);

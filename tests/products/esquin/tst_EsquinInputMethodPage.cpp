@@ -114,10 +114,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("built-in name") << "Google Pinyin IME" << kKeyboard
                                        << "Input-Method Name has already exist, please change another name!";
-        QTest::newRow("no permission") << "Plain" << kNoPermission
-                                       << "Apk parse error or Input-Method already exists, please check!";
-        QTest::newRow("not an archive") << "Text" << QStringLiteral(VC_TESTDATA_DIR "/page_esquin_keyboard.manifest.xml")
-                                        << "Apk parse error or Input-Method already exists, please check!";
+        QTest::newRow("no permission")
+            << "Plain" << kNoPermission << "Apk parse error or Input-Method already exists, please check!";
+        QTest::newRow("not an archive")
+            << "Text" << QStringLiteral(VC_TESTDATA_DIR "/page_esquin_keyboard.manifest.xml")
+            << "Apk parse error or Input-Method already exists, please check!";
     }
     void refusals()
     {

@@ -24,11 +24,10 @@ QByteArray readAll(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-const QByteArray kBuiltIns =
-    "<language-inputmethod pkg=\"\" name=\"Android Keyboard(AOSP)\" current=\"0\">"
-    "com.android.inputmethod.latin/.LatinIME</language-inputmethod>"
-    "<language-inputmethod pkg=\"\" name=\"Google Pinyin IME\" current=\"1\">"
-    "com.android.inputmethod.pinyin/.PinyinIME</language-inputmethod>";
+const QByteArray kBuiltIns = "<language-inputmethod pkg=\"\" name=\"Android Keyboard(AOSP)\" current=\"0\">"
+                             "com.android.inputmethod.latin/.LatinIME</language-inputmethod>"
+                             "<language-inputmethod pkg=\"\" name=\"Google Pinyin IME\" current=\"1\">"
+                             "com.android.inputmethod.pinyin/.PinyinIME</language-inputmethod>";
 } // namespace
 
 class TestEsquinLanguagePage : public QObject
@@ -75,21 +74,22 @@ private slots:
         QCOMPARE(languages()->currentText(), QStringLiteral("English (United States)"));
         QCOMPARE(languages()->itemText(36), QStringLiteral("中文 (繁體)"));
         QCOMPARE(languages()->itemText(39), QStringLiteral("User-defined"));
-        QCOMPARE(m_page->inputMethodNames(),
-                 QStringList({QStringLiteral("Android Keyboard(AOSP)"), QStringLiteral("Google Pinyin IME")}));
+        QCOMPARE(m_page->inputMethodNames(), QStringList({QStringLiteral("Android Keyboard(AOSP)"),
+                                                          QStringLiteral("Google Pinyin IME")}));
         QVERIFY(!deleteButton()->isVisibleTo(m_page));
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
         QVERIFY(!QFile::exists(tmpDir + QStringLiteral("/maintenance_config.xml")));
-        QCOMPARE(readAll(file()),
-                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                            "<language-config>\n"
-                            "    <language-code type=\"US\">en</language-code>\n"
-                            "    <language-inputmethod pkg=\"\" name=\"Android Keyboard(AOSP)\" current=\"1\">"
-                            "com.android.inputmethod.latin/.LatinIME</language-inputmethod>\n"
-                            "    <language-inputmethod pkg=\"\" name=\"Google Pinyin IME\" current=\"0\">"
-                            "com.android.inputmethod.pinyin/.PinyinIME</language-inputmethod>\n"
-                            "</language-config>\n"));
+        QCOMPARE(
+            readAll(file()),
+            QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<language-config>\n"
+                       "    <language-code type=\"US\">en</language-code>\n"
+                       "    <language-inputmethod pkg=\"\" name=\"Android Keyboard(AOSP)\" current=\"1\">"
+                       "com.android.inputmethod.latin/.LatinIME</language-inputmethod>\n"
+                       "    <language-inputmethod pkg=\"\" name=\"Google Pinyin IME\" current=\"0\">"
+                       "com.android.inputmethod.pinyin/.PinyinIME</language-inputmethod>\n"
+                       "</language-config>\n"));
     }
 
     void languagesRoundTrip_data()
@@ -169,11 +169,13 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<int>("current");
-        const QStringList builtIns{QStringLiteral("Android Keyboard(AOSP)"), QStringLiteral("Google Pinyin IME")};
-        QTest::newRow("no input method") << QByteArray("<language-code type=\"FR\">fr</language-code>") << 8
-                                         << builtIns << -1;
+        const QStringList builtIns{QStringLiteral("Android Keyboard(AOSP)"),
+                                   QStringLiteral("Google Pinyin IME")};
+        QTest::newRow("no input method")
+            << QByteArray("<language-code type=\"FR\">fr</language-code>") << 8 << builtIns << -1;
         QTest::newRow("one input method")
-            << QByteArray("<language-inputmethod pkg=\"\" name=\"x\" current=\"1\">x/.X</language-inputmethod>")
+            << QByteArray(
+                   "<language-inputmethod pkg=\"\" name=\"x\" current=\"1\">x/.X</language-inputmethod>")
             << 5 << builtIns << 0;
         QTest::newRow("unknown code keeps the language")
             << QByteArray("<language-code type=\"ZZ\">xx</language-code>") + kBuiltIns << 5 << builtIns << 1;

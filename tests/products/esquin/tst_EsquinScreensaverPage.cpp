@@ -102,7 +102,8 @@ private slots:
         QTest::newRow("type") << "screensaverComboBox" << QByteArray("type")
                               << QList<QByteArray>{"2", "3", "6"};
         QTest::newRow("time") << "timeoutComboBox" << QByteArray("time")
-                              << QList<QByteArray>{"15", "30", "60", "120", "300", "600", "1200", "1800", "-1"};
+                              << QList<QByteArray>{"15",  "30",   "60",   "120", "300",
+                                                   "600", "1200", "1800", "-1"};
         QTest::newRow("lcdoff") << "lcdOffComboBox" << QByteArray("lcdoff")
                                 << QList<QByteArray>{"120", "300", "600", "1200", "1800", "3600", "-1"};
         QTest::newRow("interval") << "intervalComboBox" << QByteArray("interval")

@@ -44,16 +44,16 @@ struct Pages
         auto path = [](const char* file) { return tmpDir + QLatin1String(file); };
         phonebook.reset(new Esquin::Esquin_PhonebookSetting(path("/phonebook_config.xml"),
                                                             QStringLiteral("Contacts Setting")));
-        screen.reset(
-            new Esquin::Esquin_ScreenSetting(path("/background_config.xml"), QStringLiteral("Screen Setting")));
-        account.reset(
-            new Esquin::Esquin_AccountSetting(path("/account_config.xml"), QStringLiteral("Account Setting")));
+        screen.reset(new Esquin::Esquin_ScreenSetting(path("/background_config.xml"),
+                                                      QStringLiteral("Screen Setting")));
+        account.reset(new Esquin::Esquin_AccountSetting(path("/account_config.xml"),
+                                                        QStringLiteral("Account Setting")));
         screensaver.reset(new Esquin::Esquin_ScreensaverSetting(path("/screensaver_config.xml"),
                                                                 QStringLiteral("Screensaver Setting")));
         maintenance.reset(new Esquin::Esquin_MaintenanceSetting(path("/maintenance_config.xml"),
                                                                 QStringLiteral("Language&&keybord")));
-        taskbar.reset(
-            new Esquin::Esquin_TaskBarSetting(path("/taskbar_config.xml"), QStringLiteral("TaskBar Setting")));
+        taskbar.reset(new Esquin::Esquin_TaskBarSetting(path("/taskbar_config.xml"),
+                                                        QStringLiteral("TaskBar Setting")));
         other.reset(new Esquin::Esquin_OtherSetting(path("/fivewidgetorder_config.xml"),
                                                     QStringLiteral("Widget Setting")));
         for (Setting* s : all())
@@ -104,14 +104,15 @@ private slots:
             pages.find<QLineEdit>(pages.phonebook.get(), "iceLineEdit")->setText(QStringLiteral("Anna"));
             pages.find<QPushButton>(pages.phonebook.get(), "iceAddButton")->click();
             pages.find<QCheckBox>(pages.screen.get(), "checkbox")->setChecked(true);
-            pages.find<QLineEdit>(pages.account.get(), "secondServerLineEdit")->setText(QStringLiteral("proxy"));
+            pages.find<QLineEdit>(pages.account.get(), "secondServerLineEdit")
+                ->setText(QStringLiteral("proxy"));
             pages.find<QComboBox>(pages.screensaver.get(), "screensaverComboBox")->setCurrentIndex(1);
             prompt.fileNames << QDir(QStringLiteral("user/pics")).absolutePath();
             pages.find<QPushButton>(pages.screensaver.get(), "browseButton")->click();
             pages.find<QComboBox>(pages.maintenance.get(), "languageComboBox")->setCurrentIndex(37);
             auto* language = pages.maintenance->widget()->findChild<Esquin_MaintenanceWidget*>();
-            QVERIFY(language->importInputMethodApk(QStringLiteral("Keys"),
-                                                   QStringLiteral(VC_TESTDATA_DIR "/page_esquin_keyboard.apk")));
+            QVERIFY(language->importInputMethodApk(
+                QStringLiteral("Keys"), QStringLiteral(VC_TESTDATA_DIR "/page_esquin_keyboard.apk")));
             pages.find<QComboBox>(pages.taskbar.get(), "countComboBox")->setCurrentIndex(2);
             pages.find<QComboBox>(pages.other.get(), "dtmfColorBox")->setCurrentIndex(2);
             for (Setting* s : pages.all())

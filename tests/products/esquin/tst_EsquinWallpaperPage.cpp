@@ -70,15 +70,16 @@ private slots:
             QVERIFY(QDir(tmpDir + QLatin1Char('/') + QLatin1String(d)).exists());
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(path()), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                             "<screen-display>\n"
-                                             "    <background>\n"
-                                             "        <wallpaper>wallpaper/default1.png</wallpaper>\n"
-                                             "    </background>\n"
-                                             "    <config>\n"
-                                             "        <disable-change-wallpaper>0</disable-change-wallpaper>\n"
-                                             "    </config>\n"
-                                             "</screen-display>\n"));
+        QCOMPARE(readAll(path()),
+                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<screen-display>\n"
+                            "    <background>\n"
+                            "        <wallpaper>wallpaper/default1.png</wallpaper>\n"
+                            "    </background>\n"
+                            "    <config>\n"
+                            "        <disable-change-wallpaper>0</disable-change-wallpaper>\n"
+                            "    </config>\n"
+                            "</screen-display>\n"));
     }
 
     void chooseNamesEsquinsRecommendedSize()
@@ -86,7 +87,8 @@ private slots:
         m_page->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
         QCOMPARE(m_prompt->shown.size(), 1);
         QCOMPARE(m_prompt->shown.first().title,
-                 QStringLiteral("Select an image. Recommended dimension: 960*800. Recommended size: less than 500K."));
+                 QStringLiteral(
+                     "Select an image. Recommended dimension: 960*800. Recommended size: less than 500K."));
         QVERIFY(m_setting->isSaved());
     }
 
