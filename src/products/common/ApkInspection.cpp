@@ -57,6 +57,7 @@ ApkInspection ApkInspection::fromManifest(const QString& xmlText)
     result.className = ApkManifest::completeClassName(manifest.packageName, manifest.launcherActivity);
     result.hasAppWidget = manifest.hasAppWidget;
     if (!manifest.appWidgetReceiver.isEmpty())
-        result.appWidgetClass = ApkManifest::completeClassName(manifest.packageName, manifest.appWidgetReceiver);
+        result.appWidgetClass =
+            ApkManifest::completeClassName(manifest.packageName, manifest.appWidgetReceiver);
     return result;
 }

@@ -9,7 +9,8 @@
 
 struct ApkManifest
 {
-    enum Failure {
+    enum Failure
+    {
         NoFailure,
         NotXml,      // the text is not well-formed
         NotManifest, // another root element than "manifest"

@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AppletSizeDialog::AppletSizeDialog(const char* trContext, QWidget* parent) : QDialog(parent), m_context(trContext)
+AppletSizeDialog::AppletSizeDialog(const char* trContext, QWidget* parent)
+    : QDialog(parent), m_context(trContext)
 {
     m_promptLabel = new QLabel(t("Detect applet in this apk, please appoint it's width and height!"));
     m_widthLabel = new QLabel(t("Width:"));

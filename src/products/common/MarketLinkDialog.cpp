@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-MarketLinkDialog::MarketLinkDialog(const char* trContext, QWidget* parent) : QDialog(parent), m_context(trContext)
+MarketLinkDialog::MarketLinkDialog(const char* trContext, QWidget* parent)
+    : QDialog(parent), m_context(trContext)
 {
     m_iconLabel = new QLabel(t("Icon:"));
     m_iconEdit = new QLineEdit;
@@ -75,8 +76,8 @@ QString MarketLinkDialog::uri() const
 
 void MarketLinkDialog::openIconFile()
 {
-    const QString file = UserPrompt::instance()->openFileName(this, t("select icon dialog"), QStringLiteral("/home"),
-                                                              t("Image File(*.png *.jpg *.bmp)"));
+    const QString file = UserPrompt::instance()->openFileName(
+        this, t("select icon dialog"), QStringLiteral("/home"), t("Image File(*.png *.jpg *.bmp)"));
     if (!file.isEmpty())
         m_iconEdit->setText(file);
 }

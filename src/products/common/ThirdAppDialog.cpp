@@ -98,16 +98,16 @@ void ThirdAppDialog::setApkPath(const QString& path)
 
 void ThirdAppDialog::openIconFile()
 {
-    const QString file = UserPrompt::instance()->openFileName(this, t("select icon dialog"), QStringLiteral("/home"),
-                                                              t("Image File(*.png *.jpg *.bmp)"));
+    const QString file = UserPrompt::instance()->openFileName(
+        this, t("select icon dialog"), QStringLiteral("/home"), t("Image File(*.png *.jpg *.bmp)"));
     if (!file.isEmpty())
         m_iconEdit->setText(file);
 }
 
 void ThirdAppDialog::openApkFile()
 {
-    const QString file = UserPrompt::instance()->openFileName(this, t("select apk dialog"), QStringLiteral("/home"),
-                                                              t("Apk File(*.apk)"));
+    const QString file = UserPrompt::instance()->openFileName(this, t("select apk dialog"),
+                                                              QStringLiteral("/home"), t("Apk File(*.apk)"));
     if (!file.isEmpty())
         m_apkEdit->setText(file);
 }

@@ -96,7 +96,8 @@ bool ThirdAppStore::park(const QString& fileName)
     if (!usable(fileName))
         return false;
     QDir().mkpath(parkFolder());
-    return moveReplacing(apkFolder() + QLatin1Char('/') + fileName, parkFolder() + QLatin1Char('/') + fileName);
+    return moveReplacing(apkFolder() + QLatin1Char('/') + fileName,
+                         parkFolder() + QLatin1Char('/') + fileName);
 }
 
 bool ThirdAppStore::restore(const QString& fileName)

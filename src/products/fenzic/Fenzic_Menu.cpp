@@ -19,15 +19,17 @@ const QString kThirdAppIcon = QStringLiteral("./config/third_party.png");
 [[maybe_unused]] const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Fenzic_Menu", "Add Third Party Application"),
     QT_TRANSLATE_NOOP("Fenzic_Menu", "Add Third-Party Application"),
-    QT_TRANSLATE_NOOP("Fenzic_Menu",
-                      "apk not supported or parse error, please contact with us to help resolve this problem."),
+    QT_TRANSLATE_NOOP(
+        "Fenzic_Menu",
+        "apk not supported or parse error, please contact with us to help resolve this problem."),
     QT_TRANSLATE_NOOP("Fenzic_Menu", "The APK file cannot be copied into the package."),
     QT_TRANSLATE_NOOP("Fenzic_Menu", "An application is being added. Please wait until it has been added."),
     QT_TRANSLATE_NOOP("Fenzic_Menu", "the import of an application"),
 };
 } // namespace
 
-Fenzic_Menu::Fenzic_Menu(QWidget* parent) : MenuEditor(fenzicMenuData(), new Fenzic_AppTreeWidget(nullptr), parent)
+Fenzic_Menu::Fenzic_Menu(QWidget* parent)
+    : MenuEditor(fenzicMenuData(), new Fenzic_AppTreeWidget(nullptr), parent)
 {
     connect(this, &Fenzic_Menu::signal_parse_result, this, &Fenzic_Menu::slot_parse_result);
     connect(this, &Fenzic_Menu::signal_applet_size, this, &Fenzic_Menu::slot_applet_size);
@@ -113,8 +115,9 @@ void Fenzic_Menu::apkInspected(const ApkInspection& result)
             m_appletWidth = 0;
             m_appletHeight = 0;
         }
-        qCDebug(lcProducts) << "m_3rdAppName = " << m_3rdAppName << "m_thirdAppPackageName = "
-                            << m_thirdAppPackageName << "m_thirdAppClassName = " << m_thirdAppClassName;
+        qCDebug(lcProducts) << "m_3rdAppName = " << m_3rdAppName
+                            << "m_thirdAppPackageName = " << m_thirdAppPackageName
+                            << "m_thirdAppClassName = " << m_thirdAppClassName;
         // The layout editor learns of the application before the menu lists it.
         emit addFinished(m_3rdAppName, m_thirdAppPackageName, m_thirdAppClassName, QSize(1, 1));
     }
@@ -148,5 +151,6 @@ void Fenzic_Menu::slot_applet_size(QString first, QString second)
         return;
     m_appletWidth = width;
     m_appletHeight = height;
-    emit addFinished(m_3rdAppName + QStringLiteral("_applet"), first, second, QSize(m_appletWidth, m_appletHeight));
+    emit addFinished(m_3rdAppName + QStringLiteral("_applet"), first, second,
+                     QSize(m_appletWidth, m_appletHeight));
 }

@@ -79,7 +79,8 @@ private slots:
         QVERIFY(task.start(QStringLiteral(VC_TESTDATA_DIR "/apk_bare_name.apk"), QStringLiteral("one")));
         QVERIFY(!task.start(QStringLiteral(VC_TESTDATA_DIR "/apk_alias.apk"), QStringLiteral("two")));
         QTRY_COMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).value<ApkInspection>().packageName, QStringLiteral("org.t0t0.androguard.TC"));
+        QCOMPARE(spy.at(0).at(0).value<ApkInspection>().packageName,
+                 QStringLiteral("org.t0t0.androguard.TC"));
         task.finish();
         QVERIFY(task.start(QStringLiteral(VC_TESTDATA_DIR "/apk_alias.apk"), QStringLiteral("two")));
         QTRY_COMPARE(spy.count(), 2);

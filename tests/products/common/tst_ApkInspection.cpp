@@ -34,9 +34,8 @@ private slots:
         QTest::addColumn<bool>("widget");
         QTest::newRow("launcher and widget") << fixture("apk_launcher_widget.apk") << "a2dp.Vol"
                                              << "a2dp.Vol.main" << true;
-        QTest::newRow("name without any dot")
-            << fixture("apk_bare_name.apk") << "org.t0t0.androguard.TC"
-            << "org.t0t0.androguard.TC.TCActivity" << false;
+        QTest::newRow("name without any dot") << fixture("apk_bare_name.apk") << "org.t0t0.androguard.TC"
+                                              << "org.t0t0.androguard.TC.TCActivity" << false;
         QTest::newRow("leading dot") << fixture("apk_leading_dot.apk") << "com.politedroid"
                                      << "com.politedroid.Preferences" << false;
         QTest::newRow("launcher alias") << fixture("apk_alias.apk") << "org.example.alias"
@@ -115,8 +114,9 @@ private slots:
         QVERIFY(QFile::copy(fixture("apk_bare_name.apk"), QStringLiteral("apkdir/app.apk")));
         const ApkInspection r = ApkInspection::inspect(QStringLiteral("apkdir/app.apk"));
         QVERIFY(r.ok);
-        QCOMPARE(QDir(QStringLiteral("apkdir")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList{QStringLiteral("app.apk")});
+        QCOMPARE(
+            QDir(QStringLiteral("apkdir")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("app.apk")});
     }
 };
 

@@ -63,29 +63,32 @@ private slots:
         QTest::addColumn<QString>("application");
         QTest::addColumn<bool>("hasLauncher");
         QTest::addColumn<QString>("launcher");
-        const QString launcherFilter = QStringLiteral(
-            "<intent-filter><action android:name=\"android.intent.action.MAIN\"/>"
-            "<category android:name=\"android.intent.category.LAUNCHER\"/></intent-filter>");
-        QTest::newRow("leading dot") << "<activity android:name=\".Main\">" + launcherFilter + "</activity>" << true
-                                     << ".Main";
-        QTest::newRow("later launcher wins")
-            << "<activity android:name=\".First\">" + launcherFilter + "</activity><activity android:name=\".Plain\"/>"
-                   "<activity android:name=\"x.y.Second\">" + launcherFilter + "</activity>"
-            << true << "x.y.Second";
+        const QString launcherFilter =
+            QStringLiteral("<intent-filter><action android:name=\"android.intent.action.MAIN\"/>"
+                           "<category android:name=\"android.intent.category.LAUNCHER\"/></intent-filter>");
+        QTest::newRow("leading dot") << "<activity android:name=\".Main\">" + launcherFilter + "</activity>"
+                                     << true << ".Main";
+        QTest::newRow("later launcher wins") << "<activity android:name=\".First\">" + launcherFilter +
+                                                    "</activity><activity android:name=\".Plain\"/>"
+                                                    "<activity android:name=\"x.y.Second\">" +
+                                                    launcherFilter + "</activity>"
+                                             << true << "x.y.Second";
         QTest::newRow("alias after activity")
             << "<activity android:name=\".Main\">" + launcherFilter +
                    "</activity><activity-alias android:name=\".Alias\" android:targetActivity=\".Main\">" +
                    launcherFilter + "</activity-alias>"
             << true << ".Alias";
         QTest::newRow("main and launcher in separate filters")
-            << "<activity android:name=\".Main\"><intent-filter><action android:name=\"android.intent.action.MAIN\"/>"
+            << "<activity android:name=\".Main\"><intent-filter><action "
+               "android:name=\"android.intent.action.MAIN\"/>"
                "</intent-filter><intent-filter><category android:name=\"android.intent.category.LAUNCHER\"/>"
                "</intent-filter></activity>"
             << false << "";
         QTest::newRow("filter nested deeper does not count")
-            << "<activity android:name=\".Main\"><meta-data>" + launcherFilter + "</meta-data></activity>" << false
-            << "";
-        QTest::newRow("launcher without a name") << "<activity>" + launcherFilter + "</activity>" << true << "";
+            << "<activity android:name=\".Main\"><meta-data>" + launcherFilter + "</meta-data></activity>"
+            << false << "";
+        QTest::newRow("launcher without a name")
+            << "<activity>" + launcherFilter + "</activity>" << true << "";
         QTest::newRow("other namespace prefix")
             << "<activity a:name=\".Main\"><intent-filter><action a:name=\"android.intent.action.MAIN\"/>"
                "<category a:name=\"android.intent.category.LAUNCHER\"/></intent-filter></activity>"
@@ -127,7 +130,8 @@ private slots:
         QTest::newRow("not xml") << "<manifest"
                                  << "Error: Parse error at line 1" << int(ApkManifest::NotXml);
         QTest::newRow("other root") << "<apk package=\"p\"/>"
-                                    << "Error: It is not Android Manifest file." << int(ApkManifest::NotManifest);
+                                    << "Error: It is not Android Manifest file."
+                                    << int(ApkManifest::NotManifest);
         QTest::newRow("no package") << "<manifest/>"
                                     << "Error: packageName is not right." << int(ApkManifest::NoPackage);
         QTest::newRow("quote in a value") << "<manifest package=\"a\"b\"/>"

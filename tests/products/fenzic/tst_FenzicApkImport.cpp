@@ -266,7 +266,8 @@ private slots:
         menu.addThirdParty_Slot();
         QCOMPARE(menu.dialogRuns, 1);
         QCOMPARE(m_prompt.texts(QStringLiteral("warning")),
-                 QStringList{QStringLiteral("An application is being added. Please wait until it has been added.")});
+                 QStringList{
+                     QStringLiteral("An application is being added. Please wait until it has been added.")});
         // The context menu, reached by the keyboard, is refused the same way.
         menu.customContextMenuRequested_Slot(QPoint(5, 5));
         QCOMPARE(m_prompt.texts(QStringLiteral("warning")).size(), 2);
@@ -415,8 +416,10 @@ private slots:
         QVERIFY(!page.allSaved());
 
         QVERIFY(page.saveAll());
-        QVERIFY(readAll(QStringLiteral("tmp/menu.xml")).contains("<thirdApp func-name=\"apk_launcher_widget\""));
-        const QStringList entries = QDir(QStringLiteral("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QVERIFY(
+            readAll(QStringLiteral("tmp/menu.xml")).contains("<thirdApp func-name=\"apk_launcher_widget\""));
+        const QStringList entries =
+            QDir(QStringLiteral("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QVERIFY(packZip(QStringLiteral("package.zip"), entries, QStringLiteral("tmp")).ok);
         QDir(QStringLiteral("tmp")).removeRecursively();
         QVERIFY(extractArchive(QStringLiteral("package.zip"), QStringLiteral("tmp")).ok);

@@ -40,8 +40,8 @@ void writeMenu(const QByteArray& body)
 
 QByteArray thirdApp(const char* name)
 {
-    return QByteArray("<thirdApp func-name=\"") + name + "\" display-name=\"" + name + " App\" packageName=\"p." +
-           name + "\" className=\"p." + name + ".Main\" hide=\"0\"/>";
+    return QByteArray("<thirdApp func-name=\"") + name + "\" display-name=\"" + name +
+           " App\" packageName=\"p." + name + "\" className=\"p." + name + ".Main\" hide=\"0\"/>";
 }
 
 class TestMenu : public Fenzic_Menu
