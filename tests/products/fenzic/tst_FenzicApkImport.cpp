@@ -222,10 +222,12 @@ private slots:
         QTest::newRow("text manifest") << fixture("apk_text_manifest.apk");
         QTest::newRow("no launcher") << fixture("apk_no_launcher.apk");
         QTest::newRow("gone after the dialog") << QStringLiteral("chosen/gone.apk");
+        QTest::newRow("a folder") << QStringLiteral("chosen/folder.apk");
     }
     void badApkLeavesNoTrace()
     {
         QFETCH(QString, apk);
+        QVERIFY(QDir().mkpath(QStringLiteral("chosen/folder.apk")));
         TestMenu menu;
         const int rows = menu.treeWidget()->topLevelItemCount();
         QSignalSpy announced(&menu, &MenuEditor::addFinished);
