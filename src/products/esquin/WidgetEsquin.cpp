@@ -1,6 +1,105 @@
 #include "WidgetEsquin.h"
 
+#include "AppGlobals.h"
+#include "ConfigTabData.h"
+#include "Esquin_AccountSetting.h"
+#include "Esquin_ConfigFlags.h"
+#include "Esquin_ConfigWidget.h"
+#include "Esquin_LayoutSetting.h"
+#include "Esquin_MaintenanceSetting.h"
+#include "Esquin_Menu.h"
+#include "Esquin_MenuSetting.h"
+#include "Esquin_OtherSetting.h"
+#include "Esquin_PhonebookSetting.h"
+#include "Esquin_ScreenSetting.h"
+#include "Esquin_ScreensaverSetting.h"
+#include "Esquin_TaskBarSetting.h"
+#include "Log.h"
+
+#include <QEvent>
+#include <QTabWidget>
+
+#include <iterator>
+
+using namespace Esquin;
+
 WidgetEsquin::WidgetEsquin(QWidget* parent, Qt::WindowFlags f) : InnerWidget(parent, f) {}
 
-// The product's settings pages are not built yet: the page opens empty.
-void WidgetEsquin::createSettings() {}
+void WidgetEsquin::createSettings()
+{
+    auto* config = new Esquin_ConfigWidget(this);
+    tabWidget->addTab(config, tr("Config Setting"));
+
+    const auto file = [](const char* name) { return tmpDir + QLatin1String(name); };
+    auto* menu = new Esquin_MenuSetting(file("/menu.xml"), tr("App Setting"));
+    auto* contacts = new Esquin_PhonebookSetting(file("/phonebook_config.xml"), tr("Contacts Setting"));
+    auto* layout = new Esquin_LayoutSetting(file("/layout_config.xml"), tr("Layout Setting"));
+    auto* screen = new Esquin_ScreenSetting(file("/background_config.xml"), tr("Screen Setting"));
+    // Built like the others but no tab: the page never shows, reads or writes
+    // account_config.xml. The page owns it, as the list owns the listed ones.
+    auto* account = new Esquin_AccountSetting(file("/account_config.xml"), tr("Account Setting"));
+    account->setParent(this);
+    auto* screensaver = new Esquin_ScreensaverSetting(file("/screensaver_config.xml"), tr("Screensaver Setting"));
+    auto* language = new Esquin_MaintenanceSetting(file("/maintenance_config.xml"), tr("Language&&keybord"));
+    auto* taskbar = new Esquin_TaskBarSetting(file("/taskbar_config.xml"), tr("TaskBar Setting"));
+    auto* widgets = new Esquin_OtherSetting(file("/fivewidgetorder_config.xml"), tr("Widget Setting"));
+    settings << menu << contacts << layout << screen << screensaver << language << taskbar << widgets;
+
+    // The menu and the home screens report to each other; the home screens
+    // give the wallpaper page its screens; the widget page gives the layout
+    // its soft-key type.
+    connect(menu, &Esquin_MenuSetting::signalDelThirdApp, layout, &Esquin_LayoutSetting::delThirdPartyAppFinished);
+    connect(menu, &Esquin_MenuSetting::menuAddFinished, layout, &Esquin_LayoutSetting::addThirdPartyAppFinished);
+    connect(menu, &Esquin_MenuSetting::menuItemCheckStateChanged, layout,
+            &Esquin_LayoutSetting::menuIconCheckStateChanged);
+    connect(layout, &Esquin_LayoutSetting::appletChanged, menu, &Esquin_MenuSetting::appletChanged);
+    connect(layout, &Esquin_LayoutSetting::screenCountConfig, screen, &Esquin_ScreenSetting::changeScreenCount);
+    connect(layout, &Esquin_LayoutSetting::homeScreenConfig, screen, &Esquin_ScreenSetting::changeHomeScreen);
+    // A box of tab 0 switches its page's tab and is an edit of the menu page,
+    // which writes the choice into settings_config.xml.
+    connect(config, &Esquin_ConfigWidget::flagConfigChanged, this, &WidgetEsquin::on_flagConfigChanged);
+    connect(config, &Esquin_ConfigWidget::flagConfigChanged, menu, [menu] {
+        if (Esquin_Menu* editor = menu->menuWidget())
+            editor->pageChoiceChanged();
+    });
+    // An opened package sets the boxes first, then the tabs.
+    connect(menu, &Esquin_MenuSetting::signalParseConfig, config, &Esquin_ConfigWidget::on_flagConfigChanged);
+    connect(menu, &Esquin_MenuSetting::signalParseConfig, this, &WidgetEsquin::on_flagConfigChanged);
+    connect(widgets, &Esquin_OtherSetting::signalMenuType, layout, &Esquin_LayoutSetting::signalMenuType);
+}
+
+void WidgetEsquin::on_flagConfigChanged()
+{
+    qCDebug(lcProducts) << "this on_flagConfigChanged";
+    if (!tabWidget)
+        return;
+    // Tab 2 + i follows kTabGroups[i]; the language and task bar tabs come in
+    // that order although their bits do not.
+    static const unsigned char kTabGroups[] = {PageGroupFlag::Contacts,    PageGroupFlag::Layout,
+                                               PageGroupFlag::Screen,      PageGroupFlag::ScreenSaver,
+                                               PageGroupFlag::Language,    PageGroupFlag::Taskbar,
+                                               PageGroupFlag::Other};
+    int tab = 2;
+    for (unsigned char group : kTabGroups)
+        tabWidget->setTabEnabled(tab++, (flagConfig & group) != 0);
+}
+
+void WidgetEsquin::retranslateUi()
+{
+    if (!tabWidget)
+        return;
+    // The language tab's text differs from the one createSettings gave it.
+    const QString titles[] = {tr("Config Setting"),  tr("App Setting"),         tr("Contacts Setting"),
+                              tr("Layout Setting"),  tr("Screen Setting"),      tr("Screensaver Setting"),
+                              tr("Language&&keyboard"), tr("TaskBar Setting"), tr("Widget Setting")};
+    const int last = qMin(settings.size(), tabWidget->count() - 1);
+    for (int i = 0; i <= last && i < int(std::size(titles)); ++i)
+        tabWidget->setTabText(i, titles[i]);
+}
+
+void WidgetEsquin::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
