@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include "AppGlobals.h"
+#include "ApkImportOverlay.h"
+#include "LoadingWidget.h"
 #include "BusyState.h"
 #include "FolderOps.h"
 #include "HttpdService.h"
@@ -42,6 +44,11 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(par
 
     custPath = QDir::currentPath() + QLatin1Char('/') + QStringLiteral("brenitv2cust");
     setContextMenuPolicy(Qt::NoContextMenu);
+
+    // The product pages cover their editors while an APK is inspected; the
+    // overlay is the shell's, so it is handed to them here.
+    ApkImportOverlay::install([](QWidget* cover, int ms) { LoadingWidget::instance(cover)->start(ms); },
+                              [](QWidget* cover) { LoadingWidget::instance(cover)->stop(); });
 }
 
 MainWindow::~MainWindow()

@@ -1,5 +1,7 @@
 #include "AppGlobals.h"
+#include "ApkImportOverlay.h"
 #include "Archiver.h"
+#include "LoadingWidget.h"
 #include "BusyState.h"
 #include "HttpdService.h"
 #include "InnerWidget.h"
@@ -404,6 +406,17 @@ private slots:
             QCOMPARE(window->centralWidget(), page);
         }
         QVERIFY(window->close());
+    }
+
+    void productPagesGetTheLoadingOverlay()
+    {
+        openPage();
+        ApkImportOverlay::start(page, 120000);
+        auto* overlay = page->findChild<LoadingWidget*>();
+        QVERIFY(overlay);
+        QVERIFY(!overlay->isHidden());
+        ApkImportOverlay::stop(page);
+        QVERIFY(overlay->isHidden());
     }
 
     void closeWithCancelKeepsEverything()
