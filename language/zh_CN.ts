@@ -1,6 +1,1486 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Esquin::Esquin_ConfigWidget</name>
+    <message>
+        <source>contactsSetting:</source>
+        <translation type="unfinished">联系人设置：</translation>
+    </message>
+    <message>
+        <source>LayoutSetting:</source>
+        <translation type="unfinished">布局设置：</translation>
+    </message>
+    <message>
+        <source>ScreenSetting:</source>
+        <translation type="unfinished">屏幕设置：</translation>
+    </message>
+    <message>
+        <source>TaskbarSetting:</source>
+        <translation type="unfinished">任务栏设置：</translation>
+    </message>
+    <message>
+        <source>ScreenSaverSetting:</source>
+        <translation type="unfinished">屏保设置：</translation>
+    </message>
+    <message>
+        <source>languageSetting:</source>
+        <translation type="unfinished">语言设置：</translation>
+    </message>
+    <message>
+        <source>widgetSetting:</source>
+        <translation type="unfinished">小部件设置：</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished">启用</translation>
+    </message>
+</context>
+<context>
+    <name>Esquin_AccountWidget</name>
+    <message>
+        <source>account-config</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account 6</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account Active :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account Name :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIP Server :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Secondary SIP Server :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIP User ID :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIP Auth ID :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIP Auth Password :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voice Mail User ID :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Name :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_AddInputMethodDialog</name>
+    <message>
+        <source>Display Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apk:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished">浏览</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Input Method</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>select apk dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apk File(*.apk)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>apk not exist,Please check!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_AddLinkDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished">浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AddLink</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_AddMarketLinkAppDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished">浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Application uri:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Market Application</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_AddThirdPartyAppletDialog</name>
+    <message>
+        <source>Detect applet in this apk, please appoint it's width and height!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>*90 Pixel (width limit is 450px)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>*68 Pixel (height limit is 204px)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_AddThirdPartyDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished">浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apk:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Third Party Application</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>select apk dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apk File(*.apk)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Icon or apk not exist,Please check!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_DragWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">设置</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished">联系人</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation type="unfinished">通话记录</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished">电话</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished">短信</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation type="unfinished">黑名单</translation>
+    </message>
+    <message>
+        <source>VT Market</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PNP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BS-IM&amp;P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation type="unfinished">图库</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished">音乐</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished">电子邮件</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation type="unfinished">诊断</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation type="unfinished">下载</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished">浏览器</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation type="unfinished">IP 归属地</translation>
+    </message>
+    <message>
+        <source>Lync Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FileManager</source>
+        <translation type="unfinished">文件管理</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished">计算器</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished">日历</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation type="unfinished">时钟</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished">备份</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">相机</translation>
+    </message>
+    <message>
+        <source>Conf</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FTPServer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation type="unfinished">录音机</translation>
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <translation type="unfinished">语音信箱</translation>
+    </message>
+    <message>
+        <source>MPK(5X3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(4X3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(2X3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DigitalClock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AnalogClock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SystemSettings(5X1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SystemSettings(3X1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RSSNews</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bookmarks(3X2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WeatherForecast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(5X3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(5X2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(3X2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_DropIcon</name>
+    <message>
+        <source>Right click to delete</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_DropWidget</name>
+    <message>
+        <source>Right-click restore default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The applet need to be loaded first.Are you sure to load the applet?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No more room on this Home screen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom menu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Menu items can’t be repeated.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">设置</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished">联系人</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation type="unfinished">通话记录</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished">电话</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished">短信</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation type="unfinished">黑名单</translation>
+    </message>
+    <message>
+        <source>VT Market</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PNP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BS-IM&amp;P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation type="unfinished">图库</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished">音乐</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished">电子邮件</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation type="unfinished">诊断</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation type="unfinished">下载</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished">浏览器</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation type="unfinished">IP 归属地</translation>
+    </message>
+    <message>
+        <source>Lync Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FileManager</source>
+        <translation type="unfinished">文件管理</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished">计算器</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished">日历</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation type="unfinished">时钟</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished">备份</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">相机</translation>
+    </message>
+    <message>
+        <source>Conf</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FTPServer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation type="unfinished">录音机</translation>
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <translation type="unfinished">语音信箱</translation>
+    </message>
+    <message>
+        <source>MPK(5X3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(4X3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(2X3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DigitalClock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AnalogClock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SystemSettings(5X1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SystemSettings(3X1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RSSNews</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bookmarks(3X2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WeatherForecast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(5X3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(5X2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(3X2)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_LayoutConfigWidget</name>
+    <message>
+        <source>Only Config SoftKey:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Soft key type:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Both</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Only one</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_MaintenanceWidget</name>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User-defined</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished">启用</translation>
+    </message>
+    <message>
+        <source>Custom Language:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select InputMethod:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>select a language file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image File(*.txt)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Input Method</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Input-Method Name has already exist, please change another name!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apk parse error or Input-Method already exists, please check!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Android Keyboard(AOSP)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Google Pinyin IME</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_Menu</name>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished">全选</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished">选择</translation>
+    </message>
+    <message>
+        <source>Property:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished">浏览</translation>
+    </message>
+    <message>
+        <source>icon:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>icon-animation:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>display-name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>other:</source>
+        <translation type="unfinished">其他：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>zoomin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>zoomax</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>config-file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>type:</source>
+        <translation type="unfinished">类型：</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished">普通</translation>
+    </message>
+    <message>
+        <source>zylapp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>arg:</source>
+        <translation type="unfinished">参数：</translation>
+    </message>
+    <message>
+        <source>Boot:</source>
+        <translation type="unfinished">开机启动：</translation>
+    </message>
+    <message>
+        <source>Not boot</source>
+        <translation type="unfinished">不启动</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation type="unfinished">启动</translation>
+    </message>
+    <message>
+        <source>Boot after network connection</source>
+        <translation type="unfinished">联网后启动</translation>
+    </message>
+    <message>
+        <source>Disable Home Button:</source>
+        <translation type="unfinished">禁用主页键：</translation>
+    </message>
+    <message>
+        <source>addFolder</source>
+        <translation type="unfinished">添加文件夹</translation>
+    </message>
+    <message>
+        <source>add3rdApp</source>
+        <translation type="unfinished">添加第三方应用</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>AddFolder</source>
+        <translation type="unfinished">添加文件夹</translation>
+    </message>
+    <message>
+        <source>Hide main app</source>
+        <translation type="unfinished">隐藏主要应用</translation>
+    </message>
+    <message>
+        <source>Hide main app may cause system instability</source>
+        <translation type="unfinished">隐藏主要应用可能导致系统不稳定</translation>
+    </message>
+    <message>
+        <source>Operation Error</source>
+        <translation type="unfinished">操作错误</translation>
+    </message>
+    <message>
+        <source>Can not move applet in to Folder,Place on top.</source>
+        <translation type="unfinished">不能把小部件移入文件夹，请放在顶层。</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>/home</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Third Party Application</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Third-Party Application</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>apk not supported or parse error, please contact with us to help resolve this problem.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The APK file cannot be copied into the package.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>An application is being added. Please wait until it has been added.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the import of an application</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">设置</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished">联系人</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation type="unfinished">通话记录</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished">电话</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation type="unfinished">黑名单</translation>
+    </message>
+    <message>
+        <source>VT Market</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PNP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation type="unfinished">图库</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished">音乐</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished">电子邮件</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation type="unfinished">诊断</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation type="unfinished">下载</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished">浏览器</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation type="unfinished">IP 归属地</translation>
+    </message>
+    <message>
+        <source>Lync Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FileManager</source>
+        <translation type="unfinished">文件管理</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished">日历</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished">计算器</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation type="unfinished">时钟</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished">备份</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">相机</translation>
+    </message>
+    <message>
+        <source>Conf</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FTPServer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation type="unfinished">录音机</translation>
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <translation type="unfinished">语音信箱</translation>
+    </message>
+    <message>
+        <source>DigitalClock applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AnalogClock applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calendar applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Music applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SystemSettings(5X1) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SystemSettings(3X1) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RSSNews applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bookmarks(3X2) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WeatherForecast applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(Fixed) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished">短信</translation>
+    </message>
+    <message>
+        <source>BS-IM&amp;P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(5X3) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(4X3) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(2X3) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(5X3) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(5X2) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(3X2) applet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(5X3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(4X3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(2X3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(5X3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(5X2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(3X2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DigitalClock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AnalogClock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SystemSettings(5X1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SystemSettings(3X1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RSSNews</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bookmarks(3X2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WeatherForecast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(Fixed)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tools</source>
+        <translation type="unfinished">工具</translation>
+    </message>
+</context>
+<context>
+    <name>Esquin_OtherSettingWidget</name>
+    <message>
+        <source>Dial dtmf softkey size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dial dtmf softkey color:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Soft key type:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IPAddress Visible:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the type to edit</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_PanelWidget</name>
+    <message>
+        <source>Add Icon</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Widget</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_PhonebookWidget</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display LDAP Contacts:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display Local CallHistory:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BS CallLog Interval:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ICE Contacts:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download Mode:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download Server:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Replace Duplicate Items:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear The Old List:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File Encoding:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interval times(hour):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LDAP and CallLog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TFTP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2 hour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>4 hour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>6 hour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>8 hour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>12 hour</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add ice contact</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The ice contacts can't be repeated</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The ice contacts can't contain a comma</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_ScreenConfig</name>
+    <message>
+        <source>UP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disable change paper:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right click to delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The default picture should not be removed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Whether you want to permanently delete the pictures? This operation will not be restored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The picture has been processed and the actual effect may displays differently from the original one.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select the recommended size of the picture as if possible.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select an image. Recommended dimension: 960*800. Recommended size: less than 500K.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_ScreensaverWidget</name>
+    <message>
+        <source>Screen Saver:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screen Saver Timeout:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LCD Auto Power Off Time:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local Pictures:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished">浏览</translation>
+    </message>
+    <message>
+        <source>Interval Between Every Two Pictures:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Landscape screen:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Internet Pictures:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error : User-defined Folder size limit is 5M!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>Esquin_ScrollWidget</name>
+    <message>
+        <source>HomePage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Esquin_TaskBarSettingWidget</name>
+    <message>
+        <source>The number of quick buttons on taskbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taskbar Setting: items should not be duplicate, change will not effect, please corrent it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Fenzic::Fenzic_ConfigWidget</name>
     <message>
         <source>contactsSetting:</source>
@@ -126,7 +1606,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">浏览</translation>
     </message>
     <message>
         <source>Add</source>
@@ -161,7 +1641,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">浏览</translation>
     </message>
     <message>
         <source>Display Name:</source>
@@ -185,6 +1665,306 @@
     </message>
     <message>
         <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_AddMarketLinkAppDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished">浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Application uri:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Market Application</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_AddThirdPartyAppletDialog</name>
+    <message>
+        <source>Detect applet in this apk, please appoint it's width and height!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>*90 Pixel (width limit is 450px)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>*68 Pixel (height limit is 204px)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_AddThirdPartyDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished">浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apk:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add Third Party Application</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>select apk dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apk File(*.apk)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Icon or apk not exist,Please check!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Fenzic_DragWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">设置</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished">联系人</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation type="unfinished">通话记录</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished">电话</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished">短信</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation type="unfinished">黑名单</translation>
+    </message>
+    <message>
+        <source>VT Market</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PNP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BS-IM&amp;P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation type="unfinished">图库</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished">音乐</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished">电子邮件</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation type="unfinished">诊断</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation type="unfinished">下载</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished">浏览器</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation type="unfinished">IP 归属地</translation>
+    </message>
+    <message>
+        <source>Lync Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FileManager</source>
+        <translation type="unfinished">文件管理</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished">计算器</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished">日历</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation type="unfinished">时钟</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished">备份</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">相机</translation>
+    </message>
+    <message>
+        <source>Conf</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FTPServer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation type="unfinished">录音机</translation>
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <translation type="unfinished">语音信箱</translation>
+    </message>
+    <message>
+        <source>MPK(3X4)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(2X4)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(4X4)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DigitalClock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AnalogClock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SystemSettings(5X1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SystemSettings(3X1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RSSNews</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PhoneWidget</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bookmarks(2X2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WeatherForecast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(4X3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(4X2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(2X2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(Fixed)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -229,6 +2009,178 @@
         <source>Menu items can’t be repeated.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">设置</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished">联系人</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation type="unfinished">通话记录</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished">电话</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished">短信</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation type="unfinished">黑名单</translation>
+    </message>
+    <message>
+        <source>VT Market</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PNP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BS-IM&amp;P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation type="unfinished">图库</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished">音乐</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished">电子邮件</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation type="unfinished">诊断</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation type="unfinished">下载</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished">浏览器</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation type="unfinished">IP 归属地</translation>
+    </message>
+    <message>
+        <source>Lync Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FileManager</source>
+        <translation type="unfinished">文件管理</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished">计算器</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished">日历</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation type="unfinished">时钟</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished">备份</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">相机</translation>
+    </message>
+    <message>
+        <source>Conf</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FTPServer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation type="unfinished">录音机</translation>
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <translation type="unfinished">语音信箱</translation>
+    </message>
+    <message>
+        <source>MPK(3X4)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(2X4)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MPK(4X4)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DigitalClock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AnalogClock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SystemSettings(5X1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SystemSettings(3X1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RSSNews</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PhoneWidget</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bookmarks(2X2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WeatherForecast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(4X3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(4X2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(2X2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Account(Fixed)</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Fenzic_LayoutConfigWidget</name>
@@ -265,7 +2217,7 @@
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">启用</translation>
     </message>
     <message>
         <source>Custom Language:</source>
@@ -324,7 +2276,7 @@
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">选择</translation>
     </message>
     <message>
         <source>Property:</source>
@@ -638,6 +2590,30 @@
         <source>tools</source>
         <translation>工具</translation>
     </message>
+    <message>
+        <source>Add Third Party Application</source>
+        <translation>添加第三方应用</translation>
+    </message>
+    <message>
+        <source>Add Third-Party Application</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>apk not supported or parse error, please contact with us to help resolve this problem.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The APK file cannot be copied into the package.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>An application is being added. Please wait until it has been added.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the import of an application</source>
+        <translation>应用导入</translation>
+    </message>
 </context>
 <context>
     <name>Fenzic_OtherSettingWidget</name>
@@ -879,7 +2855,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">浏览</translation>
     </message>
     <message>
         <source>Interval Between Every Two Pictures:</source>
@@ -1261,6 +3237,53 @@
     <message>
         <source>Please wait until %1 has finished.</source>
         <translation>请等待%1完成。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetEsquin</name>
+    <message>
+        <source>Config Setting</source>
+        <translation type="unfinished">配置设置</translation>
+    </message>
+    <message>
+        <source>App Setting</source>
+        <translation type="unfinished">应用设置</translation>
+    </message>
+    <message>
+        <source>Contacts Setting</source>
+        <translation type="unfinished">联系人设置</translation>
+    </message>
+    <message>
+        <source>Layout Setting</source>
+        <translation type="unfinished">布局设置</translation>
+    </message>
+    <message>
+        <source>Screen Setting</source>
+        <translation type="unfinished">屏幕设置</translation>
+    </message>
+    <message>
+        <source>Account Setting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screensaver Setting</source>
+        <translation type="unfinished">屏保设置</translation>
+    </message>
+    <message>
+        <source>Language&amp;&amp;keybord</source>
+        <translation type="unfinished">语言和键盘</translation>
+    </message>
+    <message>
+        <source>TaskBar Setting</source>
+        <translation type="unfinished">任务栏设置</translation>
+    </message>
+    <message>
+        <source>Widget Setting</source>
+        <translation type="unfinished">小部件设置</translation>
+    </message>
+    <message>
+        <source>Language&amp;&amp;keyboard</source>
+        <translation type="unfinished">语言和键盘</translation>
     </message>
 </context>
 <context>
