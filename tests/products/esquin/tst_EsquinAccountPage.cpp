@@ -56,6 +56,9 @@ private slots:
         QVERIFY(m_setting->isSaved());
         QVERIFY(!m_page->account(0)->icon(0).isNull());
         QCOMPARE(edit("authPwdLineEdit")->echoMode(), QLineEdit::Password);
+        // The file carries no voice-mail ID, so the page offers no field for it.
+        QVERIFY(edit("nameLineEdit")->isVisibleTo(m_page));
+        QVERIFY(!edit("voiceMailLineEdit")->isVisibleTo(m_page));
         QVERIFY(m_setting->saveResult());
         QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<acct-config>\n";
         for (int n = 1; n <= 6; ++n)
