@@ -59,6 +59,9 @@ struct ProductMenuData
     CheckRuleTable checkRules;
     QVector<MenuScreensaverChoice> screensaverChoices;
     QStringList appletsWithoutDisplayName; // applets whose display name cannot be edited
+    // An imported APK that carries a home-screen widget makes the editor ask
+    // the widget's size and announce it to the layout as a second entry.
+    bool asksAppletSize = false;
 
     // The label row of funcName (exact, case-sensitive), or nullptr.
     const MenuLabel* labelOf(const QString& funcName) const;

@@ -30,7 +30,14 @@ namespace {
     QT_TRANSLATE_NOOP("Esquin_Menu", "Operation Error"),
     QT_TRANSLATE_NOOP("Esquin_Menu", "Can not move applet in to Folder,Place on top."),
     QT_TRANSLATE_NOOP("Esquin_Menu", "select icon dialog"), QT_TRANSLATE_NOOP("Esquin_Menu", "/home"),
-    QT_TRANSLATE_NOOP("Esquin_Menu", "Image File(*.png *.jpg *.bmp)")};
+    QT_TRANSLATE_NOOP("Esquin_Menu", "Image File(*.png *.jpg *.bmp)"),
+    QT_TRANSLATE_NOOP("Esquin_Menu", "Add Third Party Application"),
+    QT_TRANSLATE_NOOP("Esquin_Menu", "Add Third-Party Application"),
+    QT_TRANSLATE_NOOP("Esquin_Menu",
+                      "apk not supported or parse error, please contact with us to help resolve this problem."),
+    QT_TRANSLATE_NOOP("Esquin_Menu", "The APK file cannot be copied into the package."),
+    QT_TRANSLATE_NOOP("Esquin_Menu", "An application is being added. Please wait until it has been added."),
+    QT_TRANSLATE_NOOP("Esquin_Menu", "the import of an application")};
 
 // Applications whose label is their func-name; the reverse lookup knows them
 // under the same text.
@@ -133,6 +140,7 @@ ProductMenuData makeEsquinMenuData()
          {"Calendar", {"Calendar applet"}}},
         {{{"Phone", "Conf", "Voice Mail"}, true}, {{"Gallery", "Camera"}, false}});
     d.screensaverChoices = {{1, "flickr"}, {2, "phanfare"}, {4, "photobucket"}, {8, "world_photo"}};
+    d.asksAppletSize = true;
     d.appletsWithoutDisplayName = QStringList{"Contacts_applet", "internetradio_applet", "news_videos_applet",
                                               "BLF_applet"};
     return d;

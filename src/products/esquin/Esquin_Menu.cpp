@@ -2,10 +2,13 @@
 
 #include "EsquinMenuData.h"
 #include "Esquin_AddLinkDialog.h"
+#include "Esquin_AddThirdPartyAppletDialog.h"
+#include "Esquin_AddThirdPartyDialog.h"
 #include "Esquin_AppTreeWidget.h"
 #include "ProductMenuData.h"
 
-Esquin_Menu::Esquin_Menu(QWidget* parent) : MenuEditor(esquinMenuData(), new Esquin_AppTreeWidget(nullptr), parent)
+Esquin_Menu::Esquin_Menu(QWidget* parent)
+    : MenuAppImportEditor(esquinMenuData(), new Esquin_AppTreeWidget(nullptr), parent)
 {
 }
 
@@ -18,12 +21,18 @@ QString Esquin_Menu::displayNameToFuncName(const QString& displayText) const
     return QString();
 }
 
-// Importing applications from APK files comes with the shared import; until
-// then the context menu's entry leads here and does nothing.
-void Esquin_Menu::addThirdParty_Slot() {}
-
 bool Esquin_Menu::askNewFolder(QString* name, QString* iconPath)
 {
     Esquin_AddLinkDialog dialog(this);
     return dialog.askFolder(m_data.newFolderIcon, t("AddFolder"), name, iconPath);
+}
+
+ThirdAppDialog* Esquin_Menu::createThirdAppDialog()
+{
+    return new Esquin_AddThirdPartyDialog(this);
+}
+
+AppletSizeDialog* Esquin_Menu::createAppletSizeDialog()
+{
+    return new Esquin_AddThirdPartyAppletDialog(this);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The launcher menu editor of the Esquin page ("App Setting"): the shared
-// editor with the Esquin menu data, its folder dialog, and the reverse label
-// lookup only this product has.
+// editor with the Esquin menu data, its dialogs, the import of applications
+// from APK files (which asks the size of a home-screen widget they carry),
+// and the reverse label lookup only this product has.
 
-#include "MenuEditor.h"
+#include "MenuAppImportEditor.h"
 
-class Esquin_Menu : public MenuEditor
+class Esquin_Menu : public MenuAppImportEditor
 {
     Q_OBJECT
 public:
@@ -20,9 +21,8 @@ public:
     // settings_config.xml (and the contacts entry) follow the flags byte.
     void pageChoiceChanged() { setSaveFlag_Slot(); }
 
-protected slots:
-    void addThirdParty_Slot() override;
-
 protected:
     bool askNewFolder(QString* name, QString* iconPath) override;
+    ThirdAppDialog* createThirdAppDialog() override;
+    AppletSizeDialog* createAppletSizeDialog() override;
 };

@@ -1,0 +1,233 @@
+// Applications added to the Esquin menu from APK files: the application and,
+// for an APK with a home-screen widget, the widget with the size the user
+// gives; a failed import; and, through the page's own dialogs, a package
+// saved, packed, unpacked and read back with the application in it.
+#include "AppGlobals.h"
+#include "Archiver.h"
+#include "BusyState.h"
+#include "EsquinModuleReset.h"
+#include "Esquin_AddThirdPartyAppletDialog.h"
+#include "Esquin_AddThirdPartyDialog.h"
+#include "Esquin_Menu.h"
+#include "Esquin_MenuSetting.h"
+#include "MenuRow.h"
+#include "MenuTreeWidget.h"
+#include "ScriptedPrompt.h"
+#include "TestMain.h"
+#include "WidgetEsquin.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+QString apkFixture(const char* name)
+{
+    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/testdata/") + QLatin1String(name);
+}
+
+// The editor with scripted answers in place of its two dialogs.
+class ScriptedMenu : public Esquin_Menu
+{
+public:
+    QString name;
+    QString apk;
+    QSize widgetCells; // empty: the size question is cancelled
+    int sizeQuestions = 0;
+
+    // Runs one import to its end and gives the verdict.
+    bool importApk(const QString& displayName, const QString& path)
+    {
+        name = displayName;
+        apk = path;
+        QSignalSpy verdict(this, &Esquin_Menu::signal_parse_result);
+        addThirdParty_Slot();
+        return verdict.wait(20000) && verdict.first().at(0).toBool();
+    }
+
+protected:
+    bool askThirdApp(QString* displayName, QString* apkPath, QString*) override
+    {
+        *displayName = name;
+        *apkPath = apk;
+        return true;
+    }
+    bool askAppletSize(int* width, int* height) override
+    {
+        ++sizeQuestions;
+        *width = widgetCells.width();
+        *height = widgetCells.height();
+        return !widgetCells.isEmpty();
+    }
+};
+
+QStringList announcements(const QSignalSpy& spy)
+{
+    QStringList out;
+    for (const QList<QVariant>& a : spy) {
+        const QSize cells = a.at(3).toSize();
+        out << QStringLiteral("%1 %2 %3 %4x%5")
+                   .arg(a.at(0).toString(), a.at(1).toString(), a.at(2).toString())
+                   .arg(cells.width())
+                   .arg(cells.height());
+    }
+    return out;
+}
+
+// Fills the next modal dialog of type Dialog once it is open (the size
+// question comes only after the APK has been read on the pool).
+template <class Dialog, class Fill>
+void answerNext(Fill fill)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, fill] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            fill(dialog);
+        }
+    });
+    poll->start();
+}
+
+} // namespace
+
+class TestEsquinApkImport : public QObject
+{
+    Q_OBJECT
+    ScriptedPrompt m_prompt;
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
+            QSKIP("7z is not installed");
+    }
+
+    void init()
+    {
+        QVERIFY(resetEsquinModule());
+        m_prompt.clear();
+    }
+
+    void widgetsGetTheirSize_data()
+    {
+        QTest::addColumn<QString>("apk");
+        QTest::addColumn<QSize>("cells");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QStringList>("announced");
+        const QString app = QStringLiteral("Volume a2dp.Vol a2dp.Vol.main 1x1");
+        QTest::newRow("widget 2 by 3") << "apk_launcher_widget.apk" << QSize(2, 3) << 1
+                                       << QStringList({app, "Volume_applet a2dp.Vol a2dp.Vol.Widget 2x3"});
+        QTest::newRow("widget 5 by 1") << "apk_launcher_widget.apk" << QSize(5, 1) << 1
+                                       << QStringList({app, "Volume_applet a2dp.Vol a2dp.Vol.Widget 5x1"});
+        QTest::newRow("size not given") << "apk_launcher_widget.apk" << QSize() << 1 << QStringList({app});
+        QTest::newRow("no widget")
+            << "apk_bare_name.apk" << QSize(2, 2) << 0
+            << QStringList({"Volume org.t0t0.androguard.TC org.t0t0.androguard.TC.TCActivity 1x1"});
+    }
+    void widgetsGetTheirSize()
+    {
+        QFETCH(QString, apk);
+        QFETCH(QSize, cells);
+        QFETCH(int, questions);
+        QFETCH(QStringList, announced);
+        ScriptedMenu menu;
+        menu.widgetCells = cells;
+        QSignalSpy layout(&menu, &MenuEditor::addFinished);
+        const int rows = menu.treeWidget()->topLevelItemCount();
+        QVERIFY(menu.importApk(QStringLiteral("Volume"), apkFixture(apk.toLatin1().constData())));
+        QCOMPARE(menu.sizeQuestions, questions);
+        QCOMPARE(announcements(layout), announced);
+        QVERIFY(!BusyState::isBusy());
+
+        // The application has its entry whatever became of its widget.
+        QCOMPARE(menu.treeWidget()->topLevelItemCount(), rows + 1);
+        QTreeWidgetItem* row = menu.treeWidget()->topLevelItem(0);
+        QCOMPARE(row->text(LabelColumn), QStringLiteral("Volume"));
+        QCOMPARE(MenuRow::kind(row), QStringLiteral("thirdApp"));
+        QCOMPARE(MenuRow::text(row, ApkNameColumn), QFileInfo(apk).completeBaseName());
+        QVERIFY(QFile::exists(QStringLiteral("tmp/apk/") + apk));
+        QVERIFY(!menu.isSaved());
+    }
+
+    void badApkAddsNothing()
+    {
+        ScriptedMenu menu;
+        menu.widgetCells = QSize(1, 1);
+        QSignalSpy layout(&menu, &MenuEditor::addFinished);
+        const int rows = menu.treeWidget()->topLevelItemCount();
+        QVERIFY(!menu.importApk(QStringLiteral("Bad"), apkFixture("apk_no_launcher.apk")));
+        QCOMPARE(layout.count(), 0);
+        QCOMPARE(menu.sizeQuestions, 0);
+        QCOMPARE(m_prompt.texts(QStringLiteral("warning")),
+                 QStringList({"apk not supported or parse error, please contact with us to help resolve this "
+                              "problem."}));
+        QCOMPARE(m_prompt.shown.first().title, QStringLiteral("Add Third-Party Application"));
+        QCOMPARE(menu.treeWidget()->topLevelItemCount(), rows);
+        QVERIFY(QDir(QStringLiteral("tmp/apk")).isEmpty());
+        QVERIFY(menu.isSaved());
+        QVERIFY(!BusyState::isBusy());
+    }
+
+    // The page's own dialogs, and the package carrying the application.
+    void importedApplicationTravelsInThePackage()
+    {
+        auto page = std::make_unique<WidgetEsquin>();
+        page->init();
+        QVERIFY(page->saveAll());
+        auto* menuPage = static_cast<Esquin::Esquin_MenuSetting*>(page->settings.at(0));
+        Esquin_Menu* menu = menuPage->menuWidget();
+        QSignalSpy toLayout(menuPage, &MenuSetting::menuAddFinished);
+        QSignalSpy verdict(menu, &Esquin_Menu::signal_parse_result);
+
+        answerNext<Esquin_AddThirdPartyDialog>([](Esquin_AddThirdPartyDialog* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Add Third Party Application"));
+            QCOMPARE(d->iconPath(), QStringLiteral("./config/third_party.png"));
+            d->setDisplayName(QStringLiteral("Volume"));
+            d->setApkPath(apkFixture("apk_launcher_widget.apk"));
+            d->addButton()->click();
+            // The widget's size is asked once the APK has been read.
+            answerNext<Esquin_AddThirdPartyAppletDialog>([](Esquin_AddThirdPartyAppletDialog* s) {
+                s->widthEdit()->setText(QStringLiteral("3"));
+                s->heightEdit()->setText(QStringLiteral("2"));
+                s->addButton()->click();
+            });
+        });
+        QMetaObject::invokeMethod(menu, "addThirdParty_Slot");
+        QTRY_COMPARE_WITH_TIMEOUT(verdict.count(), 1, 20000);
+        QVERIFY(verdict.first().at(0).toBool());
+        QCOMPARE(toLayout.count(), 2);
+        QCOMPARE(toLayout.at(1).at(0).toString(), QStringLiteral("Volume_applet"));
+        QCOMPARE(toLayout.at(1).at(3).toSize(), QSize(3, 2));
+        QVERIFY(!page->allSaved());
+
+        QVERIFY(page->saveAll());
+        const QStringList entries =
+            QDir(QStringLiteral("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QVERIFY(packZip(QStringLiteral("esquincust.zip"), entries, QStringLiteral("tmp")).ok);
+        QVERIFY(QDir(QStringLiteral("tmp")).removeRecursively());
+        QVERIFY(extractArchive(QStringLiteral("esquincust.zip"), QStringLiteral("tmp")).ok);
+
+        toLayout.clear();
+        page->openAll();
+        QTreeWidgetItem* row = MenuRow::findByKey(menu->treeWidget()->invisibleRootItem(), MenuKind::ThirdApp,
+                                                  QStringLiteral("apk_launcher_widget"));
+        QVERIFY(row);
+        QCOMPARE(row->text(LabelColumn), QStringLiteral("Volume"));
+        QCOMPARE(MenuRow::text(row, PackageNameColumn), QStringLiteral("a2dp.Vol"));
+        QCOMPARE(MenuRow::text(row, ClassNameColumn), QStringLiteral("a2dp.Vol.main"));
+        QVERIFY(!toLayout.isEmpty());
+        QCOMPARE(toLayout.first().at(0).toString(), QStringLiteral("Volume"));
+        QVERIFY(page->allSaved());
+        QVERIFY(page->saveAll());
+        QVERIFY(QFile::exists(QStringLiteral("tmp/apk/apk_launcher_widget.apk")));
+    }
+};
+
+VC_TEST_MAIN(TestEsquinApkImport)
+#include "tst_EsquinApkImport.moc"
