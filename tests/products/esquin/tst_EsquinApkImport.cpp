@@ -17,6 +17,7 @@
 #include "WidgetEsquin.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -48,7 +49,17 @@ public:
         return verdict.wait(20000) && verdict.first().at(0).toBool();
     }
 
+    // The context menu's delete on the first row.
+    void deleteFirstRow()
+    {
+        QTreeWidgetItem* row = treeWidget()->topLevelItem(0);
+        treeWidget()->scrollToItem(row);
+        customContextMenuRequested_Slot(treeWidget()->visualItemRect(row).center());
+        deleteItem_Slot();
+    }
+
 protected:
+    void showContextMenu(QMenu*) override {}
     bool askThirdApp(QString* displayName, QString* apkPath, QString*) override
     {
         *displayName = name;
@@ -172,6 +183,34 @@ private slots:
         QVERIFY(QDir(QStringLiteral("tmp/apk")).isEmpty());
         QVERIFY(menu.isSaved());
         QVERIFY(!BusyState::isBusy());
+    }
+
+    // A deleted application's APK waits in apkTmp: rereading the saved menu
+    // brings it back, the next save discards it.
+    void deletedApplicationsApk()
+    {
+        ScriptedMenu menu;
+        menu.resize(800, 480);
+        menu.show();
+        QVERIFY(menu.importApk(QStringLiteral("Game"), apkFixture("apk_alias.apk")));
+        QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
+        QSignalSpy gone(&menu, &MenuEditor::signalDelThirdApp);
+
+        menu.deleteFirstRow();
+        QCOMPARE(gone.count(), 1);
+        QCOMPARE(gone.first().at(0).toString(), QStringLiteral("Game"));
+        QVERIFY(QFile::exists(QStringLiteral("tmp/apkTmp/apk_alias.apk")));
+        QVERIFY(!QFile::exists(QStringLiteral("tmp/apk/apk_alias.apk")));
+
+        QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
+        QVERIFY(QFile::exists(QStringLiteral("tmp/apk/apk_alias.apk")));
+        QCOMPARE(menu.treeWidget()->topLevelItem(0)->text(LabelColumn), QStringLiteral("Game"));
+
+        menu.deleteFirstRow();
+        QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
+        menu.removeApkTmp();
+        QVERIFY(QDir(QStringLiteral("tmp/apk")).isEmpty());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("tmp/apkTmp")));
     }
 
     // The page's own dialogs, and the package carrying the application.
