@@ -377,6 +377,34 @@ private slots:
         QVERIFY(!menu.isSaved());
     }
 
+    void savedOnlyWhenBothFilesAreWritten_data()
+    {
+        productColumn();
+        QTest::addColumn<QString>("blocked"); // made a folder, so that it cannot be written
+        QTest::addColumn<bool>("saved");
+        for (const char* name : {"fenzic", "esquin"}) {
+            const QByteArray n(name);
+            QTest::newRow((n + " both written").constData()) << name << QString() << true;
+            QTest::newRow((n + " no menu.xml").constData()) << name << "tmp/menu.xml" << false;
+            QTest::newRow((n + " no settings_config.xml").constData()) << name << "tmp/settings_config.xml" << false;
+        }
+    }
+    void savedOnlyWhenBothFilesAreWritten()
+    {
+        QFETCH(QString, productName);
+        QFETCH(QString, blocked);
+        QFETCH(bool, saved);
+        ProductMenu menu(product(productName).data());
+        QTreeWidgetItem* email = rowOf(menu.treeWidget()->invisibleRootItem(), QStringLiteral("Email"));
+        MenuRow::setChecked(email, false);
+        emit menu.treeWidget()->itemClicked(email, 0);
+        QVERIFY(!menu.isSaved());
+        if (!blocked.isNull())
+            QVERIFY(QDir().mkpath(blocked));
+        QCOMPARE(menu.writeFile(QStringLiteral("tmp/menu.xml")), saved);
+        QCOMPARE(menu.isSaved(), saved);
+    }
+
     void bootChoices_data()
     {
         productColumn();
