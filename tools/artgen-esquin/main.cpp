@@ -111,11 +111,13 @@ int main(int argc, char** argv)
                                        e.attribute(QStringLiteral("applet-height")).toInt())
                                : roundel(func, 72, 72);
         ok = save(img, folder + QStringLiteral("/menuicon/") + file + QStringLiteral(".png")) && ok;
-        menuIcons << alias + QStringLiteral(".png") << QStringLiteral("esquin_menu/menuicon/") + file + QStringLiteral(".png");
+        menuIcons << alias + QStringLiteral(".png")
+                  << QStringLiteral("esquin_menu/menuicon/") + file + QStringLiteral(".png");
     }
 
     QStringList rows;
-    for (const char* name : {"Contacts", "Advance", "Layout", "Screen", "Taskbar", "ScreenSaver", "Language"}) {
+    for (const char* name :
+         {"Contacts", "Advance", "Layout", "Screen", "Taskbar", "ScreenSaver", "Language"}) {
         const QString file = QStringLiteral("Esquin_") + QLatin1String(name) + QStringLiteral(".png");
         ok = save(roundel(QLatin1String(name), 48, 48), folder + QStringLiteral("/SettingLog/") + file) && ok;
         rows << file << QStringLiteral("esquin_menu/SettingLog/") + file;
@@ -126,7 +128,8 @@ int main(int argc, char** argv)
         return 1;
     QTextStream out(&qrc);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n    <qresource prefix=\"/\">\n"
-        << "        <file alias=\"Esquin_menuAll.xml\">esquin_menu/Esquin_menuAll.xml</file>\n    </qresource>\n";
+        << "        <file alias=\"Esquin_menuAll.xml\">esquin_menu/Esquin_menuAll.xml</file>\n    "
+           "</qresource>\n";
     auto section = [&out](const char* prefix, const QStringList& pairs) {
         out << "    <qresource prefix=\"" << prefix << "\">\n";
         for (int i = 0; i + 1 < pairs.size(); i += 2)

@@ -22,6 +22,7 @@ QVector<ConfigTabRow> pageGroupRows(const QString& iconPrefix)
     };
     QVector<ConfigTabRow> rows;
     for (const Row& r : kRows)
-        rows.append({r.label, iconPrefix + QLatin1String(r.picture) + QStringLiteral(".png"), r.mask, r.row, r.column});
+        rows.append({r.label, iconPrefix + QLatin1String(r.picture) + QStringLiteral(".png"), r.mask, r.row,
+                     r.column});
     return rows;
 }

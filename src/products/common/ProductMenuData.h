@@ -34,7 +34,7 @@ struct ProductMenuData
     QString menuVersion;         // the version attribute of menu.xml
     QString iconPrefix;          // built-in row icon: prefix + picture name + ".png"
     // Values most products share; a product sets only those it has otherwise.
-    QString linkIconFolder = QStringLiteral("./config/");         // link icon: folder + label + ".png"
+    QString linkIconFolder = QStringLiteral("./config/");        // link icon: folder + label + ".png"
     QString newFolderIcon = QStringLiteral("./config/file.png"); // the icon a new folder is offered
 
     QVector<MenuLabel> labels;        // built-in entries

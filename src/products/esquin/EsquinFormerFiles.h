@@ -11,4 +11,5 @@ extern QString Esquin_phonebookConfigFile, Esquin_settingsConfigFile;
 
 // Nothing in the product assigns these: every page keeps its default name.
 extern QString Esquin_accountConfigFile, Esquin_languageConfigFile, Esquin_screensaverConfigFile,
-    Esquin_backgroundConfigFile, Esquin_layoutConfigFile, Esquin_fivewidgetorderConfigFile, Esquin_taskbarConfigFile;
+    Esquin_backgroundConfigFile, Esquin_layoutConfigFile, Esquin_fivewidgetorderConfigFile,
+    Esquin_taskbarConfigFile;

@@ -39,7 +39,8 @@ void WidgetEsquin::createSettings()
     // account_config.xml. The page owns it, as the list owns the listed ones.
     auto* account = new Esquin_AccountSetting(file("/account_config.xml"), tr("Account Setting"));
     account->setParent(this);
-    auto* screensaver = new Esquin_ScreensaverSetting(file("/screensaver_config.xml"), tr("Screensaver Setting"));
+    auto* screensaver =
+        new Esquin_ScreensaverSetting(file("/screensaver_config.xml"), tr("Screensaver Setting"));
     auto* language = new Esquin_MaintenanceSetting(file("/maintenance_config.xml"), tr("Language&&keybord"));
     auto* taskbar = new Esquin_TaskBarSetting(file("/taskbar_config.xml"), tr("TaskBar Setting"));
     auto* widgets = new Esquin_OtherSetting(file("/fivewidgetorder_config.xml"), tr("Widget Setting"));
@@ -48,12 +49,15 @@ void WidgetEsquin::createSettings()
     // The menu and the home screens report to each other; the home screens
     // give the wallpaper page its screens; the widget page gives the layout
     // its soft-key type.
-    connect(menu, &Esquin_MenuSetting::signalDelThirdApp, layout, &Esquin_LayoutSetting::delThirdPartyAppFinished);
-    connect(menu, &Esquin_MenuSetting::menuAddFinished, layout, &Esquin_LayoutSetting::addThirdPartyAppFinished);
+    connect(menu, &Esquin_MenuSetting::signalDelThirdApp, layout,
+            &Esquin_LayoutSetting::delThirdPartyAppFinished);
+    connect(menu, &Esquin_MenuSetting::menuAddFinished, layout,
+            &Esquin_LayoutSetting::addThirdPartyAppFinished);
     connect(menu, &Esquin_MenuSetting::menuItemCheckStateChanged, layout,
             &Esquin_LayoutSetting::menuIconCheckStateChanged);
     connect(layout, &Esquin_LayoutSetting::appletChanged, menu, &Esquin_MenuSetting::appletChanged);
-    connect(layout, &Esquin_LayoutSetting::screenCountConfig, screen, &Esquin_ScreenSetting::changeScreenCount);
+    connect(layout, &Esquin_LayoutSetting::screenCountConfig, screen,
+            &Esquin_ScreenSetting::changeScreenCount);
     connect(layout, &Esquin_LayoutSetting::homeScreenConfig, screen, &Esquin_ScreenSetting::changeHomeScreen);
     // A box of tab 0 switches its page's tab and is an edit of the menu page,
     // which writes the choice into settings_config.xml.
@@ -75,10 +79,9 @@ void WidgetEsquin::on_flagConfigChanged()
         return;
     // Tab 2 + i follows kTabGroups[i]; the language and task bar tabs come in
     // that order although their bits do not.
-    static const unsigned char kTabGroups[] = {PageGroupFlag::Contacts,    PageGroupFlag::Layout,
-                                               PageGroupFlag::Screen,      PageGroupFlag::ScreenSaver,
-                                               PageGroupFlag::Language,    PageGroupFlag::Taskbar,
-                                               PageGroupFlag::Other};
+    static const unsigned char kTabGroups[] = {
+        PageGroupFlag::Contacts, PageGroupFlag::Layout,  PageGroupFlag::Screen, PageGroupFlag::ScreenSaver,
+        PageGroupFlag::Language, PageGroupFlag::Taskbar, PageGroupFlag::Other};
     int tab = 2;
     for (unsigned char group : kTabGroups)
         tabWidget->setTabEnabled(tab++, (flagConfig & group) != 0);
@@ -89,8 +92,8 @@ void WidgetEsquin::retranslateUi()
     if (!tabWidget)
         return;
     // The language tab's text differs from the one createSettings gave it.
-    const QString titles[] = {tr("Config Setting"),  tr("App Setting"),         tr("Contacts Setting"),
-                              tr("Layout Setting"),  tr("Screen Setting"),      tr("Screensaver Setting"),
+    const QString titles[] = {tr("Config Setting"),     tr("App Setting"),     tr("Contacts Setting"),
+                              tr("Layout Setting"),     tr("Screen Setting"),  tr("Screensaver Setting"),
                               tr("Language&&keyboard"), tr("TaskBar Setting"), tr("Widget Setting")};
     const int last = qMin(settings.size(), tabWidget->count() - 1);
     for (int i = 0; i <= last && i < int(std::size(titles)); ++i)

@@ -11,12 +11,15 @@ public:
     explicit WidgetEsquin(QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
 
     void createSettings() override;
-    void retranslateUi();
 
 public slots:
     // Enables tabs 2 to 8 from their page groups' bits of Esquin::flagConfig.
     void on_flagConfigChanged();
 
 protected:
+    // On a language change the tab titles are set again.
     void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
 };

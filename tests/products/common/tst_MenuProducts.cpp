@@ -122,25 +122,27 @@ private slots:
     {
         productColumn();
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("fenzic") << "fenzic"
-                                << split("Account(2X2) applet|Account(4X2) applet|Account(4X3) applet|"
-                                         "Account(Fixed) applet|FileManager|Browser|Downloads|Gallery|BlackList|SMS|"
-                                         "Phone|Call History|Contacts|Settings|VT Market|PNP|BS-IM&P|Music|Email|"
-                                         "Diagnosis|IP Location|Lync Setup|Calendar|Calculator|Clock|Backup|Camera|"
-                                         "Conf|FTPServer|MPK|Recorder|Voice Mail|MPK(4X4) applet|MPK(3X4) applet|"
-                                         "MPK(2X4) applet|Bookmarks(2X2) applet|DigitalClock applet|"
-                                         "AnalogClock applet|Calendar applet|Music applet|RSSNews applet|"
-                                         "PhoneWidget applet|WeatherForecast applet|SystemSettings(5X1) applet|"
-                                         "SystemSettings(3X1) applet");
-        QTest::newRow("esquin") << "esquin"
-                                << split("Account(3X2) applet|Account(5X2) applet|Account(5X3) applet|FileManager|"
-                                         "Browser|Downloads|Gallery|BlackList|SMS|Phone|Call History|Contacts|"
-                                         "Settings|VT Market|PNP|BS-IM&P|Music|Email|Diagnosis|IP Location|"
-                                         "Lync Setup|Calendar|Calculator|Clock|Backup|Camera|FTPServer|MPK|"
-                                         "Recorder|MPK(5X3) applet|MPK(4X3) applet|MPK(2X3) applet|"
-                                         "DigitalClock applet|AnalogClock applet|Calendar applet|Music applet|"
-                                         "RSSNews applet|Bookmarks(3X2) applet|WeatherForecast applet|"
-                                         "SystemSettings(5X1) applet|SystemSettings(3X1) applet");
+        QTest::newRow("fenzic")
+            << "fenzic"
+            << split("Account(2X2) applet|Account(4X2) applet|Account(4X3) applet|"
+                     "Account(Fixed) applet|FileManager|Browser|Downloads|Gallery|BlackList|SMS|"
+                     "Phone|Call History|Contacts|Settings|VT Market|PNP|BS-IM&P|Music|Email|"
+                     "Diagnosis|IP Location|Lync Setup|Calendar|Calculator|Clock|Backup|Camera|"
+                     "Conf|FTPServer|MPK|Recorder|Voice Mail|MPK(4X4) applet|MPK(3X4) applet|"
+                     "MPK(2X4) applet|Bookmarks(2X2) applet|DigitalClock applet|"
+                     "AnalogClock applet|Calendar applet|Music applet|RSSNews applet|"
+                     "PhoneWidget applet|WeatherForecast applet|SystemSettings(5X1) applet|"
+                     "SystemSettings(3X1) applet");
+        QTest::newRow("esquin")
+            << "esquin"
+            << split("Account(3X2) applet|Account(5X2) applet|Account(5X3) applet|FileManager|"
+                     "Browser|Downloads|Gallery|BlackList|SMS|Phone|Call History|Contacts|"
+                     "Settings|VT Market|PNP|BS-IM&P|Music|Email|Diagnosis|IP Location|"
+                     "Lync Setup|Calendar|Calculator|Clock|Backup|Camera|FTPServer|MPK|"
+                     "Recorder|MPK(5X3) applet|MPK(4X3) applet|MPK(2X3) applet|"
+                     "DigitalClock applet|AnalogClock applet|Calendar applet|Music applet|"
+                     "RSSNews applet|Bookmarks(3X2) applet|WeatherForecast applet|"
+                     "SystemSettings(5X1) applet|SystemSettings(3X1) applet");
     }
     void catalogueRows()
     {
@@ -174,23 +176,55 @@ private slots:
         productColumn();
         QTest::addColumn<QString>("funcName");
         QTest::addColumn<QString>("label");
-        QTest::newRow("fenzic MPK 6") << "fenzic" << "MPK(6X1) applet" << "MPK(4X4) applet";
-        QTest::newRow("fenzic Account 2") << "fenzic" << "Account(2X1) applet" << "Account(2X2) applet";
-        QTest::newRow("esquin MPK 6") << "esquin" << "MPK(6X1) applet" << "MPK(5X3) applet";
-        QTest::newRow("esquin MPK 4") << "esquin" << "MPK(4X1) applet" << "MPK(4X3) applet";
-        QTest::newRow("esquin MPK 2") << "esquin" << "MPK(2X1) applet" << "MPK(2X3) applet";
-        QTest::newRow("esquin Account 6") << "esquin" << "Account(6X1) applet" << "Account(5X3) applet";
-        QTest::newRow("esquin Account 4") << "esquin" << "Account(4X1) applet" << "Account(5X2) applet";
-        QTest::newRow("esquin Account 2") << "esquin" << "Account(2X1) applet" << "Account(3X2) applet";
-        QTest::newRow("esquin SMS") << "esquin" << "VtMessage" << "SMS";
-        QTest::newRow("esquin BS") << "esquin" << "BroadsoftXmpp" << "BS-IM&P";
-        QTest::newRow("esquin same name") << "esquin" << "Clock" << "Clock";
-        QTest::newRow("esquin not in catalogue") << "esquin" << "Voice Mail" << "Voice Mail";
-        QTest::newRow("esquin fixed account") << "esquin" << "Account(Fixed) applet" << "Account(Fixed) applet";
+        QTest::newRow("fenzic MPK 6") << "fenzic"
+                                      << "MPK(6X1) applet"
+                                      << "MPK(4X4) applet";
+        QTest::newRow("fenzic Account 2") << "fenzic"
+                                          << "Account(2X1) applet"
+                                          << "Account(2X2) applet";
+        QTest::newRow("esquin MPK 6") << "esquin"
+                                      << "MPK(6X1) applet"
+                                      << "MPK(5X3) applet";
+        QTest::newRow("esquin MPK 4") << "esquin"
+                                      << "MPK(4X1) applet"
+                                      << "MPK(4X3) applet";
+        QTest::newRow("esquin MPK 2") << "esquin"
+                                      << "MPK(2X1) applet"
+                                      << "MPK(2X3) applet";
+        QTest::newRow("esquin Account 6") << "esquin"
+                                          << "Account(6X1) applet"
+                                          << "Account(5X3) applet";
+        QTest::newRow("esquin Account 4") << "esquin"
+                                          << "Account(4X1) applet"
+                                          << "Account(5X2) applet";
+        QTest::newRow("esquin Account 2") << "esquin"
+                                          << "Account(2X1) applet"
+                                          << "Account(3X2) applet";
+        QTest::newRow("esquin SMS") << "esquin"
+                                    << "VtMessage"
+                                    << "SMS";
+        QTest::newRow("esquin BS") << "esquin"
+                                   << "BroadsoftXmpp"
+                                   << "BS-IM&P";
+        QTest::newRow("esquin same name") << "esquin"
+                                          << "Clock"
+                                          << "Clock";
+        QTest::newRow("esquin not in catalogue") << "esquin"
+                                                 << "Voice Mail"
+                                                 << "Voice Mail";
+        QTest::newRow("esquin fixed account") << "esquin"
+                                              << "Account(Fixed) applet"
+                                              << "Account(Fixed) applet";
         // A name the tables do not hold stands for itself.
-        QTest::newRow("esquin other case") << "esquin" << "mpk" << "mpk";
-        QTest::newRow("esquin a link's name") << "esquin" << "Portal" << "Portal";
-        QTest::newRow("esquin empty") << "esquin" << "" << "";
+        QTest::newRow("esquin other case") << "esquin"
+                                           << "mpk"
+                                           << "mpk";
+        QTest::newRow("esquin a link's name") << "esquin"
+                                              << "Portal"
+                                              << "Portal";
+        QTest::newRow("esquin empty") << "esquin"
+                                      << ""
+                                      << "";
     }
     void labels()
     {
@@ -204,8 +238,10 @@ private slots:
     {
         productColumn();
         QTest::addColumn<QString>("version");
-        QTest::newRow("fenzic") << "fenzic" << "4";
-        QTest::newRow("esquin") << "esquin" << "5";
+        QTest::newRow("fenzic") << "fenzic"
+                                << "4";
+        QTest::newRow("esquin") << "esquin"
+                                << "5";
     }
     void menuVersionRoundTrip()
     {
@@ -266,8 +302,10 @@ private slots:
         for (const char* name : {"fenzic", "esquin"}) {
             const QByteArray n(name);
             QTest::newRow((n + " all").constData()) << name << 0xFF << QStringList();
-            QTest::newRow((n + " widget").constData()) << name << 0xFE << split("fivewidgetorder-settings|actconfig|dtmfconfig");
-            QTest::newRow((n + " layout").constData()) << name << 0xDF << split("layout-settings|desktop-settings");
+            QTest::newRow((n + " widget").constData())
+                << name << 0xFE << split("fivewidgetorder-settings|actconfig|dtmfconfig");
+            QTest::newRow((n + " layout").constData())
+                << name << 0xDF << split("layout-settings|desktop-settings");
             QTest::newRow((n + " language").constData()) << name << 0xFD << split("language-settings");
             QTest::newRow((n + " contacts").constData()) << name << 0xBF << QStringList();
         }
@@ -283,20 +321,24 @@ private slots:
         QFile file(QStringLiteral("s.xml"));
         QDomDocument doc;
         QVERIFY(file.open(QIODevice::ReadOnly) && doc.setContent(&file));
-        const QStringList order = split("account-settings|language-settings|taskbar-settings|screen-saver-settings|"
-                                        "background-settings|layout-settings|desktop-settings|"
-                                        "fivewidgetorder-settings|actconfig|dtmfconfig|disHomeButton");
+        const QStringList order =
+            split("account-settings|language-settings|taskbar-settings|screen-saver-settings|"
+                  "background-settings|layout-settings|desktop-settings|"
+                  "fivewidgetorder-settings|actconfig|dtmfconfig|disHomeButton");
         QStringList elements;
-        for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull();
+             e = e.nextSiblingElement()) {
             elements << e.tagName();
             const bool empty = e.firstChildElement(QStringLiteral("config-file")).isNull();
             if (e.tagName() != QLatin1String("disHomeButton"))
                 QCOMPARE(empty, emptySections.contains(e.tagName()));
         }
         QCOMPARE(elements, order);
-        QCOMPARE(doc.documentElement().firstChildElement(QStringLiteral("account-settings")).text(), QString());
+        QCOMPARE(doc.documentElement().firstChildElement(QStringLiteral("account-settings")).text(),
+                 QString());
         QCOMPARE(doc.documentElement().firstChildElement(QStringLiteral("dtmfconfig")).text(),
-                 emptySections.contains(QStringLiteral("dtmfconfig")) ? QString() : QStringLiteral("dtmf_config.xml"));
+                 emptySections.contains(QStringLiteral("dtmfconfig")) ? QString()
+                                                                      : QStringLiteral("dtmf_config.xml"));
         QCOMPARE(doc.documentElement().lastChildElement().text(), QStringLiteral("1"));
 
         // Read back from all bits but contacts, as after a menu.xml whose
@@ -316,39 +358,63 @@ private slots:
         QTest::addColumn<QStringList>("reported");
         QTest::addColumn<int>("warnings");
         QTest::newRow("esquin hide MPK")
-            << "esquin" << "" << "MPK" << false
-            << split("MPK:0|MPK(6X1) applet:0|MPK(4X1) applet:0|MPK(2X1) applet:0") << 0;
-        QTest::newRow("esquin show MPK 4") << "esquin" << "MPK" << "MPK(4X1) applet" << true
-                                           << split("MPK(4X1) applet:1|MPK:1") << 0;
-        QTest::newRow("esquin show MPK again") << "esquin" << "MPK|MPK(6X1) applet" << "MPK" << true
-                                               << split("MPK:1") << 0;
-        QTest::newRow("esquin hide Browser") << "esquin" << "" << "Browser" << false
-                                             << split("Browser:0|Bookmarks(3X2) applet:0") << 0;
-        QTest::newRow("esquin show Bookmarks") << "esquin" << "Browser|Bookmarks(3X2) applet"
-                                               << "Bookmarks(3X2) applet" << true
-                                               << split("Bookmarks(3X2) applet:1|Browser:1") << 0;
+            << "esquin"
+            << ""
+            << "MPK" << false << split("MPK:0|MPK(6X1) applet:0|MPK(4X1) applet:0|MPK(2X1) applet:0") << 0;
+        QTest::newRow("esquin show MPK 4")
+            << "esquin"
+            << "MPK"
+            << "MPK(4X1) applet" << true << split("MPK(4X1) applet:1|MPK:1") << 0;
+        QTest::newRow("esquin show MPK again") << "esquin"
+                                               << "MPK|MPK(6X1) applet"
+                                               << "MPK" << true << split("MPK:1") << 0;
+        QTest::newRow("esquin hide Browser")
+            << "esquin"
+            << ""
+            << "Browser" << false << split("Browser:0|Bookmarks(3X2) applet:0") << 0;
+        QTest::newRow("esquin show Bookmarks")
+            << "esquin"
+            << "Browser|Bookmarks(3X2) applet"
+            << "Bookmarks(3X2) applet" << true << split("Bookmarks(3X2) applet:1|Browser:1") << 0;
         QTest::newRow("esquin hide Settings")
-            << "esquin" << "" << "Settings" << false
+            << "esquin"
+            << ""
+            << "Settings" << false
             << split("Settings:0|SystemSettings(5X1) applet:0|SystemSettings(3X1) applet:0") << 0;
-        QTest::newRow("esquin show a clock applet") << "esquin" << "Clock|AnalogClock applet"
-                                                    << "AnalogClock applet" << true
-                                                    << split("AnalogClock applet:1|Clock:1") << 0;
-        QTest::newRow("esquin hide Calendar") << "esquin" << "" << "Calendar" << false
-                                              << split("Calendar:0|Calendar applet:0") << 0;
-        QTest::newRow("esquin hide Music") << "esquin" << "" << "Music" << false
-                                           << split("Music:0|Music applet:0") << 0;
+        QTest::newRow("esquin show a clock applet")
+            << "esquin"
+            << "Clock|AnalogClock applet"
+            << "AnalogClock applet" << true << split("AnalogClock applet:1|Clock:1") << 0;
+        QTest::newRow("esquin hide Calendar")
+            << "esquin"
+            << ""
+            << "Calendar" << false << split("Calendar:0|Calendar applet:0") << 0;
+        QTest::newRow("esquin hide Music") << "esquin"
+                                           << ""
+                                           << "Music" << false << split("Music:0|Music applet:0") << 0;
         // Esquin has no Conf and no Voice Mail entry: Phone goes alone, with the warning.
-        QTest::newRow("esquin hide Phone") << "esquin" << "" << "Phone" << false << split("Phone:0") << 1;
-        QTest::newRow("esquin show Phone") << "esquin" << "Phone" << "Phone" << true << split("Phone:1") << 0;
-        QTest::newRow("esquin hide Camera") << "esquin" << "" << "Camera" << false
-                                            << split("Camera:0|Gallery:0") << 0;
-        QTest::newRow("esquin show Gallery") << "esquin" << "Gallery|Camera" << "Gallery" << true
-                                             << split("Gallery:1|Camera:1") << 0;
-        QTest::newRow("esquin no rule") << "esquin" << "" << "Email" << false << split("Email:0") << 0;
-        QTest::newRow("fenzic hide Phone") << "fenzic" << "" << "Phone" << false
-                                           << split("Phone:0|Conf:0|Voice Mail:0") << 1;
-        QTest::newRow("fenzic hide Browser") << "fenzic" << "" << "Browser" << false
-                                             << split("Browser:0|Bookmarks(2X2) applet:0") << 0;
+        QTest::newRow("esquin hide Phone") << "esquin"
+                                           << ""
+                                           << "Phone" << false << split("Phone:0") << 1;
+        QTest::newRow("esquin show Phone") << "esquin"
+                                           << "Phone"
+                                           << "Phone" << true << split("Phone:1") << 0;
+        QTest::newRow("esquin hide Camera") << "esquin"
+                                            << ""
+                                            << "Camera" << false << split("Camera:0|Gallery:0") << 0;
+        QTest::newRow("esquin show Gallery") << "esquin"
+                                             << "Gallery|Camera"
+                                             << "Gallery" << true << split("Gallery:1|Camera:1") << 0;
+        QTest::newRow("esquin no rule") << "esquin"
+                                        << ""
+                                        << "Email" << false << split("Email:0") << 0;
+        QTest::newRow("fenzic hide Phone") << "fenzic"
+                                           << ""
+                                           << "Phone" << false << split("Phone:0|Conf:0|Voice Mail:0") << 1;
+        QTest::newRow("fenzic hide Browser")
+            << "fenzic"
+            << ""
+            << "Browser" << false << split("Browser:0|Bookmarks(2X2) applet:0") << 0;
     }
     void linkedEntries()
     {
@@ -386,7 +452,8 @@ private slots:
             const QByteArray n(name);
             QTest::newRow((n + " both written").constData()) << name << QString() << true;
             QTest::newRow((n + " no menu.xml").constData()) << name << "tmp/menu.xml" << false;
-            QTest::newRow((n + " no settings_config.xml").constData()) << name << "tmp/settings_config.xml" << false;
+            QTest::newRow((n + " no settings_config.xml").constData())
+                << name << "tmp/settings_config.xml" << false;
         }
     }
     void savedOnlyWhenBothFilesAreWritten()
@@ -446,8 +513,9 @@ private slots:
         MenuRow::setChecked(a, false);
         emit menu.treeWidget()->itemClicked(a, 0);
         QCOMPARE(MenuRow::text(a, BootColumn), QStringLiteral("0"));
-        QVERIFY(written(product(productName).data(), root, 0xFF).contains("<thirdApp func-name=\"a\" hide=\"1\" display-name=\"A\" "
-                                                          "boot=\"0\"/>"));
+        QVERIFY(written(product(productName).data(), root, 0xFF)
+                    .contains("<thirdApp func-name=\"a\" hide=\"1\" display-name=\"A\" "
+                              "boot=\"0\"/>"));
     }
 };
 

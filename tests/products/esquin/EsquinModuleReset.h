@@ -17,9 +17,10 @@ inline bool resetEsquinModule()
             return false;
     }
     Esquin::flagConfig = 0xFF;
-    for (QString* name : {&Esquin_phonebookConfigFile, &Esquin_settingsConfigFile, &Esquin_accountConfigFile,
-                          &Esquin_languageConfigFile, &Esquin_screensaverConfigFile, &Esquin_backgroundConfigFile,
-                          &Esquin_layoutConfigFile, &Esquin_fivewidgetorderConfigFile, &Esquin_taskbarConfigFile})
+    for (QString* name :
+         {&Esquin_phonebookConfigFile, &Esquin_settingsConfigFile, &Esquin_accountConfigFile,
+          &Esquin_languageConfigFile, &Esquin_screensaverConfigFile, &Esquin_backgroundConfigFile,
+          &Esquin_layoutConfigFile, &Esquin_fivewidgetorderConfigFile, &Esquin_taskbarConfigFile})
         name->clear();
     return true;
 }

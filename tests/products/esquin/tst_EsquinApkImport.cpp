@@ -90,8 +90,7 @@ QStringList announcements(const QSignalSpy& spy)
 
 // Fills the next modal dialog of type Dialog once it is open (the size
 // question comes only after the APK has been read on the pool).
-template <class Dialog, class Fill>
-void answerNext(Fill fill)
+template <class Dialog, class Fill> void answerNext(Fill fill)
 {
     auto* poll = new QTimer;
     poll->setInterval(20);
@@ -113,14 +112,11 @@ class TestEsquinApkImport : public QObject
     ScriptedPrompt m_prompt;
 
 private slots:
-    void initTestCase()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
-            QSKIP("7z is not installed");
-    }
-
     void init()
     {
+        // Every import runs the archiver on the chosen APK.
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
+            QSKIP("the archiver 7z is missing");
         QVERIFY(resetEsquinModule());
         m_prompt.clear();
     }

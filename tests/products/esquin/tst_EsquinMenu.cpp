@@ -70,10 +70,11 @@ private slots:
         QDomDocument doc;
         const QDomElement root = catalogue(doc);
         QCOMPARE(root.tagName(), QStringLiteral("menu"));
-        const QString items = QStringLiteral(
-            "Settings|Contacts|Call History|Phone|VtMessage|BlackList|VT Market|PNP|BroadsoftXmpp|Gallery|Music|"
-            "Email|Diagnosis|Downloads|Browser|IP Location|Lync Setup|FileManager|Calendar|Calculator|Clock|Backup|"
-            "Camera|FTPServer|MPK|Recorder");
+        const QString items = QStringLiteral("Settings|Contacts|Call History|Phone|VtMessage|BlackList|VT "
+                                             "Market|PNP|BroadsoftXmpp|Gallery|Music|"
+                                             "Email|Diagnosis|Downloads|Browser|IP Location|Lync "
+                                             "Setup|FileManager|Calendar|Calculator|Clock|Backup|"
+                                             "Camera|FTPServer|MPK|Recorder");
         const QString applets = QStringLiteral(
             "MPK(6X1) applet|MPK(4X1) applet|MPK(2X1) applet|DigitalClock applet|AnalogClock applet|"
             "Calendar applet|Music applet|RSSNews applet|Bookmarks(3X2) applet|WeatherForecast applet|"
@@ -135,12 +136,18 @@ private slots:
         QTest::addColumn<QString>("funcName");
         QTest::addColumn<QString>("packageName");
         QTest::addColumn<QString>("className");
-        QTest::newRow("Phone") << "Phone" << "com.ruzevi.module.phone" << "com.ruzevi.module.phone.ui.VectorActivity";
-        QTest::newRow("Call History") << "Call History" << "com.ruzevi.module.callhistory"
+        QTest::newRow("Phone") << "Phone"
+                               << "com.ruzevi.module.phone"
+                               << "com.ruzevi.module.phone.ui.VectorActivity";
+        QTest::newRow("Call History") << "Call History"
+                                      << "com.ruzevi.module.callhistory"
                                       << "com.ruzevi.module.callhistory.CallLogEnterChoiceActivity";
-        QTest::newRow("Contacts") << "Contacts" << "com.android.contacts"
+        QTest::newRow("Contacts") << "Contacts"
+                                  << "com.android.contacts"
                                   << "com.android.contacts.activities.EnterChoiceActivity";
-        QTest::newRow("Browser") << "Browser" << "com.android.browser" << "com.android.browser.BrowserActivity";
+        QTest::newRow("Browser") << "Browser"
+                                 << "com.android.browser"
+                                 << "com.android.browser.BrowserActivity";
     }
     void dockApplicationsCarryTheLauncherDefaults()
     {
@@ -178,21 +185,36 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("funcName");
-        QTest::newRow("same name") << "Clock" << "Clock";
-        QTest::newRow("not in the catalogue") << "Voice Mail" << "Voice Mail";
-        QTest::newRow("SMS") << "SMS" << "VtMessage";
-        QTest::newRow("BS") << "BS-IM&P" << "BroadsoftXmpp";
-        QTest::newRow("MPK 5X3") << "MPK(5X3)" << "MPK(6X1)";
-        QTest::newRow("MPK 2X3") << "MPK(2X3)" << "MPK(2X1)";
-        QTest::newRow("Account 5X2") << "Account(5X2)" << "Account(4X1)";
-        QTest::newRow("Account 3X2") << "Account(3X2)" << "Account(2X1)";
-        QTest::newRow("clock applet") << "DigitalClock" << "DigitalClock";
-        QTest::newRow("fixed account") << "Account(Fixed)" << "Account(Fixed)";
-        QTest::newRow("calendar applet") << "Calendar applet" << "Calendar applet";
-        QTest::newRow("full applet label") << "MPK(5X3) applet" << "";
-        QTest::newRow("other case") << "sms" << "";
-        QTest::newRow("func-name") << "VtMessage" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("same name") << "Clock"
+                                   << "Clock";
+        QTest::newRow("not in the catalogue") << "Voice Mail"
+                                              << "Voice Mail";
+        QTest::newRow("SMS") << "SMS"
+                             << "VtMessage";
+        QTest::newRow("BS") << "BS-IM&P"
+                            << "BroadsoftXmpp";
+        QTest::newRow("MPK 5X3") << "MPK(5X3)"
+                                 << "MPK(6X1)";
+        QTest::newRow("MPK 2X3") << "MPK(2X3)"
+                                 << "MPK(2X1)";
+        QTest::newRow("Account 5X2") << "Account(5X2)"
+                                     << "Account(4X1)";
+        QTest::newRow("Account 3X2") << "Account(3X2)"
+                                     << "Account(2X1)";
+        QTest::newRow("clock applet") << "DigitalClock"
+                                      << "DigitalClock";
+        QTest::newRow("fixed account") << "Account(Fixed)"
+                                       << "Account(Fixed)";
+        QTest::newRow("calendar applet") << "Calendar applet"
+                                         << "Calendar applet";
+        QTest::newRow("full applet label") << "MPK(5X3) applet"
+                                           << "";
+        QTest::newRow("other case") << "sms"
+                                    << "";
+        QTest::newRow("func-name") << "VtMessage"
+                                   << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void reverseNames()
     {

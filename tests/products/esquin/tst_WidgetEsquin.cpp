@@ -40,8 +40,7 @@ Esquin_ConfigWidget* configTab(WidgetEsquin& page)
     return qobject_cast<Esquin_ConfigWidget*>(page.tabWidget->widget(0));
 }
 
-template <class T>
-T* listed(WidgetEsquin& page, int index)
+template <class T> T* listed(WidgetEsquin& page, int index)
 {
     return qobject_cast<T*>(page.settings.value(index));
 }
@@ -113,8 +112,8 @@ private slots:
         flagConfig = 0x80; // left so by an earlier page
         auto page = openPage();
         QCOMPARE(int(flagConfig), 0xFF);
-        const char* const titles[] = {"Config Setting", "App Setting",         "Contacts Setting",
-                                      "Layout Setting", "Screen Setting",      "Screensaver Setting",
+        const char* const titles[] = {"Config Setting",    "App Setting",     "Contacts Setting",
+                                      "Layout Setting",    "Screen Setting",  "Screensaver Setting",
                                       "Language&&keybord", "TaskBar Setting", "Widget Setting"};
         QCOMPARE(page->tabWidget->count(), 9);
         for (int i = 0; i < 9; ++i)
@@ -124,9 +123,14 @@ private slots:
 
         // Eight listed pages in tab order, each tab showing its page; the
         // account page is built beside them and goes with the page.
-        const char* const files[] = {"menu.xml", "phonebook_config.xml", "layout_config.xml",
-                                     "background_config.xml", "screensaver_config.xml", "maintenance_config.xml",
-                                     "taskbar_config.xml", "fivewidgetorder_config.xml"};
+        const char* const files[] = {"menu.xml",
+                                     "phonebook_config.xml",
+                                     "layout_config.xml",
+                                     "background_config.xml",
+                                     "screensaver_config.xml",
+                                     "maintenance_config.xml",
+                                     "taskbar_config.xml",
+                                     "fivewidgetorder_config.xml"};
         QCOMPARE(page->settings.size(), 8);
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(page->settings.at(i)->filePath, QStringLiteral("./tmp/") + QLatin1String(files[i]));
@@ -170,7 +174,8 @@ private slots:
 
     void boxesSwitchPages_data()
     {
-        QTest::addColumn<int>("row"); // rows in box order: contacts, layout, screen, task bar, saver, language, widget
+        QTest::addColumn<int>(
+            "row"); // rows in box order: contacts, layout, screen, task bar, saver, language, widget
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("mask");
         QTest::addColumn<int>("tab");
@@ -278,7 +283,8 @@ private slots:
         QVERIFY(!MenuRow::isChecked(clock));
 
         QSignalSpy added(menu, &Esquin_MenuSetting::menuAddFinished);
-        emit editor->addFinished(QStringLiteral("Game"), QStringLiteral("p"), QStringLiteral("p.Main"), QSize(1, 1));
+        emit editor->addFinished(QStringLiteral("Game"), QStringLiteral("p"), QStringLiteral("p.Main"),
+                                 QSize(1, 1));
         QCOMPARE(added.count(), 1);
         QSignalSpy deleted(menu, &Esquin_MenuSetting::signalDelThirdApp);
         emit editor->signalDelThirdApp(QStringLiteral("Game"), QStringLiteral("p"), QStringLiteral("p.Main"));
@@ -300,9 +306,10 @@ private slots:
         putFile("tmp/menu.xml",
                 "<menu version=\"5\"><item func-name=\"Settings\" hide=\"0\"><config-file>settings_config.xml"
                 "</config-file></item><item func-name=\"Contacts\" hide=\"0\"/></menu>");
-        putFile("tmp/settings_config.xml",
-                "<settings><language-settings/><layout-settings><config-file>x</config-file></layout-settings>"
-                "<disHomeButton>1</disHomeButton></settings>");
+        putFile(
+            "tmp/settings_config.xml",
+            "<settings><language-settings/><layout-settings><config-file>x</config-file></layout-settings>"
+            "<disHomeButton>1</disHomeButton></settings>");
         auto page = openPage();
         page->openAll();
         QCOMPARE(int(flagConfig), 0xFF & ~0x02 & ~0x40);
