@@ -1,5 +1,6 @@
 #include "Archiver.h"
 #include "CustPackage.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QCryptographicHash>
@@ -11,18 +12,7 @@
 #include <QtEndian>
 
 namespace {
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(content), qint64(content.size()));
-}
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A stand-in archiver that writes a zip of the size given in STUB_SIZE.
 QString makeStubArchiver()

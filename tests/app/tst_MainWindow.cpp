@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "ScriptedPrompt.h"
 #include "Setting.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "TopMenuManager.h"
 
@@ -24,18 +25,7 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Everything below a folder, as relative path -> content digest.
 QMap<QString, QByteArray> snapshot(const QString& root)

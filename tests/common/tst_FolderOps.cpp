@@ -1,22 +1,9 @@
 #include "FolderOps.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
-
-namespace {
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
 
 class TestFolderOps : public QObject
 {

@@ -1,4 +1,5 @@
 #include "AccountConfigFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -9,11 +10,6 @@ void writeText(const QString& path, const QByteArray& text)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 } // namespace
 
@@ -43,7 +39,7 @@ private slots:
                                     "        <display-name></display-name>\n"
                                     "    </account>\n"
                                     "</acct-config>\n";
-        QCOMPARE(readAll(QStringLiteral("a.xml")), expected);
+        QCOMPARE(readFile(QStringLiteral("a.xml")), expected);
     }
 
     void readsByPosition()

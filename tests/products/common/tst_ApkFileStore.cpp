@@ -2,6 +2,7 @@
 // imported file without losing another, parking and bringing back, and names
 // that would leave the tree.
 #include "AppGlobals.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "ThirdAppStore.h"
 
@@ -9,19 +10,7 @@
 #include <QFile>
 
 namespace {
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList filesIn(const QString& folder)
 {

@@ -1,4 +1,5 @@
 #include "BackgroundConfigFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -9,11 +10,6 @@ void writeText(const QString& path, const QByteArray& text)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 } // namespace
 
@@ -45,13 +41,13 @@ private slots:
                                     "</disable-change-wallpaper>\n"
                                     "    </config>\n"
                                     "</screen-display>\n";
-        QCOMPARE(readAll(QStringLiteral("b.xml")), expected);
+        QCOMPARE(readFile(QStringLiteral("b.xml")), expected);
     }
 
     void emptyWallpaperIsAnEmptyElementPair()
     {
         QVERIFY(BackgroundConfigFile::write(QStringLiteral("b.xml"), {QString(), false}));
-        QVERIFY(readAll(QStringLiteral("b.xml")).contains("<wallpaper></wallpaper>"));
+        QVERIFY(readFile(QStringLiteral("b.xml")).contains("<wallpaper></wallpaper>"));
     }
 
     void writeFailureIsReportedAndKeepsNothing()

@@ -1,5 +1,6 @@
 #include "ContactsIceFile.h"
 #include "ContactsTarvoxFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -11,11 +12,6 @@ void writeText(const QString& path, const QByteArray& text)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
 }
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class TestContactsFiles : public QObject
@@ -26,12 +22,12 @@ private slots:
     {
         QVERIFY(ContactsIceFile::write(QStringLiteral("ice"),
                                        {QStringLiteral("Anna"), QString::fromUtf8("Zoë 110")}));
-        QCOMPARE(readAll(QStringLiteral("ice")), QByteArray("Anna,Zo\xc3\xab 110"));
+        QCOMPARE(readFile(QStringLiteral("ice")), QByteArray("Anna,Zo\xc3\xab 110"));
         const ContactsIceRead r = ContactsIceFile::read(QStringLiteral("ice"));
         QCOMPARE(r.status, ContactsIceRead::Ok);
         QCOMPARE(r.contacts, QStringList({QStringLiteral("Anna"), QString::fromUtf8("Zoë 110")}));
         QVERIFY(ContactsIceFile::write(QStringLiteral("ice"), {}));
-        QCOMPARE(readAll(QStringLiteral("ice")), QByteArray());
+        QCOMPARE(readFile(QStringLiteral("ice")), QByteArray());
     }
 
     void iceReading_data()
@@ -69,7 +65,7 @@ private slots:
                                     "    <ldapvisible>1</ldapvisible>\n"
                                     "    <calllogvisible>0</calllogvisible>\n"
                                     "</config>\n";
-        QCOMPARE(readAll(QStringLiteral("t.xml")), expected);
+        QCOMPARE(readFile(QStringLiteral("t.xml")), expected);
         writeText(QStringLiteral("t.xml"),
                   "<config><ldapvisible>2</ldapvisible><calllogvisible>1</calllogvisible>"
                   "<bsinterval>abc</bsinterval></config>");

@@ -1,24 +1,10 @@
 #include "AppGlobals.h"
 #include "InputMethodStore.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
-
-namespace {
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
 
 class TestInputMethodStore : public QObject
 {
@@ -33,21 +19,21 @@ private slots:
 
     void parkedApksComeBackWithoutReplacingNewOnes()
     {
-        writeBytes(InputMethodStore::pathOf(QStringLiteral("a.apk")), "old a");
-        writeBytes(InputMethodStore::pathOf(QStringLiteral("b.apk")), "b");
+        writeFile(InputMethodStore::pathOf(QStringLiteral("a.apk")), "old a");
+        writeFile(InputMethodStore::pathOf(QStringLiteral("b.apk")), "b");
         QVERIFY(InputMethodStore::park(QStringLiteral("a.apk")));
         QVERIFY(InputMethodStore::park(QStringLiteral("b.apk")));
         QCOMPARE(InputMethodStore::files(), QStringList());
-        writeBytes(InputMethodStore::pathOf(QStringLiteral("a.apk")), "new a");
+        writeFile(InputMethodStore::pathOf(QStringLiteral("a.apk")), "new a");
         InputMethodStore::unpark();
-        QCOMPARE(readAll(InputMethodStore::pathOf(QStringLiteral("a.apk"))), QByteArray("new a"));
-        QCOMPARE(readAll(InputMethodStore::pathOf(QStringLiteral("b.apk"))), QByteArray("b"));
+        QCOMPARE(readFile(InputMethodStore::pathOf(QStringLiteral("a.apk"))), QByteArray("new a"));
+        QCOMPARE(readFile(InputMethodStore::pathOf(QStringLiteral("b.apk"))), QByteArray("b"));
         QVERIFY(!QFileInfo::exists(InputMethodStore::parking()));
     }
 
     void dropParkedDeletesForGood()
     {
-        writeBytes(InputMethodStore::pathOf(QStringLiteral("a.apk")), "a");
+        writeFile(InputMethodStore::pathOf(QStringLiteral("a.apk")), "a");
         QVERIFY(InputMethodStore::park(QStringLiteral("a.apk")));
         InputMethodStore::dropParked();
         InputMethodStore::unpark();
@@ -65,23 +51,23 @@ private slots:
     void namesOutsideTheTreeAreRefused()
     {
         QFETCH(QString, name);
-        writeBytes(QStringLiteral("outside/victim.apk"), "victim");
+        writeFile(QStringLiteral("outside/victim.apk"), "victim");
         QVERIFY(!InputMethodStore::park(name));
         QVERIFY(!InputMethodStore::remove(name));
         QVERIFY(!InputMethodStore::add(QStringLiteral("outside/victim.apk"), name));
-        QCOMPARE(readAll(QStringLiteral("outside/victim.apk")), QByteArray("victim"));
+        QCOMPARE(readFile(QStringLiteral("outside/victim.apk")), QByteArray("victim"));
     }
 
     void addReplacesButNeverDeletesItsOwnSource()
     {
-        writeBytes(QStringLiteral("outside/x.apk"), "x");
+        writeFile(QStringLiteral("outside/x.apk"), "x");
         QVERIFY(InputMethodStore::add(QStringLiteral("outside/x.apk"), QStringLiteral("x.apk")));
-        writeBytes(QStringLiteral("outside/x.apk"), "newer");
+        writeFile(QStringLiteral("outside/x.apk"), "newer");
         QVERIFY(InputMethodStore::add(QStringLiteral("outside/x.apk"), QStringLiteral("x.apk")));
-        QCOMPARE(readAll(InputMethodStore::pathOf(QStringLiteral("x.apk"))), QByteArray("newer"));
+        QCOMPARE(readFile(InputMethodStore::pathOf(QStringLiteral("x.apk"))), QByteArray("newer"));
         QVERIFY(InputMethodStore::add(InputMethodStore::pathOf(QStringLiteral("x.apk")),
                                       QStringLiteral("x.apk")));
-        QCOMPARE(readAll(InputMethodStore::pathOf(QStringLiteral("x.apk"))), QByteArray("newer"));
+        QCOMPARE(readFile(InputMethodStore::pathOf(QStringLiteral("x.apk"))), QByteArray("newer"));
     }
 };
 

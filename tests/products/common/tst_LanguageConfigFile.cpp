@@ -1,4 +1,5 @@
 #include "LanguageConfigFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -9,11 +10,6 @@ void writeText(const QString& path, const QByteArray& text)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 } // namespace
 
@@ -41,7 +37,7 @@ private slots:
             "    <language-inputmethod pkg=\"\" name=\"Google Pinyin IME\" current=\"0\">"
             "com.android.inputmethod.pinyin/.PinyinIME</language-inputmethod>\n"
             "</language-config>\n";
-        QCOMPARE(readAll(QStringLiteral("l.xml")), expected);
+        QCOMPARE(readFile(QStringLiteral("l.xml")), expected);
     }
 
     void userDefinedWritesTheFileName()
@@ -51,7 +47,7 @@ private slots:
         c.languageText = QStringLiteral("language");
         c.hasLanguageFile = true;
         QVERIFY(LanguageConfigFile::write(QStringLiteral("l.xml"), c));
-        const QByteArray xml = readAll(QStringLiteral("l.xml"));
+        const QByteArray xml = readFile(QStringLiteral("l.xml"));
         QVERIFY(xml.contains(
             "<language-code type=\"\">language</language-code>\n    <language-file></language-file>"));
     }

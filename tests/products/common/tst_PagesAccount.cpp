@@ -1,4 +1,5 @@
 #include "AccountPage.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -52,11 +53,6 @@ const int kColumns[] = {
     AccountPage::SecondServerColumn, AccountPage::UserIdColumn,    AccountPage::AuthIdColumn,
     AccountPage::AuthPwdColumn,      AccountPage::VoiceMailColumn, AccountPage::DisplayNameColumn};
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 void writeText(const QString& path, const QByteArray& text)
 {
     QFile f(path);
@@ -87,7 +83,7 @@ private slots:
                 written.account(row)->setText(column, QStringLiteral("r%1c%2 <&>").arg(row).arg(column));
         }
         QVERIFY(written.writeXml(QStringLiteral("account.xml")));
-        QCOMPARE(readAll(QStringLiteral("account.xml")).count("<account>"), 6);
+        QCOMPARE(readFile(QStringLiteral("account.xml")).count("<account>"), 6);
 
         AccountPage read(profile(proxy), "AccountPage");
         read.readXml(QStringLiteral("account.xml"));
@@ -119,7 +115,7 @@ private slots:
                                  "        <auth-pwd></auth-pwd>\n"
                                  "        <display-name></display-name>\n"
                                  "    </account>\n";
-        const QByteArray file = readAll(QStringLiteral("nine.xml"));
+        const QByteArray file = readFile(QStringLiteral("nine.xml"));
         QVERIFY2(file.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<acct-config>\n" + first),
                  file);
         QVERIFY(!file.contains("void-mail-id"));

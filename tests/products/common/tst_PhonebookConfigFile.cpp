@@ -1,4 +1,5 @@
 #include "PhonebookConfigFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -9,11 +10,6 @@ void writeText(const QString& path, const QByteArray& text)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 } // namespace
 
@@ -49,7 +45,7 @@ private slots:
                                     "    </ImportExport>\n"
                                     "    <iceContacts>0</iceContacts>\n"
                                     "</phonebook-config>\n";
-        QCOMPARE(readAll(QStringLiteral("p.xml")), expected);
+        QCOMPARE(readFile(QStringLiteral("p.xml")), expected);
     }
 
     void noDownloadModeLeavesTheElementOut()
@@ -57,7 +53,7 @@ private slots:
         PhonebookConfig c;
         c.downloadMode = 0;
         QVERIFY(PhonebookConfigFile::write(QStringLiteral("p.xml"), c));
-        QVERIFY(!readAll(QStringLiteral("p.xml")).contains("download-mode"));
+        QVERIFY(!readFile(QStringLiteral("p.xml")).contains("download-mode"));
     }
 
     void readRulesDifferByGroup()

@@ -1,4 +1,5 @@
 #include "ScreensaverConfigFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -9,11 +10,6 @@ void writeText(const QString& path, const QByteArray& text)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 } // namespace
 
@@ -43,7 +39,7 @@ private slots:
                                     "    <forceOrientation>-1</forceOrientation>\n"
                                     "    <http>http://x/?a=1&amp;b=2</http>\n"
                                     "</screensaver>\n";
-        QCOMPARE(readAll(QStringLiteral("s.xml")), expected);
+        QCOMPARE(readFile(QStringLiteral("s.xml")), expected);
         const ScreensaverConfigRead r = ScreensaverConfigFile::read(QStringLiteral("s.xml"));
         QVERIFY(r.ok);
         QCOMPARE(*r.http, QStringLiteral("http://x/?a=1&b=2"));

@@ -1,4 +1,5 @@
 #include "ScreensaverFolder.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -11,11 +12,6 @@ void makeFile(const QString& path, qint64 size)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QVERIFY(f.resize(size)); // sparse where the file system allows
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 } // namespace
 
@@ -96,7 +92,7 @@ private slots:
         QVERIFY(
             !ScreensaverFolder::replaceCopy(QStringLiteral("D:/pictures/holiday"), QStringLiteral("w/copy")));
         QVERIFY(!ScreensaverFolder::replaceCopy(QStringLiteral("w"), QStringLiteral("w/copy")));
-        QCOMPARE(readAll(QStringLiteral("w/copy/kept.png")), QByteArray("kept"));
+        QCOMPARE(readFile(QStringLiteral("w/copy/kept.png")), QByteArray("kept"));
         QVERIFY(!QFileInfo::exists(QStringLiteral("w/copy.new")));
     }
 };

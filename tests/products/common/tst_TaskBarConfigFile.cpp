@@ -1,4 +1,5 @@
 #include "TaskBarConfigFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -10,11 +11,6 @@ void writeText(const QString& path, const QByteArray& text)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
 }
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class TestTaskBarConfigFile : public QObject
@@ -24,7 +20,7 @@ private slots:
     void writesCountThenShownTasks()
     {
         QVERIFY(TaskBarConfigFile::write(QStringLiteral("t.xml"), {1, 2, 3}));
-        QCOMPARE(readAll(QStringLiteral("t.xml")), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        QCOMPARE(readFile(QStringLiteral("t.xml")), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                                               "<taskbar-config>\n"
                                                               "    <taskCount>3</taskCount>\n"
                                                               "    <task1>1</task1>\n"
@@ -32,7 +28,7 @@ private slots:
                                                               "    <task3>3</task3>\n"
                                                               "</taskbar-config>\n"));
         QVERIFY(TaskBarConfigFile::write(QStringLiteral("t.xml"), {}));
-        QVERIFY(readAll(QStringLiteral("t.xml")).contains("<taskCount>0</taskCount>\n</taskbar-config>"));
+        QVERIFY(readFile(QStringLiteral("t.xml")).contains("<taskCount>0</taskCount>\n</taskbar-config>"));
         QVERIFY(!TaskBarConfigFile::write(QStringLiteral("no/dir/t.xml"), {}));
     }
 

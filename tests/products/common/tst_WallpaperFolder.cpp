@@ -1,22 +1,9 @@
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "WallpaperFolder.h"
 
 #include <QDir>
 #include <QFile>
-
-namespace {
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
 
 class TestWallpaperFolder : public QObject
 {
@@ -35,7 +22,7 @@ private slots:
         m_names.clear();
         for (int i = 1; i <= 3; ++i) {
             const QString name = QStringLiteral("default%1.png").arg(i);
-            writeBytes(QStringLiteral("src/") + name, "source" + QByteArray::number(i));
+            writeFile(QStringLiteral("src/") + name, "source" + QByteArray::number(i));
             m_defaults << WallpaperDefault{QStringLiteral("src/") + name, name};
             m_names << name;
         }
@@ -43,11 +30,11 @@ private slots:
 
     void missingDefaultsComeBackChangedOnesStay()
     {
-        writeBytes(QStringLiteral("wp/default2.png"), "changed");
+        writeFile(QStringLiteral("wp/default2.png"), "changed");
         WallpaperFolder::addMissingDefaults(QStringLiteral("wp"), m_defaults);
-        QCOMPARE(readAll(QStringLiteral("wp/default1.png")), QByteArray("source1"));
-        QCOMPARE(readAll(QStringLiteral("wp/default2.png")), QByteArray("changed"));
-        QCOMPARE(readAll(QStringLiteral("wp/default3.png")), QByteArray("source3"));
+        QCOMPARE(readFile(QStringLiteral("wp/default1.png")), QByteArray("source1"));
+        QCOMPARE(readFile(QStringLiteral("wp/default2.png")), QByteArray("changed"));
+        QCOMPARE(readFile(QStringLiteral("wp/default3.png")), QByteArray("source3"));
     }
 
     void defaultsFromResourcesAreWritable()
@@ -61,10 +48,10 @@ private slots:
 
     void listsDefaultsThenOthersByNameIgnoringCase()
     {
-        writeBytes(QStringLiteral("wp/20170301101010123.jpg"), "j");
-        writeBytes(QStringLiteral("wp/20170228101010123.png"), "p");
-        writeBytes(QStringLiteral("wp/Default1.png"), "case");
-        writeBytes(QStringLiteral("wp/.hidden.png"), "h");
+        writeFile(QStringLiteral("wp/20170301101010123.jpg"), "j");
+        writeFile(QStringLiteral("wp/20170228101010123.png"), "p");
+        writeFile(QStringLiteral("wp/Default1.png"), "case");
+        writeFile(QStringLiteral("wp/.hidden.png"), "h");
         QVERIFY(QDir().mkdir(QStringLiteral("wp/sub")));
         QVERIFY(QFile::link(QFileInfo(QStringLiteral("src/default1.png")).absoluteFilePath(),
                             QStringLiteral("wp/link.png")));

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "WidgetOrderFiles.h"
 
@@ -10,11 +11,6 @@ void writeText(const QString& path, const QByteArray& text)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
 }
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 const QStringList kNames{"wifi", "bluetooth", "brightness", "dnd", "lockscreen"};
 } // namespace
 
@@ -25,7 +21,7 @@ private slots:
     void writesTheThreeDefaultFiles()
     {
         QVERIFY(WidgetOrderFiles::writeOrder(QStringLiteral("w.xml"), kNames));
-        QCOMPARE(readAll(QStringLiteral("w.xml")), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        QCOMPARE(readFile(QStringLiteral("w.xml")), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                                               "<widget>\n"
                                                               "    <wifi>1</wifi>\n"
                                                               "    <bluetooth>2</bluetooth>\n"
@@ -35,11 +31,11 @@ private slots:
                                                               "</widget>\n"));
         QVERIFY(WidgetOrderFiles::writeAct(QStringLiteral("a.xml"), true));
         QCOMPARE(
-            readAll(QStringLiteral("a.xml")),
+            readFile(QStringLiteral("a.xml")),
             QByteArray(
                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<conf>\n    <showIp>1</showIp>\n</conf>\n"));
         QVERIFY(WidgetOrderFiles::writeDtmf(QStringLiteral("d.xml"), 0, 0));
-        QCOMPARE(readAll(QStringLiteral("d.xml")),
+        QCOMPARE(readFile(QStringLiteral("d.xml")),
                  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n"
                             "    <dtmf_size>0</dtmf_size>\n"
                             "    <dtmf_color>0</dtmf_color>\n</config>\n"));
@@ -98,13 +94,13 @@ private slots:
                   "<menuType>0</menuType><change-softkey>1</change-softkey></desktop-config>");
         QVERIFY(WidgetOrderFiles::writeMenuType(QStringLiteral("desk.xml"), 2));
         QVERIFY(WidgetOrderFiles::writeMenuType(QStringLiteral("desk.xml"), 1));
-        const QByteArray xml = readAll(QStringLiteral("desk.xml"));
+        const QByteArray xml = readFile(QStringLiteral("desk.xml"));
         QCOMPARE(xml.count("<menuType>"), 1);
         QVERIFY(xml.contains("<desktop-num>4</desktop-num>"));
         QCOMPARE(WidgetOrderFiles::readMenuType(QStringLiteral("desk.xml")), std::optional<int>(1));
         writeText(QStringLiteral("other.xml"), "<other><home-index>1</home-index></other>");
         QVERIFY(!WidgetOrderFiles::writeMenuType(QStringLiteral("other.xml"), 1));
-        QCOMPARE(readAll(QStringLiteral("other.xml")),
+        QCOMPARE(readFile(QStringLiteral("other.xml")),
                  QByteArray("<other><home-index>1</home-index></other>"));
     }
 };

@@ -2,26 +2,13 @@
 #include "EsquinFormerFiles.h"
 #include "Esquin_AccountSetting.h"
 #include "Esquin_AccountWidget.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTreeWidget>
-
-namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-} // namespace
 
 // The account page the Esquin product builds without a tab, driven through
 // its Setting as a product page that listed it would.
@@ -74,7 +61,7 @@ private slots:
                         "        <display-name></display-name>\n"
                         "    </account>\n";
         expected += "</acct-config>\n";
-        QCOMPARE(readAll(path()), expected);
+        QCOMPARE(readFile(path()), expected);
     }
 
     void editedAccountsComeBackOnOpen()
@@ -113,14 +100,14 @@ private slots:
         QByteArray xml = "<acct-config><!-- takes account 1 -->";
         for (int i = 0; i < 8; ++i)
             xml += "<account><name>n" + QByteArray::number(i) + "</name><active>x</active></account>";
-        writeBytes(path(), xml + "</acct-config>");
+        writeFile(path(), xml + "</acct-config>");
         m_setting->readFormerConfigFile();
         QCOMPARE(m_page->account(0)->text(AccountPage::NameColumn), QString());
         QCOMPARE(m_page->account(5)->text(AccountPage::NameColumn), QStringLiteral("n4"));
         QCOMPARE(m_page->account(1)->text(AccountPage::ActiveColumn), QStringLiteral("x"));
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(path()).contains("<active>x</active>"));
+        QVERIFY(readFile(path()).contains("<active>x</active>"));
     }
 
     void formerFileNameMustBeAPlainName()

@@ -3,6 +3,7 @@
 #include "Esquin_PhonebookSetting.h"
 #include "Esquin_PhonebookWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -12,21 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-} // namespace
 
 class TestEsquinContactsPage : public QObject
 {
@@ -69,7 +55,7 @@ private slots:
     {
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(path()), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        QCOMPARE(readFile(path()), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                              "<phonebook-config>\n"
                                              "    <Download>\n"
                                              "        <download-mode>2</download-mode>\n"
@@ -91,9 +77,9 @@ private slots:
                                              "    </ImportExport>\n"
                                              "    <iceContacts>0</iceContacts>\n"
                                              "</phonebook-config>\n"));
-        QCOMPARE(readAll(tmpDir + QStringLiteral("/ice")), QByteArray());
+        QCOMPARE(readFile(tmpDir + QStringLiteral("/ice")), QByteArray());
         QVERIFY(QFile::exists(tmpDir + QStringLiteral("/ice")));
-        QCOMPARE(readAll(tmpDir + QStringLiteral("/tarvox_config.xml")),
+        QCOMPARE(readFile(tmpDir + QStringLiteral("/tarvox_config.xml")),
                  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                             "<config>\n"
                             "    <bsinterval>1800</bsinterval>\n"
@@ -123,9 +109,9 @@ private slots:
         addIce(QStringLiteral("Jürgen 112"));
         QVERIFY(!m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(tmpDir + QStringLiteral("/ice")), QByteArray("Anna,J\xc3\xbcrgen 112"));
-        QVERIFY(readAll(path()).contains("<update-interval>720</update-interval>"));
-        QVERIFY(readAll(path()).contains("<iceContacts>1</iceContacts>"));
+        QCOMPARE(readFile(tmpDir + QStringLiteral("/ice")), QByteArray("Anna,J\xc3\xbcrgen 112"));
+        QVERIFY(readFile(path()).contains("<update-interval>720</update-interval>"));
+        QVERIFY(readFile(path()).contains("<iceContacts>1</iceContacts>"));
 
         Esquin::Esquin_PhonebookSetting opened(path(), QStringLiteral("Contacts Setting"));
         opened.readFormerConfigFile();
@@ -199,11 +185,11 @@ private slots:
     {
         find<QComboBox>("intervalComboBox")->setCurrentIndex(2);
         addIce(QStringLiteral("stale"));
-        writeBytes(path(), "<any><Download><rm-redup>yes</rm-redup><update-interval>60</update-interval>"
+        writeFile(path(), "<any><Download><rm-redup>yes</rm-redup><update-interval>60</update-interval>"
                            "</Download><ImportExport type=\"import\"><file-type>2</file-type></ImportExport>"
                            "<ImportExport type=\"Export\"><file-type>9</file-type></ImportExport></any>");
-        writeBytes(tmpDir + QStringLiteral("/ice"), "a,,b");
-        writeBytes(tmpDir + QStringLiteral("/tarvox_config.xml"),
+        writeFile(tmpDir + QStringLiteral("/ice"), "a,,b");
+        writeFile(tmpDir + QStringLiteral("/tarvox_config.xml"),
                    "<other><ldapvisible>0</ldapvisible></other>");
         m_setting->readFormerConfigFile();
         QVERIFY(find<QCheckBox>("downloadReplaceCheckBox")->isChecked());

@@ -2,6 +2,7 @@
 #include "Esquin_MaintenanceSetting.h"
 #include "Esquin_MaintenanceWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QComboBox>
@@ -21,11 +22,6 @@ const QString kKeyboard = QStringLiteral(VC_TESTDATA_DIR "/page_esquin_keyboard.
 const QString kNoPermission = QStringLiteral(VC_TESTDATA_DIR "/page_esquin_nopermission.apk");
 const QString kKeyboardId = QStringLiteral("org.veltrona.esquinkeys/.ime.EsquinKeyboard");
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class TestEsquinInputMethodPage : public QObject
@@ -92,7 +88,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(tmpDir + QStringLiteral("/input_method/released")));
         QVERIFY(!m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(file()).contains("<language-inputmethod pkg=\"page_esquin_keyboard.apk\" "
+        QVERIFY(readFile(file()).contains("<language-inputmethod pkg=\"page_esquin_keyboard.apk\" "
                                          "name=\"Esquin keys\" current=\"1\">" +
                                          kKeyboardId.toUtf8() + "</language-inputmethod>"));
 
@@ -153,7 +149,7 @@ private slots:
         QVERIFY(m_setting->saveResult());
         QVERIFY(!QFileInfo::exists(tmpDir + QStringLiteral("/IMTmp")));
         QVERIFY(!QFile::exists(stored(QStringLiteral("page_esquin_keyboard.apk"))));
-        QVERIFY(!readAll(file()).contains("page_esquin_keyboard.apk"));
+        QVERIFY(!readFile(file()).contains("page_esquin_keyboard.apk"));
     }
 };
 

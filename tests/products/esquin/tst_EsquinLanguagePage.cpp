@@ -3,6 +3,7 @@
 #include "Esquin_MaintenanceSetting.h"
 #include "Esquin_MaintenanceWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -12,18 +13,6 @@
 #include <QPushButton>
 
 namespace {
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 const QByteArray kBuiltIns = "<language-inputmethod pkg=\"\" name=\"Android Keyboard(AOSP)\" current=\"0\">"
                              "com.android.inputmethod.latin/.LatinIME</language-inputmethod>"
                              "<language-inputmethod pkg=\"\" name=\"Google Pinyin IME\" current=\"1\">"
@@ -45,7 +34,7 @@ class TestEsquinLanguagePage : public QObject
     QString file() const { return tmpDir + QStringLiteral("/language_config.xml"); }
     void reopen(const QByteArray& body)
     {
-        writeBytes(file(), "<language-config>" + body + "</language-config>");
+        writeFile(file(), "<language-config>" + body + "</language-config>");
         m_setting->readFormerConfigFile();
     }
 
@@ -81,7 +70,7 @@ private slots:
         QVERIFY(m_setting->saveResult());
         QVERIFY(!QFile::exists(tmpDir + QStringLiteral("/maintenance_config.xml")));
         QCOMPARE(
-            readAll(file()),
+            readFile(file()),
             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                        "<language-config>\n"
                        "    <language-code type=\"US\">en</language-code>\n"
@@ -109,7 +98,7 @@ private slots:
         methods()->setCurrentIndex(1);
         QVERIFY(!m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(file()).contains(element));
+        QVERIFY(readFile(file()).contains(element));
         languages()->setCurrentIndex(0);
         methods()->setCurrentIndex(0);
         m_setting->setFormerValues();
@@ -122,15 +111,15 @@ private slots:
     // it was opened and saved again.
     void userDefinedLanguageTravelsWithItsFile()
     {
-        writeBytes(QStringLiteral("mine/klingon.txt"), "tlhIngan");
+        writeFile(QStringLiteral("mine/klingon.txt"), "tlhIngan");
         languages()->setCurrentIndex(39);
         QVERIFY(customFile()->isVisibleTo(m_page));
         m_prompt->fileNames << QDir().absoluteFilePath(QStringLiteral("mine/klingon.txt"));
         m_page->findChild<QPushButton*>(QStringLiteral("customLanButton"))->click();
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(file()).contains("<language-code type=\"\">language</language-code>"));
-        QVERIFY(readAll(file()).contains("<language-file>klingon.txt</language-file>"));
-        QCOMPARE(readAll(tmpDir + QStringLiteral("/language/klingon.txt")), QByteArray("tlhIngan"));
+        QVERIFY(readFile(file()).contains("<language-code type=\"\">language</language-code>"));
+        QVERIFY(readFile(file()).contains("<language-file>klingon.txt</language-file>"));
+        QCOMPARE(readFile(tmpDir + QStringLiteral("/language/klingon.txt")), QByteArray("tlhIngan"));
 
         QVERIFY(QDir(QStringLiteral("mine")).removeRecursively()); // opened on another machine
         Esquin::Esquin_MaintenanceSetting opened(tmpDir + QStringLiteral("/maintenance_config.xml"),
@@ -139,7 +128,7 @@ private slots:
         auto* page = opened.widget()->findChild<Esquin_MaintenanceWidget*>();
         QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("languageComboBox"))->currentIndex(), 39);
         QVERIFY(opened.saveResult());
-        QVERIFY(readAll(file()).contains("<language-file>klingon.txt</language-file>"));
+        QVERIFY(readFile(file()).contains("<language-file>klingon.txt</language-file>"));
         QVERIFY(QFile::exists(tmpDir + QStringLiteral("/language/klingon.txt")));
 
         // Another language then drops the copy.
@@ -154,7 +143,7 @@ private slots:
         QVERIFY(!languages()->isEnabled());
         QVERIFY(!m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(!readAll(file()).contains("language-code"));
+        QVERIFY(!readFile(file()).contains("language-code"));
         enable()->setChecked(true);
         m_setting->setFormerValues();
         QVERIFY(!enable()->isChecked());
@@ -197,13 +186,13 @@ private slots:
         QVERIFY(!deleteButton()->isVisibleTo(m_page));
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(file()).count("<language-inputmethod"), names.size());
+        QCOMPARE(readFile(file()).count("<language-inputmethod"), names.size());
     }
 
     void aPackageCannotReachOutsideThroughPkg()
     {
-        writeBytes(QStringLiteral("outside/victim.apk"), "victim");
-        writeBytes(QStringLiteral("outside/victim"), "victim");
+        writeFile(QStringLiteral("outside/victim.apk"), "victim");
+        writeFile(QStringLiteral("outside/victim"), "victim");
         reopen(kBuiltIns +
                "<language-inputmethod pkg=\"../../outside/victim.apk\" name=\"Evil\" current=\"1\">e/.E"
                "</language-inputmethod><language-inputmethod pkg=\"../../outside/victim\" name=\"Evil2\" "
@@ -216,9 +205,9 @@ private slots:
         QVERIFY(m_setting->saveResult());
         m_setting->setFormerValues();
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(QStringLiteral("outside/victim.apk")), QByteArray("victim"));
-        QCOMPARE(readAll(QStringLiteral("outside/victim")), QByteArray("victim"));
-        QVERIFY(!readAll(file()).contains("victim"));
+        QCOMPARE(readFile(QStringLiteral("outside/victim.apk")), QByteArray("victim"));
+        QCOMPARE(readFile(QStringLiteral("outside/victim")), QByteArray("victim"));
+        QVERIFY(!readFile(file()).contains("victim"));
     }
 
     void formerFileNameIsUsedWhenPlain()

@@ -3,6 +3,7 @@
 #include "Esquin_ScreensaverSetting.h"
 #include "Esquin_ScreensaverWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -12,18 +13,6 @@
 #include <QPushButton>
 
 namespace {
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 // A file of exactly size bytes (sparse, so large sizes cost nothing).
 void makeFile(const QString& path, qint64 size)
 {
@@ -79,7 +68,7 @@ private slots:
         QCOMPARE(combo("lcdOffComboBox")->count(), 7);
         QCOMPARE(combo("intervalComboBox")->count(), 4);
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(path()), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        QCOMPARE(readFile(path()), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                              "<screensaver>\n"
                                              "    <type>2</type>\n"
                                              "    <time>15</time>\n"
@@ -118,7 +107,7 @@ private slots:
         for (int i = values.size() - 1; i >= 0; --i) {
             list->setCurrentIndex(i);
             QVERIFY(m_setting->saveResult());
-            QVERIFY2(readAll(path()).contains("<" + element + ">" + values.at(i) + "</" + element + ">"),
+            QVERIFY2(readFile(path()).contains("<" + element + ">" + values.at(i) + "</" + element + ">"),
                      values.at(i));
             list->setCurrentIndex(i == 0 ? 1 : 0);
             m_setting->setFormerValues();
@@ -151,7 +140,7 @@ private slots:
         QFETCH(int, interval);
         QFETCH(bool, landscape);
         landscapeBox()->setChecked(true);
-        writeBytes(path(), "<screensaver>" + body + "</screensaver>");
+        writeFile(path(), "<screensaver>" + body + "</screensaver>");
         m_setting->readFormerConfigFile();
         QCOMPARE(combo("screensaverComboBox")->currentIndex(), type);
         QCOMPARE(combo("timeoutComboBox")->currentIndex(), time);
@@ -163,7 +152,7 @@ private slots:
     void aFileOfAnotherKindChangesNothing()
     {
         combo("timeoutComboBox")->setCurrentIndex(4);
-        writeBytes(path(), "<menu><time>30</time></menu>");
+        writeFile(path(), "<menu><time>30</time></menu>");
         m_setting->readFormerConfigFile();
         QCOMPARE(combo("timeoutComboBox")->currentIndex(), 4);
         QVERIFY(!m_setting->isSaved());
@@ -196,7 +185,7 @@ private slots:
         makeFile(QStringLiteral("user/pics/b.jpg"), 10);
         browse(QDir(QStringLiteral("user/pics")).absolutePath());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(path()).contains("<folder>self_define_folder</folder>"));
+        QVERIFY(readFile(path()).contains("<folder>self_define_folder</folder>"));
         QVERIFY(QFile::exists(copy() + QStringLiteral("/b.jpg")));
         QVERIFY(QFile::remove(QStringLiteral("user/pics/b.jpg")));
         QVERIFY(m_setting->saveResult());
@@ -211,14 +200,14 @@ private slots:
         makeFile(QStringLiteral("user/secret/key.txt"), 10);
         makeFile(copy() + QStringLiteral("/carried.jpg"), 10);
         const QString victim = QDir(QStringLiteral("user/secret")).absolutePath();
-        writeBytes(path(), "<screensaver><type>3</type><folder>self_define_folder</folder><folderRealName>" +
+        writeFile(path(), "<screensaver><type>3</type><folder>self_define_folder</folder><folderRealName>" +
                                victim.toUtf8() + "</folderRealName></screensaver>");
         m_setting->readFormerConfigFile();
         QCOMPARE(edit("localPicturesLineEdit")->text(), victim);
         QVERIFY(m_setting->saveResult());
         QVERIFY(!QFile::exists(copy() + QStringLiteral("/key.txt")));
         QVERIFY(QFile::exists(copy() + QStringLiteral("/carried.jpg")));
-        QVERIFY(readAll(path()).contains("<folder>self_define_folder</folder>"));
+        QVERIFY(readFile(path()).contains("<folder>self_define_folder</folder>"));
     }
 
     void formerFileNameMustBeAPlainName()

@@ -3,25 +3,12 @@
 #include "Esquin_TaskBarSetting.h"
 #include "Esquin_TaskBarSettingWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-
-namespace {
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
 
 class TestEsquinTaskBarPage : public QObject
 {
@@ -63,7 +50,7 @@ private slots:
         QCOMPARE(pictures, 6);
         QCOMPARE(task(3)->currentText(), QStringLiteral("Voice"));
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(path()), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        QCOMPARE(readFile(path()), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                              "<taskbar-config>\n"
                                              "    <taskCount>6</taskCount>\n"
                                              "    <task1>1</task1>\n"
@@ -84,7 +71,7 @@ private slots:
         task(3)->setCurrentIndex(5); // hidden: a doubled function there is no fault
         QVERIFY(!m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(path()), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        QCOMPARE(readFile(path()), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                              "<taskbar-config>\n"
                                              "    <taskCount>3</taskCount>\n"
                                              "    <task1>6</task1>\n"
@@ -103,13 +90,13 @@ private slots:
     void duplicatesAreRefusedAndTheFileKept()
     {
         QVERIFY(m_setting->saveResult());
-        const QByteArray before = readAll(path());
+        const QByteArray before = readFile(path());
         task(4)->setCurrentIndex(1);
         QVERIFY(!m_setting->saveResult());
         QCOMPARE(m_prompt->lastText(),
                  QStringLiteral("Taskbar Setting: items should not be duplicate, change will "
                                 "not effect, please corrent it."));
-        QCOMPARE(readAll(path()), before);
+        QCOMPARE(readFile(path()), before);
         QVERIFY(!m_setting->isSaved());
     }
 
@@ -117,7 +104,7 @@ private slots:
     void fileNameIsFixed()
     {
         Esquin_taskbarConfigFile = QStringLiteral("other.xml");
-        writeBytes(path(), "<taskbar-config><taskCount>2</taskCount></taskbar-config>");
+        writeFile(path(), "<taskbar-config><taskCount>2</taskCount></taskbar-config>");
         m_setting->readFormerConfigFile();
         QCOMPARE(m_setting->filePath, path());
         QCOMPARE(m_page->buttonCount(), 2);

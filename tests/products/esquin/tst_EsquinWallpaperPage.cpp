@@ -2,6 +2,7 @@
 #include "EsquinFormerFiles.h"
 #include "Esquin_ScreenSetting.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -12,17 +13,6 @@
 #include <QToolButton>
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 void press(QWidget* w, Qt::MouseButton button)
 {
     QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), button, button, Qt::NoModifier);
@@ -70,7 +60,7 @@ private slots:
             QVERIFY(QDir(tmpDir + QLatin1Char('/') + QLatin1String(d)).exists());
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(path()),
+        QCOMPARE(readFile(path()),
                  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                             "<screen-display>\n"
                             "    <background>\n"
@@ -99,8 +89,8 @@ private slots:
         box()->setChecked(true);
         QVERIFY(!m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(path()).contains("<wallpaper>wallpaper/default9.jpg</wallpaper>"));
-        QVERIFY(readAll(path()).contains("<disable-change-wallpaper>1</disable-change-wallpaper>"));
+        QVERIFY(readFile(path()).contains("<wallpaper>wallpaper/default9.jpg</wallpaper>"));
+        QVERIFY(readFile(path()).contains("<disable-change-wallpaper>1</disable-change-wallpaper>"));
 
         Esquin::Esquin_ScreenSetting reopened(path(), QStringLiteral("Screen Setting"));
         reopened.readFormerConfigFile();
@@ -140,7 +130,7 @@ private slots:
         QFETCH(QString, current);
         QFETCH(bool, checked);
         box()->setChecked(true);
-        writeBytes(path(), body);
+        writeFile(path(), body);
         m_setting->readFormerConfigFile();
         QCOMPARE(m_page->currentWallpaperPath(), tmpDir + QStringLiteral("/wallpaper/") + current);
         QCOMPARE(box()->isChecked(), checked);
@@ -150,7 +140,7 @@ private slots:
     void brokenFileChangesNothing()
     {
         press(thumb(1), Qt::LeftButton);
-        writeBytes(path(), "<screen-display><background>");
+        writeFile(path(), "<screen-display><background>");
         m_setting->readFormerConfigFile();
         QCOMPARE(m_page->currentWallpaperPath(), tmpDir + QStringLiteral("/wallpaper/default2.jpg"));
         QVERIFY(!m_setting->isSaved());
@@ -197,14 +187,14 @@ private slots:
     void layoutReportsReachThePageButNotTheFile()
     {
         QVERIFY(m_setting->saveResult());
-        const QByteArray before = readAll(path());
+        const QByteArray before = readFile(path());
         emit m_setting->changeScreenCount(7);
         emit m_setting->changeHomeScreen(3);
         QCOMPARE(m_page->layoutScreenCount(), 7);
         QCOMPARE(m_page->layoutHomeScreen(), 3);
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(path()), before);
+        QCOMPARE(readFile(path()), before);
     }
 };
 

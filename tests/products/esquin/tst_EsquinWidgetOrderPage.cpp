@@ -2,6 +2,7 @@
 #include "Esquin_OtherSetting.h"
 #include "Esquin_OtherSettingWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -11,11 +12,6 @@
 #include <QSignalSpy>
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 } // namespace
 
@@ -66,15 +62,15 @@ private slots:
         }
         QCOMPARE(pictures, 5);
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(path()), kDeclaration + "<widget>\n"
+        QCOMPARE(readFile(path()), kDeclaration + "<widget>\n"
                                                  "    <wifi>1</wifi>\n"
                                                  "    <bluetooth>2</bluetooth>\n"
                                                  "    <brightness>3</brightness>\n"
                                                  "    <dnd>4</dnd>\n"
                                                  "    <lockscreen>5</lockscreen>\n"
                                                  "</widget>\n");
-        QCOMPARE(readAll(act()), kDeclaration + "<conf>\n    <showIp>1</showIp>\n</conf>\n");
-        QCOMPARE(readAll(dtmf()), kDeclaration + "<config>\n"
+        QCOMPARE(readFile(act()), kDeclaration + "<conf>\n    <showIp>1</showIp>\n</conf>\n");
+        QCOMPARE(readFile(dtmf()), kDeclaration + "<config>\n"
                                                  "    <dtmf_size>0</dtmf_size>\n"
                                                  "    <dtmf_color>0</dtmf_color>\n"
                                                  "</config>\n");
@@ -90,7 +86,7 @@ private slots:
         box("dtmfColorBox")->setCurrentIndex(1);
         QVERIFY(!m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(path()), kDeclaration + "<widget>\n"
+        QCOMPARE(readFile(path()), kDeclaration + "<widget>\n"
                                                  "    <lockscreen>1</lockscreen>\n"
                                                  "    <wifi>2</wifi>\n"
                                                  "    <bluetooth>3</bluetooth>\n"
@@ -112,15 +108,15 @@ private slots:
     void duplicatesAreRefusedWithEsquinsWarning()
     {
         QVERIFY(m_setting->saveResult());
-        const QByteArray before = readAll(path());
+        const QByteArray before = readFile(path());
         ip()->setChecked(false);
         order(0)->setCurrentIndex(4);
         QVERIFY(!m_setting->saveResult());
         QCOMPARE(m_prompt->lastText(),
                  QStringLiteral("Widget Setting: items should not be duplicate, change will "
                                 "not effect, please corrent it."));
-        QCOMPARE(readAll(path()), before);
-        QVERIFY(readAll(act()).contains("<showIp>1</showIp>"));
+        QCOMPARE(readFile(path()), before);
+        QVERIFY(readFile(act()).contains("<showIp>1</showIp>"));
         QVERIFY(!m_setting->isSaved());
     }
 

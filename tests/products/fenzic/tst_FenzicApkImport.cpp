@@ -16,6 +16,7 @@
 #include "MenuTreeWidget.h"
 #include "PaletteIcon.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "WidgetFenzic.h"
 
@@ -40,11 +41,6 @@ QStringList filesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // What the overlay was asked to do, and how many boxes had been shown then.
 QStringList overlayCalls;
@@ -210,7 +206,7 @@ private slots:
         QVERIFY(!menu.isSaved());
         QCOMPARE(menu.apkList(), QStringList{apk});
         QCOMPARE(menu.iconList(), QStringList{QStringLiteral("third_party.png")});
-        QCOMPARE(readAll(QStringLiteral("tmp/apk/") + apk), readAll(fixture(apk.toLatin1().constData())));
+        QCOMPARE(readFile(QStringLiteral("tmp/apk/") + apk), readFile(fixture(apk.toLatin1().constData())));
         QVERIFY(!menu.appletImport());
     }
 
@@ -286,7 +282,7 @@ private slots:
         QVERIFY(QFile::copy(fixture("apk_alias.apk"), QStringLiteral("tmp/apk/alias.apk")));
         TestMenu menu;
         QVERIFY(import(menu, QStringLiteral("Alias"), QStringLiteral("tmp/apk/alias.apk")));
-        QCOMPARE(readAll(QStringLiteral("tmp/apk/alias.apk")), readAll(fixture("apk_alias.apk")));
+        QCOMPARE(readFile(QStringLiteral("tmp/apk/alias.apk")), readFile(fixture("apk_alias.apk")));
         QCOMPARE(filesIn(QStringLiteral("tmp/apk")), QStringList{QStringLiteral("alias.apk")});
         QCOMPARE(menu.apkList(), QStringList{QStringLiteral("alias.apk")});
     }
@@ -307,8 +303,8 @@ private slots:
         QCOMPARE(menu.apkList(), QStringList({"app.apk", "app_2.apk"}));
         QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
         menu.removeApkTmp();
-        QCOMPARE(readAll(QStringLiteral("tmp/apk/app.apk")), readAll(fixture("apk_alias.apk")));
-        QCOMPARE(readAll(QStringLiteral("tmp/apk/app_2.apk")), readAll(fixture("apk_bare_name.apk")));
+        QCOMPARE(readFile(QStringLiteral("tmp/apk/app.apk")), readFile(fixture("apk_alias.apk")));
+        QCOMPARE(readFile(QStringLiteral("tmp/apk/app_2.apk")), readFile(fixture("apk_bare_name.apk")));
     }
 
     // The same file twice: two entries share one APK, and deleting one of
@@ -419,7 +415,7 @@ private slots:
 
         QVERIFY(page.saveAll());
         QVERIFY(
-            readAll(QStringLiteral("tmp/menu.xml")).contains("<thirdApp func-name=\"apk_launcher_widget\""));
+            readFile(QStringLiteral("tmp/menu.xml")).contains("<thirdApp func-name=\"apk_launcher_widget\""));
         const QStringList entries =
             QDir(QStringLiteral("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QVERIFY(packZip(QStringLiteral("package.zip"), entries, QStringLiteral("tmp")).ok);

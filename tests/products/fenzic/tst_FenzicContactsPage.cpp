@@ -3,6 +3,7 @@
 #include "Fenzic_PhonebookSetting.h"
 #include "Fenzic_PhonebookWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -12,21 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
 
 class TestFenzicContactsPage : public QObject
 {
@@ -66,12 +52,12 @@ private slots:
     {
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        const QByteArray phonebook = readAll(path());
+        const QByteArray phonebook = readFile(path());
         QVERIFY(phonebook.contains("<download-mode>2</download-mode>"));
         QVERIFY(phonebook.contains("<update-interval>0</update-interval>"));
         QVERIFY(phonebook.contains("<iceContacts>0</iceContacts>"));
-        QCOMPARE(readAll(tmpDir + QStringLiteral("/ice")), QByteArray());
-        const QByteArray tarvox = readAll(tmpDir + QStringLiteral("/tarvox_config.xml"));
+        QCOMPARE(readFile(tmpDir + QStringLiteral("/ice")), QByteArray());
+        const QByteArray tarvox = readFile(tmpDir + QStringLiteral("/tarvox_config.xml"));
         QVERIFY(tarvox.contains("<bsinterval>1800</bsinterval>"));
         QVERIFY(tarvox.contains("<ldapvisible>1</ldapvisible>"));
         QVERIFY(tarvox.contains("<calllogvisible>1</calllogvisible>"));
@@ -95,8 +81,8 @@ private slots:
         addIce(QStringLiteral("Anna 110"));
         addIce(QString::fromUtf8("Zoë 112"));
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(path()).contains("<update-interval>720</update-interval>"));
-        QCOMPARE(readAll(tmpDir + QStringLiteral("/ice")), QString::fromUtf8("Anna 110,Zoë 112").toUtf8());
+        QVERIFY(readFile(path()).contains("<update-interval>720</update-interval>"));
+        QCOMPARE(readFile(tmpDir + QStringLiteral("/ice")), QString::fromUtf8("Anna 110,Zoë 112").toUtf8());
 
         Fenzic::Fenzic_PhonebookSetting other(path(), QStringLiteral("Contacts Setting"));
         auto* page = other.widget()->findChild<Fenzic_PhonebookWidget*>();
@@ -167,7 +153,7 @@ private slots:
     void emptyRowFromAFileCannotBeDeleted()
     {
         QVERIFY(m_setting->saveResult());
-        writeBytes(tmpDir + QStringLiteral("/ice"), "A,,B");
+        writeFile(tmpDir + QStringLiteral("/ice"), "A,,B");
         m_setting->readFormerConfigFile();
         QCOMPARE(m_page->iceContacts(), QStringList({"A", "", "B"}));
         ice()->item(1)->setSelected(true);
@@ -180,7 +166,7 @@ private slots:
         addIce(QStringLiteral("Anna"));
         QVERIFY(m_setting->saveResult());
         addIce(QStringLiteral("Bob"));
-        writeBytes(tmpDir + QStringLiteral("/ice"), "");
+        writeFile(tmpDir + QStringLiteral("/ice"), "");
         m_setting->setFormerValues();
         QVERIFY(m_page->iceContacts().isEmpty());
         QVERIFY(m_setting->isSaved());
@@ -202,7 +188,7 @@ private slots:
         child<QComboBox>("intervalComboBox")->setCurrentIndex(2);
         child<QComboBox>("importEncodingComboBox")->setCurrentIndex(1);
         child<QComboBox>("importTypeComboBox")->setCurrentIndex(1);
-        writeBytes(path(), "<phonebook-config><Download><update-interval>60</update-interval></Download>"
+        writeFile(path(), "<phonebook-config><Download><update-interval>60</update-interval></Download>"
                            "<ImportExport type=\"Import\"><file-encoding>latin1</file-encoding>"
                            "<file-type>7</file-type></ImportExport></phonebook-config>");
         m_setting->readFormerConfigFile();
@@ -214,8 +200,8 @@ private slots:
     void brokenPhonebookFileStopsTheOtherReads()
     {
         addIce(QStringLiteral("kept"));
-        writeBytes(path(), "<phonebook-config>");
-        writeBytes(tmpDir + QStringLiteral("/ice"), "other");
+        writeFile(path(), "<phonebook-config>");
+        writeFile(tmpDir + QStringLiteral("/ice"), "other");
         m_setting->readFormerConfigFile();
         QCOMPARE(m_page->iceContacts(), QStringList({QStringLiteral("kept")}));
         QVERIFY(!m_setting->isSaved());

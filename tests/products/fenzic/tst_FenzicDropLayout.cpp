@@ -7,6 +7,7 @@
 #include "Fenzic_DropWidget.h"
 #include "LayoutDragPayload.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QLabel>
@@ -78,18 +79,7 @@ QImage dockImage(const QString& resource)
     return QPixmap(resource).scaled(34, 34, Qt::IgnoreAspectRatio, Qt::FastTransformation).toImage();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QStringList kDefaultDock{"Phone", "Voice Mail", "Call History", "Contacts"};
 

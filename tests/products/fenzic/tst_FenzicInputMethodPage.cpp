@@ -2,6 +2,7 @@
 #include "Fenzic_MaintenanceSetting.h"
 #include "Fenzic_MaintenanceWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QComboBox>
@@ -19,18 +20,6 @@ const QString kTestIme = QStringLiteral(VC_TESTDATA_DIR "/page_testime.apk");
 const QString kNoIme = QStringLiteral(VC_TESTDATA_DIR "/page_noime.apk");
 const QString kTestImeId = QStringLiteral("org.veltrona.testime/.TestKeyboard");
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class TestFenzicInputMethodPage : public QObject
@@ -93,7 +82,7 @@ private slots:
         QVERIFY(button("deleteButton")->isVisibleTo(m_page));
         QVERIFY(!m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(file()).contains(
+        QVERIFY(readFile(file()).contains(
             "<language-inputmethod pkg=\"page_testime.apk\" name=\"Test\" current=\"1\">"
             "org.veltrona.testime/.TestKeyboard</language-inputmethod>"));
     }
@@ -165,7 +154,7 @@ private slots:
         QVERIFY(m_setting->saveResult());
         QVERIFY(!QFileInfo::exists(tmpDir + QStringLiteral("/IMTmp")));
         QVERIFY(!QFile::exists(stored(QStringLiteral("page_testime.apk"))));
-        QVERIFY(!readAll(file()).contains("page_testime.apk"));
+        QVERIFY(!readFile(file()).contains("page_testime.apk"));
     }
 
     void undoBringsARemovedInputMethodBack()
@@ -180,7 +169,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(tmpDir + QStringLiteral("/IMTmp")));
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(file()).contains("pkg=\"page_testime.apk\""));
+        QVERIFY(readFile(file()).contains("pkg=\"page_testime.apk\""));
     }
 
     void undoDropsAnImportAndItsApk()
@@ -193,8 +182,8 @@ private slots:
 
     void openedPackageKeepsItsApks()
     {
-        writeBytes(stored(QStringLiteral("kbd.apk")), "apk");
-        writeBytes(file(), "<language-config><language-code type=\"US\">en</language-code>"
+        writeFile(stored(QStringLiteral("kbd.apk")), "apk");
+        writeFile(file(), "<language-config><language-code type=\"US\">en</language-code>"
                            "<language-inputmethod pkg=\"\" name=\"Android Keyboard(AOSP)\" current=\"0\">a/.A"
                            "</language-inputmethod><language-inputmethod pkg=\"\" name=\"Google Pinyin IME\" "
                            "current=\"0\">b/.B</language-inputmethod><language-inputmethod pkg=\"kbd.apk\" "
@@ -207,8 +196,8 @@ private slots:
 
     void aCraftedPackageCannotReachOutside()
     {
-        writeBytes(QStringLiteral("outside/victim.apk"), "victim");
-        writeBytes(file(),
+        writeFile(QStringLiteral("outside/victim.apk"), "victim");
+        writeFile(file(),
                    "<language-config><language-code type=\"US\">en</language-code>"
                    "<language-inputmethod pkg=\"\" name=\"a\" current=\"0\">a/.A</language-inputmethod>"
                    "<language-inputmethod pkg=\"\" name=\"b\" current=\"0\">b/.B</language-inputmethod>"
@@ -221,8 +210,8 @@ private slots:
         m_setting->setFormerValues();
         methods()->setCurrentIndex(2);
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(QStringLiteral("outside/victim.apk")), QByteArray("victim"));
-        QVERIFY(!readAll(file()).contains("victim"));
+        QCOMPARE(readFile(QStringLiteral("outside/victim.apk")), QByteArray("victim"));
+        QVERIFY(!readFile(file()).contains("victim"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "Fenzic_MaintenanceSetting.h"
 #include "Fenzic_MaintenanceWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -10,21 +11,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
 
 // The page's own controls and files; the input-method import has its own test.
 class TestFenzicLanguagePage : public QObject
@@ -42,7 +28,7 @@ class TestFenzicLanguagePage : public QObject
     QString file() const { return tmpDir + QStringLiteral("/language_config.xml"); }
     void readFile(const QByteArray& body)
     {
-        writeBytes(file(), "<language-config>" + body + "</language-config>");
+        writeFile(file(), "<language-config>" + body + "</language-config>");
         m_setting->readFormerConfigFile();
     }
 
@@ -87,7 +73,7 @@ private slots:
     {
         QVERIFY(m_setting->saveResult());
         QVERIFY(!QFile::exists(m_setting->filePath));
-        const QByteArray xml = readAll(file());
+        const QByteArray xml = ::readFile(file());
         QVERIFY(xml.contains("<language-code type=\"US\">en</language-code>"));
         QVERIFY(
             xml.contains("<language-inputmethod pkg=\"\" name=\"Android Keyboard(AOSP)\" current=\"1\">"));
@@ -137,7 +123,7 @@ private slots:
         methods()->setCurrentIndex(1);
         QVERIFY(!m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(file()).contains("name=\"Google Pinyin IME\" current=\"1\""));
+        QVERIFY(::readFile(file()).contains("name=\"Google Pinyin IME\" current=\"1\""));
     }
 
     void customFileFromTheDialog()
@@ -156,19 +142,19 @@ private slots:
 
     void userDefinedLanguageFileIsCopiedAndNamed()
     {
-        writeBytes(QStringLiteral("user/de.txt"), "one");
+        writeFile(QStringLiteral("user/de.txt"), "one");
         languages()->setCurrentIndex(39);
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(file()).contains("<language-code type=\"\">language</language-code>\n"
+        QVERIFY(::readFile(file()).contains("<language-code type=\"\">language</language-code>\n"
                                          "    <language-file></language-file>"));
         custom()->setText(QStringLiteral("user/de.txt"));
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(tmpDir + QStringLiteral("/language/de.txt")), QByteArray("one"));
-        QVERIFY(readAll(file()).contains("<language-file>de.txt</language-file>"));
+        QCOMPARE(::readFile(tmpDir + QStringLiteral("/language/de.txt")), QByteArray("one"));
+        QVERIFY(::readFile(file()).contains("<language-file>de.txt</language-file>"));
         // A changed file of the same name replaces the copy.
-        writeBytes(QStringLiteral("user/de.txt"), "two");
+        writeFile(QStringLiteral("user/de.txt"), "two");
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(tmpDir + QStringLiteral("/language/de.txt")), QByteArray("two"));
+        QCOMPARE(::readFile(tmpDir + QStringLiteral("/language/de.txt")), QByteArray("two"));
         languages()->setCurrentIndex(8);
         QVERIFY(m_setting->saveResult());
         QVERIFY(!QFileInfo::exists(tmpDir + QStringLiteral("/language")));
@@ -176,16 +162,16 @@ private slots:
 
     void uncheckedWritesNoLanguageAndKeepsTheFolder()
     {
-        writeBytes(tmpDir + QStringLiteral("/language/x.txt"), "x");
+        writeFile(tmpDir + QStringLiteral("/language/x.txt"), "x");
         enable()->setChecked(false);
         QVERIFY(m_setting->saveResult());
-        QVERIFY(!readAll(file()).contains("language-code"));
+        QVERIFY(!::readFile(file()).contains("language-code"));
         QVERIFY(QFile::exists(tmpDir + QStringLiteral("/language/x.txt")));
     }
 
     void userDefinedIsReadBackWithItsFile()
     {
-        writeBytes(tmpDir + QStringLiteral("/language/mine.txt"), "mine");
+        writeFile(tmpDir + QStringLiteral("/language/mine.txt"), "mine");
         readFile("<language-code type=\"\">language</language-code><language-file>mine.txt</language-file>"
                  "<language-inputmethod pkg=\"\" name=\"x\" current=\"1\">a/.A</language-inputmethod>"
                  "<language-inputmethod pkg=\"\" name=\"y\" current=\"0\">b/.B</language-inputmethod>");
@@ -193,8 +179,8 @@ private slots:
         QCOMPARE(custom()->text(), tmpDir + QStringLiteral("/language/mine.txt"));
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(file()).contains("<language-file>mine.txt</language-file>"));
-        QCOMPARE(readAll(tmpDir + QStringLiteral("/language/mine.txt")), QByteArray("mine"));
+        QVERIFY(::readFile(file()).contains("<language-file>mine.txt</language-file>"));
+        QCOMPARE(::readFile(tmpDir + QStringLiteral("/language/mine.txt")), QByteArray("mine"));
     }
 
     void readingEdgeCases_data()
@@ -243,7 +229,7 @@ private slots:
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
         if (current < 0)
-            QVERIFY(!readAll(file()).contains("current=\"1\""));
+            QVERIFY(!::readFile(file()).contains("current=\"1\""));
     }
 
     void undoAfterUncheckingKeepsTheBoxWhenTheFileHasALanguage()

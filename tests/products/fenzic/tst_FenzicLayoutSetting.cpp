@@ -14,6 +14,7 @@
 #include "LayoutDragPayload.h"
 #include "PaletteIcon.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QComboBox>
@@ -117,11 +118,6 @@ void writeMenu(const QStringList& imported)
     f.write(xml);
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QAction>
@@ -61,11 +62,6 @@ void writeText(const QString& path, const QByteArray& content)
     f.write(content);
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeMenu(const QByteArray& body)
 {
@@ -479,7 +475,7 @@ private slots:
         QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
         QVERIFY(menu.isSaved());
         QVERIFY(QFile::exists(QStringLiteral("tmp/icon/file.png")));
-        QVERIFY(readAll(QStringLiteral("tmp/menu.xml")).contains("<submenu func-name=\"Folder\" hide=\"0\" "
+        QVERIFY(readFile(QStringLiteral("tmp/menu.xml")).contains("<submenu func-name=\"Folder\" hide=\"0\" "
                                                                   "icon=\"icon/file.png\" display-name=\"Folder\"/>"));
 
         // The folder goes; a failed save keeps its icon and the unsaved mark.

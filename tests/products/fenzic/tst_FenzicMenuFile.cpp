@@ -7,6 +7,7 @@
 #include "MenuXmlReader.h"
 #include "MenuXmlWriter.h"
 #include "ProductMenuData.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QBuffer>
@@ -79,12 +80,6 @@ QStringList labels(const QTreeWidgetItem* parent)
     return out;
 }
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
 
 QByteArray menuXml(const QByteArray& body)
 {

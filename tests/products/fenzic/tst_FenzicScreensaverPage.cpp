@@ -2,6 +2,7 @@
 #include "Fenzic_ScreensaverSetting.h"
 #include "Fenzic_ScreensaverWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -11,18 +12,6 @@
 #include <QPushButton>
 
 namespace {
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 QByteArray element(const QByteArray& xml, const QByteArray& name)
 {
     const int start = xml.indexOf("<" + name + ">");
@@ -44,7 +33,7 @@ class TestFenzicScreensaverPage : public QObject
     QCheckBox* landscape() { return m_page->findChild<QCheckBox*>(QStringLiteral("landscapeCheckBox")); }
     QString path() const { return tmpDir + QStringLiteral("/screensaver_config.xml"); }
     QString copy() const { return tmpDir + QStringLiteral("/self_define_folder"); }
-    QByteArray saved(const QByteArray& name) { return element(readAll(path()), name); }
+    QByteArray saved(const QByteArray& name) { return element(readFile(path()), name); }
     void browse(const QString& folder)
     {
         m_prompt->fileNames << folder;
@@ -157,7 +146,7 @@ private slots:
         QFETCH(int, lcd);
         QFETCH(bool, landscape);
         combo("timeoutComboBox")->setCurrentIndex(4);
-        writeBytes(path(), "<screensaver>" + body + "</screensaver>");
+        writeFile(path(), "<screensaver>" + body + "</screensaver>");
         m_setting->readFormerConfigFile();
         QCOMPARE(combo("screensaverComboBox")->currentIndex(), source);
         if (body.contains("<time>"))
@@ -172,15 +161,15 @@ private slots:
     void anotherRootChangesNothing()
     {
         edit("internetPicturesLineEdit")->setText(QStringLiteral("before"));
-        writeBytes(path(), "<screen-saver><http>after</http></screen-saver>");
+        writeFile(path(), "<screen-saver><http>after</http></screen-saver>");
         m_setting->readFormerConfigFile();
         QCOMPARE(edit("internetPicturesLineEdit")->text(), QStringLiteral("before"));
     }
 
     void browsedFolderIsCopiedAtEverySave()
     {
-        writeBytes(QStringLiteral("user/pics/a.png"), "a");
-        writeBytes(QStringLiteral("user/pics/sub/b.png"), "b");
+        writeFile(QStringLiteral("user/pics/a.png"), "a");
+        writeFile(QStringLiteral("user/pics/sub/b.png"), "b");
         const QString chosen = QDir(QStringLiteral("user/pics")).absolutePath();
         browse(chosen);
         QCOMPARE(edit("localPicturesLineEdit")->text(), chosen);
@@ -188,7 +177,7 @@ private slots:
         QVERIFY(m_setting->saveResult());
         QCOMPARE(saved("folder"), QByteArray("self_define_folder"));
         QCOMPARE(saved("folderRealName"), chosen.toUtf8());
-        QCOMPARE(readAll(copy() + QStringLiteral("/sub/b.png")), QByteArray("b"));
+        QCOMPARE(readFile(copy() + QStringLiteral("/sub/b.png")), QByteArray("b"));
         QVERIFY(QFile::remove(QStringLiteral("user/pics/a.png")));
         QVERIFY(m_setting->saveResult());
         QVERIFY(!QFile::exists(copy() + QStringLiteral("/a.png")));
@@ -196,7 +185,7 @@ private slots:
 
     void folderOverTheLimitIsRefused()
     {
-        writeBytes(QStringLiteral("user/big/a.bin"), QByteArray());
+        writeFile(QStringLiteral("user/big/a.bin"), QByteArray());
         QFile big(QStringLiteral("user/big/a.bin"));
         QVERIFY(big.resize(5242881));
         edit("localPicturesLineEdit")->setText(QStringLiteral("previous"));
@@ -208,7 +197,7 @@ private slots:
 
     void folderThatGrewIsRefusedAtSave()
     {
-        writeBytes(QStringLiteral("user/pics/a.png"), "a");
+        writeFile(QStringLiteral("user/pics/a.png"), "a");
         browse(QDir(QStringLiteral("user/pics")).absolutePath());
         QVERIFY(QFile(QStringLiteral("user/pics/a.png")).resize(5242881));
         QVERIFY(!m_setting->saveResult());
@@ -219,9 +208,9 @@ private slots:
     void aPackagesPathIsNeverCopiedFrom()
     {
         // A crafted package names a folder of this machine.
-        writeBytes(QStringLiteral("user/secret/key.txt"), "secret");
+        writeFile(QStringLiteral("user/secret/key.txt"), "secret");
         const QString local = QDir(QStringLiteral("user/secret")).absolutePath();
-        writeBytes(path(), "<screensaver><type>3</type><folder>self_define_folder</folder><folderRealName>" +
+        writeFile(path(), "<screensaver><type>3</type><folder>self_define_folder</folder><folderRealName>" +
                                local.toUtf8() + "</folderRealName></screensaver>");
         m_setting->readFormerConfigFile();
         QCOMPARE(edit("localPicturesLineEdit")->text(), local);
@@ -233,24 +222,24 @@ private slots:
     void anOpenedPackageKeepsItsPictures()
     {
         // Opened on a machine without the folder the package was made from.
-        writeBytes(copy() + QStringLiteral("/p.png"), "picture");
-        writeBytes(path(), "<screensaver><type>3</type><folder>self_define_folder</folder>"
+        writeFile(copy() + QStringLiteral("/p.png"), "picture");
+        writeFile(path(), "<screensaver><type>3</type><folder>self_define_folder</folder>"
                            "<folderRealName>D:/pictures/holiday</folderRealName></screensaver>");
         m_setting->readFormerConfigFile();
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readAll(copy() + QStringLiteral("/p.png")), QByteArray("picture"));
+        QCOMPARE(readFile(copy() + QStringLiteral("/p.png")), QByteArray("picture"));
         QCOMPARE(saved("folder"), QByteArray("self_define_folder"));
         QCOMPARE(saved("folderRealName"), QByteArray("D:/pictures/holiday"));
     }
 
     void aBrowsedFolderThatVanishedKeepsTheCopy()
     {
-        writeBytes(QStringLiteral("user/pics/a.png"), "a");
+        writeFile(QStringLiteral("user/pics/a.png"), "a");
         browse(QDir(QStringLiteral("user/pics")).absolutePath());
         QVERIFY(m_setting->saveResult());
         QVERIFY(QDir(QStringLiteral("user/pics")).removeRecursively());
         QVERIFY(!m_setting->saveResult());
-        QCOMPARE(readAll(copy() + QStringLiteral("/a.png")), QByteArray("a"));
+        QCOMPARE(readFile(copy() + QStringLiteral("/a.png")), QByteArray("a"));
     }
 
     void bareNameIsWrittenAndNothingCopied()

@@ -3,6 +3,7 @@
 #include "Fenzic_ConfigFlags.h"
 #include "ProductMenuData.h"
 #include "SettingsConfigFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDomDocument>
@@ -15,11 +16,6 @@ const QVector<SettingsConfigSection>& sections()
     return fenzicMenuData().settingsSections;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeText(const QString& path, const QByteArray& content)
 {
@@ -86,7 +82,7 @@ private slots:
                                     "    </dtmfconfig>\n"
                                     "    <disHomeButton>1</disHomeButton>\n"
                                     "</settings>\n";
-        QCOMPARE(readAll(QStringLiteral("s.xml")), expected);
+        QCOMPARE(readFile(QStringLiteral("s.xml")), expected);
     }
 
     void clearedBitsEmptyTheirSections_data()
@@ -113,8 +109,8 @@ private slots:
             QCOMPARE(it.value().isNull(), empty.contains(it.key()));
         }
         if (!empty.isEmpty())
-            QVERIFY(readAll(QStringLiteral("s.xml")).contains("<" + empty.first().toLatin1() + "/>"));
-        QVERIFY(readAll(QStringLiteral("s.xml")).contains("<disHomeButton>0</disHomeButton>"));
+            QVERIFY(readFile(QStringLiteral("s.xml")).contains("<" + empty.first().toLatin1() + "/>"));
+        QVERIFY(readFile(QStringLiteral("s.xml")).contains("<disHomeButton>0</disHomeButton>"));
 
         // Reading back gives the byte again; the contacts bit comes from the
         // start value, not from the file.

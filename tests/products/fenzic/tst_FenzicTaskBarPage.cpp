@@ -3,25 +3,11 @@
 #include "Fenzic_TaskBarSetting.h"
 #include "Fenzic_TaskBarSettingWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QComboBox>
 #include <QDir>
-
-namespace {
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
 
 class TestFenzicTaskBarPage : public QObject
 {
@@ -60,7 +46,7 @@ private slots:
         QCOMPARE(task(0)->currentText(), QStringLiteral("Wi-Fi"));
         QCOMPARE(task(5)->currentText(), QStringLiteral("Disabled"));
         QVERIFY(m_setting->saveResult());
-        const QByteArray xml = readAll(path());
+        const QByteArray xml = readFile(path());
         QVERIFY(xml.contains("<taskCount>6</taskCount>"));
         QVERIFY(xml.contains("<task1>1</task1>"));
         QVERIFY(xml.contains("<task6>6</task6>"));
@@ -93,26 +79,26 @@ private slots:
         setButtons(3);
         QVERIFY(!m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        const QByteArray xml = readAll(path());
+        const QByteArray xml = readFile(path());
         QVERIFY(xml.contains("<taskCount>3</taskCount>"));
         QVERIFY(xml.contains("<task3>3</task3>"));
         QVERIFY(!xml.contains("task4"));
         setButtons(0);
         QVERIFY(m_setting->saveResult());
-        QVERIFY(!readAll(path()).contains("<task1>"));
+        QVERIFY(!readFile(path()).contains("<task1>"));
     }
 
     void duplicatesAmongShownButtonsAreRefused()
     {
         QVERIFY(m_setting->saveResult());
-        const QByteArray before = readAll(path());
+        const QByteArray before = readFile(path());
         task(1)->setCurrentIndex(0);
         QVERIFY(!m_setting->isSaved());
         QVERIFY(!m_setting->saveResult());
         QCOMPARE(m_prompt->lastText(),
                  QStringLiteral("Taskbar Setting: items should not be duplicate, change will "
                                 "not effect, please corrent it."));
-        QCOMPARE(readAll(path()), before);
+        QCOMPARE(readFile(path()), before);
         task(1)->setCurrentIndex(1);
         task(4)->setCurrentIndex(0);
         setButtons(4);
@@ -140,7 +126,7 @@ private slots:
         QFETCH(int, buttons);
         QFETCH(QList<int>, values);
         setButtons(5);
-        writeBytes(path(), "<taskbar-config>" + body + "</taskbar-config>");
+        writeFile(path(), "<taskbar-config>" + body + "</taskbar-config>");
         m_setting->readFormerConfigFile();
         QCOMPARE(m_page->buttonCount(), buttons);
         QCOMPARE(m_page->choices(), values);

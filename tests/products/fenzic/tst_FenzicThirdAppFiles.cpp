@@ -7,6 +7,7 @@
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QSignalSpy>
@@ -21,11 +22,6 @@ void writeText(const QString& path, const QByteArray& content)
     f.write(content);
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList filesIn(const QString& folder)
 {
@@ -112,13 +108,13 @@ private slots:
         QCOMPARE(deleted.count(), 1);
         QCOMPARE(deleted.first(), QVariantList({"a App", "p.a", "p.a.Main"}));
         QCOMPARE(filesIn(QStringLiteral("tmp/apk")), QStringList{QStringLiteral("b.apk")});
-        QCOMPARE(readAll(QStringLiteral("tmp/apkTmp/a.apk")), QByteArray("a"));
+        QCOMPARE(readFile(QStringLiteral("tmp/apkTmp/a.apk")), QByteArray("a"));
         QVERIFY(!menu.isSaved());
 
         QVERIFY(menu.save());
         QCOMPARE(filesIn(QStringLiteral("tmp/apk")), QStringList{QStringLiteral("b.apk")});
         QVERIFY(!QFileInfo::exists(QStringLiteral("tmp/apkTmp")));
-        QVERIFY(!readAll(QStringLiteral("tmp/menu.xml")).contains("func-name=\"a\""));
+        QVERIFY(!readFile(QStringLiteral("tmp/menu.xml")).contains("func-name=\"a\""));
     }
 
     // Taking back the page's edits rereads menu.xml: the application returns
@@ -134,7 +130,7 @@ private slots:
 
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
         QVERIFY(menu.row(QStringLiteral("a App")));
-        QCOMPARE(readAll(QStringLiteral("tmp/apk/a.apk")), QByteArray("a"));
+        QCOMPARE(readFile(QStringLiteral("tmp/apk/a.apk")), QByteArray("a"));
         QVERIFY(filesIn(QStringLiteral("tmp/apkTmp")).isEmpty());
         QCOMPARE(menu.apkList(), QStringList{QStringLiteral("a.apk")});
         QVERIFY(menu.save());
@@ -225,7 +221,7 @@ private slots:
         MenuRow::setText(forged, ApkNameColumn, name);
         menu.deleteRow(forged);
         QVERIFY(menu.save());
-        QCOMPARE(readAll(QStringLiteral("outside/victim.apk")), QByteArray("victim"));
+        QCOMPARE(readFile(QStringLiteral("outside/victim.apk")), QByteArray("victim"));
         QVERIFY(filesIn(QStringLiteral("tmp/apkTmp")).isEmpty());
     }
 };

@@ -2,6 +2,7 @@
 #include "FenzicFormerFiles.h"
 #include "Fenzic_ScreenSetting.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -14,17 +15,6 @@
 #include <QToolButton>
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 void makePicture(const QString& path, const QSize& size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -78,8 +68,8 @@ private slots:
         QCOMPARE(m_page->currentWallpaperPath(), tmpDir + QStringLiteral("/wallpaper/default1.png"));
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(path()).contains("<wallpaper>wallpaper/default1.png</wallpaper>"));
-        QVERIFY(readAll(path()).contains("<disable-change-wallpaper>0</disable-change-wallpaper>"));
+        QVERIFY(readFile(path()).contains("<wallpaper>wallpaper/default1.png</wallpaper>"));
+        QVERIFY(readFile(path()).contains("<disable-change-wallpaper>0</disable-change-wallpaper>"));
         for (const char* d : {"icon", "webfile", "apk", "input_method"})
             QVERIFY(QDir(tmpDir + QLatin1Char('/') + QLatin1String(d)).exists());
     }
@@ -107,7 +97,7 @@ private slots:
         QCOMPARE(m_page->currentWallpaperPath(), tmpDir + QStringLiteral("/wallpaper/default3.jpg"));
         QVERIFY(!m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(path()).contains("<wallpaper>wallpaper/default3.jpg</wallpaper>"));
+        QVERIFY(readFile(path()).contains("<wallpaper>wallpaper/default3.jpg</wallpaper>"));
         QVERIFY(m_setting->isSaved());
     }
 
@@ -212,7 +202,7 @@ private slots:
         QFETCH(QByteArray, wallpaper);
         QFETCH(QString, current);
         QFETCH(QByteArray, written);
-        writeBytes(path(), "<screen-display><background><wallpaper>" + wallpaper +
+        writeFile(path(), "<screen-display><background><wallpaper>" + wallpaper +
                                "</wallpaper></background><config><disable-change-wallpaper>1"
                                "</disable-change-wallpaper></config></screen-display>");
         m_setting->readFormerConfigFile();
@@ -220,17 +210,17 @@ private slots:
         QVERIFY(box()->isChecked());
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(path()).contains("<wallpaper>" + written + "</wallpaper>"));
+        QVERIFY(readFile(path()).contains("<wallpaper>" + written + "</wallpaper>"));
     }
 
     void openRestoresMissingDefaultsAndKeepsChangedOnes()
     {
         QVERIFY(m_setting->saveResult());
         QVERIFY(QFile::remove(tmpDir + QStringLiteral("/wallpaper/default7.jpg")));
-        writeBytes(tmpDir + QStringLiteral("/wallpaper/default3.jpg"), "changed");
+        writeFile(tmpDir + QStringLiteral("/wallpaper/default3.jpg"), "changed");
         m_setting->readFormerConfigFile();
         QVERIFY(QFile::exists(tmpDir + QStringLiteral("/wallpaper/default7.jpg")));
-        QCOMPARE(readAll(tmpDir + QStringLiteral("/wallpaper/default3.jpg")), QByteArray("changed"));
+        QCOMPARE(readFile(tmpDir + QStringLiteral("/wallpaper/default3.jpg")), QByteArray("changed"));
     }
 
     void missingFileKeepsThePage()

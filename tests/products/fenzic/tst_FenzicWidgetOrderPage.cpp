@@ -2,6 +2,7 @@
 #include "Fenzic_OtherSetting.h"
 #include "Fenzic_OtherSettingWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -10,18 +11,6 @@
 #include <QSignalSpy>
 
 namespace {
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 const QStringList kFixed{"wifi", "bluetooth", "brightness", "dnd", "lockscreen"};
 } // namespace
 
@@ -41,7 +30,7 @@ class TestFenzicWidgetOrderPage : public QObject
     QString path() const { return tmpDir + QStringLiteral("/fivewidgetorder_config.xml"); }
     void readOrder(const QByteArray& body)
     {
-        writeBytes(path(), "<widget>" + body + "</widget>");
+        writeFile(path(), "<widget>" + body + "</widget>");
         m_setting->readFormerConfigFile();
     }
 
@@ -72,10 +61,10 @@ private slots:
         QCOMPARE(m_page->chosenOrder(), kFixed);
         QCOMPARE(m_page->previewOrder(), kFixed);
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(path()).contains("<wifi>1</wifi>"));
-        QVERIFY(readAll(path()).contains("<lockscreen>5</lockscreen>"));
-        QVERIFY(readAll(tmpDir + QStringLiteral("/act_config.xml")).contains("<showIp>1</showIp>"));
-        QVERIFY(readAll(tmpDir + QStringLiteral("/dtmf_config.xml")).contains("<dtmf_color>0</dtmf_color>"));
+        QVERIFY(readFile(path()).contains("<wifi>1</wifi>"));
+        QVERIFY(readFile(path()).contains("<lockscreen>5</lockscreen>"));
+        QVERIFY(readFile(tmpDir + QStringLiteral("/act_config.xml")).contains("<showIp>1</showIp>"));
+        QVERIFY(readFile(tmpDir + QStringLiteral("/dtmf_config.xml")).contains("<dtmf_color>0</dtmf_color>"));
     }
 
     void choosingChangesOnlyThatIcon()
@@ -89,18 +78,18 @@ private slots:
     void duplicatesAreRefusedOnlyWhenSaving()
     {
         QVERIFY(m_setting->saveResult());
-        const QByteArray before = readAll(path());
+        const QByteArray before = readFile(path());
         order(0)->setCurrentIndex(3);
         QVERIFY(!m_setting->saveResult());
         QCOMPARE(m_prompt->lastText(),
                  QStringLiteral("Widget setting: items should not be duplicate, change will "
                                 "not effect, please corrent it."));
-        QCOMPARE(readAll(path()), before);
+        QCOMPARE(readFile(path()), before);
         QVERIFY(!m_setting->isSaved());
         order(3)->setCurrentIndex(0);
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(path()).contains("<dnd>1</dnd>"));
-        QVERIFY(readAll(path()).contains("<wifi>4</wifi>"));
+        QVERIFY(readFile(path()).contains("<dnd>1</dnd>"));
+        QVERIFY(readFile(path()).contains("<wifi>4</wifi>"));
     }
 
     void ipBoxIsAnEdit()
@@ -108,7 +97,7 @@ private slots:
         ip()->setChecked(false);
         QVERIFY(!m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(tmpDir + QStringLiteral("/act_config.xml")).contains("<showIp>0</showIp>"));
+        QVERIFY(readFile(tmpDir + QStringLiteral("/act_config.xml")).contains("<showIp>0</showIp>"));
     }
 
     void readsAnOrderFile_data()
@@ -155,8 +144,8 @@ private slots:
 
     void actAndDtmfAreReadEvenAfterAComment()
     {
-        writeBytes(tmpDir + QStringLiteral("/act_config.xml"), "<conf><showIp>0</showIp></conf>");
-        writeBytes(tmpDir + QStringLiteral("/dtmf_config.xml"),
+        writeFile(tmpDir + QStringLiteral("/act_config.xml"), "<conf><showIp>0</showIp></conf>");
+        writeFile(tmpDir + QStringLiteral("/dtmf_config.xml"),
                    "<config><dtmf_size>2</dtmf_size><dtmf_color>1</dtmf_color></config>");
         readOrder("<!-- c -->");
         QVERIFY(!ip()->isChecked());
@@ -168,19 +157,19 @@ private slots:
     void outOfRangeValuesKeepTheChoice()
     {
         box("dtmfColorBox")->setCurrentIndex(2);
-        writeBytes(tmpDir + QStringLiteral("/act_config.xml"), "<conf><showIp>2</showIp></conf>");
-        writeBytes(tmpDir + QStringLiteral("/dtmf_config.xml"), "<config><dtmf_size>7</dtmf_size></config>");
+        writeFile(tmpDir + QStringLiteral("/act_config.xml"), "<conf><showIp>2</showIp></conf>");
+        writeFile(tmpDir + QStringLiteral("/dtmf_config.xml"), "<config><dtmf_size>7</dtmf_size></config>");
         readOrder("<wifi>1</wifi>");
         QVERIFY(ip()->isChecked());
         QCOMPARE(box("dtmfSizeBox")->currentIndex(), 0);
         QCOMPARE(box("dtmfColorBox")->currentIndex(), 2);
         QVERIFY(m_setting->saveResult());
-        QVERIFY(readAll(tmpDir + QStringLiteral("/dtmf_config.xml")).contains("<dtmf_size>0</dtmf_size>"));
+        QVERIFY(readFile(tmpDir + QStringLiteral("/dtmf_config.xml")).contains("<dtmf_size>0</dtmf_size>"));
     }
 
     void missingOrderFileLeavesThePage()
     {
-        writeBytes(tmpDir + QStringLiteral("/act_config.xml"), "<conf><showIp>0</showIp></conf>");
+        writeFile(tmpDir + QStringLiteral("/act_config.xml"), "<conf><showIp>0</showIp></conf>");
         order(0)->setCurrentIndex(4);
         m_setting->readFormerConfigFile();
         QVERIFY(ip()->isChecked());

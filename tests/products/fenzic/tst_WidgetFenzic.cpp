@@ -13,6 +13,7 @@
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "WidgetFenzic.h"
 
@@ -29,11 +30,6 @@ void writeText(const QString& path, const QByteArray& content)
     f.write(content);
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 struct Page
 {
@@ -171,10 +167,10 @@ private slots:
         // Saving writes the page's choices back, the contacts entry without
         // its file while that page is off.
         QVERIFY(p.menu()->saveResult());
-        const QByteArray menu = readAll(QStringLiteral("tmp/menu.xml"));
+        const QByteArray menu = readFile(QStringLiteral("tmp/menu.xml"));
         QVERIFY(menu.contains("<item func-name=\"Contacts\" hide=\"0\"/>"));
-        QVERIFY(readAll(QStringLiteral("tmp/settings_config.xml")).contains("<background-settings/>"));
-        QVERIFY(readAll(QStringLiteral("tmp/settings_config.xml")).contains("<disHomeButton>1</disHomeButton>"));
+        QVERIFY(readFile(QStringLiteral("tmp/settings_config.xml")).contains("<background-settings/>"));
+        QVERIFY(readFile(QStringLiteral("tmp/settings_config.xml")).contains("<disHomeButton>1</disHomeButton>"));
     }
 
     void pagesAreWiredToEachOther()
