@@ -4,35 +4,35 @@
     <name>Esquin::Esquin_ConfigWidget</name>
     <message>
         <source>contactsSetting:</source>
-        <translation type="unfinished">联系人设置：</translation>
+        <translation>联系人设置：</translation>
     </message>
     <message>
         <source>LayoutSetting:</source>
-        <translation type="unfinished">布局设置：</translation>
+        <translation>布局设置：</translation>
     </message>
     <message>
         <source>ScreenSetting:</source>
-        <translation type="unfinished">屏幕设置：</translation>
+        <translation>屏幕设置：</translation>
     </message>
     <message>
         <source>TaskbarSetting:</source>
-        <translation type="unfinished">任务栏设置：</translation>
+        <translation>任务栏设置：</translation>
     </message>
     <message>
         <source>ScreenSaverSetting:</source>
-        <translation type="unfinished">屏保设置：</translation>
+        <translation>屏保设置：</translation>
     </message>
     <message>
         <source>languageSetting:</source>
-        <translation type="unfinished">语言设置：</translation>
+        <translation>语言设置：</translation>
     </message>
     <message>
         <source>widgetSetting:</source>
-        <translation type="unfinished">小部件设置：</translation>
+        <translation>小部件设置：</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished">启用</translation>
+        <translation>启用</translation>
     </message>
 </context>
 <context>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Add Third Party Application</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">添加第三方应用</translation>
     </message>
     <message>
         <source>select icon dialog</source>
@@ -772,7 +772,7 @@
     <name>Esquin_Menu</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">全选</translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Select</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">浏览</translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>icon:</source>
@@ -804,7 +804,7 @@
     </message>
     <message>
         <source>other:</source>
-        <translation type="unfinished">其他：</translation>
+        <translation>其他：</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -828,11 +828,11 @@
     </message>
     <message>
         <source>type:</source>
-        <translation type="unfinished">类型：</translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished">普通</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>zylapp</source>
@@ -840,59 +840,59 @@
     </message>
     <message>
         <source>arg:</source>
-        <translation type="unfinished">参数：</translation>
+        <translation>参数：</translation>
     </message>
     <message>
         <source>Boot:</source>
-        <translation type="unfinished">开机启动：</translation>
+        <translation>开机启动：</translation>
     </message>
     <message>
         <source>Not boot</source>
-        <translation type="unfinished">不启动</translation>
+        <translation>不启动</translation>
     </message>
     <message>
         <source>Boot</source>
-        <translation type="unfinished">启动</translation>
+        <translation>启动</translation>
     </message>
     <message>
         <source>Boot after network connection</source>
-        <translation type="unfinished">联网后启动</translation>
+        <translation>联网后启动</translation>
     </message>
     <message>
         <source>Disable Home Button:</source>
-        <translation type="unfinished">禁用主页键：</translation>
+        <translation>禁用主页键：</translation>
     </message>
     <message>
         <source>addFolder</source>
-        <translation type="unfinished">添加文件夹</translation>
+        <translation>添加文件夹</translation>
     </message>
     <message>
         <source>add3rdApp</source>
-        <translation type="unfinished">添加第三方应用</translation>
+        <translation>添加第三方应用</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>AddFolder</source>
-        <translation type="unfinished">添加文件夹</translation>
+        <translation>添加文件夹</translation>
     </message>
     <message>
         <source>Hide main app</source>
-        <translation type="unfinished">隐藏主要应用</translation>
+        <translation>隐藏主要应用</translation>
     </message>
     <message>
         <source>Hide main app may cause system instability</source>
-        <translation type="unfinished">隐藏主要应用可能导致系统不稳定</translation>
+        <translation>隐藏主要应用可能导致系统不稳定</translation>
     </message>
     <message>
         <source>Operation Error</source>
-        <translation type="unfinished">操作错误</translation>
+        <translation>操作错误</translation>
     </message>
     <message>
         <source>Can not move applet in to Folder,Place on top.</source>
-        <translation type="unfinished">不能把小部件移入文件夹，请放在顶层。</translation>
+        <translation>不能把小部件移入文件夹，请放在顶层。</translation>
     </message>
     <message>
         <source>select icon dialog</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>Add Third Party Application</source>
-        <translation type="unfinished" />
+        <translation>添加第三方应用</translation>
     </message>
     <message>
         <source>Add Third-Party Application</source>
@@ -928,27 +928,27 @@
     </message>
     <message>
         <source>the import of an application</source>
-        <translation type="unfinished" />
+        <translation>应用导入</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished">联系人</translation>
+        <translation>联系人</translation>
     </message>
     <message>
         <source>Call History</source>
-        <translation type="unfinished">通话记录</translation>
+        <translation>通话记录</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished">电话</translation>
+        <translation>电话</translation>
     </message>
     <message>
         <source>BlackList</source>
-        <translation type="unfinished">黑名单</translation>
+        <translation>黑名单</translation>
     </message>
     <message>
         <source>VT Market</source>
@@ -960,31 +960,31 @@
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished">图库</translation>
+        <translation>图库</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished">音乐</translation>
+        <translation>音乐</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished">电子邮件</translation>
+        <translation>电子邮件</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished">诊断</translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished">下载</translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished">浏览器</translation>
+        <translation>浏览器</translation>
     </message>
     <message>
         <source>IP Location</source>
-        <translation type="unfinished">IP 归属地</translation>
+        <translation>IP 归属地</translation>
     </message>
     <message>
         <source>Lync Setup</source>
@@ -992,27 +992,27 @@
     </message>
     <message>
         <source>FileManager</source>
-        <translation type="unfinished">文件管理</translation>
+        <translation>文件管理</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">日历</translation>
+        <translation>日历</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished">计算器</translation>
+        <translation>计算器</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished">时钟</translation>
+        <translation>时钟</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished">备份</translation>
+        <translation>备份</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">相机</translation>
+        <translation>相机</translation>
     </message>
     <message>
         <source>Conf</source>
@@ -1028,11 +1028,11 @@
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished">录音机</translation>
+        <translation>录音机</translation>
     </message>
     <message>
         <source>Voice Mail</source>
-        <translation type="unfinished">语音信箱</translation>
+        <translation>语音信箱</translation>
     </message>
     <message>
         <source>DigitalClock applet</source>
@@ -1076,7 +1076,7 @@
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished">短信</translation>
+        <translation>短信</translation>
     </message>
     <message>
         <source>BS-IM&amp;P</source>
@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>tools</source>
-        <translation type="unfinished">工具</translation>
+        <translation>工具</translation>
     </message>
 </context>
 <context>
@@ -1766,7 +1766,7 @@
     </message>
     <message>
         <source>Add Third Party Application</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">添加第三方应用</translation>
     </message>
     <message>
         <source>select icon dialog</source>
@@ -3243,47 +3243,47 @@
     <name>WidgetEsquin</name>
     <message>
         <source>Config Setting</source>
-        <translation type="unfinished">配置设置</translation>
+        <translation>配置设置</translation>
     </message>
     <message>
         <source>App Setting</source>
-        <translation type="unfinished">应用设置</translation>
+        <translation>应用设置</translation>
     </message>
     <message>
         <source>Contacts Setting</source>
-        <translation type="unfinished">联系人设置</translation>
+        <translation>联系人设置</translation>
     </message>
     <message>
         <source>Layout Setting</source>
-        <translation type="unfinished">布局设置</translation>
+        <translation>布局设置</translation>
     </message>
     <message>
         <source>Screen Setting</source>
-        <translation type="unfinished">屏幕设置</translation>
+        <translation>屏幕设置</translation>
     </message>
     <message>
         <source>Account Setting</source>
-        <translation type="unfinished" />
+        <translation>账号设置</translation>
     </message>
     <message>
         <source>Screensaver Setting</source>
-        <translation type="unfinished">屏保设置</translation>
+        <translation>屏保设置</translation>
     </message>
     <message>
         <source>Language&amp;&amp;keybord</source>
-        <translation type="unfinished">语言和键盘</translation>
+        <translation>语言和键盘</translation>
     </message>
     <message>
         <source>TaskBar Setting</source>
-        <translation type="unfinished">任务栏设置</translation>
+        <translation>任务栏设置</translation>
     </message>
     <message>
         <source>Widget Setting</source>
-        <translation type="unfinished">小部件设置</translation>
+        <translation>小部件设置</translation>
     </message>
     <message>
         <source>Language&amp;&amp;keyboard</source>
-        <translation type="unfinished">语言和键盘</translation>
+        <translation>语言和键盘</translation>
     </message>
 </context>
 <context>
