@@ -408,10 +408,14 @@ void MenuEditor::treeItemChanged(QTreeWidgetItem* item, int)
     m_saved = false;
     const QString func = MenuRow::funcName(item);
     const bool checked = MenuRow::isChecked(item);
-    // A hidden entry does not start with the phone.
+    // A hidden entry does not start with the phone. The box's handler writes
+    // into the current entry, which need not be the one being hidden.
     if (!checked && MenuRow::text(item, BootColumn) != QLatin1String("0")) {
         m_bootAppSet = false;
-        m_panel.comboBoxBootUp->setCurrentIndex(0);
+        if (item == currentRow()) {
+            const QSignalBlocker blocker(m_panel.comboBoxBootUp);
+            m_panel.comboBoxBootUp->setCurrentIndex(0);
+        }
         MenuRow::setText(item, BootColumn, QStringLiteral("0"));
     }
     emit menuCheckStateChanged(func, checked);
@@ -514,8 +518,11 @@ void MenuEditor::itemClicked_Slot(QTreeWidgetItem* item, int)
     if (!item)
         return;
     MenuPanel& p = m_panel;
-    if (!MenuRow::isChecked(item))
+    if (!MenuRow::isChecked(item)) {
+        // Only the panel changes; the check rules reset the entry's value.
+        const QSignalBlocker blocker(p.comboBoxBootUp);
         p.comboBoxBootUp->setCurrentIndex(0);
+    }
     const bool enabled = !(MenuRow::hasCheckState(item) && item->checkState(LabelColumn) == Qt::Unchecked);
     p.groupBoxOther->setEnabled(enabled);
     p.groupBoxIcon->setEnabled(enabled);

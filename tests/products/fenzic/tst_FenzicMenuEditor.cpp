@@ -91,6 +91,15 @@ void click(MenuEditor& menu, QTreeWidgetItem* row)
     emit menu.treeWidget()->itemClicked(row, 0);
 }
 
+// The user clicks the row with that label, which becomes the current one.
+QTreeWidgetItem* select(MenuEditor& menu, const QString& label)
+{
+    QTreeWidgetItem* row = byLabel(menu, label);
+    menu.treeWidget()->setCurrentItem(row);
+    click(menu, row);
+    return row;
+}
+
 } // namespace
 
 class TestFenzicMenuEditor : public QObject
@@ -424,15 +433,41 @@ private slots:
         QVERIFY(p.comboBoxBootUp->isEnabled());
     }
 
+    void hidingAnotherEntryKeepsTheCurrentBootValue_data()
+    {
+        QTest::addColumn<bool>("folder"); // hide a folder holding another application
+        QTest::newRow("one entry") << false;
+        QTest::newRow("folder") << true;
+    }
+
+    void hidingAnotherEntryKeepsTheCurrentBootValue()
+    {
+        QFETCH(bool, folder);
+        writeMenu("<submenu func-name=\"Tools\" display-name=\"Tools\" hide=\"0\">"
+                  "<thirdApp func-name=\"b\" display-name=\"B\" hide=\"0\" boot=\"2\"/></submenu>"
+                  "<thirdApp func-name=\"a\" display-name=\"A\" hide=\"0\" boot=\"1\"/>");
+        TestMenu menu;
+        QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
+        QTreeWidgetItem* a = select(menu, QStringLiteral("A"));
+        QCOMPARE(menu.panel().comboBoxBootUp->currentIndex(), 1);
+
+        // The current entry stays A while another one is hidden.
+        QTreeWidgetItem* other = byLabel(menu, QLatin1String(folder ? "Tools" : "Email"));
+        other->setCheckState(0, Qt::Unchecked);
+        click(menu, other);
+        QCOMPARE(menu.treeWidget()->currentItem(), a);
+        QCOMPARE(MenuRow::text(a, BootColumn), QStringLiteral("1"));
+        QCOMPARE(MenuRow::text(other, BootColumn), QStringLiteral("0"));
+        QVERIFY(!menu.isSaved());
+    }
+
     void languageChangeLeavesTheEntryAlone()
     {
         writeMenu("<thirdApp func-name=\"a\" display-name=\"A\" hide=\"0\" boot=\"2\"/>"
                   "<link display-name=\"Phone\" hide=\"0\"/>");
         TestMenu menu;
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
-        QTreeWidgetItem* a = byLabel(menu, QStringLiteral("A"));
-        menu.treeWidget()->setCurrentItem(a);
-        click(menu, a);
+        QTreeWidgetItem* a = select(menu, QStringLiteral("A"));
         QCOMPARE(menu.panel().comboBoxBootUp->currentIndex(), 2);
         QTreeWidgetItem* email = byLabel(menu, QStringLiteral("Email"));
         menu.treeWidget()->setCurrentItem(email);
