@@ -181,6 +181,8 @@ bool MenuEditor::readFile(const QString& fileName)
         if (!MenuXmlReader::load(m_data.catalogueResource, &catalogue))
             return false;
         disconnectRules();
+        // What an earlier package left unapplied must not reach this one.
+        m_contactsConfigEmpty = false;
         m_contextItem = nullptr;
         m_treeWidget->clear();
         MenuXmlReader reader(m_data, root, this);
@@ -188,8 +190,7 @@ bool MenuEditor::readFile(const QString& fileName)
         updateSelectAllCheckBox();
         readSettingsConfig();
         reader.readEntries(doc.documentElement());
-        if (reader.contactsConfigEmpty())
-            m_contactsConfigEmpty = true;
+        m_contactsConfigEmpty = reader.contactsConfigEmpty();
         showRow(m_treeWidget->topLevelItem(0));
         connectRules();
         m_saved = true;

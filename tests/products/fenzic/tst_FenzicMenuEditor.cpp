@@ -461,6 +461,28 @@ private slots:
         QVERIFY(!menu.isSaved());
     }
 
+    void contactsPageOfOnePackageDoesNotReachTheNext()
+    {
+        // The first package hides its contacts page but its settings file is
+        // missing, so nothing applies that.
+        writeMenu("<item func-name=\"Settings\" hide=\"0\"><config-file>missing.xml</config-file></item>"
+                  "<item func-name=\"Contacts\" hide=\"0\"><config-file></config-file></item>");
+        TestMenu menu;
+        QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
+
+        writeMenu("<item func-name=\"Settings\" hide=\"0\"><config-file>s2.xml</config-file></item>"
+                  "<item func-name=\"Contacts\" hide=\"0\"><config-file>phonebook_config.xml</config-file></item>");
+        writeText(QStringLiteral("tmp/s2.xml"), "<settings><language-settings/></settings>");
+        QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
+        QCOMPARE(int(Fenzic::flagConfig), 0xFF & ~Fenzic::LanguageFlag);
+
+        // A package that hides it still does.
+        writeMenu("<item func-name=\"Settings\" hide=\"0\"><config-file>s2.xml</config-file></item>"
+                  "<item func-name=\"Contacts\" hide=\"0\"><config-file></config-file></item>");
+        QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
+        QCOMPARE(int(Fenzic::flagConfig), 0xFF & ~Fenzic::LanguageFlag & ~Fenzic::ContactsFlag);
+    }
+
     void languageChangeLeavesTheEntryAlone()
     {
         writeMenu("<thirdApp func-name=\"a\" display-name=\"A\" hide=\"0\" boot=\"2\"/>"
