@@ -419,7 +419,11 @@ void MenuEditor::treeItemChanged(QTreeWidgetItem* item, int)
         }
         MenuRow::setText(item, BootColumn, QStringLiteral("0"));
     }
-    emit menuCheckStateChanged(func, checked);
+    // The layout knows a further application by the name it was announced
+    // with, its display name.
+    emit menuCheckStateChanged(MenuRow::kind(item) == MenuKind::ThirdApp ? MenuRow::text(item, DisplayNameColumn)
+                                                                        : func,
+                               checked);
     if (checked) {
         QTreeWidgetItem* folder = item->parent();
         if (folder && !MenuRow::isChecked(folder))

@@ -483,6 +483,39 @@ private slots:
         QCOMPARE(int(Fenzic::flagConfig), 0xFF & ~Fenzic::LanguageFlag & ~Fenzic::ContactsFlag);
     }
 
+    void furtherApplicationsReportTheNameTheLayoutKnows()
+    {
+        writeMenu("<thirdApp func-name=\"a2dp_vol\" display-name=\"Volume\" hide=\"0\" "
+                  "packageName=\"a2dp.Vol\" className=\"a2dp.Vol.Main\"/>");
+        TestMenu menu;
+        QSignalSpy announced(&menu, &MenuEditor::addFinished);
+        QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
+        QCOMPARE(announced.count(), 1);
+        const QString name = announced.at(0).at(0).toString();
+        QCOMPARE(name, QStringLiteral("Volume"));
+
+        QSignalSpy spy(&menu, &MenuEditor::menuCheckStateChanged);
+        QTreeWidgetItem* row = byLabel(menu, name);
+        row->setCheckState(0, Qt::Unchecked);
+        click(menu, row);
+        row->setCheckState(0, Qt::Checked);
+        click(menu, row);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0), QVariantList({name, false}));
+        QCOMPARE(spy.at(1), QVariantList({name, true}));
+
+        // "Select All" reports it by the same name; built-in entries keep
+        // their func-name.
+        spy.clear();
+        menu.selectAllCheckBox()->click();
+        QStringList hidden;
+        for (const QList<QVariant>& args : qAsConst(spy))
+            hidden << args.at(0).toString();
+        QVERIFY(hidden.contains(name));
+        QVERIFY(!hidden.contains(QStringLiteral("a2dp_vol")));
+        QVERIFY(hidden.contains(QStringLiteral("Email")));
+    }
+
     void languageChangeLeavesTheEntryAlone()
     {
         writeMenu("<thirdApp func-name=\"a\" display-name=\"A\" hide=\"0\" boot=\"2\"/>"
