@@ -48,6 +48,7 @@ bool MenuAppImportEditor::askAppletSize(int* width, int* height)
 
 void MenuAppImportEditor::addThirdParty_Slot()
 {
+    qCDebug(lcProducts) << "addThirdParty";
     if (refuseWhileImporting())
         return;
     QString name;
