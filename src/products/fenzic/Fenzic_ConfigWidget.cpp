@@ -12,31 +12,25 @@ namespace {
 
 enum Row { Contacts, Layout, Screen, Taskbar, ScreenSaver, Language, Other };
 
+// The row labels of the shared table, for the translators of this context.
+[[maybe_unused]] const char* const kTabTexts[] = {
+    QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "contactsSetting:"),
+    QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "LayoutSetting:"),
+    QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "ScreenSetting:"),
+    QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "TaskbarSetting:"),
+    QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "ScreenSaverSetting:"),
+    QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "languageSetting:"),
+    QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "widgetSetting:"),
+    QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "Enable")};
+
 ConfigTabData configTabData()
 {
     ConfigTabData d;
     d.trContext = "Fenzic::Fenzic_ConfigWidget";
     d.flags = &flagConfig;
-    d.rows = {
-        {QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "contactsSetting:"),
-         QStringLiteral(":/SettingLog/Fenzic_Contacts.png"), ContactsFlag, 0, 0},
-        {QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "LayoutSetting:"),
-         QStringLiteral(":/SettingLog/Fenzic_Layout.png"), LayoutFlag, 0, 4},
-        {QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "ScreenSetting:"),
-         QStringLiteral(":/SettingLog/Fenzic_Screen.png"), ScreenFlag, 1, 0},
-        {QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "TaskbarSetting:"),
-         QStringLiteral(":/SettingLog/Fenzic_Taskbar.png"), TaskbarFlag, 2, 4},
-        {QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "ScreenSaverSetting:"),
-         QStringLiteral(":/SettingLog/Fenzic_ScreenSaver.png"), ScreenSaverFlag, 1, 4},
-        {QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "languageSetting:"),
-         QStringLiteral(":/SettingLog/Fenzic_Language.png"), LanguageFlag, 2, 0},
-        {QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "widgetSetting:"),
-         QStringLiteral(":/SettingLog/Fenzic_Advance.png"), OtherFlag, 3, 0},
-    };
+    d.rows = pageGroupRows(QStringLiteral(":/SettingLog/Fenzic_"));
     return d;
 }
-
-[[maybe_unused]] const char* const kTabTexts[] = {QT_TRANSLATE_NOOP("Fenzic::Fenzic_ConfigWidget", "Enable")};
 
 } // namespace
 
@@ -72,41 +66,6 @@ Fenzic_ConfigWidget::Fenzic_ConfigWidget(QWidget* parent) : ConfigTabWidget(conf
 QToolButton* Fenzic_ConfigWidget::createRowButton()
 {
     return new ToolMenuButton;
-}
-
-void Fenzic_ConfigWidget::on_contactsCheckBox_toggled(bool checked)
-{
-    applyBox(ContactsFlag, checked);
-}
-
-void Fenzic_ConfigWidget::on_layoutCheckBox_toggled(bool checked)
-{
-    applyBox(LayoutFlag, checked);
-}
-
-void Fenzic_ConfigWidget::on_screenCheckBox_toggled(bool checked)
-{
-    applyBox(ScreenFlag, checked);
-}
-
-void Fenzic_ConfigWidget::on_screenSaverCheckBox_toggled(bool checked)
-{
-    applyBox(ScreenSaverFlag, checked);
-}
-
-void Fenzic_ConfigWidget::on_languageCheckBox_toggled(bool checked)
-{
-    applyBox(LanguageFlag, checked);
-}
-
-void Fenzic_ConfigWidget::on_otherCheckBox_toggled(bool checked)
-{
-    applyBox(OtherFlag, checked);
-}
-
-void Fenzic_ConfigWidget::on_taskbarCheckBox_toggled(bool checked)
-{
-    applyBox(TaskbarFlag, checked);
 }
 
 } // namespace Fenzic

@@ -1,7 +1,9 @@
 #pragma once
 // Tab 0 of the Fenzic page: the "Enable" box of each settings page group,
-// kept in step with Fenzic::flagConfig.
+// kept in step with Fenzic::flagConfig. The rows are those of
+// pageGroupRows(), in that order.
 
+#include "ConfigTabData.h"
 #include "ConfigTabWidget.h"
 
 class QCheckBox;
@@ -17,13 +19,13 @@ public:
     explicit Fenzic_ConfigWidget(QWidget* parent);
 
 public slots:
-    void on_contactsCheckBox_toggled(bool checked);
-    void on_layoutCheckBox_toggled(bool checked);
-    void on_screenCheckBox_toggled(bool checked);
-    void on_screenSaverCheckBox_toggled(bool checked);
-    void on_languageCheckBox_toggled(bool checked);
-    void on_otherCheckBox_toggled(bool checked);
-    void on_taskbarCheckBox_toggled(bool checked);
+    void on_contactsCheckBox_toggled(bool flag) { applyBox(PageGroupFlag::Contacts, flag); }
+    void on_layoutCheckBox_toggled(bool flag) { applyBox(PageGroupFlag::Layout, flag); }
+    void on_screenCheckBox_toggled(bool flag) { applyBox(PageGroupFlag::Screen, flag); }
+    void on_screenSaverCheckBox_toggled(bool flag) { applyBox(PageGroupFlag::ScreenSaver, flag); }
+    void on_languageCheckBox_toggled(bool flag) { applyBox(PageGroupFlag::Language, flag); }
+    void on_otherCheckBox_toggled(bool flag) { applyBox(PageGroupFlag::Other, flag); }
+    void on_taskbarCheckBox_toggled(bool flag) { applyBox(PageGroupFlag::Taskbar, flag); }
 
 public:
     ToolMenuButton* contactsButton = nullptr;
