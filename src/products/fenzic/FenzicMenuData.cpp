@@ -1,5 +1,6 @@
 #include "FenzicMenuData.h"
 
+#include "ConfigTabData.h"
 #include "FenzicFormerFiles.h"
 #include "Fenzic_ConfigFlags.h"
 #include "ProductMenuData.h"
@@ -115,59 +116,23 @@ ProductMenuData makeData()
                                "Downloads", "Browser", "FileManager", "Account(Fixed) applet",
                                "Account(6X1) applet", "Account(4X1) applet", "Account(2X1) applet"});
 
-    d.contactsFuncName = QStringLiteral("Contacts");
-    d.contactsDefaultFile = QStringLiteral("phonebook_config.xml");
-    d.contactsMask = Fenzic::ContactsFlag;
-    d.settingsFuncName = QStringLiteral("Settings");
-    d.settingsDefaultFile = QStringLiteral("settings_config.xml");
-
+    // The module state the menu shares with the page; the Contacts and
+    // Settings entries name page files, the contacts one while its bit is set.
     d.flags = &Fenzic::flagConfig;
+    d.contactsMask = PageGroupFlag::Contacts;
     d.phonebookConfigFile = &Fenzic_phonebookConfigFile;
     d.settingsConfigFile = &Fenzic_settingsConfigFile;
-
-    d.settingsSections = {
-        {"account-settings", 0, "", false},
-        {"language-settings", Fenzic::LanguageFlag, "language_config.xml", true},
-        {"taskbar-settings", Fenzic::TaskbarFlag, "taskbar_config.xml", true},
-        {"screen-saver-settings", Fenzic::ScreenSaverFlag, "screensaver_config.xml", true},
-        {"background-settings", Fenzic::ScreenFlag, "background_config.xml", true},
-        {"layout-settings", Fenzic::LayoutFlag, "layout_config.xml", true},
-        {"desktop-settings", Fenzic::LayoutFlag, "desktop_config.xml", false},
-        {"fivewidgetorder-settings", Fenzic::OtherFlag, "fivewidgetorder_config.xml", true},
-        {"actconfig", Fenzic::OtherFlag, "act_config.xml", false},
-        {"dtmfconfig", Fenzic::OtherFlag, "dtmf_config.xml", false},
-    };
+    d.settingsSections = SettingsConfigFile::pageGroupSections();
     d.writesDisHomeButton = true;
 
-    const QStringList mpkApplets = names({"MPK(6X1) applet", "MPK(4X1) applet", "MPK(2X1) applet"});
-    const QStringList settingsApplets = names({"SystemSettings(5X1) applet", "SystemSettings(3X1) applet"});
-    const QStringList clockApplets = names({"DigitalClock applet", "AnalogClock applet"});
-    d.checkRules = CheckRuleTable({
-        // Hiding an application hides its applets; the main applications go together.
-        {names({"MPK"}), false, mpkApplets, false},
-        {names({"Settings"}), false, settingsApplets, false},
-        {names({"Clock"}), false, clockApplets, false},
-        {names({"Music"}), false, names({"Music applet"}), false},
-        {names({"Browser"}), false, names({"Bookmarks(2X2) applet"}), false},
-        {names({"Calendar"}), false, names({"Calendar applet"}), false},
-        {names({"Phone"}), false, names({"Conf", "Voice Mail"}), true},
-        {names({"Conf"}), false, names({"Phone", "Voice Mail"}), true},
-        {names({"Voice Mail"}), false, names({"Phone", "Conf"}), true},
-        {names({"Gallery"}), false, names({"Camera"}), false},
-        {names({"Camera"}), false, names({"Gallery"}), false},
-        // Showing an applet shows its application.
-        {mpkApplets, true, names({"MPK"}), false},
-        {settingsApplets, true, names({"Settings"}), false},
-        {clockApplets, true, names({"Clock"}), false},
-        {names({"Music applet"}), true, names({"Music"}), false},
-        {names({"Calendar applet"}), true, names({"Calendar"}), false},
-        {names({"Bookmarks(2X2) applet"}), true, names({"Browser"}), false},
-        {names({"Phone"}), true, names({"Conf", "Voice Mail"}), false},
-        {names({"Conf"}), true, names({"Phone", "Voice Mail"}), false},
-        {names({"Voice Mail"}), true, names({"Phone", "Conf"}), false},
-        {names({"Gallery"}), true, names({"Camera"}), false},
-        {names({"Camera"}), true, names({"Gallery"}), false},
-    });
+    d.checkRules =
+        CheckRuleTable::linked({{"MPK", {"MPK(6X1) applet", "MPK(4X1) applet", "MPK(2X1) applet"}},
+                                {"Settings", {"SystemSettings(5X1) applet", "SystemSettings(3X1) applet"}},
+                                {"Clock", {"DigitalClock applet", "AnalogClock applet"}},
+                                {"Music", {"Music applet"}},
+                                {"Browser", {"Bookmarks(2X2) applet"}},
+                                {"Calendar", {"Calendar applet"}}},
+                               {{{"Phone", "Conf", "Voice Mail"}, true}, {{"Gallery", "Camera"}, false}});
     d.screensaverChoices = {{1, "flickr"}, {2, "phanfare"}, {4, "photobucket"}, {8, "world_photo"}};
     d.appletsWithoutDisplayName = names({"Contacts_applet", "internetradio_applet", "news_videos_applet", "BLF_applet"});
     return d;
