@@ -5,7 +5,6 @@
 #include "XmlReport.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
@@ -30,19 +29,9 @@ FavoritesReader::FavoritesReader(const LayoutProfile& profile, const GridCatalog
 bool FavoritesReader::read(const QString& path)
 {
     m_layout = HomeScreenLayout();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        reportCannotRead(path, file.errorString());
-        return false;
-    }
     QDomDocument doc;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!doc.setContent(&file, false, &message, &line, &column)) {
-        reportParseError(line, column, message);
+    if (!loadXmlDocument(path, &doc))
         return false;
-    }
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("favorites")) {
         reportLine(QStringLiteral("Error: Not a screen-layout file"));

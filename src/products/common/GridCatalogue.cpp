@@ -3,24 +3,13 @@
 #include "XmlReport.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QStringList>
 
 bool GridCatalogue::read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        reportLine(QStringLiteral("Error: Cannot read file ") + file.errorString());
-        return false;
-    }
     QDomDocument doc;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!doc.setContent(&file, false, &message, &line, &column)) {
-        reportParseError(line, column, message);
+    if (!loadXmlDocument(path, &doc, ReadErrorForm::ReasonOnly))
         return false;
-    }
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("menu")) {
         reportNotA(QStringLiteral("menu"));

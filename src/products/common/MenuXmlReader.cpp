@@ -8,7 +8,6 @@
 #include "XmlReport.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QIcon>
 #include <QTreeWidgetItem>
 
@@ -48,18 +47,8 @@ MenuXmlReader::MenuXmlReader(const ProductMenuData& data, QTreeWidgetItem* root,
 
 bool MenuXmlReader::load(const QString& fileName, QDomDocument* doc)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        reportCannotRead(fileName, file.errorString());
+    if (!loadXmlDocument(fileName, doc))
         return false;
-    }
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!doc->setContent(&file, false, &message, &line, &column)) {
-        reportParseError(line, column, message);
-        return false;
-    }
     if (doc->documentElement().tagName() != QLatin1String("menu")) {
         reportNotA(QStringLiteral("menu"));
         return false;

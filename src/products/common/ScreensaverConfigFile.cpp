@@ -3,7 +3,6 @@
 #include "XmlReport.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
@@ -37,19 +36,9 @@ bool ScreensaverConfigFile::write(const QString& path, const ScreensaverConfig& 
 ScreensaverConfigRead ScreensaverConfigFile::read(const QString& path)
 {
     ScreensaverConfigRead result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        reportCannotRead(path, file.errorString());
-        return result;
-    }
     QDomDocument doc;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!doc.setContent(&file, false, &message, &line, &column)) {
-        reportParseError(line, column, message);
+    if (!loadXmlDocument(path, &doc))
         return result;
-    }
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("screensaver")) {
         reportNotA(QStringLiteral("screensaver"));

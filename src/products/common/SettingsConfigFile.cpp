@@ -4,7 +4,6 @@
 #include "XmlReport.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
@@ -40,19 +39,9 @@ bool SettingsConfigFile::write(const QString& fileName, const QVector<SettingsCo
 bool SettingsConfigFile::read(const QString& fileName, const QVector<SettingsConfigSection>& sections,
                               unsigned char startFlags, SettingsConfigRead* result)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        reportCannotRead(fileName, file.errorString());
-        return false;
-    }
     QDomDocument doc;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!doc.setContent(&file, false, &message, &line, &column)) {
-        reportParseError(line, column, message);
+    if (!loadXmlDocument(fileName, &doc))
         return false;
-    }
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("settings")) {
         reportNotA(QStringLiteral("settings"));
