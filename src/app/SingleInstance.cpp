@@ -31,7 +31,11 @@ SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(pa
     const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     m_name = QStringLiteral("veltrona-custrina-") + QString::fromLatin1(hash);
 
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // The user's runtime folder where the session has one (asking Qt for it
+    // without one only prints a warning), else the temporary folder.
+    QString folder;
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
     m_lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + m_name + QStringLiteral(".lock"));
