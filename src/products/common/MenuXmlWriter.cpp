@@ -103,27 +103,8 @@ void MenuXmlWriter::writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* row)
         writeOptional(xml, row, "packageName", PackageNameColumn);
         writeOptional(xml, row, "className", ClassNameColumn);
     }
-    xml.writeAttribute(QStringLiteral("hide"), hideValue(row));
-    writeIcon(xml, row);
-    writeOptional(xml, row, "icon-animation", IconAnimationColumn);
-    writeOptional(xml, row, "display-name", DisplayNameColumn);
-    writeOptional(xml, row, "quick-launch", QuickLaunchColumn);
-    writeOptional(xml, row, "arg", ArgColumn);
-    writeOptional(xml, row, "boot", BootColumn);
-    writeOptional(xml, row, "type", TypeColumn);
-    writeOptional(xml, row, "applet-name", AppletNameColumn);
-    writeOptional(xml, row, "applet-width", AppletWidthColumn);
-    writeOptional(xml, row, "applet-height", AppletHeightColumn);
-
-    const QString configFile = MenuRow::text(row, ConfigFileColumn);
-    if (!configFile.isEmpty() && (func != m_data.contactsFuncName || (m_flags & m_data.contactsMask)))
-        xml.writeTextElement(QStringLiteral("config-file"), configFile);
-    if (MenuRow::isSet(row, LinkUrlColumn))
-        xml.writeTextElement(QStringLiteral("link-url"), MenuRow::text(row, LinkUrlColumn));
-    if (kind == MenuKind::Submenu) {
-        for (int i = 0; i < row->childCount(); ++i)
-            writeItem(xml, row->child(i));
-    }
+    const bool configAllowed = func != m_data.contactsFuncName || (m_flags & m_data.contactsMask);
+    writeRowBody(xml, row, true, configAllowed);
     xml.writeEndElement();
 }
 
@@ -131,6 +112,13 @@ void MenuXmlWriter::writeApplet(QXmlStreamWriter& xml, const QTreeWidgetItem* ro
 {
     xml.writeStartElement(QStringLiteral("applet"));
     xml.writeAttribute(QStringLiteral("func-name"), MenuRow::text(row, AppletNameColumn));
+    writeRowBody(xml, row, false, true);
+    xml.writeEndElement();
+}
+
+void MenuXmlWriter::writeRowBody(QXmlStreamWriter& xml, const QTreeWidgetItem* row, bool withAppletName,
+                                 bool configAllowed)
+{
     xml.writeAttribute(QStringLiteral("hide"), hideValue(row));
     writeIcon(xml, row);
     writeOptional(xml, row, "icon-animation", IconAnimationColumn);
@@ -139,10 +127,13 @@ void MenuXmlWriter::writeApplet(QXmlStreamWriter& xml, const QTreeWidgetItem* ro
     writeOptional(xml, row, "arg", ArgColumn);
     writeOptional(xml, row, "boot", BootColumn);
     writeOptional(xml, row, "type", TypeColumn);
+    if (withAppletName)
+        writeOptional(xml, row, "applet-name", AppletNameColumn);
     writeOptional(xml, row, "applet-width", AppletWidthColumn);
     writeOptional(xml, row, "applet-height", AppletHeightColumn);
+
     const QString configFile = MenuRow::text(row, ConfigFileColumn);
-    if (!configFile.isEmpty())
+    if (!configFile.isEmpty() && configAllowed)
         xml.writeTextElement(QStringLiteral("config-file"), configFile);
     if (MenuRow::isSet(row, LinkUrlColumn))
         xml.writeTextElement(QStringLiteral("link-url"), MenuRow::text(row, LinkUrlColumn));
@@ -150,5 +141,4 @@ void MenuXmlWriter::writeApplet(QXmlStreamWriter& xml, const QTreeWidgetItem* ro
         for (int i = 0; i < row->childCount(); ++i)
             writeItem(xml, row->child(i));
     }
-    xml.writeEndElement();
 }

@@ -37,6 +37,10 @@ public:
 private:
     void writeIcon(QXmlStreamWriter& xml, const QTreeWidgetItem* row);
     void writeOptional(QXmlStreamWriter& xml, const QTreeWidgetItem* row, const char* name, int column);
+    // What an item and the applet element written ahead of it share: the
+    // attributes after "func-name" (the applet leaves out "applet-name") and
+    // the child elements. configAllowed false drops "config-file".
+    void writeRowBody(QXmlStreamWriter& xml, const QTreeWidgetItem* row, bool withAppletName, bool configAllowed);
     bool needsAppletElement(const QTreeWidgetItem* row) const;
 
     const ProductMenuData& m_data;
