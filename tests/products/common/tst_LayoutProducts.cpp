@@ -8,8 +8,8 @@
 // The products' layout data are plain data; this test compiles them in, so
 // that it needs no product library and every product is checked by the same
 // code.
-#include "../../../src/products/esquin/EsquinLayoutProfile.cpp"
-#include "../../../src/products/fenzic/FenzicLayoutProfile.cpp"
+#include "EsquinLayoutProfile.h"
+#include "FenzicLayoutProfile.h"
 
 #include "HomeScreenGrid.h"
 #include "HomeScreenIcon.h"

@@ -5,12 +5,14 @@
 // The products' data sets are plain data with their module globals; this
 // test compiles them in, so that it needs no product library and every
 // product is checked by the same code.
-#include "../../../src/products/esquin/EsquinFormerFiles.cpp"
-#include "../../../src/products/esquin/EsquinMenuData.cpp"
-#include "../../../src/products/esquin/Esquin_ConfigFlags.cpp"
-#include "../../../src/products/fenzic/FenzicFormerFiles.cpp"
-#include "../../../src/products/fenzic/FenzicMenuData.cpp"
-#include "../../../src/products/fenzic/Fenzic_ConfigFlags.cpp"
+#include "EsquinFormerFiles.h"
+#include "EsquinMenuData.h"
+#include "Esquin_ConfigFlags.h"
+#include "FenzicFormerFiles.h"
+#include "FenzicMenuData.h"
+#include "Fenzic_ConfigFlags.h"
+#include "ProductMenuData.h"
+#include "SettingsConfigFile.h"
 
 #include "AppGlobals.h"
 #include "MenuEditor.h"
