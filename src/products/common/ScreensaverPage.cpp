@@ -23,25 +23,15 @@ ScreensaverPage::ScreensaverPage(const ScreensaverProfile& profile, const char* 
     setFont(QFont(QStringLiteral("Times"), 11, QFont::Normal, false));
 
     screensaverLabel = new QLabel;
-    screensaverComboBox = new QComboBox;
-    screensaverComboBox->setObjectName(QStringLiteral("screensaverComboBox"));
-    fill(screensaverComboBox, m_profile.sources, m_context);
+    screensaverComboBox = choiceBox("screensaverComboBox", m_profile.sources);
     connect(screensaverComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ScreensaverPage::currentIndexChanged_Slot);
 
     timeoutLabel = new QLabel;
-    timeoutComboBox = new QComboBox;
-    timeoutComboBox->setObjectName(QStringLiteral("timeoutComboBox"));
-    fill(timeoutComboBox, m_profile.timeouts, m_context);
-    connect(timeoutComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &ScreensaverPage::setSaveFlag_Slot);
+    timeoutComboBox = choiceBox("timeoutComboBox", m_profile.timeouts);
 
     lcdOffLabel = new QLabel;
-    lcdOffComboBox = new QComboBox;
-    lcdOffComboBox->setObjectName(QStringLiteral("lcdOffComboBox"));
-    fill(lcdOffComboBox, m_profile.lcdOffTimes, m_context);
-    connect(lcdOffComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &ScreensaverPage::setSaveFlag_Slot);
+    lcdOffComboBox = choiceBox("lcdOffComboBox", m_profile.lcdOffTimes);
 
     localPicturesLabel = new QLabel;
     localPicturesLineEdit = new QLineEdit;
@@ -54,11 +44,10 @@ ScreensaverPage::ScreensaverPage(const ScreensaverProfile& profile, const char* 
     connect(browseButton, &QPushButton::clicked, this, &ScreensaverPage::browse);
 
     intervalLabel = new QLabel;
-    intervalComboBox = new QComboBox;
-    intervalComboBox->setObjectName(QStringLiteral("intervalComboBox"));
-    fill(intervalComboBox, m_profile.intervals, m_context);
-    connect(intervalComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &ScreensaverPage::setSaveFlag_Slot);
+    intervalComboBox = choiceBox("intervalComboBox", m_profile.intervals);
+    for (QComboBox* box : {timeoutComboBox, lcdOffComboBox, intervalComboBox})
+        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &ScreensaverPage::setSaveFlag_Slot);
 
     landscapeLabel = new QLabel;
     landscapeCheckBox = new QCheckBox;
@@ -93,6 +82,23 @@ ScreensaverPage::ScreensaverPage(const ScreensaverProfile& profile, const char* 
         w->setVisible(false);
     setLayout(grid);
 
+    setTexts();
+
+    folderName.clear();
+    folderRealNames.clear();
+    saveFlag = true;
+}
+
+QComboBox* ScreensaverPage::choiceBox(const char* objectName, const QList<ScreensaverChoice>& choices) const
+{
+    auto* box = new QComboBox;
+    box->setObjectName(QLatin1String(objectName));
+    fill(box, choices, m_context);
+    return box;
+}
+
+void ScreensaverPage::setTexts()
+{
     screensaverLabel->setText(tr_("Screen Saver:"));
     timeoutLabel->setText(tr_("Screen Saver Timeout:"));
     lcdOffLabel->setText(tr_("LCD Auto Power Off Time:"));
@@ -101,10 +107,6 @@ ScreensaverPage::ScreensaverPage(const ScreensaverProfile& profile, const char* 
     intervalLabel->setText(tr_("Interval Between Every Two Pictures:"));
     landscapeLabel->setText(tr_("Landscape screen:"));
     internetPicturesLabel->setText(tr_("Internet Pictures:"));
-
-    folderName.clear();
-    folderRealNames.clear();
-    saveFlag = true;
 }
 
 QString ScreensaverPage::tr_(const char* text) const
@@ -277,7 +279,6 @@ void ScreensaverPage::retranslateUi()
     // Refilling the lists passes through their change notifications; a
     // language switch is no edit.
     const bool saved = saveFlag;
-    screensaverLabel->setText(tr_("Screen Saver:"));
     const QList<QPair<QComboBox*, const QList<ScreensaverChoice>*>> lists{
         {timeoutComboBox, &m_profile.timeouts},
         {lcdOffComboBox, &m_profile.lcdOffTimes},
@@ -289,12 +290,6 @@ void ScreensaverPage::retranslateUi()
         fill(list.first, *list.second, m_context);
         list.first->setCurrentIndex(index);
     }
-    timeoutLabel->setText(tr_("Screen Saver Timeout:"));
-    lcdOffLabel->setText(tr_("LCD Auto Power Off Time:"));
-    localPicturesLabel->setText(tr_("Local Pictures:"));
-    browseButton->setText(tr_("Browse"));
-    intervalLabel->setText(tr_("Interval Between Every Two Pictures:"));
-    landscapeLabel->setText(tr_("Landscape screen:"));
-    internetPicturesLabel->setText(tr_("Internet Pictures:"));
+    setTexts();
     saveFlag = saved;
 }

@@ -49,6 +49,9 @@ protected:
 private:
     QString tr_(const char* text) const;
     void parseConfigElement(const ScreensaverConfigRead& read);
+    // A list of choices named for tests and style sheets.
+    QComboBox* choiceBox(const char* objectName, const QList<ScreensaverChoice>& choices) const;
+    void setTexts();
     static void fill(QComboBox* box, const QList<ScreensaverChoice>& choices, const char* context);
     static int indexOfValue(const QList<ScreensaverChoice>& choices, const QString& value);
     static QString valueAt(const QList<ScreensaverChoice>& choices, int index);

@@ -3,7 +3,7 @@
 // writes layout_config.xml (and with it desktop_config.xml), and carries the
 // traffic between the editor and the menu, wallpaper and widget pages.
 
-#include "Setting.h"
+#include "LayoutSettingBase.h"
 
 #include <QSize>
 
@@ -11,7 +11,9 @@ class Esquin_ScreenLayout;
 
 namespace Esquin {
 
-class Esquin_LayoutSetting : public Setting
+// Its signals (appletChanged, menuIconCheckStateChanged, screenCountConfig,
+// homeScreenConfig, signalMenuType) are declared in LayoutSettingBase.
+class Esquin_LayoutSetting : public LayoutSettingBase
 {
     Q_OBJECT
 public:
@@ -22,17 +24,9 @@ public:
     void setFormerValues() override;
     bool saveResult() override;
     bool isSaved() override;
-    QWidget* demoWidget() override;
 
     // The editor inside the page widget; null until createWidget has run.
     Esquin_ScreenLayout* screenLayout = nullptr;
-
-signals:
-    void appletChanged(QString name, bool placed);
-    void menuIconCheckStateChanged(QString funcName, bool checked);
-    void screenCountConfig(int count);
-    void homeScreenConfig(int index);
-    void signalMenuType(int type);
 
 public slots:
     void addThirdPartyAppFinished(QString name, QString packageName, QString className, QSize size);
@@ -41,9 +35,6 @@ public slots:
 private:
     // The editor, built first when a call comes before the tab was added.
     Esquin_ScreenLayout* editor();
-    // Drops the imported applications that the opened package's menu does
-    // not hold: they belonged to the package open before.
-    void dropImportsOfOtherPackages();
 };
 
 } // namespace Esquin
