@@ -107,7 +107,7 @@ private slots:
         QTest::newRow("non-ascii strings") << QStringLiteral("chinese");
         QTest::newRow("character data") << QStringLiteral("textchunks");
         QTest::newRow("utf-8 string pool") << QStringLiteral("utf8pool");
-        QTest::newRow("values with & < > \" and typed values") << QStringLiteral("special");
+        QTest::newRow("values with & < > \" and typed values") << QStringLiteral("escaping");
     }
 
     void realManifests()
@@ -126,7 +126,7 @@ private slots:
 
     void specialValuesReadBackUnchanged()
     {
-        const QStringList items = readBack(convert(readTestData(QStringLiteral("special.axml"))).text);
+        const QStringList items = readBack(convert(readTestData(QStringLiteral("escaping.axml"))).text);
         QVERIFY(items.contains(QStringLiteral("A android:versionName=1.0 <beta> R&D")));
         QVERIFY(items.contains(QString::fromUtf8("A android:label=Café \xF0\x9F\x98\x80 \"Quoted\" & more")));
         QVERIFY(items.contains(QStringLiteral("A android:label=A < B > C")));
@@ -391,11 +391,11 @@ private slots:
     void conversionsInSequenceAreIndependent()
     {
         const QByteArray small = readTestData(QStringLiteral("small.axml"));
-        const QByteArray special = readTestData(QStringLiteral("special.axml"));
+        const QByteArray special = readTestData(QStringLiteral("escaping.axml"));
         const Conversion first = convert(small);
         const Conversion second = convert(special);
         const Conversion third = convert(small);
-        QCOMPARE(second.text, readTestData(QStringLiteral("special.expected.xml")));
+        QCOMPARE(second.text, readTestData(QStringLiteral("escaping.expected.xml")));
         QCOMPARE(third.text, first.text);
         QCOMPARE(third.text.count(kDeclaration), 1);
     }
@@ -403,9 +403,9 @@ private slots:
     void conversionsOnTwoThreadsAtOnce()
     {
         const QByteArray docs[2] = {readTestData(QStringLiteral("chinese.axml")),
-                                    readTestData(QStringLiteral("special.axml"))};
+                                    readTestData(QStringLiteral("escaping.axml"))};
         const QByteArray expected[2] = {readTestData(QStringLiteral("chinese.expected.xml")),
-                                        readTestData(QStringLiteral("special.expected.xml"))};
+                                        readTestData(QStringLiteral("escaping.expected.xml"))};
         std::atomic<bool> go{false};
         std::atomic<int> wrong{0};
         std::atomic<int> done{0};
@@ -464,7 +464,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("small") << QStringLiteral("small.axml");
-        QTest::newRow("special") << QStringLiteral("special.axml");
+        QTest::newRow("special") << QStringLiteral("escaping.axml");
         QTest::newRow("utf-8 pool") << QStringLiteral("utf8pool.axml");
     }
 

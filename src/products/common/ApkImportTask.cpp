@@ -13,8 +13,8 @@ constexpr int kOverlayTimeoutMs = 120000;
 
 ApkImportTask::ApkImportTask(QWidget* cover) : QObject(cover), m_cover(cover)
 {
-    qRegisterMetaType<ApkInspection>();
-    connect(&m_watcher, &QFutureWatcher<ApkInspection>::finished, this,
+    qRegisterMetaType<ApkProbe>();
+    connect(&m_watcher, &QFutureWatcher<ApkProbe>::finished, this,
             [this] { emit inspected(m_watcher.result()); });
 }
 
@@ -27,7 +27,7 @@ bool ApkImportTask::start(const QString& apkPath, const QString& busyText)
         return false;
     m_token = std::make_unique<BusyState::Token>(busyText);
     ApkImportOverlay::start(m_cover, kOverlayTimeoutMs);
-    m_watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &ApkInspection::inspect, apkPath));
+    m_watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &ApkProbe::inspect, apkPath));
     return true;
 }
 

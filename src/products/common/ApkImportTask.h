@@ -2,10 +2,10 @@
 // One APK inspection at a time for a menu editor: it runs on Qt's global
 // thread pool behind the loading overlay, and the main window's busy mark is
 // held from the start until the editor has handled the result. The pool
-// thread gets the APK path and gives back an ApkInspection value; it never
+// thread gets the APK path and gives back an ApkProbe value; it never
 // sees the editor, so nothing of the editor is touched off the GUI thread.
 
-#include "ApkInspection.h"
+#include "ApkProbe.h"
 #include "BusyState.h"
 
 #include <QFutureWatcher>
@@ -35,10 +35,10 @@ public:
 
 signals:
     // The inspection's result, delivered in the GUI thread.
-    void inspected(ApkInspection result);
+    void inspected(ApkProbe result);
 
 private:
     QWidget* m_cover;
-    QFutureWatcher<ApkInspection> m_watcher;
+    QFutureWatcher<ApkProbe> m_watcher;
     std::unique_ptr<BusyState::Token> m_token;
 };

@@ -66,10 +66,10 @@ void MenuAppImportEditor::addThirdParty_Slot()
     m_thirdAppFailure.clear();
     // The chosen file is inspected where it lies; only a good APK is copied
     // into the package.
-    startApkInspection(apk);
+    startApkProbe(apk);
 }
 
-void MenuAppImportEditor::apkInspected(const ApkInspection& result)
+void MenuAppImportEditor::apkInspected(const ApkProbe& result)
 {
     m_thirdAppPackageName = result.packageName;
     m_thirdAppClassName = result.className;

@@ -42,7 +42,7 @@ protected:
     // Runs the widget size dialog: false when cancelled.
     virtual bool askAppletSize(int* width, int* height);
 
-    void apkInspected(const ApkInspection& result) override;
+    void apkInspected(const ApkProbe& result) override;
 
     // The import under way (the last one once it has ended).
     QString m_3rdAppName;

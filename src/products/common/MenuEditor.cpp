@@ -336,14 +336,14 @@ bool MenuEditor::refuseWhileImporting()
     return true;
 }
 
-bool MenuEditor::startApkInspection(const QString& apkPath)
+bool MenuEditor::startApkProbe(const QString& apkPath)
 {
     if (refuseWhileImporting())
         return false;
     return m_apkImport->start(apkPath, t("the import of an application"));
 }
 
-void MenuEditor::apkInspected(const ApkInspection&)
+void MenuEditor::apkInspected(const ApkProbe&)
 {
     finishApkImport();
 }

@@ -7,7 +7,7 @@
 // class (Fenzic_Menu, ...) derives from this one and supplies the dialogs.
 // Texts are translated in the product's context.
 
-#include "ApkInspection.h"
+#include "ApkProbe.h"
 #include "MenuPanel.h"
 #include "MenuNames.h"
 #include "MenuXmlReader.h"
@@ -107,11 +107,11 @@ protected:
     // Starts inspecting the APK at apkPath on a pool thread behind the
     // loading overlay; apkInspected() receives the result in the GUI thread.
     // False, after a message, while another import runs.
-    bool startApkInspection(const QString& apkPath);
+    bool startApkProbe(const QString& apkPath);
     // The product adds the entry (or says why not) and then calls
     // finishApkImport(); until then the main window refuses to save, open or
     // leave the page.
-    virtual void apkInspected(const ApkInspection& result);
+    virtual void apkInspected(const ApkProbe& result);
     void finishApkImport();
     // Tells the user an import is running; true when one is.
     bool refuseWhileImporting();

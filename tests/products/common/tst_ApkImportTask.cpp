@@ -58,7 +58,7 @@ private slots:
 
         QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(resultThread, QThread::currentThread());
-        const auto result = spy.at(0).at(0).value<ApkInspection>();
+        const auto result = spy.at(0).at(0).value<ApkProbe>();
         QVERIFY(result.ok);
         QCOMPARE(result.className, QStringLiteral("org.example.alias.Shortcut"));
         // Still busy until the editor has dealt with the result.
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(task.start(QStringLiteral(VC_TESTDATA_DIR "/apk_bare_name.apk"), QStringLiteral("one")));
         QVERIFY(!task.start(QStringLiteral(VC_TESTDATA_DIR "/apk_alias.apk"), QStringLiteral("two")));
         QTRY_COMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).value<ApkInspection>().packageName,
+        QCOMPARE(spy.at(0).at(0).value<ApkProbe>().packageName,
                  QStringLiteral("org.t0t0.androguard.TC"));
         task.finish();
         QVERIFY(task.start(QStringLiteral(VC_TESTDATA_DIR "/apk_alias.apk"), QStringLiteral("two")));
@@ -95,7 +95,7 @@ private slots:
         QSignalSpy spy(&task, &ApkImportTask::inspected);
         QVERIFY(task.start(QStringLiteral(VC_TESTDATA_DIR "/apk_not_an_apk.apk"), QStringLiteral("bad")));
         QTRY_COMPARE(spy.count(), 1);
-        QVERIFY(!spy.at(0).at(0).value<ApkInspection>().ok);
+        QVERIFY(!spy.at(0).at(0).value<ApkProbe>().ok);
         task.finish();
     }
 

@@ -1,7 +1,7 @@
 // APK inspection with real APK files and the real archiver: package, launcher
 // class and widget, the refusals with their error lines, and that nothing is
 // unpacked beside the APK.
-#include "ApkInspection.h"
+#include "ApkProbe.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -15,7 +15,7 @@ QString fixture(const char* name)
 }
 } // namespace
 
-class TestApkInspection : public QObject
+class TestApkProbe : public QObject
 {
     Q_OBJECT
 
@@ -47,7 +47,7 @@ private slots:
         QFETCH(QString, package);
         QFETCH(QString, className);
         QFETCH(bool, widget);
-        const ApkInspection r = ApkInspection::inspect(apk);
+        const ApkProbe r = ApkProbe::inspect(apk);
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(r.packageName, package);
         QCOMPARE(r.className, className);
@@ -56,7 +56,7 @@ private slots:
 
     void widgetReceiverClass()
     {
-        const ApkInspection r = ApkInspection::inspect(fixture("apk_launcher_widget.apk"));
+        const ApkProbe r = ApkProbe::inspect(fixture("apk_launcher_widget.apk"));
         QCOMPARE(r.appWidgetClass, QStringLiteral("a2dp.Vol.Widget"));
     }
 
@@ -76,7 +76,7 @@ private slots:
     {
         QFETCH(QString, apk);
         QFETCH(QString, error);
-        const ApkInspection r = ApkInspection::inspect(apk);
+        const ApkProbe r = ApkProbe::inspect(apk);
         QVERIFY(!r.ok);
         QCOMPARE(r.error, error);
         QVERIFY(r.className.isEmpty());
@@ -101,7 +101,7 @@ private slots:
     {
         QFETCH(QString, xml);
         QFETCH(QString, error);
-        const ApkInspection r = ApkInspection::fromManifest(xml);
+        const ApkProbe r = ApkProbe::fromManifest(xml);
         QVERIFY(!r.ok);
         QCOMPARE(r.error, error);
     }
@@ -112,7 +112,7 @@ private slots:
     {
         QVERIFY(QDir().mkpath(QStringLiteral("apkdir")));
         QVERIFY(QFile::copy(fixture("apk_bare_name.apk"), QStringLiteral("apkdir/app.apk")));
-        const ApkInspection r = ApkInspection::inspect(QStringLiteral("apkdir/app.apk"));
+        const ApkProbe r = ApkProbe::inspect(QStringLiteral("apkdir/app.apk"));
         QVERIFY(r.ok);
         QCOMPARE(
             QDir(QStringLiteral("apkdir")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -120,5 +120,5 @@ private slots:
     }
 };
 
-VC_TEST_MAIN(TestApkInspection)
-#include "tst_ApkInspection.moc"
+VC_TEST_MAIN(TestApkProbe)
+#include "tst_ApkProbe.moc"

@@ -7,7 +7,7 @@
 #include <QMetaType>
 #include <QString>
 
-struct ApkInspection
+struct ApkProbe
 {
     bool ok = false;
     QString packageName;
@@ -20,9 +20,9 @@ struct ApkInspection
     // Unpacks only AndroidManifest.xml of the APK into a fresh temporary
     // folder (removed again), decodes it and reads it. Safe on any thread;
     // prints the program's error lines on failure.
-    static ApkInspection inspect(const QString& apkPath);
+    static ApkProbe inspect(const QString& apkPath);
     // The part of inspect() that reads the manifest text.
-    static ApkInspection fromManifest(const QString& xmlText);
+    static ApkProbe fromManifest(const QString& xmlText);
 };
 
-Q_DECLARE_METATYPE(ApkInspection)
+Q_DECLARE_METATYPE(ApkProbe)

@@ -1,4 +1,4 @@
-#include "ApkInspection.h"
+#include "ApkProbe.h"
 
 #include "ApkManifest.h"
 #include "ApkManifestReader.h"
@@ -8,33 +8,33 @@
 #include <QFileInfo>
 
 namespace {
-ApkInspection failed(const QString& line)
+ApkProbe failed(const QString& line)
 {
     reportLine(line);
-    ApkInspection result;
+    ApkProbe result;
     result.error = line;
     return result;
 }
 } // namespace
 
-ApkInspection ApkInspection::inspect(const QString& apkPath)
+ApkProbe ApkProbe::inspect(const QString& apkPath)
 {
     if (!QFileInfo::exists(apkPath)) {
         qCDebug(lcProducts) << "Error: apk to parse not exist.";
-        ApkInspection result;
+        ApkProbe result;
         result.error = QStringLiteral("Error: apk to parse not exist.");
         return result;
     }
     QString xml;
     if (!ApkManifestReader::readFromApk(apkPath, &xml)) {
-        ApkInspection result;
+        ApkProbe result;
         result.error = QStringLiteral("Error: the manifest cannot be read.");
         return result;
     }
     return fromManifest(xml);
 }
 
-ApkInspection ApkInspection::fromManifest(const QString& xmlText)
+ApkProbe ApkProbe::fromManifest(const QString& xmlText)
 {
     const ApkManifest manifest = ApkManifest::parse(xmlText);
     switch (manifest.failure) {
@@ -50,7 +50,7 @@ ApkInspection ApkInspection::fromManifest(const QString& xmlText)
     if (manifest.launcherActivity.isEmpty())
         return failed(QStringLiteral("Error: class Name is not right."));
 
-    ApkInspection result;
+    ApkProbe result;
     result.ok = true;
     result.packageName = manifest.packageName;
     // Android reads "Main" as the package's own class, like ".Main".
