@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds every test twice (plain with -Werror, and
-# under AddressSanitizer + UBSan) and runs them all through ctest, headless.
+# Installs what is missing, builds every test once with -Werror under
+# AddressSanitizer + UBSan and runs them all through ctest, headless.
 set -eu
 cd "$(dirname "$0")"
 tools/ensure-deps.sh
@@ -8,10 +8,11 @@ export QT_QPA_PLATFORM=offscreen
 . tools/fresh-moc.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVC_WERROR=ON >/dev/null
-fresh_moc build-test
-cmake --build build-test -j "$jobs"
-ctest --test-dir build-test --output-on-failure -j "$jobs"
+# Where ccache is installed the build uses it; paths below this folder are
+# hashed relative to it, so a fresh clone elsewhere still hits the cache.
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVC_WERROR=ON -DVC_SANITIZE=ON -DVC_BUILD_BENCH=OFF >/dev/null
 fresh_moc build-asan

@@ -7,6 +7,7 @@ function(vc_add_test)
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt5::Test vc_options)
+    vc_use_pch(${T_NAME} TEST)
     target_compile_definitions(${T_NAME} PRIVATE VC_TESTDATA_DIR="${T_TESTDATA}"
         VC_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})

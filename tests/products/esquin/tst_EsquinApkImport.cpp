@@ -27,7 +27,7 @@ namespace {
 
 QString apkFixture(const char* name)
 {
-    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/testdata/") + QLatin1String(name);
+    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/apk/testdata/") + QLatin1String(name);
 }
 
 // The editor with scripted answers in place of its two dialogs.

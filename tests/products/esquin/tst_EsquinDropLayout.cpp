@@ -27,7 +27,7 @@ namespace {
 
 QString commonData(const char* name)
 {
-    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/testdata/") + QLatin1String(name);
+    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/layout/testdata/") + QLatin1String(name);
 }
 
 QPixmap dragPicture(const QString& name)

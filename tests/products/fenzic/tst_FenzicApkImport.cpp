@@ -33,7 +33,7 @@ const QString kParseError =
 
 QString fixture(const char* name)
 {
-    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/testdata/") + QLatin1String(name);
+    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/apk/testdata/") + QLatin1String(name);
 }
 
 QStringList filesIn(const QString& folder)

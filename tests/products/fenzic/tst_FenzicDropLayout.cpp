@@ -20,7 +20,7 @@ namespace {
 
 QString catalogueFixture()
 {
-    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/testdata/layout_menuAll.xml");
+    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/layout/testdata/layout_menuAll.xml");
 }
 
 // What the palette would drag for a catalogue name.

@@ -12,7 +12,7 @@ namespace {
 
 QString catalogueFixture()
 {
-    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/testdata/layout_menuAll.xml");
+    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/layout/testdata/layout_menuAll.xml");
 }
 
 QString data(const char* name)

@@ -31,7 +31,7 @@ namespace {
 
 QString catalogueFixture()
 {
-    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/testdata/layout_menuAll.xml");
+    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/layout/testdata/layout_menuAll.xml");
 }
 
 // A page as WidgetFenzic builds it, with its widget created.
