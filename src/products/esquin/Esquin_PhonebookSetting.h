@@ -1,31 +1,18 @@
 #pragma once
-// The Esquin contacts page ("Contacts Setting"): phonebook_config.xml (under
-// the name an opened package gives), tarvox_config.xml and ice.
+// The Esquin contacts page ("Contacts Setting") over the shared contacts editor.
 
-#include "Setting.h"
-
-#include <QPointer>
-
-class Esquin_PhonebookWidget;
+#include "PhonebookSetting.h"
 
 namespace Esquin {
 
-class Esquin_PhonebookSetting : public Setting
+class Esquin_PhonebookSetting : public PhonebookSetting
 {
     Q_OBJECT
 public:
     Esquin_PhonebookSetting(QString filePath, QString title);
 
-    void createWidget() override;
-    void readFormerConfigFile() override;
-    void setFormerValues() override;
-    bool saveResult() override;
-    bool isSaved() override;
-
-private:
-    Esquin_PhonebookWidget* editor();
-
-    QPointer<Esquin_PhonebookWidget> phonebookWidget;
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Esquin

@@ -1,31 +1,18 @@
 #pragma once
-// The contacts page ("Contacts Setting"): phonebook_config.xml, or the file
-// an opened package names for it, with tarvox_config.xml and ice.
+// The Fenzic contacts page ("Contacts Setting") over the shared contacts editor.
 
-#include "Setting.h"
-
-#include <QPointer>
-
-class Fenzic_PhonebookWidget;
+#include "PhonebookSetting.h"
 
 namespace Fenzic {
 
-class Fenzic_PhonebookSetting : public Setting
+class Fenzic_PhonebookSetting : public PhonebookSetting
 {
     Q_OBJECT
 public:
     Fenzic_PhonebookSetting(QString filePath, QString title);
 
-    void createWidget() override;
-    void readFormerConfigFile() override;
-    void setFormerValues() override;
-    bool saveResult() override;
-    bool isSaved() override;
-
-private:
-    Fenzic_PhonebookWidget* editor();
-
-    QPointer<Fenzic_PhonebookWidget> phonebookWidget;
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Fenzic

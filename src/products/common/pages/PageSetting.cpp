@@ -1,0 +1,65 @@
+#include "PageSetting.h"
+
+#include "Log.h"
+#include "PageFileName.h"
+
+#include <QHBoxLayout>
+
+PageSetting::PageSetting(QString path, QString pageTitle, QString* formerName)
+    : Setting(std::move(path), std::move(pageTitle)), m_formerName(formerName)
+{
+}
+
+void PageSetting::createWidget()
+{
+    if (settingWidget)
+        return;
+    settingWidget = new QWidget;
+    auto* layout = new QHBoxLayout(settingWidget);
+    m_editor = createEditor();
+    layout->addWidget(m_editor);
+    wireEditor(m_editor);
+}
+
+QWidget* PageSetting::editorWidget()
+{
+    if (!m_editor)
+        createWidget();
+    return m_editor;
+}
+
+void PageSetting::wireEditor(QWidget*)
+{
+}
+
+void PageSetting::workingTreeReplaced(QWidget*)
+{
+}
+
+void PageSetting::readFormerConfigFile()
+{
+    if (m_formerName)
+        adoptFormerFileName(*m_formerName, filePath);
+    if (QWidget* editor = editorWidget()) {
+        workingTreeReplaced(editor);
+        readEditor(editor, filePath);
+    }
+}
+
+void PageSetting::setFormerValues()
+{
+    qCDebug(lcProducts) << metaObject()->className() << ": setFormerValues";
+    if (QWidget* editor = editorWidget())
+        readEditor(editor, filePath);
+}
+
+bool PageSetting::saveResult()
+{
+    QWidget* editor = editorWidget();
+    return editor && writeEditor(editor, filePath);
+}
+
+bool PageSetting::isSaved()
+{
+    return !m_editor || editorSaved(m_editor);
+}
