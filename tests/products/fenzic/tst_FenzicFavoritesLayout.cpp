@@ -4,6 +4,9 @@
 #include "FavoritesReader.h"
 #include "FavoritesWriter.h"
 #include "FenzicLayoutProfile.h"
+#include "OutsidePicture.h"
+#include "StderrCapture.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QImage>
@@ -37,6 +40,22 @@ HomeScreenItem item(const QString& name, const QString& kind, int screen, QPoint
     i.position = pos;
     i.pictureSize = picture;
     return i;
+}
+
+QByteArray favorites(const QByteArray& body)
+{
+    return "<favorites xmlns:launcher=\"http://schemas.android.com/apk/res/com.android.launcher\">" + body +
+           "</favorites>";
+}
+
+QByteArray email(int screen, const QString& x, const QString& y)
+{
+    return QStringLiteral("<favorite launcher:packageName=\"com.android.email\" "
+                          "launcher:className=\"com.android.email.activity.Welcome\" launcher:screen=\"%1\" "
+                          "launcher:x=\"%2\" launcher:y=\"%3\"/>")
+        .arg(screen)
+        .arg(x, y)
+        .toUtf8();
 }
 
 // The attributes of the n-th element named tag.
@@ -241,6 +260,81 @@ private slots:
         QCOMPARE(l.dock.at(1).slot, 0);
         QCOMPARE(l.dock.at(1).name, QStringLiteral("Contacts"));
         QCOMPARE(l.dock.at(1).picture, QStringLiteral(":/icon/contact.png"));
+    }
+
+    void cellsOffTheGridAreDropped_data()
+    {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("last cell") << "5"
+                                   << "3" << true;
+        QTest::newRow("column past the last") << "6"
+                                              << "0" << false;
+        QTest::newRow("row past the last") << "0"
+                                           << "4" << false;
+        QTest::newRow("negative column") << "-1"
+                                         << "0" << false;
+        QTest::newRow("largest int column") << "2147483647"
+                                            << "0" << false;
+        QTest::newRow("largest int row") << "0"
+                                         << "2147483647" << false;
+        QTest::newRow("smallest int row") << "0"
+                                          << "-2147483648" << false;
+    }
+    void cellsOffTheGridAreDropped()
+    {
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(bool, kept);
+        writeFile(QStringLiteral("layout_config.xml"), favorites(email(0, x, y)));
+        FavoritesReader reader(fenzicLayoutProfile(), m_catalogue);
+        QVERIFY(reader.read(QStringLiteral("layout_config.xml")));
+        QCOMPARE(reader.layout().items.size(), kept ? 1 : 0);
+        if (kept)
+            QCOMPARE(reader.layout().items.first().position, QPoint(16 + 5 * 90, 2 + 3 * 61));
+    }
+
+    // 20,000 entries used to freeze the page for minutes: no more than the
+    // grid holds comes out, the first entry on a cell keeps it, and the dock
+    // after them is still read.
+    void forgedFileYieldsNoMoreThanTheGridHolds()
+    {
+        const LayoutProfile& p = fenzicLayoutProfile();
+        QByteArray body;
+        for (int i = 0; i < 20000; ++i)
+            body += email(i % 9, QString::number(i / 9 % 6), QString::number(i / 54 % 4));
+        body += "<favorite launcher:packageName=\"com.android.contacts\" "
+                "launcher:className=\"com.android.contacts.activities.EnterChoiceActivity\" "
+                "launcher:container=\"-101\" launcher:screen=\"0\" launcher:x=\"0\" launcher:y=\"0\"/>";
+        writeFile(QStringLiteral("layout_config.xml"), favorites(body));
+        FavoritesReader reader(p, m_catalogue);
+        QVERIFY(reader.read(QStringLiteral("layout_config.xml")));
+        const HomeScreenLayout& l = reader.layout();
+        QCOMPARE(l.items.size(), p.maxScreens * p.columns * p.rows);
+        QSet<QString> cells;
+        for (const HomeScreenItem& item : l.items)
+            cells.insert(
+                QStringLiteral("%1 %2 %3").arg(item.screen).arg(item.position.x()).arg(item.position.y()));
+        QCOMPARE(cells.size(), l.items.size());
+        QCOMPARE(l.dock.size(), 1);
+        QCOMPARE(l.dock.first().name, QStringLiteral("Contacts"));
+    }
+
+    void linkPictureFarBeyondAnyScreenIsLeftOut()
+    {
+        QDir().mkpath(QStringLiteral("config"));
+        QImage(MaxPictureSide + 1, 1, QImage::Format_ARGB32).save(QStringLiteral("config/Huge.png"));
+        writeFile(
+            QStringLiteral("layout_config.xml"),
+            favorites(
+                "<linkwidget launcher:uri=\"http://a.example\" launcher:title=\"@string/Huge\" "
+                "launcher:screen=\"0\" launcher:x=\"0\" launcher:y=\"0\" launcher:container=\"-100\"/>"));
+        FavoritesReader reader(fenzicLayoutProfile(), m_catalogue);
+        StderrCapture capture;
+        QVERIFY(reader.read(QStringLiteral("layout_config.xml")));
+        QCOMPARE(capture.take(), QByteArray("Error: Picture too large: ./config/Huge.png (4097x1)\n"));
+        QVERIFY(reader.layout().items.isEmpty());
     }
 
     void linkWidgetKeepsItsUri()

@@ -6,6 +6,7 @@
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "MenuXmlWriter.h"
+#include "OutsidePicture.h"
 #include "ProductMenuData.h"
 #include "SafeName.h"
 #include "SettingsConfigFile.h"
@@ -366,7 +367,7 @@ QTreeWidgetItem* MenuEditor::insertThirdAppRow(const QString& displayName, const
     MenuRow::setText(row, FuncNameColumn, entryName);
     MenuRow::setText(row, IconColumn, iconPath);
     MenuRow::setText(row, DisplayNameColumn, displayName);
-    row->setIcon(LabelColumn, QIcon(iconPath));
+    row->setIcon(LabelColumn, readOutsideIcon(iconPath));
     MenuRow::setText(row, ApkNameColumn, entryName);
     MenuRow::setText(row, PackageNameColumn, packageName);
     MenuRow::setText(row, ClassNameColumn, className);
@@ -651,7 +652,7 @@ void MenuEditor::openIconFile_Slot()
     if (file.isEmpty())
         return;
     m_panel.lineEditIcon->setText(file);
-    row->setIcon(LabelColumn, QIcon(file));
+    row->setIcon(LabelColumn, readOutsideIcon(file));
     MenuRow::setText(row, IconColumn, file);
 }
 
@@ -808,7 +809,7 @@ void MenuEditor::addSubmenu_Slot()
     MenuRow::setText(row, FuncNameColumn, name);
     MenuRow::setText(row, DisplayNameColumn, name);
     MenuRow::setText(row, IconColumn, icon);
-    row->setIcon(LabelColumn, QIcon(icon));
+    row->setIcon(LabelColumn, readOutsideIcon(icon));
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     showRow(row);
     const QString file = QFileInfo(icon).fileName();

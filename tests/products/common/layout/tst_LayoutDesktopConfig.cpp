@@ -67,6 +67,8 @@ private slots:
         QTest::newRow("change-softkey empty")
             << doc("<change-softkey></change-softkey>\n") << 4 << 2 << 0 << false;
         QTest::newRow("not a number") << doc("<home-index>x</home-index>\n") << 4 << 1 << 0 << false;
+        QTest::newRow("home-index at the largest int, no overflow")
+            << doc("<home-index>2147483647</home-index>\n") << 4 << 2147483647 << 0 << false;
         QTest::newRow("other root, any depth, later value wins")
             << QByteArray(
                    "<screen><inner><desktop-num>6</desktop-num></inner><home-index>2</home-index>"

@@ -74,6 +74,12 @@ private slots:
         QVERIFY(!LanguageConfigFile::read(QStringLiteral("missing.xml")).ok);
         writeText(QStringLiteral("bad.xml"), "<language-config>");
         QVERIFY(!LanguageConfigFile::read(QStringLiteral("bad.xml")).ok);
+        // Nested far beyond the format: refused with the pages' usual trace.
+        writeText(QStringLiteral("deep.xml"),
+                  "<language-config>" + QByteArray("<language-code>").repeated(50000) +
+                      QByteArray("</language-code>").repeated(50000) + "</language-config>");
+        QTest::ignoreMessage(QtDebugMsg, "doc.setContent() error!");
+        QVERIFY(!LanguageConfigFile::read(QStringLiteral("deep.xml")).ok);
         QVERIFY(!LanguageConfigFile::write(QStringLiteral("no/dir/l.xml"), {}));
     }
 };

@@ -1,5 +1,7 @@
 #include "AppGlobals.h"
+#include "OutsidePicture.h"
 #include "ScriptedPrompt.h"
+#include "StderrCapture.h"
 #include "TestMain.h"
 #include "WallpaperPage.h"
 
@@ -155,6 +157,21 @@ private slots:
         // The new picture is shown on the last group, which it may have opened.
         QCOMPARE(page.currentGroup(), product.defaults / 5);
         QVERIFY(!page.getSaveFlag());
+    }
+
+    void refusesAPictureFarBeyondAnyScreen()
+    {
+        const Product esquin{11, QStringLiteral(":/wallpaper/Esquin_default"), {1}, QSize(960, 800)};
+        ScriptedPrompt prompt;
+        WallpaperPage page(profileOf(esquin), "WallpaperPage");
+        makePicture(QStringLiteral("pics/huge.png"), QSize(MaxPictureSide + 1, 8));
+        prompt.fileNames << QStringLiteral("pics/huge.png");
+        StderrCapture capture;
+        page.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+        QCOMPARE(capture.take(), QByteArray("Error: Picture too large: pics/huge.png (4097x8)\n"));
+        QCOMPARE(page.wallpapers().size(), esquin.defaults);
+        QVERIFY(prompt.texts(QStringLiteral("question")).isEmpty());
+        QVERIFY(page.getSaveFlag());
     }
 };
 

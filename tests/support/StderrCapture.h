@@ -1,7 +1,7 @@
 #pragma once
 // Redirects the process's standard error into a temporary file while it
-// lives, so tests can check the decoder's exact error lines and keep
-// thousands of expected failures off the console. Sanitizer reports still
+// lives, so tests can check the exact error lines the program prints and
+// keep thousands of expected failures off the console. Sanitizer reports still
 // reach the real standard error.
 
 #include <QByteArray>
