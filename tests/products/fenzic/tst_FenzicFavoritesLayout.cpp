@@ -48,13 +48,14 @@ QByteArray favorites(const QByteArray& body)
            "</favorites>";
 }
 
-QByteArray email(int screen, const QString& x, const QString& y)
+QByteArray email(int screen, qlonglong x, qlonglong y)
 {
     return QStringLiteral("<favorite launcher:packageName=\"com.android.email\" "
                           "launcher:className=\"com.android.email.activity.Welcome\" launcher:screen=\"%1\" "
                           "launcher:x=\"%2\" launcher:y=\"%3\"/>")
         .arg(screen)
-        .arg(x, y)
+        .arg(x)
+        .arg(y)
         .toUtf8();
 }
 
@@ -264,28 +265,21 @@ private slots:
 
     void cellsOffTheGridAreDropped_data()
     {
-        QTest::addColumn<QString>("x");
-        QTest::addColumn<QString>("y");
+        QTest::addColumn<qlonglong>("x");
+        QTest::addColumn<qlonglong>("y");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("last cell") << "5"
-                                   << "3" << true;
-        QTest::newRow("column past the last") << "6"
-                                              << "0" << false;
-        QTest::newRow("row past the last") << "0"
-                                           << "4" << false;
-        QTest::newRow("negative column") << "-1"
-                                         << "0" << false;
-        QTest::newRow("largest int column") << "2147483647"
-                                            << "0" << false;
-        QTest::newRow("largest int row") << "0"
-                                         << "2147483647" << false;
-        QTest::newRow("smallest int row") << "0"
-                                          << "-2147483648" << false;
+        QTest::newRow("last cell") << 5LL << 3LL << true;
+        QTest::newRow("column past the last") << 6LL << 0LL << false;
+        QTest::newRow("row past the last") << 0LL << 4LL << false;
+        QTest::newRow("negative column") << -1LL << 0LL << false;
+        QTest::newRow("largest int column") << 2147483647LL << 0LL << false;
+        QTest::newRow("largest int row") << 0LL << 2147483647LL << false;
+        QTest::newRow("smallest int row") << 0LL << -2147483648LL << false;
     }
     void cellsOffTheGridAreDropped()
     {
-        QFETCH(QString, x);
-        QFETCH(QString, y);
+        QFETCH(qlonglong, x);
+        QFETCH(qlonglong, y);
         QFETCH(bool, kept);
         writeFile(QStringLiteral("layout_config.xml"), favorites(email(0, x, y)));
         FavoritesReader reader(fenzicLayoutProfile(), m_catalogue);
@@ -303,7 +297,7 @@ private slots:
         const LayoutProfile& p = fenzicLayoutProfile();
         QByteArray body;
         for (int i = 0; i < 20000; ++i)
-            body += email(i % 9, QString::number(i / 9 % 6), QString::number(i / 54 % 4));
+            body += email(i % 9, i / 9 % 6, i / 54 % 4);
         body += "<favorite launcher:packageName=\"com.android.contacts\" "
                 "launcher:className=\"com.android.contacts.activities.EnterChoiceActivity\" "
                 "launcher:container=\"-101\" launcher:screen=\"0\" launcher:x=\"0\" launcher:y=\"0\"/>";

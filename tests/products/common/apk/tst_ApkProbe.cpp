@@ -113,16 +113,15 @@ private slots:
     // archiver lists a manifest of 5 GB and notes any extraction.
     void oversizedManifestIsNotUnpacked()
     {
-        const QString mark = QDir::current().absoluteFilePath(QStringLiteral("extracted"));
         const QString stub = QDir::current().absoluteFilePath(QStringLiteral("stub7z.sh"));
+        const QString mark = stub + QStringLiteral(".extracted");
         writeFile(stub, "#!/bin/sh\n"
                         "if [ \"$1\" = l ]; then\n"
                         "  printf -- '--\\nPath = forged.apk\\n\\n----------\\n"
                         "Path = AndroidManifest.xml\\nFolder = -\\nSize = 5000000000\\n\\n'\n"
                         "  exit 0\n"
                         "fi\n"
-                        "touch '" +
-                            mark.toUtf8() + "'\n");
+                        "touch \"$0.extracted\"\n");
         QFile::setPermissions(stub, QFile::permissions(stub) | QFileDevice::ExeOwner);
         writeFile(QStringLiteral("forged.apk"), "PK");
         setArchiverProgram(stub);
