@@ -15,7 +15,7 @@ void PageSetting::createWidget()
     if (settingWidget)
         return;
     settingWidget = new QWidget;
-    auto* layout = new QHBoxLayout(settingWidget);
+    QLayout* layout = createHolderLayout(settingWidget);
     m_editor = createEditor();
     layout->addWidget(m_editor);
     wireEditor(m_editor);
@@ -26,6 +26,11 @@ QWidget* PageSetting::editorWidget()
     if (!m_editor)
         createWidget();
     return m_editor;
+}
+
+QLayout* PageSetting::createHolderLayout(QWidget* holder)
+{
+    return new QHBoxLayout(holder);
 }
 
 void PageSetting::wireEditor(QWidget*)
