@@ -10,7 +10,7 @@ class Esquin_MaintenanceSetting : public LanguageSetting
 {
     Q_OBJECT
 public:
-    Esquin_MaintenanceSetting(QString filePath, QString title);
+    using LanguageSetting::LanguageSetting;
 
 protected:
     QWidget* createEditor() override;

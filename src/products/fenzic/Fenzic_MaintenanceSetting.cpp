@@ -4,11 +4,6 @@
 
 namespace Fenzic {
 
-Fenzic_MaintenanceSetting::Fenzic_MaintenanceSetting(QString path, QString pageTitle)
-    : LanguageSetting(std::move(path), std::move(pageTitle))
-{
-}
-
 QWidget* Fenzic_MaintenanceSetting::createEditor()
 {
     return new Fenzic_MaintenanceWidget;

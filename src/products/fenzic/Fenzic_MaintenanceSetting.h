@@ -10,7 +10,7 @@ class Fenzic_MaintenanceSetting : public LanguageSetting
 {
     Q_OBJECT
 public:
-    Fenzic_MaintenanceSetting(QString filePath, QString title);
+    using LanguageSetting::LanguageSetting;
 
 protected:
     QWidget* createEditor() override;
