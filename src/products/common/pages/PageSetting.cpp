@@ -33,13 +33,9 @@ QLayout* PageSetting::createHolderLayout(QWidget* holder)
     return new QHBoxLayout(holder);
 }
 
-void PageSetting::wireEditor(QWidget*)
-{
-}
+void PageSetting::wireEditor(QWidget*) {}
 
-void PageSetting::workingTreeReplaced(QWidget*)
-{
-}
+void PageSetting::workingTreeReplaced(QWidget*) {}
 
 void PageSetting::readFormerConfigFile()
 {

@@ -1,236 +1,305 @@
 #pragma once
-// The products whose wallpaper, account and screensaver pages run on the
-// shared page classes, each described once: how its page classes are made,
-// the former file-name strings an opened package fills, and what its pages
-// must hold, written down here apart from the product's own data. A product
-// joins the page tests by adding its entry to pageProducts().
+// The products whose settings pages run on the shared page classes, as the
+// rows of the page tests (initTestCase_data): which page class the product
+// builds for each kind, which page file names an opened package can give it,
+// and the few texts and counts in which the products differ. A new product
+// adds one entry to pageProducts().
 
-#include "AccountPage.h"
-#include "AccountSetting.h"
 #include "AppGlobals.h"
-#include "ScreensaverSetting.h"
-#include "WallpaperSetting.h"
-
 #include "EsquinFormerFiles.h"
 #include "Esquin_AccountSetting.h"
+#include "Esquin_MaintenanceSetting.h"
+#include "Esquin_OtherSetting.h"
+#include "Esquin_PhonebookSetting.h"
 #include "Esquin_ScreenSetting.h"
 #include "Esquin_ScreensaverSetting.h"
+#include "Esquin_TaskBarSetting.h"
 #include "FenzicFormerFiles.h"
-#include "Fenzic_AccountSetting.h"
+#include "Fenzic_MaintenanceSetting.h"
+#include "Fenzic_OtherSetting.h"
+#include "Fenzic_PhonebookSetting.h"
 #include "Fenzic_ScreenSetting.h"
 #include "Fenzic_ScreensaverSetting.h"
+#include "Fenzic_TaskBarSetting.h"
+#include "ScriptedPrompt.h"
+#include "TestFiles.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QPair>
-#include <QSize>
-#include <QStringList>
+#include <QDir>
+#include <QList>
+#include <QMap>
 #include <QtTest>
+#include <memory>
 
-// An element of account_config.xml and the page column it carries.
-using AccountElements = QList<QPair<QByteArray, int>>;
+// In the order the product pages build them; also the index into
+// PageProduct::factories.
+enum class PageKind
+{
+    Contacts,
+    Wallpaper,
+    Account,
+    Screensaver,
+    Language,
+    TaskBar,
+    WidgetOrder
+};
+
+// What every product's page of a kind shares: the file path and title the
+// product page gives it, and the name of its editor class after the product
+// prefix.
+struct PageKindInfo
+{
+    const char* file;
+    const char* title;
+    const char* editor;
+};
+
+inline PageKindInfo pageKindInfo(PageKind kind)
+{
+    static const PageKindInfo kinds[] = {
+        {"phonebook_config.xml", "Contacts Setting", "_PhonebookWidget"},
+        {"background_config.xml", "Screen Setting", "_ScreenConfig"},
+        {"account_config.xml", "Account Setting", "_AccountWidget"},
+        {"screensaver_config.xml", "Screensaver Setting", "_ScreensaverWidget"},
+        {"maintenance_config.xml", "Language&&keybord", "_MaintenanceWidget"},
+        {"taskbar_config.xml", "TaskBar Setting", "_TaskBarSettingWidget"},
+        {"fivewidgetorder_config.xml", "Widget Setting", "_OtherSettingWidget"},
+    };
+    return kinds[int(kind)];
+}
+
+inline QString pagePath(PageKind kind)
+{
+    return tmpDir + QLatin1Char('/') + QLatin1String(pageKindInfo(kind).file);
+}
 
 struct PageProduct
 {
-    const char* name = "";
+    using Factory = Setting* (*)(const QString& filePath, const QString& title);
+    // The module-wide name an opened package may give a page's file, and
+    // whether the page takes it (the others keep their own name).
+    struct FormerName
+    {
+        QString* name = nullptr;
+        bool taken = false;
+    };
 
-    // The product's page classes, as its product page makes them.
-    WallpaperSetting* (*wallpaper)(const QString& path) = nullptr;
-    AccountSetting* (*account)(const QString& path) = nullptr;
-    ScreensaverSetting* (*screensaver)(const QString& path) = nullptr;
-    // Their editors' class names, which are also their translation contexts.
-    QByteArray wallpaperEditor;
-    QByteArray accountEditor;
-    QByteArray screensaverEditor;
-    // The strings in which an opened package names the pages' files.
-    QString* backgroundFile = nullptr;
-    QString* accountFile = nullptr;
-    QString* screensaverFile = nullptr;
+    QString name; // the prefix of the product's classes and translation contexts
+    // By PageKind; null for a page the product does not build.
+    QList<Factory> factories;
+    QMap<PageKind, FormerName> formerNames;
+    QString widgetOrderDuplicateWarning;
+    int wallpaperDefaults;     // default pictures a new wallpaper page puts in the tree
+    QSize widgetOrderPictures; // the size of the product's own widget-order pictures
 
-    // Wallpaper: the default pictures in order, the size a chosen picture
-    // keeps, and the caption of the picture chooser.
-    QStringList wallpapers;
-    QSize keptSize;
-    QString chooseCaption;
-
-    // Account: the elements written per account, in file order (a field
-    // without one is not offered), and the user-ID label after a language
-    // switch.
-    AccountElements accountElements;
-    QString userIdLabel;
-
-    // Screensaver: the values each list writes, by index, the package's
-    // picture folder and its size limit in bytes.
-    QList<QByteArray> sources;
-    QList<QByteArray> timeouts;
-    QList<QByteArray> lcdOffTimes;
-    QList<QByteArray> intervals;
-    QString pictureFolder;
-    qint64 folderLimit = 0;
+    // The product's page of a kind as its product page builds it.
+    std::unique_ptr<Setting> make(PageKind kind) const
+    {
+        const Factory factory = factories.value(int(kind));
+        if (!factory)
+            return nullptr;
+        return std::unique_ptr<Setting>(factory(pagePath(kind), QLatin1String(pageKindInfo(kind).title)));
+    }
+    // The product's own class for an editor or dialog ("Esquin" + "_MaintenanceWidget").
+    QByteArray className(const char* suffix) const { return name.toLatin1() + suffix; }
+    // Puts back what an opened package would have left behind.
+    void clearFormerNames() const
+    {
+        for (const FormerName& former : formerNames)
+            former.name->clear();
+    }
 };
-Q_DECLARE_METATYPE(PageProduct)
 
-// A product's three page classes, made with the titles its product page gives
-// them, the names of their editors (Prefix_ScreenConfig, Prefix_AccountWidget,
-// Prefix_ScreensaverWidget) and its strings for the pages' file names.
-template <class Wallpaper, class Account, class Screensaver>
-PageProduct pageClasses(const char* name, const char* prefix, QString* backgroundFile, QString* accountFile,
-                        QString* screensaverFile)
+template <typename Page> Setting* makePage(const QString& filePath, const QString& title)
 {
-    PageProduct p;
-    p.name = name;
-    p.wallpaper = [](const QString& path) -> WallpaperSetting* {
-        return new Wallpaper(path, QStringLiteral("Screen Setting"));
-    };
-    p.account = [](const QString& path) -> AccountSetting* {
-        return new Account(path, QStringLiteral("Account Setting"));
-    };
-    p.screensaver = [](const QString& path) -> ScreensaverSetting* {
-        return new Screensaver(path, QStringLiteral("Screensaver Setting"));
-    };
-    p.wallpaperEditor = QByteArray(prefix) + "_ScreenConfig";
-    p.accountEditor = QByteArray(prefix) + "_AccountWidget";
-    p.screensaverEditor = QByteArray(prefix) + "_ScreensaverWidget";
-    p.backgroundFile = backgroundFile;
-    p.accountFile = accountFile;
-    p.screensaverFile = screensaverFile;
-    return p;
+    return new Page(filePath, title);
+}
+template <> inline Setting* makePage<void>(const QString&, const QString&)
+{
+    return nullptr;
 }
 
-namespace PageProductData {
-
-inline QStringList defaultPictures(int count, const QList<int>& pngs)
+// The factories of a product's pages in PageKind order; void where the
+// product builds no such page.
+template <typename Contacts, typename Wallpaper, typename Account, typename Screensaver, typename Language,
+          typename TaskBar, typename WidgetOrder>
+QList<PageProduct::Factory> pageFactories()
 {
-    QStringList names;
-    for (int n = 1; n <= count; ++n)
-        names << QStringLiteral("default%1.%2").arg(n).arg(pngs.contains(n) ? "png" : "jpg");
-    return names;
+    QList<PageProduct::Factory> all{&makePage<Contacts>,    &makePage<Wallpaper>, &makePage<Account>,
+                                    &makePage<Screensaver>, &makePage<Language>,  &makePage<TaskBar>,
+                                    &makePage<WidgetOrder>};
+    for (PageProduct::Factory& factory : all) {
+        if (factory == &makePage<void>)
+            factory = nullptr;
+    }
+    return all;
 }
 
-inline AccountElements accountElements(const char* secondServer, bool voiceMail)
+// The module-wide names of the contacts, language, task bar and widget-order
+// files, and whether the last two pages take theirs.
+inline QMap<PageKind, PageProduct::FormerName> formerNames(QString* contacts, QString* language,
+                                                           QString* taskBar, bool taskBarTaken,
+                                                           QString* widgetOrder, bool widgetOrderTaken)
 {
-    AccountElements e{{"index", AccountPage::IndexColumn},
-                      {"active", AccountPage::ActiveColumn},
-                      {"name", AccountPage::NameColumn},
-                      {"server", AccountPage::ServerColumn},
-                      {secondServer, AccountPage::SecondServerColumn},
-                      {"user-id", AccountPage::UserIdColumn},
-                      {"auth-id", AccountPage::AuthIdColumn},
-                      {"auth-pwd", AccountPage::AuthPwdColumn}};
-    if (voiceMail)
-        e.append({"void-mail-id", AccountPage::VoiceMailColumn});
-    e.append({"display-name", AccountPage::DisplayNameColumn});
-    return e;
+    return {{PageKind::Contacts, {contacts, true}},
+            {PageKind::Language, {language, true}},
+            {PageKind::TaskBar, {taskBar, taskBarTaken}},
+            {PageKind::WidgetOrder, {widgetOrder, widgetOrderTaken}}};
 }
-
-// Both products offer the same screensaver lists today.
-inline void standardScreensaver(PageProduct& p)
-{
-    p.sources = {"2", "3", "6"};
-    p.timeouts = {"15", "30", "60", "120", "300", "600", "1200", "1800", "-1"};
-    p.lcdOffTimes = {"120", "300", "600", "1200", "1800", "3600", "-1"};
-    p.intervals = {"3", "5", "8", "10"};
-    p.pictureFolder = QStringLiteral("self_define_folder");
-    p.folderLimit = 5242880;
-}
-
-inline PageProduct fenzic()
-{
-    PageProduct p = pageClasses<Fenzic::Fenzic_ScreenSetting, Fenzic::Fenzic_AccountSetting,
-                                Fenzic::Fenzic_ScreensaverSetting>(
-        "fenzic", "Fenzic", &Fenzic_backgroundConfigFile, &Fenzic_accountConfigFile,
-        &Fenzic_screensaverConfigFile);
-    p.wallpapers = defaultPictures(16, {1, 13, 14, 15, 16});
-    p.keptSize = QSize(1920, 1080);
-    p.chooseCaption = QStringLiteral(
-        "Select an image. Recommended dimension: 1920*1080. Recommended size: less than 500K.");
-    p.accountElements = accountElements("secondServer", true);
-    p.userIdLabel = QStringLiteral("User-ID :");
-    standardScreensaver(p);
-    return p;
-}
-
-inline PageProduct esquin()
-{
-    PageProduct p = pageClasses<Esquin::Esquin_ScreenSetting, Esquin::Esquin_AccountSetting,
-                                Esquin::Esquin_ScreensaverSetting>(
-        "esquin", "Esquin", &Esquin_backgroundConfigFile, &Esquin_accountConfigFile,
-        &Esquin_screensaverConfigFile);
-    p.wallpapers = defaultPictures(11, {1});
-    p.keptSize = QSize(960, 800);
-    p.chooseCaption =
-        QStringLiteral("Select an image. Recommended dimension: 960*800. Recommended size: less than 500K.");
-    // The secondary server travels as outbound-proxy; no voice-mail ID.
-    p.accountElements = accountElements("outbound-proxy", false);
-    p.userIdLabel = QStringLiteral("SIP User ID :");
-    standardScreensaver(p);
-    return p;
-}
-
-} // namespace PageProductData
 
 inline const QList<PageProduct>& pageProducts()
 {
-    static const QList<PageProduct> products{PageProductData::fenzic(), PageProductData::esquin()};
+    using namespace Esquin;
+    using namespace Fenzic;
+    static const QList<PageProduct> products{
+        {QStringLiteral("Fenzic"),
+         pageFactories<Fenzic_PhonebookSetting, Fenzic_ScreenSetting, void, Fenzic_ScreensaverSetting,
+                       Fenzic_MaintenanceSetting, Fenzic_TaskBarSetting, Fenzic_OtherSetting>(),
+         formerNames(&Fenzic_phonebookConfigFile, &Fenzic_languageConfigFile, &Fenzic_taskbarConfigFile, true,
+                     &Fenzic_fivewidgetorderConfigFile, true),
+         QStringLiteral("Widget setting: items should not be duplicate, change will not effect, please "
+                        "corrent it."),
+         16, QSize(48, 48)},
+        // The account page is built (and saved) although no tab shows it.
+        {QStringLiteral("Esquin"),
+         pageFactories<Esquin_PhonebookSetting, Esquin_ScreenSetting, Esquin_AccountSetting,
+                       Esquin_ScreensaverSetting, Esquin_MaintenanceSetting, Esquin_TaskBarSetting,
+                       Esquin_OtherSetting>(),
+         formerNames(&Esquin_phonebookConfigFile, &Esquin_languageConfigFile, &Esquin_taskbarConfigFile,
+                     false, &Esquin_fivewidgetorderConfigFile, false),
+         QStringLiteral("Widget Setting: items should not be duplicate, change will not effect, please "
+                        "corrent it."),
+         11, QSize(50, 50)},
+    };
     return products;
 }
 
-// The column "product" with one row per product.
-inline void addProductRows()
+using PageProductRow = const PageProduct*;
+Q_DECLARE_METATYPE(PageProductRow)
+
+// For initTestCase_data: every test function runs once per product.
+inline void addPageProductRows()
 {
-    QTest::addColumn<PageProduct>("product");
-    for (const PageProduct& p : pageProducts())
-        QTest::newRow(p.name) << p;
+    QTest::addColumn<PageProductRow>("productRow");
+    for (const PageProduct& product : pageProducts())
+        QTest::newRow(qPrintable(product.name)) << &product;
 }
 
-// Rows product x name for a table with more columns than the product.
-inline QTestData& productRow(const PageProduct& p, const char* what)
+// Rows for the name an opened package gives a page's file: a bare name is
+// taken (by the pages that take one), anything else never.
+inline void addFormerNameRows()
 {
-    return QTest::addRow("%s %s", p.name, what) << p;
-}
-
-// A table of one more column: each case for every product.
-template <class T> void addProductRows(const char* column, const QList<QPair<const char*, T>>& cases)
-{
-    QTest::addColumn<PageProduct>("product");
-    QTest::addColumn<T>(column);
-    for (const PageProduct& p : pageProducts()) {
-        for (const auto& c : cases)
-            productRow(p, c.first) << c.second;
-    }
-}
-
-// The names an opened package may give a page's file: a bare name is taken,
-// anything that leads elsewhere leaves the page's path as it was.
-inline void formerFileNameRows()
-{
-    QTest::addColumn<PageProduct>("product");
     QTest::addColumn<QString>("former");
-    QTest::addColumn<bool>("taken");
-    for (const PageProduct& p : pageProducts()) {
-        productRow(p, "bare name") << "former.xml" << true;
-        productRow(p, "up and out") << "../../former.xml" << false;
-        productRow(p, "absolute") << "/etc/passwd" << false;
+    QTest::addColumn<bool>("bare");
+    QTest::newRow("bare name") << "named.xml" << true;
+    QTest::newRow("outside the tree") << "../../named.xml" << false;
+    QTest::newRow("absolute") << "/tmp/named.xml" << false;
+    QTest::newRow("a folder") << "sub/named.xml" << false;
+}
+
+// Every case starts in an empty working directory (the test's own
+// temporary one), whatever the product before it left there.
+inline bool clearWorkingDirectory()
+{
+    QDir current;
+    for (const QFileInfo& entry :
+         current.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                                 : current.remove(entry.fileName());
+        if (!removed)
+            return false;
     }
+    return true;
 }
 
-// After an edit: a file that cannot be written leaves the page unsaved.
-inline void checkFailedWrite(Setting& page)
+// The page under test: the row's product's page of one kind with its editor,
+// built afresh for every case in a fresh working tree, with a prompt that
+// answers for the user.
+template <typename Editor> class ProductPage
 {
-    page.filePath = QStringLiteral("no/such/folder/") + QFileInfo(page.filePath).fileName();
-    QVERIFY(!page.saveResult());
-    QVERIFY(!page.isSaved());
-}
+public:
+    const PageProduct* product = nullptr;
+    PageKind kind;
+    std::unique_ptr<ScriptedPrompt> prompt;
+    std::unique_ptr<Setting> setting;
+    Editor* editor = nullptr;
 
-// Reads a package through the page with the former name set; the name is
-// used up either way and the page then writes where its path says.
-inline void checkFormerFileName(Setting& page, QString& formerName, const QString& former, bool taken)
-{
-    const QString before = page.filePath;
-    formerName = former;
-    page.readFormerConfigFile();
-    QVERIFY(formerName.isEmpty());
-    QCOMPARE(page.filePath, taken ? tmpDir + QLatin1Char('/') + former : before);
-    QVERIFY(page.saveResult());
-    QVERIFY(QFile::exists(page.filePath));
-}
+    explicit ProductPage(PageKind pageKind) : kind(pageKind) {}
+
+    // For init(): folders are made inside the working tree.
+    void open(const QStringList& folders = {})
+    {
+        QFETCH_GLOBAL(PageProductRow, productRow);
+        product = productRow;
+        QVERIFY(clearWorkingDirectory());
+        QVERIFY(QDir().mkpath(tmpDir));
+        for (const QString& folder : folders)
+            QVERIFY(QDir(tmpDir).mkpath(folder));
+        prompt.reset(new ScriptedPrompt);
+        setting = product->make(kind);
+        QVERIFY(setting);
+        editor = setting->widget()->findChild<Editor*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->metaObject()->className(),
+                 product->className(pageKindInfo(kind).editor).constData());
+    }
+    // For cleanup().
+    void close()
+    {
+        setting.reset();
+        prompt.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (product)
+            product->clearFormerNames();
+    }
+    // A second page of the same kind, as on opening the package elsewhere.
+    std::unique_ptr<Setting> another() const { return product->make(kind); }
+    static Editor* editorOf(Setting* page) { return page->widget()->findChild<Editor*>(); }
+    template <typename T> T* child(const char* name) const
+    {
+        return editor->template findChild<T*>(QLatin1String(name));
+    }
+    QString path() const { return pagePath(kind); }
+
+    // Gives the page's file the name an opened package would and rereads the
+    // page, with ownFile in the page's own file and namedFile under the given
+    // name (each when not empty). Returns the path the page must use now.
+    QString rereadWithFormerName(const QString& former, bool bare, const QByteArray& ownFile = {},
+                                 const QByteArray& namedFile = {})
+    {
+        const PageProduct::FormerName name = product->formerNames.value(kind);
+        if (!name.name)
+            return QString();
+        if (!ownFile.isEmpty())
+            writeFile(path(), ownFile);
+        if (!namedFile.isEmpty() && bare)
+            writeFile(tmpDir + QLatin1Char('/') + former, namedFile);
+        *name.name = former;
+        setting->readFormerConfigFile();
+        return name.taken && bare ? tmpDir + QLatin1Char('/') + former : path();
+    }
+    // After rereadWithFormerName, for the pages that keep the path they read:
+    // the page uses expected, a taken name is used once (the others stay for
+    // whoever reads them), and saving writes nothing outside the tree.
+    void checkFormerNameUse(const QString& expected, const QString& former, bool bare)
+    {
+        QCOMPARE(setting->filePath, expected);
+        QCOMPARE(formerNameLeft(), !formerNameTaken());
+        QVERIFY(setting->saveResult());
+        QVERIFY(QFile::exists(expected));
+        QVERIFY(nothingEscaped(former, bare));
+    }
+    // A save that fails leaves the page unsaved.
+    void checkSaveFails()
+    {
+        QVERIFY(!setting->saveResult());
+        QVERIFY(!setting->isSaved());
+    }
+    bool formerNameTaken() const { return product->formerNames.value(kind).taken; }
+    bool formerNameLeft() const { return !product->formerNames.value(kind).name->isEmpty(); }
+    // Nothing a package named outside the working tree was written.
+    static bool nothingEscaped(const QString& former, bool bare)
+    {
+        return bare || (!QFileInfo::exists(tmpDir + QLatin1Char('/') + former) &&
+                        (QDir::isRelativePath(former) || !QFileInfo::exists(former)));
+    }
+};

@@ -3,7 +3,7 @@
 // own page class in an empty working tree with the scripted prompt in place;
 // the wallpaper tests over the products derive from it.
 
-#include "PageProducts.h"
+#include "ProfiledPageProducts.h"
 
 #include "AppGlobals.h"
 #include "ScriptedPrompt.h"
@@ -23,7 +23,7 @@
 class WallpaperPageFixture
 {
 protected:
-    PageProduct m_product;
+    ProfiledPageProduct m_product;
     std::unique_ptr<ScriptedPrompt> m_prompt;
     std::unique_ptr<WallpaperSetting> m_setting;
     WallpaperPage* m_page = nullptr;
@@ -31,7 +31,7 @@ protected:
     // The page of the current test row's product.
     void open()
     {
-        QFETCH(PageProduct, product);
+        QFETCH(ProfiledPageProduct, product);
         m_product = product;
         QDir(tmpDir).removeRecursively();
         QDir(QStringLiteral("pics")).removeRecursively();

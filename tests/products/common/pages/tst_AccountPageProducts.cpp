@@ -3,7 +3,7 @@
 // to the current account only, the file in the product's own format (which
 // fields it carries, under which names) and what comes back from it. A row
 // is a product.
-#include "PageProducts.h"
+#include "ProfiledPageProducts.h"
 
 #include "AppGlobals.h"
 #include "TestFiles.h"
@@ -27,7 +27,7 @@ const int kValueColumns[] = {
 class TestAccountPageProducts : public QObject
 {
     Q_OBJECT
-    PageProduct m_product;
+    ProfiledPageProduct m_product;
     std::unique_ptr<AccountSetting> m_setting;
     AccountPage* m_page = nullptr;
 
@@ -69,7 +69,7 @@ class TestAccountPageProducts : public QObject
 private slots:
     void init()
     {
-        QFETCH(PageProduct, product);
+        QFETCH(ProfiledPageProduct, product);
         m_product = product;
         QDir(tmpDir).removeRecursively();
         QVERIFY(QDir().mkpath(tmpDir));

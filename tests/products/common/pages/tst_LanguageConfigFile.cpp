@@ -28,15 +28,8 @@ private slots:
                           {QString(), QStringLiteral("Google Pinyin IME"), QStringLiteral("0"),
                            QStringLiteral("com.android.inputmethod.pinyin/.PinyinIME")}};
         QVERIFY(LanguageConfigFile::write(QStringLiteral("l.xml"), c));
-        const QByteArray expected =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<language-config>\n"
-            "    <language-code type=\"US\">en</language-code>\n"
-            "    <language-inputmethod pkg=\"\" name=\"Android Keyboard(AOSP)\" current=\"1\">"
-            "com.android.inputmethod.latin/.LatinIME</language-inputmethod>\n"
-            "    <language-inputmethod pkg=\"\" name=\"Google Pinyin IME\" current=\"0\">"
-            "com.android.inputmethod.pinyin/.PinyinIME</language-inputmethod>\n"
-            "</language-config>\n";
+        const QByteArray expected = readFile(QStringLiteral(VC_TESTDATA_DIR "/page_language_default.xml"));
+        QVERIFY(!expected.isEmpty());
         QCOMPARE(readFile(QStringLiteral("l.xml")), expected);
     }
 

@@ -23,28 +23,8 @@ private slots:
         c.downloadEncoding = c.importEncoding = c.exportEncoding = QStringLiteral("UTF-8");
         c.updateInterval = QStringLiteral("0");
         QVERIFY(PhonebookConfigFile::write(QStringLiteral("p.xml"), c));
-        const QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                    "<phonebook-config>\n"
-                                    "    <Download>\n"
-                                    "        <download-mode>2</download-mode>\n"
-                                    "        <download-url></download-url>\n"
-                                    "        <rm-redup>0</rm-redup>\n"
-                                    "        <clear-old>0</clear-old>\n"
-                                    "        <file-encoding>UTF-8</file-encoding>\n"
-                                    "        <update-interval>0</update-interval>\n"
-                                    "    </Download>\n"
-                                    "    <ImportExport type=\"Import\">\n"
-                                    "        <rm-redup>0</rm-redup>\n"
-                                    "        <clear-old>0</clear-old>\n"
-                                    "        <file-type>0</file-type>\n"
-                                    "        <file-encoding>UTF-8</file-encoding>\n"
-                                    "    </ImportExport>\n"
-                                    "    <ImportExport type=\"Export\">\n"
-                                    "        <file-type>0</file-type>\n"
-                                    "        <file-encoding>UTF-8</file-encoding>\n"
-                                    "    </ImportExport>\n"
-                                    "    <iceContacts>0</iceContacts>\n"
-                                    "</phonebook-config>\n";
+        const QByteArray expected = readFile(QStringLiteral(VC_TESTDATA_DIR "/page_phonebook_default.xml"));
+        QVERIFY(!expected.isEmpty());
         QCOMPARE(readFile(QStringLiteral("p.xml")), expected);
     }
 

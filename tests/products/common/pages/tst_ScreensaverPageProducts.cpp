@@ -3,7 +3,7 @@
 // write, what it takes from an opened package, and the picture folder it
 // carries (size limit, copy at save, never a folder a package names). A row
 // is a product.
-#include "PageProducts.h"
+#include "ProfiledPageProducts.h"
 
 #include "AppGlobals.h"
 #include "ScreensaverPage.h"
@@ -53,7 +53,7 @@ int expectedIndex(const QList<QByteArray>& values, const QByteArray& expected, i
 class TestScreensaverPageProducts : public QObject
 {
     Q_OBJECT
-    PageProduct m_product;
+    ProfiledPageProduct m_product;
     std::unique_ptr<ScreensaverSetting> m_setting;
     ScreensaverPage* m_page = nullptr;
     std::unique_ptr<ScriptedPrompt> m_prompt;
@@ -83,7 +83,7 @@ class TestScreensaverPageProducts : public QObject
 private slots:
     void init()
     {
-        QFETCH(PageProduct, product);
+        QFETCH(ProfiledPageProduct, product);
         m_product = product;
         QDir(tmpDir).removeRecursively();
         QDir(QStringLiteral("user")).removeRecursively();
@@ -147,10 +147,10 @@ private slots:
     // reads, and selects itself again when the file is read back.
     void everyChoiceRoundTrips_data()
     {
-        QTest::addColumn<PageProduct>("product");
+        QTest::addColumn<ProfiledPageProduct>("product");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QByteArray>("element");
-        for (const PageProduct& p : pageProducts()) {
+        for (const ProfiledPageProduct& p : profiledPageProducts()) {
             productRow(p, "type") << "screensaverComboBox" << QByteArray("type");
             productRow(p, "time") << "timeoutComboBox" << QByteArray("time");
             productRow(p, "lcdoff") << "lcdOffComboBox" << QByteArray("lcdoff");
@@ -185,7 +185,7 @@ private slots:
     // leaves it, anything else ticks it.
     void readsWhatAPackageHolds_data()
     {
-        QTest::addColumn<PageProduct>("product");
+        QTest::addColumn<ProfiledPageProduct>("product");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("landscapeBefore");
         QTest::addColumn<QByteArray>("type"); // the value whose entry is then selected
@@ -194,7 +194,7 @@ private slots:
         QTest::addColumn<QByteArray>("interval");
         QTest::addColumn<bool>("landscape");
         const QByteArray none; // no such element: the list stays
-        for (const PageProduct& p : pageProducts()) {
+        for (const ProfiledPageProduct& p : profiledPageProducts()) {
             productRow(p, "unknown values")
                 << QByteArray("<type>5</type><time>45</time><lcdoff>60</lcdoff>") << false << QByteArray("5")
                 << QByteArray("45") << QByteArray("60") << none << false;

@@ -20,10 +20,10 @@ private slots:
     // Only a picture of exactly the recommended size is kept as it is.
     void choosingKeepsOnlyTheRecommendedSize_data()
     {
-        QTest::addColumn<PageProduct>("product");
+        QTest::addColumn<ProfiledPageProduct>("product");
         QTest::addColumn<QSize>("chosen");
         QTest::addColumn<bool>("kept");
-        for (const PageProduct& p : pageProducts()) {
+        for (const ProfiledPageProduct& p : profiledPageProducts()) {
             const QSize size = p.keptSize;
             productRow(p, "exact") << size << true;
             productRow(p, "one wider") << QSize(size.width() + 1, size.height()) << false;

@@ -39,7 +39,7 @@ private slots:
 
     void readsAPackagesFile_data()
     {
-        QTest::addColumn<PageProduct>("product");
+        QTest::addColumn<ProfiledPageProduct>("product");
         QTest::addColumn<bool>("boxBefore");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("current");
@@ -50,7 +50,7 @@ private slots:
                    "</wallpaper></background><config><disable-change-wallpaper>1"
                    "</disable-change-wallpaper></config></screen-display>";
         };
-        for (const PageProduct& p : pageProducts()) {
+        for (const ProfiledPageProduct& p : profiledPageProducts()) {
             productRow(p, "relative") << false << file("wallpaper/default4.jpg") << "default4.jpg" << true
                                       << QByteArray("wallpaper/default4.jpg");
             productRow(p, "absolute")
