@@ -127,6 +127,19 @@ private:
         window->onChangeCentralWidget(1);
     }
 
+    // Opens file, which must be refused with message and leave ./tmp exactly
+    // as it was, with no folder of the open left behind.
+    void openIsRefused(const QString& file, const QString& message)
+    {
+        const auto before = snapshot(QStringLiteral("tmp"));
+        prompt->fileNames.enqueue(QDir::current().absoluteFilePath(file));
+        window->openFile();
+        QCOMPARE(prompt->lastText(), message);
+        QCOMPARE(snapshot(QStringLiteral("tmp")), before);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("tmp_open")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("tmp_backup")));
+    }
+
 private slots:
     void init()
     {
@@ -275,14 +288,8 @@ private slots:
             writeFile(QStringLiteral("tmp_open/menu.xml"), "<menu version=\"4\"/>");
             kind = QStringLiteral("garbage");
         }
-        const auto before = snapshot(QStringLiteral("tmp"));
         prompt->clear();
-        prompt->fileNames.enqueue(QDir::current().absoluteFilePath(kind));
-        window->openFile();
-        QCOMPARE(prompt->lastText(), message);
-        QCOMPARE(snapshot(QStringLiteral("tmp")), before);
-        QVERIFY(!QFile::exists(QStringLiteral("tmp_backup")));
-        QVERIFY(!QFile::exists(QStringLiteral("tmp_open")));
+        openIsRefused(kind, message);
     }
 
     // Each package holds a valid Fenzic menu.xml: without its check it would
@@ -310,14 +317,8 @@ private slots:
             QSKIP("7z is not installed");
         openPage();
         writeFile(QStringLiteral("tmp/icon/mine.png"), "my icon");
-        const auto before = snapshot(QStringLiteral("tmp"));
         writeFile(QStringLiteral("hostile"), package);
-        prompt->fileNames.enqueue(QDir::current().absoluteFilePath(QStringLiteral("hostile")));
-        window->openFile();
-        QCOMPARE(prompt->lastText(), message);
-        QCOMPARE(snapshot(QStringLiteral("tmp")), before);
-        QVERIFY(!QFileInfo::exists(QStringLiteral("tmp_open")));
-        QVERIFY(!QFileInfo::exists(QStringLiteral("tmp_backup")));
+        openIsRefused(QStringLiteral("hostile"), message);
     }
 
     void openAsksAboutUnsavedEditsFirst_data()
@@ -495,7 +496,7 @@ private slots:
         QVERIFY(window->save());
         prompt->fileNames.enqueue(QDir::current().absoluteFilePath(currentCustName));
         window->openFile();
-        const QString text = capture.text();
+        const QString text = QString::fromLocal8Bit(capture.take());
         QVERIFY(prompt->texts(QStringLiteral("warning")).isEmpty());
         QVERIFY2(!text.contains(QStringLiteral("No file name specified")), qPrintable(text));
     }

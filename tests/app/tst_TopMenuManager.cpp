@@ -195,7 +195,7 @@ private slots:
         TopMenuManager manager;
         StderrCapture capture;
         QWidget* page = manager.topWidget();
-        const QString errors = capture.text();
+        const QString errors = QString::fromLocal8Bit(capture.take());
         QVERIFY2(QRegularExpression(expectedLine).match(errors).hasMatch(), qPrintable(errors));
 
         // Background and logo only.

@@ -27,7 +27,7 @@ StderrCapture::StderrCapture()
 #else
     realStderr();
 #endif
-    char path[] = "/tmp/axml-stderr-XXXXXX";
+    char path[] = "/tmp/vc-stderr-XXXXXX";
     m_fileFd = mkstemp(path);
     if (m_fileFd < 0)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // Redirects the process's standard error into a temporary file while it
-// lives, so tests can check the decoder's exact error lines and keep
+// lives, so tests can check the exact error lines that readers and the
+// decoder print (straight to the stream, not through Qt's logging) and keep
 // thousands of expected failures off the console. Sanitizer reports still
 // reach the real standard error.
 
