@@ -3238,6 +3238,30 @@
         <source>Please wait until %1 has finished.</source>
         <translation>请等待%1完成。</translation>
     </message>
+    <message>
+        <source>%1 already exists and was not opened or saved in this session. Replace it?</source>
+        <translation>%1 已存在，且不是本次运行中打开或保存的文件。是否替换？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>saving the cust file</source>
+        <translation>保存定制文件</translation>
+    </message>
+    <message>
+        <source>opening the cust file</source>
+        <translation>打开定制文件</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be emptied; nothing was opened.</source>
+        <translation>无法清空目录 %1，未打开任何文件。</translation>
+    </message>
+    <message>
+        <source>Error : The CUST file is too large to open: it may unpack to at most %1 MB in %2 files.</source>
+        <translation>错误：定制文件过大，无法打开：解压后最多只能有 %1 MB、%2 个文件。</translation>
+    </message>
 </context>
 <context>
     <name>WidgetEsquin</name>

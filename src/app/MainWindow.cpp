@@ -38,6 +38,7 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(par
 
     httpdLogEdit = new QTextEdit;
     httpdLogEdit->setWindowTitle(tr("HTTPD server request informations"));
+    httpdLogEdit->setReadOnly(true);
     httpdLogEdit->resize(480, 320);
     httpdLogEdit->hide();
     httpdLogEdit->setStyleSheet(QStringLiteral("QTextEdit {font:16px;}"));
@@ -65,11 +66,11 @@ bool MainWindow::isHttpdRunning() const
     return httpdService && httpdService->isListening();
 }
 
-void MainWindow::makeWorkingTreeFolders()
+void MainWindow::makeWorkingTreeFolders(const QString& root)
 {
-    QDir().mkdir(tmpDir);
+    QDir().mkdir(root);
     for (const char* sub : {"/wallpaper", "/icon", "/webfile", "/apk", "/input_method"})
-        QDir().mkdir(tmpDir + QLatin1String(sub));
+        QDir().mkdir(root + QLatin1String(sub));
 }
 
 void MainWindow::onChangeCentralWidget(int flag)
@@ -84,7 +85,7 @@ void MainWindow::onChangeCentralWidget(int flag)
         setCentralWidget(page);
         showMenus(true);
         statusBar();
-        makeWorkingTreeFolders();
+        makeWorkingTreeFolders(tmpDir);
         page->saveAll();
         custPath = QDir::currentPath() + QLatin1Char('/') + currentCustName;
         return;
@@ -116,16 +117,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     removeDir(tmpDir);
     stopHttpd();
     event->accept();
-}
-
-bool MainWindow::backupTmp()
-{
-    return QDir().rename(tmpDir, tmpBackupDir);
-}
-
-bool MainWindow::restoreTmp()
-{
-    return QDir().rename(tmpBackupDir, tmpDir);
 }
 
 void MainWindow::showSaveErrorBox()

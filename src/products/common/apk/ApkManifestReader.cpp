@@ -19,13 +19,13 @@ bool ApkManifestReader::readFromApk(const QString& apkPath, QString* xmlText)
     const QString manifest = QStringLiteral("AndroidManifest.xml");
     // The size the archive lists is checked before anything is unpacked, so a
     // forged manifest of gigabytes never reaches the disk.
-    QVector<ArchiveEntry> listing;
-    if (!listArchive(apkPath, &listing, {manifest}).ok) {
+    const ArchiveListing listing = listArchive(apkPath, {manifest});
+    if (!listing.ok) {
         reportLine(QStringLiteral("Error: open input file failed."));
         return false;
     }
     qint64 total = 0;
-    for (const ArchiveEntry& entry : qAsConst(listing)) {
+    for (const ArchiveEntry& entry : listing.entries) {
         if (entry.isFolder)
             continue;
         if (entry.size < 0 || entry.size > MaxManifestSize - total) {

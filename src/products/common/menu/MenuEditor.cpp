@@ -238,6 +238,8 @@ bool MenuEditor::readSettingsConfig()
         stored.clear();
     }
     qCDebug(lcProducts) << "fileName is" << fileName;
+    if (fileName.isEmpty())
+        return false; // no package named a settings file: nothing to read
     const unsigned char start =
         m_contactsConfigEmpty ? static_cast<unsigned char>(0xFF & ~m_data.contactsMask) : 0xFF;
     SettingsConfigRead result;
