@@ -34,8 +34,6 @@ protected:
     virtual void wireEditor(QWidget* editor);
     // An opened package replaced the working tree (before the reread).
     virtual void workingTreeReplaced(QWidget* editor);
-    // The holder's layout around the editor: a row unless the page says otherwise.
-    virtual QLayout* createHolderLayout(QWidget* holder);
     virtual void readEditor(QWidget* editor, const QString& path) = 0;
     // True only when the page's file(s) were really written.
     virtual bool writeEditor(QWidget* editor, const QString& path) = 0;

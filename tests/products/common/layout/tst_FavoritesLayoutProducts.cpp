@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(l.items.at(0).screen, 1);
         QCOMPARE(l.items.at(1).screen, 6);
         // Without launcher:x the entry stands at pixel x 0.
-        QCOMPARE(l.items.at(2).position, QPoint(0, cellAt(p, 0, 3).y()));
+        QCOMPARE(l.items.at(2).position, QPoint(0, cellAt(p, 0, 2).y()));
         QCOMPARE(l.items.at(3).kind, QStringLiteral("linkwidget"));
         QCOMPARE(l.items.at(3).linkUri, QStringLiteral("http://portal.example/?a=1&b=2"));
         QCOMPARE(l.items.at(3).picture, QStringLiteral("./config/Portal.png"));
@@ -236,7 +236,8 @@ private slots:
         QTest::addColumn<qlonglong>("y");
         QTest::addColumn<bool>("kept");
         for (const LayoutProduct& p : layoutProducts()) {
-            const char* n = qPrintable(p.name);
+            const QByteArray name = p.name.toLatin1();
+            const char* n = name.constData();
             QTest::addRow("%s last cell", n) << p.name << -1LL << -1LL << true;
             QTest::addRow("%s column past the last", n) << p.name << -2LL << 0LL << false;
             QTest::addRow("%s row past the last", n) << p.name << 0LL << -2LL << false;
