@@ -2,16 +2,10 @@
 // the editor keeps its values in.
 
 #include "DesktopConfigFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 namespace {
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
 QByteArray doc(const QByteArray& body)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<desktop-config>\n" + body + "</desktop-config>\n";
@@ -81,7 +75,7 @@ private slots:
     void readValues()
     {
         QFETCH(QByteArray, text);
-        writeText(QStringLiteral("desktop_config.xml"), text);
+        writeFile(QStringLiteral("desktop_config.xml"), text);
         DesktopConfig c;
         QVERIFY(DesktopConfigFile::read(QStringLiteral("desktop_config.xml"), c));
         QTEST(c.screenCount, "count");

@@ -4,15 +4,6 @@
 
 #include <QFile>
 
-namespace {
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-} // namespace
-
 class TestLanguageConfigFile : public QObject
 {
     Q_OBJECT
@@ -47,7 +38,7 @@ private slots:
 
     void readStopsAtTheFirstNonElement()
     {
-        writeText(QStringLiteral("r.xml"),
+        writeFile(QStringLiteral("r.xml"),
                   "<any><language-code type=\"FR\">fr</language-code><language-file>x.txt</language-file>"
                   "<language-inputmethod pkg=\"a.apk\" name=\"A\" current=\"1\">a/.A</language-inputmethod>"
                   "<!-- stop --><language-inputmethod name=\"B\">b/.B</language-inputmethod></any>");
@@ -65,10 +56,10 @@ private slots:
     void badFilesFail()
     {
         QVERIFY(!LanguageConfigFile::read(QStringLiteral("missing.xml")).ok);
-        writeText(QStringLiteral("bad.xml"), "<language-config>");
+        writeFile(QStringLiteral("bad.xml"), "<language-config>");
         QVERIFY(!LanguageConfigFile::read(QStringLiteral("bad.xml")).ok);
         // Nested far beyond the format: refused with the pages' usual trace.
-        writeText(QStringLiteral("deep.xml"),
+        writeFile(QStringLiteral("deep.xml"),
                   "<language-config>" + QByteArray("<language-code>").repeated(50000) +
                       QByteArray("</language-code>").repeated(50000) + "</language-config>");
         QTest::ignoreMessage(QtDebugMsg, "doc.setContent() error!");

@@ -4,15 +4,6 @@
 
 #include <QFile>
 
-namespace {
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-} // namespace
-
 class TestPhonebookConfigFile : public QObject
 {
     Q_OBJECT
@@ -38,7 +29,7 @@ private slots:
 
     void readRulesDifferByGroup()
     {
-        writeText(
+        writeFile(
             QStringLiteral("r.xml"),
             "<x><Download><download-mode>3</download-mode><rm-redup>yes</rm-redup><clear-old>0</clear-old>"
             "<update-interval>60</update-interval></Download>"
@@ -65,7 +56,7 @@ private slots:
     void badFilesFail()
     {
         QVERIFY(!PhonebookConfigFile::read(QStringLiteral("missing.xml")).ok);
-        writeText(QStringLiteral("bad.xml"), "<phonebook-config>");
+        writeFile(QStringLiteral("bad.xml"), "<phonebook-config>");
         QVERIFY(!PhonebookConfigFile::read(QStringLiteral("bad.xml")).ok);
         QVERIFY(!PhonebookConfigFile::write(QStringLiteral("no/dir/p.xml"), {}));
     }
