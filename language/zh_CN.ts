@@ -3131,7 +3131,7 @@
     </message>
     <message>
         <source>Select</source>
-        <translation>选择</translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Property:</source>

@@ -88,16 +88,27 @@ QImage roundel(const QString& name, int size)
 
 QImage initialsHexagon(const QString& name, int size)
 {
-    // The first letter of each of the first two words, or the first two
-    // letters of a single word; digits and brackets do not count.
+    // The first letters of the first two words (a capital inside a word
+    // starts a new one), or the first two letters of a single word.
+    QString spaced;
+    for (int i = 0; i < name.size(); ++i) {
+        if (i > 0 && name.at(i).isUpper() && name.at(i - 1).isLower())
+            spaced += QLatin1Char(' ');
+        spaced += name.at(i);
+    }
     QString initials;
-    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& word : words) {
         if (initials.size() < 2 && word.at(0).isLetter())
             initials += word.at(0).toUpper();
     }
     if (initials.size() < 2 && !words.isEmpty() && words.first().size() > 1 && words.first().at(1).isLetter())
         initials = words.first().left(2);
+    return labelledHexagon(name, initials, size);
+}
+
+QImage labelledHexagon(const QString& name, const QString& label, int size)
+{
     return paint(canvas(size, size, QImage::Format_ARGB32), [&](QPainter& p) {
         const int hue = int(md5Word(name) % 360);
         const QPointF c(size / 2.0, size / 2.0);
@@ -115,7 +126,7 @@ QImage initialsHexagon(const QString& name, int size)
         p.setPen(QPen(QColor::fromHsv(hue, 230, 100), qMax(1.0, size / 30.0)));
         p.setBrush(g);
         p.drawPath(hexagon);
-        drawCentredText(p, QRect(0, 0, size, size), initials, size * 3 / 8, Qt::white);
+        drawCentredText(p, QRect(0, 0, size, size), label, size * 3 / 8, Qt::white);
     });
 }
 

@@ -47,7 +47,8 @@ struct MenuArt
 struct LayoutArt
 {
     std::vector<NamedPicture> editor;
-    QImage (*drag)(const QString& name, const QSize& size); // nullptr: no layout pictures yet
+    // nullptr: the product draws no layout pictures yet.
+    QImage (*drag)(const QString& name, const QSize& size);
     std::vector<Applet> drags;   // in the resource file's order
     Picture importedApplication; // nullptr where the menu's resources carry it
 };
@@ -73,7 +74,7 @@ struct SettingsArt
     std::vector<WallpaperRange> wallpapers;
     Backdrop backdrop;
     std::vector<SettingIcon> icons;
-    Picture taskBackground; // nullptr: no settings pictures yet
+    Picture taskBackground; // nullptr: the product draws no settings pictures yet
 };
 
 struct ProductArt
