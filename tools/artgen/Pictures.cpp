@@ -86,6 +86,50 @@ QImage roundel(const QString& name, int size)
     });
 }
 
+QImage initialsHexagon(const QString& name, int size)
+{
+    // The first letters of the first two words (a capital inside a word
+    // starts a new one), or the first two letters of a single word.
+    QString spaced;
+    for (int i = 0; i < name.size(); ++i) {
+        if (i > 0 && name.at(i).isUpper() && name.at(i - 1).isLower())
+            spaced += QLatin1Char(' ');
+        spaced += name.at(i);
+    }
+    QString initials;
+    const QStringList words = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& word : words) {
+        if (initials.size() < 2 && word.at(0).isLetter())
+            initials += word.at(0).toUpper();
+    }
+    if (initials.size() < 2 && !words.isEmpty() && words.first().size() > 1 && words.first().at(1).isLetter())
+        initials = words.first().left(2);
+    return labelledHexagon(name, initials, size);
+}
+
+QImage labelledHexagon(const QString& name, const QString& label, int size)
+{
+    return paint(canvas(size, size, QImage::Format_ARGB32), [&](QPainter& p) {
+        const int hue = int(md5Word(name) % 360);
+        const QPointF c(size / 2.0, size / 2.0);
+        const qreal r = size * 0.47;
+        QPainterPath hexagon;
+        for (int i = 0; i < 6; ++i) {
+            const qreal a = M_PI / 6 + i * M_PI / 3;
+            const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+            i ? hexagon.lineTo(pt) : hexagon.moveTo(pt);
+        }
+        hexagon.closeSubpath();
+        QLinearGradient g(0, 0, size, size);
+        g.setColorAt(0, QColor::fromHsv(hue, 110, 240));
+        g.setColorAt(1, QColor::fromHsv(hue, 210, 150));
+        p.setPen(QPen(QColor::fromHsv(hue, 230, 100), qMax(1.0, size / 30.0)));
+        p.setBrush(g);
+        p.drawPath(hexagon);
+        drawCentredText(p, QRect(0, 0, size, size), label, size * 3 / 8, Qt::white);
+    });
+}
+
 QImage labelTile(const QColor& base, const QString& label)
 {
     return paint(canvas(72, 72, QImage::Format_ARGB32), [&](QPainter& p) {

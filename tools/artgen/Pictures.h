@@ -15,6 +15,10 @@ namespace art {
 // Application icons, in a hue and with a motif chosen by the name.
 QImage hashedTile(const QString& name, int size); // rounded tile with a white glyph
 QImage roundel(const QString& name, int size);    // disc with white rings or bars
+// A hexagon in the name's hue with a short white label (DejaVu Sans), or
+// with the name's initials.
+QImage labelledHexagon(const QString& name, const QString& label, int size);
+QImage initialsHexagon(const QString& name, int size);
 // A rounded tile in the given colour with a short white label (DejaVu Sans).
 QImage labelTile(const QColor& base, const QString& label);
 // A grey disc holding a parcel: an application that came from a package.

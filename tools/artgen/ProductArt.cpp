@@ -117,8 +117,12 @@ void drawSettings(Output& out, const QString& product, const SettingsArt& art)
 void drawProduct(Output& out, const ProductArt& art)
 {
     drawMenu(out, art.name, art.menu);
-    drawLayout(out, art.name, art.layout);
-    drawSettings(out, art.name, art.settings);
+    // A product whose layout or settings pages are not built yet leaves
+    // their tables empty.
+    if (art.layout.drag)
+        drawLayout(out, art.name, art.layout);
+    if (art.settings.taskBackground)
+        drawSettings(out, art.name, art.settings);
 }
 
 } // namespace art

@@ -47,6 +47,7 @@ struct MenuArt
 struct LayoutArt
 {
     std::vector<NamedPicture> editor;
+    // nullptr: the product draws no layout pictures yet.
     QImage (*drag)(const QString& name, const QSize& size);
     std::vector<Applet> drags;   // in the resource file's order
     Picture importedApplication; // nullptr where the menu's resources carry it
@@ -73,7 +74,7 @@ struct SettingsArt
     std::vector<WallpaperRange> wallpapers;
     Backdrop backdrop;
     std::vector<SettingIcon> icons;
-    Picture taskBackground;
+    Picture taskBackground; // nullptr: the product draws no settings pictures yet
 };
 
 struct ProductArt
@@ -89,5 +90,6 @@ void drawProduct(Output& out, const ProductArt& art);
 // The tables, one file each.
 ProductArt fenzicArt();
 ProductArt esquinArt();
+ProductArt halvicArt();
 
 } // namespace art
