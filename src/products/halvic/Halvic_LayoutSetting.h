@@ -4,15 +4,23 @@
 // wallpapers.
 
 #include "HalvicPendingPage.h"
-#include "LayoutSettingBase.h"
+#include "Setting.h"
+
+#include <QSize>
 
 namespace Halvic {
 
-class Halvic_LayoutSetting : public HalvicPendingPage<LayoutSettingBase>
+class Halvic_LayoutSetting : public HalvicPendingPage<Setting>
 {
     Q_OBJECT
 public:
     Halvic_LayoutSetting(QString filePath, QString title);
+
+signals:
+    void appletChanged(QString name, bool placed);
+    void menuIconCheckStateChanged(QString funcName, bool checked);
+    void screenCountConfig(int count);
+    void homeScreenConfig(int index);
 
 public slots:
     // An application the menu imported, or deleted; the layout editor puts
