@@ -39,733 +39,733 @@
     <name>Esquin_AccountWidget</name>
     <message>
         <source>account-config</source>
-        <translation type="unfinished" />
+        <translation>account-config</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished" />
+        <translation>账号</translation>
     </message>
     <message>
         <source>Account 1</source>
-        <translation type="unfinished" />
+        <translation>账号 1</translation>
     </message>
     <message>
         <source>Account 2</source>
-        <translation type="unfinished" />
+        <translation>账号 2</translation>
     </message>
     <message>
         <source>Account 3</source>
-        <translation type="unfinished" />
+        <translation>账号 3</translation>
     </message>
     <message>
         <source>Account 4</source>
-        <translation type="unfinished" />
+        <translation>账号 4</translation>
     </message>
     <message>
         <source>Account 5</source>
-        <translation type="unfinished" />
+        <translation>账号 5</translation>
     </message>
     <message>
         <source>Account 6</source>
-        <translation type="unfinished" />
+        <translation>账号 6</translation>
     </message>
     <message>
         <source>Account Active :</source>
-        <translation type="unfinished" />
+        <translation>账号激活：</translation>
     </message>
     <message>
         <source>Account Name :</source>
-        <translation type="unfinished" />
+        <translation>账号名称：</translation>
     </message>
     <message>
         <source>SIP Server :</source>
-        <translation type="unfinished" />
+        <translation>SIP 服务器：</translation>
     </message>
     <message>
         <source>Secondary SIP Server :</source>
-        <translation type="unfinished" />
+        <translation>备用 SIP 服务器：</translation>
     </message>
     <message>
         <source>SIP User ID :</source>
-        <translation type="unfinished" />
+        <translation>SIP 用户 ID：</translation>
     </message>
     <message>
         <source>SIP Auth ID :</source>
-        <translation type="unfinished" />
+        <translation>SIP 认证 ID：</translation>
     </message>
     <message>
         <source>SIP Auth Password :</source>
-        <translation type="unfinished" />
+        <translation>SIP 认证密码：</translation>
     </message>
     <message>
         <source>Voice Mail User ID :</source>
-        <translation type="unfinished" />
+        <translation>语音信箱用户 ID：</translation>
     </message>
     <message>
         <source>Display Name :</source>
-        <translation type="unfinished" />
+        <translation>显示名称：</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>是</translation>
     </message>
 </context>
 <context>
     <name>Esquin_AddInputMethodDialog</name>
     <message>
         <source>Display Name:</source>
-        <translation type="unfinished" />
+        <translation>显示名称：</translation>
     </message>
     <message>
         <source>Apk:</source>
-        <translation type="unfinished" />
+        <translation>APK：</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">浏览</translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>添加</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Add Input Method</source>
-        <translation type="unfinished" />
+        <translation>添加输入法</translation>
     </message>
     <message>
         <source>select apk dialog</source>
-        <translation type="unfinished" />
+        <translation>选择 APK</translation>
     </message>
     <message>
         <source>Apk File(*.apk)</source>
-        <translation type="unfinished" />
+        <translation>APK 文件(*.apk)</translation>
     </message>
     <message>
         <source>apk not exist,Please check!</source>
-        <translation type="unfinished" />
+        <translation>APK 不存在，请检查！</translation>
     </message>
 </context>
 <context>
     <name>Esquin_AddLinkDialog</name>
     <message>
         <source>Icon:</source>
-        <translation type="unfinished" />
+        <translation>图标：</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">浏览</translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Display Name:</source>
-        <translation type="unfinished" />
+        <translation>显示名称：</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>添加</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
     <message>
         <source>AddLink</source>
-        <translation type="unfinished" />
+        <translation>添加链接</translation>
     </message>
     <message>
         <source>select icon dialog</source>
-        <translation type="unfinished" />
+        <translation>选择图标</translation>
     </message>
     <message>
         <source>Image File(*.png *.jpg *.bmp)</source>
-        <translation type="unfinished" />
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>Esquin_AddMarketLinkAppDialog</name>
     <message>
         <source>Icon:</source>
-        <translation type="unfinished" />
+        <translation>图标：</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">浏览</translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Display Name:</source>
-        <translation type="unfinished" />
+        <translation>显示名称：</translation>
     </message>
     <message>
         <source>Application uri:</source>
-        <translation type="unfinished" />
+        <translation>应用 URI：</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>添加</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Add Market Application</source>
-        <translation type="unfinished" />
+        <translation>添加市场应用</translation>
     </message>
     <message>
         <source>select icon dialog</source>
-        <translation type="unfinished" />
+        <translation>选择图标</translation>
     </message>
     <message>
         <source>Image File(*.png *.jpg *.bmp)</source>
-        <translation type="unfinished" />
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>Esquin_AddThirdPartyAppletDialog</name>
     <message>
         <source>Detect applet in this apk, please appoint it's width and height!</source>
-        <translation type="unfinished" />
+        <translation>此 APK 带有小部件，请指定它的宽度和高度！</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished" />
+        <translation>宽度：</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished" />
+        <translation>高度：</translation>
     </message>
     <message>
         <source>*90 Pixel (width limit is 450px)</source>
-        <translation type="unfinished" />
+        <translation>*90 像素（宽度上限 450 像素）</translation>
     </message>
     <message>
         <source>*68 Pixel (height limit is 204px)</source>
-        <translation type="unfinished" />
+        <translation>*68 像素（高度上限 204 像素）</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>添加</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>Esquin_AddThirdPartyDialog</name>
     <message>
         <source>Icon:</source>
-        <translation type="unfinished" />
+        <translation>图标：</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">浏览</translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Display Name:</source>
-        <translation type="unfinished" />
+        <translation>显示名称：</translation>
     </message>
     <message>
         <source>Apk:</source>
-        <translation type="unfinished" />
+        <translation>APK：</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>添加</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Add Third Party Application</source>
-        <translation type="unfinished">添加第三方应用</translation>
+        <translation>添加第三方应用</translation>
     </message>
     <message>
         <source>select icon dialog</source>
-        <translation type="unfinished" />
+        <translation>选择图标</translation>
     </message>
     <message>
         <source>Image File(*.png *.jpg *.bmp)</source>
-        <translation type="unfinished" />
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>select apk dialog</source>
-        <translation type="unfinished" />
+        <translation>选择 APK</translation>
     </message>
     <message>
         <source>Apk File(*.apk)</source>
-        <translation type="unfinished" />
+        <translation>APK 文件(*.apk)</translation>
     </message>
     <message>
         <source>Icon or apk not exist,Please check!</source>
-        <translation type="unfinished" />
+        <translation>图标或 APK 不存在，请检查！</translation>
     </message>
 </context>
 <context>
     <name>Esquin_DragWidget</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished">联系人</translation>
+        <translation>联系人</translation>
     </message>
     <message>
         <source>Call History</source>
-        <translation type="unfinished">通话记录</translation>
+        <translation>通话记录</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished">电话</translation>
+        <translation>电话</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished">短信</translation>
+        <translation>短信</translation>
     </message>
     <message>
         <source>BlackList</source>
-        <translation type="unfinished">黑名单</translation>
+        <translation>黑名单</translation>
     </message>
     <message>
         <source>VT Market</source>
-        <translation type="unfinished" />
+        <translation>VT 市场</translation>
     </message>
     <message>
         <source>PNP</source>
-        <translation type="unfinished" />
+        <translation>PNP</translation>
     </message>
     <message>
         <source>BS-IM&amp;P</source>
-        <translation type="unfinished" />
+        <translation>BS-IM&amp;P</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished">图库</translation>
+        <translation>图库</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished">音乐</translation>
+        <translation>音乐</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished">电子邮件</translation>
+        <translation>电子邮件</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished">诊断</translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished">下载</translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished">浏览器</translation>
+        <translation>浏览器</translation>
     </message>
     <message>
         <source>IP Location</source>
-        <translation type="unfinished">IP 归属地</translation>
+        <translation>IP 归属地</translation>
     </message>
     <message>
         <source>Lync Setup</source>
-        <translation type="unfinished" />
+        <translation>Lync 设置</translation>
     </message>
     <message>
         <source>FileManager</source>
-        <translation type="unfinished">文件管理</translation>
+        <translation>文件管理</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished">计算器</translation>
+        <translation>计算器</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">日历</translation>
+        <translation>日历</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished">时钟</translation>
+        <translation>时钟</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished">备份</translation>
+        <translation>备份</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">相机</translation>
+        <translation>相机</translation>
     </message>
     <message>
         <source>Conf</source>
-        <translation type="unfinished" />
+        <translation>会议</translation>
     </message>
     <message>
         <source>FTPServer</source>
-        <translation type="unfinished" />
+        <translation>FTPServer</translation>
     </message>
     <message>
         <source>MPK</source>
-        <translation type="unfinished" />
+        <translation>MPK</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished">录音机</translation>
+        <translation>录音机</translation>
     </message>
     <message>
         <source>Voice Mail</source>
-        <translation type="unfinished">语音信箱</translation>
+        <translation>语音信箱</translation>
     </message>
     <message>
         <source>MPK(5X3)</source>
-        <translation type="unfinished" />
+        <translation>MPK(5X3)</translation>
     </message>
     <message>
         <source>MPK(4X3)</source>
-        <translation type="unfinished" />
+        <translation>MPK(4X3)</translation>
     </message>
     <message>
         <source>MPK(2X3)</source>
-        <translation type="unfinished" />
+        <translation>MPK(2X3)</translation>
     </message>
     <message>
         <source>DigitalClock</source>
-        <translation type="unfinished" />
+        <translation>数字时钟</translation>
     </message>
     <message>
         <source>AnalogClock</source>
-        <translation type="unfinished" />
+        <translation>模拟时钟</translation>
     </message>
     <message>
         <source>SystemSettings(5X1)</source>
-        <translation type="unfinished" />
+        <translation>系统设置(5X1)</translation>
     </message>
     <message>
         <source>SystemSettings(3X1)</source>
-        <translation type="unfinished" />
+        <translation>系统设置(3X1)</translation>
     </message>
     <message>
         <source>RSSNews</source>
-        <translation type="unfinished" />
+        <translation>RSS 新闻</translation>
     </message>
     <message>
         <source>Bookmarks(3X2)</source>
-        <translation type="unfinished" />
+        <translation>书签(3X2)</translation>
     </message>
     <message>
         <source>WeatherForecast</source>
-        <translation type="unfinished" />
+        <translation>天气预报</translation>
     </message>
     <message>
         <source>Account(5X3)</source>
-        <translation type="unfinished" />
+        <translation>账号(5X3)</translation>
     </message>
     <message>
         <source>Account(5X2)</source>
-        <translation type="unfinished" />
+        <translation>账号(5X2)</translation>
     </message>
     <message>
         <source>Account(3X2)</source>
-        <translation type="unfinished" />
+        <translation>账号(3X2)</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>搜索</translation>
     </message>
 </context>
 <context>
     <name>Esquin_DropIcon</name>
     <message>
         <source>Right click to delete</source>
-        <translation type="unfinished" />
+        <translation>右键单击删除</translation>
     </message>
 </context>
 <context>
     <name>Esquin_DropWidget</name>
     <message>
         <source>Right-click restore default</source>
-        <translation type="unfinished" />
+        <translation>右键单击恢复默认</translation>
     </message>
     <message>
         <source>The applet need to be loaded first.Are you sure to load the applet?</source>
-        <translation type="unfinished" />
+        <translation>需要先加载该小部件。确定要加载吗？</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished" />
+        <translation>桌面</translation>
     </message>
     <message>
         <source>No more room on this Home screen.</source>
-        <translation type="unfinished" />
+        <translation>此主屏幕已没有空间。</translation>
     </message>
     <message>
         <source>Custom menu</source>
-        <translation type="unfinished" />
+        <translation>自定义菜单</translation>
     </message>
     <message>
         <source>Menu items can’t be repeated.</source>
-        <translation type="unfinished" />
+        <translation>菜单项不能重复。</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished">联系人</translation>
+        <translation>联系人</translation>
     </message>
     <message>
         <source>Call History</source>
-        <translation type="unfinished">通话记录</translation>
+        <translation>通话记录</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished">电话</translation>
+        <translation>电话</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished">短信</translation>
+        <translation>短信</translation>
     </message>
     <message>
         <source>BlackList</source>
-        <translation type="unfinished">黑名单</translation>
+        <translation>黑名单</translation>
     </message>
     <message>
         <source>VT Market</source>
-        <translation type="unfinished" />
+        <translation>VT 市场</translation>
     </message>
     <message>
         <source>PNP</source>
-        <translation type="unfinished" />
+        <translation>PNP</translation>
     </message>
     <message>
         <source>BS-IM&amp;P</source>
-        <translation type="unfinished" />
+        <translation>BS-IM&amp;P</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished">图库</translation>
+        <translation>图库</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished">音乐</translation>
+        <translation>音乐</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished">电子邮件</translation>
+        <translation>电子邮件</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished">诊断</translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished">下载</translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished">浏览器</translation>
+        <translation>浏览器</translation>
     </message>
     <message>
         <source>IP Location</source>
-        <translation type="unfinished">IP 归属地</translation>
+        <translation>IP 归属地</translation>
     </message>
     <message>
         <source>Lync Setup</source>
-        <translation type="unfinished" />
+        <translation>Lync 设置</translation>
     </message>
     <message>
         <source>FileManager</source>
-        <translation type="unfinished">文件管理</translation>
+        <translation>文件管理</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished">计算器</translation>
+        <translation>计算器</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">日历</translation>
+        <translation>日历</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished">时钟</translation>
+        <translation>时钟</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished">备份</translation>
+        <translation>备份</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">相机</translation>
+        <translation>相机</translation>
     </message>
     <message>
         <source>Conf</source>
-        <translation type="unfinished" />
+        <translation>会议</translation>
     </message>
     <message>
         <source>FTPServer</source>
-        <translation type="unfinished" />
+        <translation>FTPServer</translation>
     </message>
     <message>
         <source>MPK</source>
-        <translation type="unfinished" />
+        <translation>MPK</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished">录音机</translation>
+        <translation>录音机</translation>
     </message>
     <message>
         <source>Voice Mail</source>
-        <translation type="unfinished">语音信箱</translation>
+        <translation>语音信箱</translation>
     </message>
     <message>
         <source>MPK(5X3)</source>
-        <translation type="unfinished" />
+        <translation>MPK(5X3)</translation>
     </message>
     <message>
         <source>MPK(4X3)</source>
-        <translation type="unfinished" />
+        <translation>MPK(4X3)</translation>
     </message>
     <message>
         <source>MPK(2X3)</source>
-        <translation type="unfinished" />
+        <translation>MPK(2X3)</translation>
     </message>
     <message>
         <source>DigitalClock</source>
-        <translation type="unfinished" />
+        <translation>数字时钟</translation>
     </message>
     <message>
         <source>AnalogClock</source>
-        <translation type="unfinished" />
+        <translation>模拟时钟</translation>
     </message>
     <message>
         <source>SystemSettings(5X1)</source>
-        <translation type="unfinished" />
+        <translation>系统设置(5X1)</translation>
     </message>
     <message>
         <source>SystemSettings(3X1)</source>
-        <translation type="unfinished" />
+        <translation>系统设置(3X1)</translation>
     </message>
     <message>
         <source>RSSNews</source>
-        <translation type="unfinished" />
+        <translation>RSS 新闻</translation>
     </message>
     <message>
         <source>Bookmarks(3X2)</source>
-        <translation type="unfinished" />
+        <translation>书签(3X2)</translation>
     </message>
     <message>
         <source>WeatherForecast</source>
-        <translation type="unfinished" />
+        <translation>天气预报</translation>
     </message>
     <message>
         <source>Account(5X3)</source>
-        <translation type="unfinished" />
+        <translation>账号(5X3)</translation>
     </message>
     <message>
         <source>Account(5X2)</source>
-        <translation type="unfinished" />
+        <translation>账号(5X2)</translation>
     </message>
     <message>
         <source>Account(3X2)</source>
-        <translation type="unfinished" />
+        <translation>账号(3X2)</translation>
     </message>
 </context>
 <context>
     <name>Esquin_LayoutConfigWidget</name>
     <message>
         <source>Only Config SoftKey:</source>
-        <translation type="unfinished" />
+        <translation>仅配置软键：</translation>
     </message>
     <message>
         <source>Soft key type:</source>
-        <translation type="unfinished" />
+        <translation>软键类型：</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished" />
+        <translation>两者</translation>
     </message>
     <message>
         <source>Only one</source>
-        <translation type="unfinished" />
+        <translation>仅一个</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>无</translation>
     </message>
 </context>
 <context>
     <name>Esquin_MaintenanceWidget</name>
     <message>
         <source>Language:</source>
-        <translation type="unfinished" />
+        <translation>语言：</translation>
     </message>
     <message>
         <source>User-defined</source>
-        <translation type="unfinished" />
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished">启用</translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Custom Language:</source>
-        <translation type="unfinished" />
+        <translation>自定义语言：</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished" />
+        <translation>选择</translation>
     </message>
     <message>
         <source>Select InputMethod:</source>
-        <translation type="unfinished" />
+        <translation>选择输入法：</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>导入</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>删除</translation>
     </message>
     <message>
         <source>select a language file</source>
-        <translation type="unfinished" />
+        <translation>选择语言文件</translation>
     </message>
     <message>
         <source>Image File(*.txt)</source>
-        <translation type="unfinished" />
+        <translation>Image File(*.txt)</translation>
     </message>
     <message>
         <source>Add Input Method</source>
-        <translation type="unfinished" />
+        <translation>添加输入法</translation>
     </message>
     <message>
         <source>Input-Method Name has already exist, please change another name!</source>
-        <translation type="unfinished" />
+        <translation>输入法名称已存在，请换一个名称！</translation>
     </message>
     <message>
         <source>Apk parse error or Input-Method already exists, please check!</source>
-        <translation type="unfinished" />
+        <translation>APK 解析错误或输入法已存在，请检查！</translation>
     </message>
     <message>
         <source>Android Keyboard(AOSP)</source>
-        <translation type="unfinished" />
+        <translation>Android 键盘 (AOSP)</translation>
     </message>
     <message>
         <source>Google Pinyin IME</source>
-        <translation type="unfinished" />
+        <translation>谷歌拼音输入法</translation>
     </message>
 </context>
 <context>
@@ -776,15 +776,15 @@
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished">选择</translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>Property:</source>
-        <translation type="unfinished" />
+        <translation>属性：</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished" />
+        <translation>路径：</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -792,15 +792,15 @@
     </message>
     <message>
         <source>icon:</source>
-        <translation type="unfinished" />
+        <translation>图标：</translation>
     </message>
     <message>
         <source>icon-animation:</source>
-        <translation type="unfinished" />
+        <translation>图标动画：</translation>
     </message>
     <message>
         <source>display-name:</source>
-        <translation type="unfinished" />
+        <translation>显示名称：</translation>
     </message>
     <message>
         <source>other:</source>
@@ -808,23 +808,23 @@
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished" />
+        <translation>模式：</translation>
     </message>
     <message>
         <source>zoomin</source>
-        <translation type="unfinished" />
+        <translation>放大</translation>
     </message>
     <message>
         <source>zoomax</source>
-        <translation type="unfinished" />
+        <translation>最大化</translation>
     </message>
     <message>
         <source>name:</source>
-        <translation type="unfinished" />
+        <translation>名称：</translation>
     </message>
     <message>
         <source>config-file:</source>
-        <translation type="unfinished" />
+        <translation>配置文件：</translation>
     </message>
     <message>
         <source>type:</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>zylapp</source>
-        <translation type="unfinished" />
+        <translation>zylapp</translation>
     </message>
     <message>
         <source>arg:</source>
@@ -896,15 +896,15 @@
     </message>
     <message>
         <source>select icon dialog</source>
-        <translation type="unfinished" />
+        <translation>选择图标</translation>
     </message>
     <message>
         <source>/home</source>
-        <translation type="unfinished" />
+        <translation>/home</translation>
     </message>
     <message>
         <source>Image File(*.png *.jpg *.bmp)</source>
-        <translation type="unfinished" />
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Add Third Party Application</source>
@@ -912,19 +912,19 @@
     </message>
     <message>
         <source>Add Third-Party Application</source>
-        <translation type="unfinished" />
+        <translation>添加第三方应用</translation>
     </message>
     <message>
         <source>apk not supported or parse error, please contact with us to help resolve this problem.</source>
-        <translation type="unfinished" />
+        <translation>不支持此 APK 或解析出错，请联系我们协助解决。</translation>
     </message>
     <message>
         <source>The APK file cannot be copied into the package.</source>
-        <translation type="unfinished" />
+        <translation>无法把 APK 文件复制到包中。</translation>
     </message>
     <message>
         <source>An application is being added. Please wait until it has been added.</source>
-        <translation type="unfinished" />
+        <translation>正在添加应用，请等添加完成。</translation>
     </message>
     <message>
         <source>the import of an application</source>
@@ -952,11 +952,11 @@
     </message>
     <message>
         <source>VT Market</source>
-        <translation type="unfinished" />
+        <translation>VT 市场</translation>
     </message>
     <message>
         <source>PNP</source>
-        <translation type="unfinished" />
+        <translation>PNP</translation>
     </message>
     <message>
         <source>Gallery</source>
@@ -988,7 +988,7 @@
     </message>
     <message>
         <source>Lync Setup</source>
-        <translation type="unfinished" />
+        <translation>Lync 设置</translation>
     </message>
     <message>
         <source>FileManager</source>
@@ -1016,15 +1016,15 @@
     </message>
     <message>
         <source>Conf</source>
-        <translation type="unfinished" />
+        <translation>会议</translation>
     </message>
     <message>
         <source>FTPServer</source>
-        <translation type="unfinished" />
+        <translation>FTPServer</translation>
     </message>
     <message>
         <source>MPK</source>
-        <translation type="unfinished" />
+        <translation>MPK</translation>
     </message>
     <message>
         <source>Recorder</source>
@@ -1036,43 +1036,43 @@
     </message>
     <message>
         <source>DigitalClock applet</source>
-        <translation type="unfinished" />
+        <translation>数字时钟 小部件</translation>
     </message>
     <message>
         <source>AnalogClock applet</source>
-        <translation type="unfinished" />
+        <translation>模拟时钟 小部件</translation>
     </message>
     <message>
         <source>Calendar applet</source>
-        <translation type="unfinished" />
+        <translation>日历小部件</translation>
     </message>
     <message>
         <source>Music applet</source>
-        <translation type="unfinished" />
+        <translation>音乐小部件</translation>
     </message>
     <message>
         <source>SystemSettings(5X1) applet</source>
-        <translation type="unfinished" />
+        <translation>系统设置(5X1) 小部件</translation>
     </message>
     <message>
         <source>SystemSettings(3X1) applet</source>
-        <translation type="unfinished" />
+        <translation>系统设置(3X1) 小部件</translation>
     </message>
     <message>
         <source>RSSNews applet</source>
-        <translation type="unfinished" />
+        <translation>RSS 新闻 小部件</translation>
     </message>
     <message>
         <source>Bookmarks(3X2) applet</source>
-        <translation type="unfinished" />
+        <translation>书签(3X2) 小部件</translation>
     </message>
     <message>
         <source>WeatherForecast applet</source>
-        <translation type="unfinished" />
+        <translation>天气预报 小部件</translation>
     </message>
     <message>
         <source>Account(Fixed) applet</source>
-        <translation type="unfinished" />
+        <translation>账号(固定) 小部件</translation>
     </message>
     <message>
         <source>SMS</source>
@@ -1080,87 +1080,87 @@
     </message>
     <message>
         <source>BS-IM&amp;P</source>
-        <translation type="unfinished" />
+        <translation>BS-IM&amp;P</translation>
     </message>
     <message>
         <source>MPK(5X3) applet</source>
-        <translation type="unfinished" />
+        <translation>MPK(5X3) 小部件</translation>
     </message>
     <message>
         <source>MPK(4X3) applet</source>
-        <translation type="unfinished" />
+        <translation>MPK(4X3) 小部件</translation>
     </message>
     <message>
         <source>MPK(2X3) applet</source>
-        <translation type="unfinished" />
+        <translation>MPK(2X3) 小部件</translation>
     </message>
     <message>
         <source>Account(5X3) applet</source>
-        <translation type="unfinished" />
+        <translation>账号(5X3) 小部件</translation>
     </message>
     <message>
         <source>Account(5X2) applet</source>
-        <translation type="unfinished" />
+        <translation>账号(5X2) 小部件</translation>
     </message>
     <message>
         <source>Account(3X2) applet</source>
-        <translation type="unfinished" />
+        <translation>账号(3X2) 小部件</translation>
     </message>
     <message>
         <source>MPK(5X3)</source>
-        <translation type="unfinished" />
+        <translation>MPK(5X3)</translation>
     </message>
     <message>
         <source>MPK(4X3)</source>
-        <translation type="unfinished" />
+        <translation>MPK(4X3)</translation>
     </message>
     <message>
         <source>MPK(2X3)</source>
-        <translation type="unfinished" />
+        <translation>MPK(2X3)</translation>
     </message>
     <message>
         <source>Account(5X3)</source>
-        <translation type="unfinished" />
+        <translation>账号(5X3)</translation>
     </message>
     <message>
         <source>Account(5X2)</source>
-        <translation type="unfinished" />
+        <translation>账号(5X2)</translation>
     </message>
     <message>
         <source>Account(3X2)</source>
-        <translation type="unfinished" />
+        <translation>账号(3X2)</translation>
     </message>
     <message>
         <source>DigitalClock</source>
-        <translation type="unfinished" />
+        <translation>数字时钟</translation>
     </message>
     <message>
         <source>AnalogClock</source>
-        <translation type="unfinished" />
+        <translation>模拟时钟</translation>
     </message>
     <message>
         <source>SystemSettings(5X1)</source>
-        <translation type="unfinished" />
+        <translation>系统设置(5X1)</translation>
     </message>
     <message>
         <source>SystemSettings(3X1)</source>
-        <translation type="unfinished" />
+        <translation>系统设置(3X1)</translation>
     </message>
     <message>
         <source>RSSNews</source>
-        <translation type="unfinished" />
+        <translation>RSS 新闻</translation>
     </message>
     <message>
         <source>Bookmarks(3X2)</source>
-        <translation type="unfinished" />
+        <translation>书签(3X2)</translation>
     </message>
     <message>
         <source>WeatherForecast</source>
-        <translation type="unfinished" />
+        <translation>天气预报</translation>
     </message>
     <message>
         <source>Account(Fixed)</source>
-        <translation type="unfinished" />
+        <translation>账号(固定)</translation>
     </message>
     <message>
         <source>tools</source>
@@ -1171,313 +1171,469 @@
     <name>Esquin_OtherSettingWidget</name>
     <message>
         <source>Dial dtmf softkey size:</source>
-        <translation type="unfinished" />
+        <translation>拨号 DTMF 软键大小：</translation>
     </message>
     <message>
         <source>Dial dtmf softkey color:</source>
-        <translation type="unfinished" />
+        <translation>拨号 DTMF 软键颜色：</translation>
     </message>
     <message>
         <source>Soft key type:</source>
-        <translation type="unfinished" />
+        <translation>软键类型：</translation>
     </message>
     <message>
         <source>IPAddress Visible:</source>
-        <translation type="unfinished" />
+        <translation>显示 IP 地址：</translation>
     </message>
     <message>
         <source>Choose the type to edit</source>
-        <translation type="unfinished" />
+        <translation>选择要编辑的类型</translation>
+    </message>
+    <message>
+        <source>wifi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>bluetooth</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>dnd</source>
+        <translation>免打扰</translation>
+    </message>
+    <message>
+        <source>lockscreen</source>
+        <translation>锁屏</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>两者</translation>
+    </message>
+    <message>
+        <source>Only one</source>
+        <translation>仅一个</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Five Setting Control applet.</source>
+        <translation>五项设置控制小部件。</translation>
+    </message>
+    <message>
+        <source>Widget Setting: items should not be duplicate, change will not effect, please corrent it.</source>
+        <translation>小部件设置：项目不能重复，更改不会生效，请更正。</translation>
     </message>
 </context>
 <context>
     <name>Esquin_PanelWidget</name>
     <message>
         <source>Add Icon</source>
-        <translation type="unfinished" />
+        <translation>添加图标</translation>
     </message>
     <message>
         <source>Add Widget</source>
-        <translation type="unfinished" />
+        <translation>添加小部件</translation>
     </message>
 </context>
 <context>
     <name>Esquin_PhonebookWidget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>删除</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>是</translation>
     </message>
     <message>
         <source>Display LDAP Contacts:</source>
-        <translation type="unfinished" />
+        <translation>显示 LDAP 联系人：</translation>
     </message>
     <message>
         <source>Display Local CallHistory:</source>
-        <translation type="unfinished" />
+        <translation>显示本地通话记录：</translation>
     </message>
     <message>
         <source>BS CallLog Interval:</source>
-        <translation type="unfinished" />
+        <translation>BS 通话记录间隔：</translation>
     </message>
     <message>
         <source>ICE Contacts:</source>
-        <translation type="unfinished" />
+        <translation>紧急联系人：</translation>
     </message>
     <message>
         <source>Download Mode:</source>
-        <translation type="unfinished" />
+        <translation>下载模式：</translation>
     </message>
     <message>
         <source>Download Server:</source>
-        <translation type="unfinished" />
+        <translation>下载服务器：</translation>
     </message>
     <message>
         <source>Replace Duplicate Items:</source>
-        <translation type="unfinished" />
+        <translation>替换重复项：</translation>
     </message>
     <message>
         <source>Clear The Old List:</source>
-        <translation type="unfinished" />
+        <translation>清除旧列表：</translation>
     </message>
     <message>
         <source>File Encoding:</source>
-        <translation type="unfinished" />
+        <translation>文件编码：</translation>
     </message>
     <message>
         <source>Interval times(hour):</source>
-        <translation type="unfinished" />
+        <translation>间隔时间（小时）：</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished" />
+        <translation>文件类型：</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>导入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>导出</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished" />
+        <translation>下载</translation>
     </message>
     <message>
         <source>LDAP and CallLog</source>
-        <translation type="unfinished" />
+        <translation>LDAP 和通话记录</translation>
     </message>
     <message>
         <source>TFTP</source>
-        <translation type="unfinished" />
+        <translation>TFTP</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished" />
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>无</translation>
     </message>
     <message>
         <source>2 hour</source>
-        <translation type="unfinished" />
+        <translation>2 小时</translation>
     </message>
     <message>
         <source>4 hour</source>
-        <translation type="unfinished" />
+        <translation>4 小时</translation>
     </message>
     <message>
         <source>6 hour</source>
-        <translation type="unfinished" />
+        <translation>6 小时</translation>
     </message>
     <message>
         <source>8 hour</source>
-        <translation type="unfinished" />
+        <translation>8 小时</translation>
     </message>
     <message>
         <source>12 hour</source>
-        <translation type="unfinished" />
+        <translation>12 小时</translation>
     </message>
     <message>
         <source>Add ice contact</source>
-        <translation type="unfinished" />
+        <translation>添加紧急联系人</translation>
     </message>
     <message>
         <source>The ice contacts can't be repeated</source>
-        <translation type="unfinished" />
+        <translation>紧急联系人不能重复</translation>
     </message>
     <message>
         <source>The ice contacts can't contain a comma</source>
-        <translation type="unfinished" />
+        <translation>紧急联系人不能包含逗号</translation>
     </message>
 </context>
 <context>
     <name>Esquin_ScreenConfig</name>
     <message>
         <source>UP</source>
-        <translation type="unfinished" />
+        <translation>向上</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation type="unfinished" />
+        <translation>向下</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished" />
+        <translation>选择</translation>
     </message>
     <message>
         <source>Disable change paper:</source>
-        <translation type="unfinished" />
+        <translation>禁止更换壁纸：</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>是</translation>
     </message>
     <message>
         <source>Right click to delete</source>
-        <translation type="unfinished" />
+        <translation>右键单击删除</translation>
     </message>
     <message>
         <source>The default picture should not be removed.</source>
-        <translation type="unfinished" />
+        <translation>默认图片不能删除。</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Whether you want to permanently delete the pictures? This operation will not be restored.</source>
-        <translation type="unfinished" />
+        <translation>是否永久删除这些图片？此操作无法恢复。</translation>
     </message>
     <message>
         <source>The picture has been processed and the actual effect may displays differently from the original one.</source>
-        <translation type="unfinished" />
+        <translation>图片已经过处理，实际效果可能与原图不同。</translation>
     </message>
     <message>
         <source>Please select the recommended size of the picture as if possible.</source>
-        <translation type="unfinished" />
+        <translation>请尽量选择推荐尺寸的图片。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>确定</translation>
     </message>
     <message>
         <source>Select an image. Recommended dimension: 960*800. Recommended size: less than 500K.</source>
-        <translation type="unfinished" />
+        <translation>选择一张图片。推荐尺寸：960*800。推荐大小：小于 500K。</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation type="unfinished" />
+        <translation>Image Files (*.png *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>Esquin_ScreensaverWidget</name>
     <message>
         <source>Screen Saver:</source>
-        <translation type="unfinished" />
+        <translation>屏保：</translation>
     </message>
     <message>
         <source>Screen Saver Timeout:</source>
-        <translation type="unfinished" />
+        <translation>屏保超时：</translation>
     </message>
     <message>
         <source>LCD Auto Power Off Time:</source>
-        <translation type="unfinished" />
+        <translation>LCD 自动关闭时间：</translation>
     </message>
     <message>
         <source>Local Pictures:</source>
-        <translation type="unfinished" />
+        <translation>本地图片：</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">浏览</translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Interval Between Every Two Pictures:</source>
-        <translation type="unfinished" />
+        <translation>图片切换间隔：</translation>
     </message>
     <message>
         <source>Landscape screen:</source>
-        <translation type="unfinished" />
+        <translation>横屏：</translation>
     </message>
     <message>
         <source>Internet Pictures:</source>
-        <translation type="unfinished" />
+        <translation>网络图片：</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished" />
+        <translation>打开目录</translation>
     </message>
     <message>
         <source>Error : User-defined Folder size limit is 5M!</source>
-        <translation type="unfinished" />
+        <translation>错误：自定义文件夹大小上限为 5M！</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Default Folder</source>
+        <translation>默认文件夹</translation>
+    </message>
+    <message>
+        <source>Local Pictures</source>
+        <translation>本地图片</translation>
+    </message>
+    <message>
+        <source>Internet Pictures</source>
+        <translation>网络图片</translation>
+    </message>
+    <message>
+        <source>15 seconds</source>
+        <translation>15 秒</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 秒</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 分钟</translation>
+    </message>
+    <message>
+        <source>2 Minutes</source>
+        <translation>2 分钟</translation>
+    </message>
+    <message>
+        <source>5 Minutes</source>
+        <translation>5 分钟</translation>
+    </message>
+    <message>
+        <source>10 Minutes</source>
+        <translation>10 分钟</translation>
+    </message>
+    <message>
+        <source>20 Minutes</source>
+        <translation>20 分钟</translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation>30 分钟</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>60 Minutes</source>
+        <translation>60 分钟</translation>
+    </message>
+    <message>
+        <source>3 seconds</source>
+        <translation>3 秒</translation>
+    </message>
+    <message>
+        <source>5 seconds</source>
+        <translation>5 秒</translation>
+    </message>
+    <message>
+        <source>8 seconds</source>
+        <translation>8 秒</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 秒</translation>
     </message>
 </context>
 <context>
     <name>Esquin_ScrollWidget</name>
     <message>
         <source>HomePage</source>
-        <translation type="unfinished" />
+        <translation>主页</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>Esquin_TaskBarSettingWidget</name>
     <message>
         <source>The number of quick buttons on taskbar</source>
-        <translation type="unfinished" />
+        <translation>任务栏快捷按钮数量</translation>
     </message>
     <message>
         <source>Taskbar Setting: items should not be duplicate, change will not effect, please corrent it.</source>
-        <translation type="unfinished" />
+        <translation>任务栏设置：项目不能重复，更改不会生效，请更正。</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished" />
+        <translation>6</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished" />
+        <translation>5</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished" />
+        <translation>4</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished" />
+        <translation>3</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished" />
+        <translation>2</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished" />
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>DND</source>
+        <translation>免打扰</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>ScreenOff</source>
+        <translation>关屏</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
     </message>
 </context>
 <context>
@@ -1519,753 +1675,753 @@
     <name>Fenzic_AccountWidget</name>
     <message>
         <source>account-config</source>
-        <translation type="unfinished" />
+        <translation>account-config</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished" />
+        <translation>账号</translation>
     </message>
     <message>
         <source>Account 1</source>
-        <translation type="unfinished" />
+        <translation>账号 1</translation>
     </message>
     <message>
         <source>Account 2</source>
-        <translation type="unfinished" />
+        <translation>账号 2</translation>
     </message>
     <message>
         <source>Account 3</source>
-        <translation type="unfinished" />
+        <translation>账号 3</translation>
     </message>
     <message>
         <source>Account 4</source>
-        <translation type="unfinished" />
+        <translation>账号 4</translation>
     </message>
     <message>
         <source>Account 5</source>
-        <translation type="unfinished" />
+        <translation>账号 5</translation>
     </message>
     <message>
         <source>Account 6</source>
-        <translation type="unfinished" />
+        <translation>账号 6</translation>
     </message>
     <message>
         <source>Account Active :</source>
-        <translation type="unfinished" />
+        <translation>账号激活：</translation>
     </message>
     <message>
         <source>Account Name :</source>
-        <translation type="unfinished" />
+        <translation>账号名称：</translation>
     </message>
     <message>
         <source>SIP Server :</source>
-        <translation type="unfinished" />
+        <translation>SIP 服务器：</translation>
     </message>
     <message>
         <source>Secondary SIP Server :</source>
-        <translation type="unfinished" />
+        <translation>备用 SIP 服务器：</translation>
     </message>
     <message>
         <source>SIP User ID :</source>
-        <translation type="unfinished" />
+        <translation>SIP 用户 ID：</translation>
     </message>
     <message>
         <source>User-ID :</source>
-        <translation type="unfinished" />
+        <translation>用户 ID：</translation>
     </message>
     <message>
         <source>SIP Auth ID :</source>
-        <translation type="unfinished" />
+        <translation>SIP 认证 ID：</translation>
     </message>
     <message>
         <source>SIP Auth Password :</source>
-        <translation type="unfinished" />
+        <translation>SIP 认证密码：</translation>
     </message>
     <message>
         <source>Voice Mail User ID :</source>
-        <translation type="unfinished" />
+        <translation>语音信箱用户 ID：</translation>
     </message>
     <message>
         <source>Display Name :</source>
-        <translation type="unfinished" />
+        <translation>显示名称：</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>是</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_AddInputMethodDialog</name>
     <message>
         <source>Display Name:</source>
-        <translation type="unfinished" />
+        <translation>显示名称：</translation>
     </message>
     <message>
         <source>Apk:</source>
-        <translation type="unfinished" />
+        <translation>APK：</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">浏览</translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>添加</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Add Input Method</source>
-        <translation type="unfinished" />
+        <translation>添加输入法</translation>
     </message>
     <message>
         <source>select apk dialog</source>
-        <translation type="unfinished" />
+        <translation>选择 APK</translation>
     </message>
     <message>
         <source>Apk File(*.apk)</source>
-        <translation type="unfinished" />
+        <translation>APK 文件(*.apk)</translation>
     </message>
     <message>
         <source>apk not exist,Please check!</source>
-        <translation type="unfinished" />
+        <translation>APK 不存在，请检查！</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_AddLinkDialog</name>
     <message>
         <source>Icon:</source>
-        <translation type="unfinished" />
+        <translation>图标：</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">浏览</translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Display Name:</source>
-        <translation type="unfinished" />
+        <translation>显示名称：</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>添加</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
     <message>
         <source>AddLink</source>
-        <translation type="unfinished" />
+        <translation>添加链接</translation>
     </message>
     <message>
         <source>select icon dialog</source>
-        <translation type="unfinished" />
+        <translation>选择图标</translation>
     </message>
     <message>
         <source>Image File(*.png *.jpg *.bmp)</source>
-        <translation type="unfinished" />
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_AddMarketLinkAppDialog</name>
     <message>
         <source>Icon:</source>
-        <translation type="unfinished" />
+        <translation>图标：</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">浏览</translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Display Name:</source>
-        <translation type="unfinished" />
+        <translation>显示名称：</translation>
     </message>
     <message>
         <source>Application uri:</source>
-        <translation type="unfinished" />
+        <translation>应用 URI：</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>添加</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Add Market Application</source>
-        <translation type="unfinished" />
+        <translation>添加市场应用</translation>
     </message>
     <message>
         <source>select icon dialog</source>
-        <translation type="unfinished" />
+        <translation>选择图标</translation>
     </message>
     <message>
         <source>Image File(*.png *.jpg *.bmp)</source>
-        <translation type="unfinished" />
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_AddThirdPartyAppletDialog</name>
     <message>
         <source>Detect applet in this apk, please appoint it's width and height!</source>
-        <translation type="unfinished" />
+        <translation>此 APK 带有小部件，请指定它的宽度和高度！</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished" />
+        <translation>宽度：</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished" />
+        <translation>高度：</translation>
     </message>
     <message>
         <source>*90 Pixel (width limit is 450px)</source>
-        <translation type="unfinished" />
+        <translation>*90 像素（宽度上限 450 像素）</translation>
     </message>
     <message>
         <source>*68 Pixel (height limit is 204px)</source>
-        <translation type="unfinished" />
+        <translation>*68 像素（高度上限 204 像素）</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>添加</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_AddThirdPartyDialog</name>
     <message>
         <source>Icon:</source>
-        <translation type="unfinished" />
+        <translation>图标：</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">浏览</translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Display Name:</source>
-        <translation type="unfinished" />
+        <translation>显示名称：</translation>
     </message>
     <message>
         <source>Apk:</source>
-        <translation type="unfinished" />
+        <translation>APK：</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>添加</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Add Third Party Application</source>
-        <translation type="unfinished">添加第三方应用</translation>
+        <translation>添加第三方应用</translation>
     </message>
     <message>
         <source>select icon dialog</source>
-        <translation type="unfinished" />
+        <translation>选择图标</translation>
     </message>
     <message>
         <source>Image File(*.png *.jpg *.bmp)</source>
-        <translation type="unfinished" />
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>select apk dialog</source>
-        <translation type="unfinished" />
+        <translation>选择 APK</translation>
     </message>
     <message>
         <source>Apk File(*.apk)</source>
-        <translation type="unfinished" />
+        <translation>APK 文件(*.apk)</translation>
     </message>
     <message>
         <source>Icon or apk not exist,Please check!</source>
-        <translation type="unfinished" />
+        <translation>图标或 APK 不存在，请检查！</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_DragWidget</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished">联系人</translation>
+        <translation>联系人</translation>
     </message>
     <message>
         <source>Call History</source>
-        <translation type="unfinished">通话记录</translation>
+        <translation>通话记录</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished">电话</translation>
+        <translation>电话</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished">短信</translation>
+        <translation>短信</translation>
     </message>
     <message>
         <source>BlackList</source>
-        <translation type="unfinished">黑名单</translation>
+        <translation>黑名单</translation>
     </message>
     <message>
         <source>VT Market</source>
-        <translation type="unfinished" />
+        <translation>VT 市场</translation>
     </message>
     <message>
         <source>PNP</source>
-        <translation type="unfinished" />
+        <translation>PNP</translation>
     </message>
     <message>
         <source>BS-IM&amp;P</source>
-        <translation type="unfinished" />
+        <translation>BS-IM&amp;P</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished">图库</translation>
+        <translation>图库</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished">音乐</translation>
+        <translation>音乐</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished">电子邮件</translation>
+        <translation>电子邮件</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished">诊断</translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished">下载</translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished">浏览器</translation>
+        <translation>浏览器</translation>
     </message>
     <message>
         <source>IP Location</source>
-        <translation type="unfinished">IP 归属地</translation>
+        <translation>IP 归属地</translation>
     </message>
     <message>
         <source>Lync Setup</source>
-        <translation type="unfinished" />
+        <translation>Lync 设置</translation>
     </message>
     <message>
         <source>FileManager</source>
-        <translation type="unfinished">文件管理</translation>
+        <translation>文件管理</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished">计算器</translation>
+        <translation>计算器</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">日历</translation>
+        <translation>日历</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished">时钟</translation>
+        <translation>时钟</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished">备份</translation>
+        <translation>备份</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">相机</translation>
+        <translation>相机</translation>
     </message>
     <message>
         <source>Conf</source>
-        <translation type="unfinished" />
+        <translation>会议</translation>
     </message>
     <message>
         <source>FTPServer</source>
-        <translation type="unfinished" />
+        <translation>FTPServer</translation>
     </message>
     <message>
         <source>MPK</source>
-        <translation type="unfinished" />
+        <translation>MPK</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished">录音机</translation>
+        <translation>录音机</translation>
     </message>
     <message>
         <source>Voice Mail</source>
-        <translation type="unfinished">语音信箱</translation>
+        <translation>语音信箱</translation>
     </message>
     <message>
         <source>MPK(3X4)</source>
-        <translation type="unfinished" />
+        <translation>MPK(3X4)</translation>
     </message>
     <message>
         <source>MPK(2X4)</source>
-        <translation type="unfinished" />
+        <translation>MPK(2X4)</translation>
     </message>
     <message>
         <source>MPK(4X4)</source>
-        <translation type="unfinished" />
+        <translation>MPK(4X4)</translation>
     </message>
     <message>
         <source>DigitalClock</source>
-        <translation type="unfinished" />
+        <translation>数字时钟</translation>
     </message>
     <message>
         <source>AnalogClock</source>
-        <translation type="unfinished" />
+        <translation>模拟时钟</translation>
     </message>
     <message>
         <source>SystemSettings(5X1)</source>
-        <translation type="unfinished" />
+        <translation>系统设置(5X1)</translation>
     </message>
     <message>
         <source>SystemSettings(3X1)</source>
-        <translation type="unfinished" />
+        <translation>系统设置(3X1)</translation>
     </message>
     <message>
         <source>RSSNews</source>
-        <translation type="unfinished" />
+        <translation>RSS 新闻</translation>
     </message>
     <message>
         <source>PhoneWidget</source>
-        <translation type="unfinished" />
+        <translation>电话小部件</translation>
     </message>
     <message>
         <source>Bookmarks(2X2)</source>
-        <translation type="unfinished" />
+        <translation>书签(2X2)</translation>
     </message>
     <message>
         <source>WeatherForecast</source>
-        <translation type="unfinished" />
+        <translation>天气预报</translation>
     </message>
     <message>
         <source>Account(4X3)</source>
-        <translation type="unfinished" />
+        <translation>账号(4X3)</translation>
     </message>
     <message>
         <source>Account(4X2)</source>
-        <translation type="unfinished" />
+        <translation>账号(4X2)</translation>
     </message>
     <message>
         <source>Account(2X2)</source>
-        <translation type="unfinished" />
+        <translation>账号(2X2)</translation>
     </message>
     <message>
         <source>Account(Fixed)</source>
-        <translation type="unfinished" />
+        <translation>账号(固定)</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>搜索</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_DropIcon</name>
     <message>
         <source>Right click to delete</source>
-        <translation type="unfinished" />
+        <translation>右键单击删除</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_DropWidget</name>
     <message>
         <source>Right-click restore default</source>
-        <translation type="unfinished" />
+        <translation>右键单击恢复默认</translation>
     </message>
     <message>
         <source>The applet need to be loaded first.Are you sure to load the applet?</source>
-        <translation type="unfinished" />
+        <translation>需要先加载该小部件。确定要加载吗？</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished" />
+        <translation>桌面</translation>
     </message>
     <message>
         <source>No more room on this Home screen.</source>
-        <translation type="unfinished" />
+        <translation>此主屏幕已没有空间。</translation>
     </message>
     <message>
         <source>Custom menu</source>
-        <translation type="unfinished" />
+        <translation>自定义菜单</translation>
     </message>
     <message>
         <source>Menu items can’t be repeated.</source>
-        <translation type="unfinished" />
+        <translation>菜单项不能重复。</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished">联系人</translation>
+        <translation>联系人</translation>
     </message>
     <message>
         <source>Call History</source>
-        <translation type="unfinished">通话记录</translation>
+        <translation>通话记录</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished">电话</translation>
+        <translation>电话</translation>
     </message>
     <message>
         <source>SMS</source>
-        <translation type="unfinished">短信</translation>
+        <translation>短信</translation>
     </message>
     <message>
         <source>BlackList</source>
-        <translation type="unfinished">黑名单</translation>
+        <translation>黑名单</translation>
     </message>
     <message>
         <source>VT Market</source>
-        <translation type="unfinished" />
+        <translation>VT 市场</translation>
     </message>
     <message>
         <source>PNP</source>
-        <translation type="unfinished" />
+        <translation>PNP</translation>
     </message>
     <message>
         <source>BS-IM&amp;P</source>
-        <translation type="unfinished" />
+        <translation>BS-IM&amp;P</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished">图库</translation>
+        <translation>图库</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished">音乐</translation>
+        <translation>音乐</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished">电子邮件</translation>
+        <translation>电子邮件</translation>
     </message>
     <message>
         <source>Diagnosis</source>
-        <translation type="unfinished">诊断</translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished">下载</translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished">浏览器</translation>
+        <translation>浏览器</translation>
     </message>
     <message>
         <source>IP Location</source>
-        <translation type="unfinished">IP 归属地</translation>
+        <translation>IP 归属地</translation>
     </message>
     <message>
         <source>Lync Setup</source>
-        <translation type="unfinished" />
+        <translation>Lync 设置</translation>
     </message>
     <message>
         <source>FileManager</source>
-        <translation type="unfinished">文件管理</translation>
+        <translation>文件管理</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished">计算器</translation>
+        <translation>计算器</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">日历</translation>
+        <translation>日历</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished">时钟</translation>
+        <translation>时钟</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished">备份</translation>
+        <translation>备份</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">相机</translation>
+        <translation>相机</translation>
     </message>
     <message>
         <source>Conf</source>
-        <translation type="unfinished" />
+        <translation>会议</translation>
     </message>
     <message>
         <source>FTPServer</source>
-        <translation type="unfinished" />
+        <translation>FTPServer</translation>
     </message>
     <message>
         <source>MPK</source>
-        <translation type="unfinished" />
+        <translation>MPK</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished">录音机</translation>
+        <translation>录音机</translation>
     </message>
     <message>
         <source>Voice Mail</source>
-        <translation type="unfinished">语音信箱</translation>
+        <translation>语音信箱</translation>
     </message>
     <message>
         <source>MPK(3X4)</source>
-        <translation type="unfinished" />
+        <translation>MPK(3X4)</translation>
     </message>
     <message>
         <source>MPK(2X4)</source>
-        <translation type="unfinished" />
+        <translation>MPK(2X4)</translation>
     </message>
     <message>
         <source>MPK(4X4)</source>
-        <translation type="unfinished" />
+        <translation>MPK(4X4)</translation>
     </message>
     <message>
         <source>DigitalClock</source>
-        <translation type="unfinished" />
+        <translation>数字时钟</translation>
     </message>
     <message>
         <source>AnalogClock</source>
-        <translation type="unfinished" />
+        <translation>模拟时钟</translation>
     </message>
     <message>
         <source>SystemSettings(5X1)</source>
-        <translation type="unfinished" />
+        <translation>系统设置(5X1)</translation>
     </message>
     <message>
         <source>SystemSettings(3X1)</source>
-        <translation type="unfinished" />
+        <translation>系统设置(3X1)</translation>
     </message>
     <message>
         <source>RSSNews</source>
-        <translation type="unfinished" />
+        <translation>RSS 新闻</translation>
     </message>
     <message>
         <source>PhoneWidget</source>
-        <translation type="unfinished" />
+        <translation>电话小部件</translation>
     </message>
     <message>
         <source>Bookmarks(2X2)</source>
-        <translation type="unfinished" />
+        <translation>书签(2X2)</translation>
     </message>
     <message>
         <source>WeatherForecast</source>
-        <translation type="unfinished" />
+        <translation>天气预报</translation>
     </message>
     <message>
         <source>Account(4X3)</source>
-        <translation type="unfinished" />
+        <translation>账号(4X3)</translation>
     </message>
     <message>
         <source>Account(4X2)</source>
-        <translation type="unfinished" />
+        <translation>账号(4X2)</translation>
     </message>
     <message>
         <source>Account(2X2)</source>
-        <translation type="unfinished" />
+        <translation>账号(2X2)</translation>
     </message>
     <message>
         <source>Account(Fixed)</source>
-        <translation type="unfinished" />
+        <translation>账号(固定)</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_LayoutConfigWidget</name>
     <message>
         <source>Only Config SoftKey:</source>
-        <translation type="unfinished" />
+        <translation>仅配置软键：</translation>
     </message>
     <message>
         <source>Soft key type:</source>
-        <translation type="unfinished" />
+        <translation>软键类型：</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>无</translation>
     </message>
     <message>
         <source>Only one</source>
-        <translation type="unfinished" />
+        <translation>仅一个</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished" />
+        <translation>两者</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_MaintenanceWidget</name>
     <message>
         <source>Language:</source>
-        <translation type="unfinished" />
+        <translation>语言：</translation>
     </message>
     <message>
         <source>User-defined</source>
-        <translation type="unfinished" />
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished">启用</translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Custom Language:</source>
-        <translation type="unfinished" />
+        <translation>自定义语言：</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished" />
+        <translation>选择</translation>
     </message>
     <message>
         <source>Select InputMethod:</source>
-        <translation type="unfinished" />
+        <translation>选择输入法：</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>导入</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>删除</translation>
     </message>
     <message>
         <source>select a language file</source>
-        <translation type="unfinished" />
+        <translation>选择语言文件</translation>
     </message>
     <message>
         <source>Image File(*.txt)</source>
-        <translation type="unfinished" />
+        <translation>Image File(*.txt)</translation>
     </message>
     <message>
         <source>Add Input Method</source>
-        <translation type="unfinished" />
+        <translation>添加输入法</translation>
     </message>
     <message>
         <source>Input-Method Name has already exist, please change another name!</source>
-        <translation type="unfinished" />
+        <translation>输入法名称已存在，请换一个名称！</translation>
     </message>
     <message>
         <source>Apk parse error or Input-Method already exists, please check!</source>
-        <translation type="unfinished" />
+        <translation>APK 解析错误或输入法已存在，请检查！</translation>
     </message>
     <message>
         <source>Android Keyboard(AOSP)</source>
-        <translation type="unfinished" />
+        <translation>Android 键盘 (AOSP)</translation>
     </message>
     <message>
         <source>Google Pinyin IME</source>
-        <translation type="unfinished" />
+        <translation>谷歌拼音输入法</translation>
     </message>
 </context>
 <context>
@@ -2276,15 +2432,15 @@
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished">选择</translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>Property:</source>
-        <translation type="unfinished" />
+        <translation>属性：</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished" />
+        <translation>路径：</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -2292,15 +2448,15 @@
     </message>
     <message>
         <source>icon:</source>
-        <translation type="unfinished" />
+        <translation>图标：</translation>
     </message>
     <message>
         <source>icon-animation:</source>
-        <translation type="unfinished" />
+        <translation>图标动画：</translation>
     </message>
     <message>
         <source>display-name:</source>
-        <translation type="unfinished" />
+        <translation>显示名称：</translation>
     </message>
     <message>
         <source>other:</source>
@@ -2308,23 +2464,23 @@
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished" />
+        <translation>模式：</translation>
     </message>
     <message>
         <source>zoomin</source>
-        <translation type="unfinished" />
+        <translation>放大</translation>
     </message>
     <message>
         <source>zoomax</source>
-        <translation type="unfinished" />
+        <translation>最大化</translation>
     </message>
     <message>
         <source>name:</source>
-        <translation type="unfinished" />
+        <translation>名称：</translation>
     </message>
     <message>
         <source>config-file:</source>
-        <translation type="unfinished" />
+        <translation>配置文件：</translation>
     </message>
     <message>
         <source>type:</source>
@@ -2336,7 +2492,7 @@
     </message>
     <message>
         <source>zylapp</source>
-        <translation type="unfinished" />
+        <translation>zylapp</translation>
     </message>
     <message>
         <source>arg:</source>
@@ -2396,15 +2552,15 @@
     </message>
     <message>
         <source>select icon dialog</source>
-        <translation type="unfinished" />
+        <translation>选择图标</translation>
     </message>
     <message>
         <source>/home</source>
-        <translation type="unfinished" />
+        <translation>/home</translation>
     </message>
     <message>
         <source>Image File(*.png *.jpg *.bmp)</source>
-        <translation type="unfinished" />
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2432,15 +2588,15 @@
     </message>
     <message>
         <source>VT Market</source>
-        <translation type="unfinished" />
+        <translation>VT 市场</translation>
     </message>
     <message>
         <source>PNP</source>
-        <translation type="unfinished" />
+        <translation>PNP</translation>
     </message>
     <message>
         <source>BS-IM&amp;P</source>
-        <translation type="unfinished" />
+        <translation>BS-IM&amp;P</translation>
     </message>
     <message>
         <source>Gallery</source>
@@ -2472,7 +2628,7 @@
     </message>
     <message>
         <source>Lync Setup</source>
-        <translation type="unfinished" />
+        <translation>Lync 设置</translation>
     </message>
     <message>
         <source>FileManager</source>
@@ -2500,15 +2656,15 @@
     </message>
     <message>
         <source>Conf</source>
-        <translation type="unfinished" />
+        <translation>会议</translation>
     </message>
     <message>
         <source>FTPServer</source>
-        <translation type="unfinished" />
+        <translation>FTPServer</translation>
     </message>
     <message>
         <source>MPK</source>
-        <translation type="unfinished" />
+        <translation>MPK</translation>
     </message>
     <message>
         <source>Recorder</source>
@@ -2520,71 +2676,71 @@
     </message>
     <message>
         <source>MPK(4X4) applet</source>
-        <translation type="unfinished" />
+        <translation>MPK(4X4) 小部件</translation>
     </message>
     <message>
         <source>MPK(3X4) applet</source>
-        <translation type="unfinished" />
+        <translation>MPK(3X4) 小部件</translation>
     </message>
     <message>
         <source>MPK(2X4) applet</source>
-        <translation type="unfinished" />
+        <translation>MPK(2X4) 小部件</translation>
     </message>
     <message>
         <source>DigitalClock applet</source>
-        <translation type="unfinished" />
+        <translation>数字时钟 小部件</translation>
     </message>
     <message>
         <source>AnalogClock applet</source>
-        <translation type="unfinished" />
+        <translation>模拟时钟 小部件</translation>
     </message>
     <message>
         <source>Calendar applet</source>
-        <translation type="unfinished" />
+        <translation>日历小部件</translation>
     </message>
     <message>
         <source>Music applet</source>
-        <translation type="unfinished" />
+        <translation>音乐小部件</translation>
     </message>
     <message>
         <source>SystemSettings(5X1) applet</source>
-        <translation type="unfinished" />
+        <translation>系统设置(5X1) 小部件</translation>
     </message>
     <message>
         <source>SystemSettings(3X1) applet</source>
-        <translation type="unfinished" />
+        <translation>系统设置(3X1) 小部件</translation>
     </message>
     <message>
         <source>RSSNews applet</source>
-        <translation type="unfinished" />
+        <translation>RSS 新闻 小部件</translation>
     </message>
     <message>
         <source>PhoneWidget applet</source>
-        <translation type="unfinished" />
+        <translation>电话 小部件</translation>
     </message>
     <message>
         <source>Bookmarks(2X2) applet</source>
-        <translation type="unfinished" />
+        <translation>书签(2X2) 小部件</translation>
     </message>
     <message>
         <source>WeatherForecast applet</source>
-        <translation type="unfinished" />
+        <translation>天气预报 小部件</translation>
     </message>
     <message>
         <source>Account(Fixed) applet</source>
-        <translation type="unfinished" />
+        <translation>账号(固定) 小部件</translation>
     </message>
     <message>
         <source>Account(4X3) applet</source>
-        <translation type="unfinished" />
+        <translation>账号(4X3) 小部件</translation>
     </message>
     <message>
         <source>Account(4X2) applet</source>
-        <translation type="unfinished" />
+        <translation>账号(4X2) 小部件</translation>
     </message>
     <message>
         <source>Account(2X2) applet</source>
-        <translation type="unfinished" />
+        <translation>账号(2X2) 小部件</translation>
     </message>
     <message>
         <source>tools</source>
@@ -2596,19 +2752,19 @@
     </message>
     <message>
         <source>Add Third-Party Application</source>
-        <translation type="unfinished" />
+        <translation>添加第三方应用</translation>
     </message>
     <message>
         <source>apk not supported or parse error, please contact with us to help resolve this problem.</source>
-        <translation type="unfinished" />
+        <translation>不支持此 APK 或解析出错，请联系我们协助解决。</translation>
     </message>
     <message>
         <source>The APK file cannot be copied into the package.</source>
-        <translation type="unfinished" />
+        <translation>无法把 APK 文件复制到包中。</translation>
     </message>
     <message>
         <source>An application is being added. Please wait until it has been added.</source>
-        <translation type="unfinished" />
+        <translation>正在添加应用，请等添加完成。</translation>
     </message>
     <message>
         <source>the import of an application</source>
@@ -2619,317 +2775,469 @@
     <name>Fenzic_OtherSettingWidget</name>
     <message>
         <source>Dial dtmf softkey size:</source>
-        <translation type="unfinished" />
+        <translation>拨号 DTMF 软键大小：</translation>
     </message>
     <message>
         <source>Dial dtmf softkey color:</source>
-        <translation type="unfinished" />
+        <translation>拨号 DTMF 软键颜色：</translation>
     </message>
     <message>
         <source>Soft key type:</source>
-        <translation type="unfinished" />
+        <translation>软键类型：</translation>
     </message>
     <message>
         <source>IPAddress Visible:</source>
-        <translation type="unfinished" />
+        <translation>显示 IP 地址：</translation>
     </message>
     <message>
         <source>Choose the type to edit</source>
-        <translation type="unfinished" />
+        <translation>选择要编辑的类型</translation>
     </message>
     <message>
         <source>Widget setting: items should not be duplicate, change will not effect, please corrent it.</source>
-        <translation type="unfinished" />
+        <translation>小部件设置：项目不能重复，更改不会生效，请更正。</translation>
+    </message>
+    <message>
+        <source>wifi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>bluetooth</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>dnd</source>
+        <translation>免打扰</translation>
+    </message>
+    <message>
+        <source>lockscreen</source>
+        <translation>锁屏</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>两者</translation>
+    </message>
+    <message>
+        <source>Only one</source>
+        <translation>仅一个</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Five Setting Control applet.</source>
+        <translation>五项设置控制小部件。</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_PanelWidget</name>
     <message>
         <source>Add Icon</source>
-        <translation type="unfinished" />
+        <translation>添加图标</translation>
     </message>
     <message>
         <source>Add Widget</source>
-        <translation type="unfinished" />
+        <translation>添加小部件</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_PhonebookWidget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>删除</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>是</translation>
     </message>
     <message>
         <source>Display LDAP Contacts:</source>
-        <translation type="unfinished" />
+        <translation>显示 LDAP 联系人：</translation>
     </message>
     <message>
         <source>Display Local CallHistory:</source>
-        <translation type="unfinished" />
+        <translation>显示本地通话记录：</translation>
     </message>
     <message>
         <source>BS CallLog Interval:</source>
-        <translation type="unfinished" />
+        <translation>BS 通话记录间隔：</translation>
     </message>
     <message>
         <source>ICE Contacts:</source>
-        <translation type="unfinished" />
+        <translation>紧急联系人：</translation>
     </message>
     <message>
         <source>Download Mode:</source>
-        <translation type="unfinished" />
+        <translation>下载模式：</translation>
     </message>
     <message>
         <source>Download Server:</source>
-        <translation type="unfinished" />
+        <translation>下载服务器：</translation>
     </message>
     <message>
         <source>Replace Duplicate Items:</source>
-        <translation type="unfinished" />
+        <translation>替换重复项：</translation>
     </message>
     <message>
         <source>Clear The Old List:</source>
-        <translation type="unfinished" />
+        <translation>清除旧列表：</translation>
     </message>
     <message>
         <source>File Encoding:</source>
-        <translation type="unfinished" />
+        <translation>文件编码：</translation>
     </message>
     <message>
         <source>Interval times(hour):</source>
-        <translation type="unfinished" />
+        <translation>间隔时间（小时）：</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished" />
+        <translation>文件类型：</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>导入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>导出</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished" />
+        <translation>下载</translation>
     </message>
     <message>
         <source>LDAP and CallLog</source>
-        <translation type="unfinished" />
+        <translation>LDAP 和通话记录</translation>
     </message>
     <message>
         <source>TFTP</source>
-        <translation type="unfinished" />
+        <translation>TFTP</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished" />
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>无</translation>
     </message>
     <message>
         <source>2 hour</source>
-        <translation type="unfinished" />
+        <translation>2 小时</translation>
     </message>
     <message>
         <source>4 hour</source>
-        <translation type="unfinished" />
+        <translation>4 小时</translation>
     </message>
     <message>
         <source>6 hour</source>
-        <translation type="unfinished" />
+        <translation>6 小时</translation>
     </message>
     <message>
         <source>8 hour</source>
-        <translation type="unfinished" />
+        <translation>8 小时</translation>
     </message>
     <message>
         <source>12 hour</source>
-        <translation type="unfinished" />
+        <translation>12 小时</translation>
     </message>
     <message>
         <source>Add ice contact</source>
-        <translation type="unfinished" />
+        <translation>添加紧急联系人</translation>
     </message>
     <message>
         <source>The ice contacts can't be repeated</source>
-        <translation type="unfinished" />
+        <translation>紧急联系人不能重复</translation>
     </message>
     <message>
         <source>The ice contacts can't contain a comma</source>
-        <translation type="unfinished" />
+        <translation>紧急联系人不能包含逗号</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_ScreenConfig</name>
     <message>
         <source>UP</source>
-        <translation type="unfinished" />
+        <translation>向上</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation type="unfinished" />
+        <translation>向下</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished" />
+        <translation>选择</translation>
     </message>
     <message>
         <source>Disable change paper:</source>
-        <translation type="unfinished" />
+        <translation>禁止更换壁纸：</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>是</translation>
     </message>
     <message>
         <source>Right click to delete</source>
-        <translation type="unfinished" />
+        <translation>右键单击删除</translation>
     </message>
     <message>
         <source>The default picture should not be removed.</source>
-        <translation type="unfinished" />
+        <translation>默认图片不能删除。</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Whether you want to permanently delete the pictures? This operation will not be restored.</source>
-        <translation type="unfinished" />
+        <translation>是否永久删除这些图片？此操作无法恢复。</translation>
     </message>
     <message>
         <source>The picture has been processed and the actual effect may displays differently from the original one.</source>
-        <translation type="unfinished" />
+        <translation>图片已经过处理，实际效果可能与原图不同。</translation>
     </message>
     <message>
         <source>Please select the recommended size of the picture as if possible.</source>
-        <translation type="unfinished" />
+        <translation>请尽量选择推荐尺寸的图片。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>确定</translation>
     </message>
     <message>
         <source>Select an image. Recommended dimension: 1920*1080. Recommended size: less than 500K.</source>
-        <translation type="unfinished" />
+        <translation>选择一张图片。推荐尺寸：1920*1080。推荐大小：小于 500K。</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation type="unfinished" />
+        <translation>Image Files (*.png *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_ScreensaverWidget</name>
     <message>
         <source>Screen Saver:</source>
-        <translation type="unfinished" />
+        <translation>屏保：</translation>
     </message>
     <message>
         <source>Screen Saver Timeout:</source>
-        <translation type="unfinished" />
+        <translation>屏保超时：</translation>
     </message>
     <message>
         <source>LCD Auto Power Off Time:</source>
-        <translation type="unfinished" />
+        <translation>LCD 自动关闭时间：</translation>
     </message>
     <message>
         <source>Local Pictures:</source>
-        <translation type="unfinished" />
+        <translation>本地图片：</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">浏览</translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Interval Between Every Two Pictures:</source>
-        <translation type="unfinished" />
+        <translation>图片切换间隔：</translation>
     </message>
     <message>
         <source>Landscape screen:</source>
-        <translation type="unfinished" />
+        <translation>横屏：</translation>
     </message>
     <message>
         <source>Internet Pictures:</source>
-        <translation type="unfinished" />
+        <translation>网络图片：</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished" />
+        <translation>打开目录</translation>
     </message>
     <message>
         <source>Error : User-defined Folder size limit is 5M!</source>
-        <translation type="unfinished" />
+        <translation>错误：自定义文件夹大小上限为 5M！</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Default Folder</source>
+        <translation>默认文件夹</translation>
+    </message>
+    <message>
+        <source>Local Pictures</source>
+        <translation>本地图片</translation>
+    </message>
+    <message>
+        <source>Internet Pictures</source>
+        <translation>网络图片</translation>
+    </message>
+    <message>
+        <source>15 seconds</source>
+        <translation>15 秒</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 秒</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 分钟</translation>
+    </message>
+    <message>
+        <source>2 Minutes</source>
+        <translation>2 分钟</translation>
+    </message>
+    <message>
+        <source>5 Minutes</source>
+        <translation>5 分钟</translation>
+    </message>
+    <message>
+        <source>10 Minutes</source>
+        <translation>10 分钟</translation>
+    </message>
+    <message>
+        <source>20 Minutes</source>
+        <translation>20 分钟</translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation>30 分钟</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>60 Minutes</source>
+        <translation>60 分钟</translation>
+    </message>
+    <message>
+        <source>3 seconds</source>
+        <translation>3 秒</translation>
+    </message>
+    <message>
+        <source>5 seconds</source>
+        <translation>5 秒</translation>
+    </message>
+    <message>
+        <source>8 seconds</source>
+        <translation>8 秒</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 秒</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_ScrollWidget</name>
     <message>
         <source>HomePage</source>
-        <translation type="unfinished" />
+        <translation>主页</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>Fenzic_TaskBarSettingWidget</name>
     <message>
         <source>The number of quick buttons on taskbar</source>
-        <translation type="unfinished" />
+        <translation>任务栏快捷按钮数量</translation>
     </message>
     <message>
         <source>Taskbar Setting: items should not be duplicate, change will not effect, please corrent it.</source>
-        <translation type="unfinished" />
+        <translation>任务栏设置：项目不能重复，更改不会生效，请更正。</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished" />
+        <translation>6</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished" />
+        <translation>5</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished" />
+        <translation>4</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished" />
+        <translation>3</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished" />
+        <translation>2</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished" />
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>DND</source>
+        <translation>免打扰</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>ScreenOff</source>
+        <translation>关屏</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
     </message>
 </context>
 <context>
@@ -3486,7 +3794,7 @@
     <name>HttpdService</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>确定</translation>
     </message>
     <message>
         <source>Httpd Server</source>
@@ -3502,15 +3810,15 @@
     </message>
     <message>
         <source>The server is running on</source>
-        <translation type="unfinished" />
+        <translation>服务器运行于</translation>
     </message>
     <message>
         <source>IP: %1</source>
-        <translation type="unfinished" />
+        <translation>IP：%1</translation>
     </message>
     <message>
         <source>port: %1</source>
-        <translation type="unfinished" />
+        <translation>端口：%1</translation>
     </message>
 </context>
 <context>

@@ -40,26 +40,37 @@ const AccountProfile& account()
 
 const ScreensaverProfile& screensaver()
 {
-#define SS(text) QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", text)
     static const ScreensaverProfile profile = [] {
         ScreensaverProfile p;
-        p.sources = {
-            {SS("Default Folder"), "2"}, {SS("Local Pictures"), "3"}, {SS("Internet Pictures"), "6"}};
+        p.sources = {{QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "Default Folder"), "2"},
+                     {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "Local Pictures"), "3"},
+                     {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "Internet Pictures"), "6"}};
         p.localSource = 1;
         p.internetSource = 2;
-        p.timeouts = {{SS("15 seconds"), "15"},   {SS("30 seconds"), "30"},   {SS("1 Minute"), "60"},
-                      {SS("2 Minutes"), "120"},   {SS("5 Minutes"), "300"},   {SS("10 Minutes"), "600"},
-                      {SS("20 Minutes"), "1200"}, {SS("30 Minutes"), "1800"}, {SS("Never"), "-1"}};
-        p.lcdOffTimes = {{SS("2 Minutes"), "120"},   {SS("5 Minutes"), "300"},   {SS("10 Minutes"), "600"},
-                         {SS("20 Minutes"), "1200"}, {SS("30 Minutes"), "1800"}, {SS("60 Minutes"), "3600"},
-                         {SS("Never"), "-1"}};
-        p.intervals = {
-            {SS("3 seconds"), "3"}, {SS("5 seconds"), "5"}, {SS("8 seconds"), "8"}, {SS("10 seconds"), "10"}};
+        p.timeouts = {{QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "15 seconds"), "15"},
+                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "30 seconds"), "30"},
+                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "1 Minute"), "60"},
+                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "2 Minutes"), "120"},
+                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "5 Minutes"), "300"},
+                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "10 Minutes"), "600"},
+                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "20 Minutes"), "1200"},
+                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "30 Minutes"), "1800"},
+                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "Never"), "-1"}};
+        p.lcdOffTimes = {{QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "2 Minutes"), "120"},
+                         {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "5 Minutes"), "300"},
+                         {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "10 Minutes"), "600"},
+                         {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "20 Minutes"), "1200"},
+                         {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "30 Minutes"), "1800"},
+                         {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "60 Minutes"), "3600"},
+                         {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "Never"), "-1"}};
+        p.intervals = {{QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "3 seconds"), "3"},
+                       {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "5 seconds"), "5"},
+                       {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "8 seconds"), "8"},
+                       {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "10 seconds"), "10"}};
         p.folderName = QStringLiteral("self_define_folder");
         p.folderLimit = 5242880;
         return p;
     }();
-#undef SS
     return profile;
 }
 
@@ -82,32 +93,43 @@ const LanguageProfile& language()
 
 const WidgetOrderProfile& widgetOrder()
 {
-#define WO(text) QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", text)
     static const WidgetOrderProfile profile = [] {
         WidgetOrderProfile p;
-        p.plainNames = {WO("wifi"), WO("bluetooth"), WO("brightness"), WO("dnd"), WO("lockscreen")};
+        p.plainNames = {QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "wifi"),
+                        QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "bluetooth"),
+                        QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "brightness"),
+                        QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "dnd"),
+                        QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "lockscreen")};
         p.iconPrefix = QStringLiteral(":/tinyIcon/FENZIC/");
-        p.softKeyTypes = {WO("Both"), WO("Only one"), WO("None")};
-        p.dtmfSizes = {WO("Large"), WO("Middle"), WO("Small")};
-        p.dtmfColors = {WO("Red"), WO("Yellow"), WO("Grey")};
-        p.appletTypes = {WO("Five Setting Control applet.")};
+        p.softKeyTypes = {QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "Both"),
+                          QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "Only one"),
+                          QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "None")};
+        p.dtmfSizes = {QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "Large"),
+                       QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "Middle"),
+                       QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "Small")};
+        p.dtmfColors = {QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "Red"),
+                        QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "Yellow"),
+                        QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "Grey")};
+        p.appletTypes = {QT_TRANSLATE_NOOP("Fenzic_OtherSettingWidget", "Five Setting Control applet.")};
         return p;
     }();
-#undef WO
     return profile;
 }
 
 const TaskBarProfile& taskBar()
 {
-#define TB(text) QT_TRANSLATE_NOOP("Fenzic_TaskBarSettingWidget", text)
     static const TaskBarProfile profile = [] {
         TaskBarProfile p;
-        p.choices = {TB("Wi-Fi"), TB("Bluetooth"), TB("DND"), TB("Voice"), TB("ScreenOff"), TB("Disabled")};
+        p.choices = {QT_TRANSLATE_NOOP("Fenzic_TaskBarSettingWidget", "Wi-Fi"),
+                     QT_TRANSLATE_NOOP("Fenzic_TaskBarSettingWidget", "Bluetooth"),
+                     QT_TRANSLATE_NOOP("Fenzic_TaskBarSettingWidget", "DND"),
+                     QT_TRANSLATE_NOOP("Fenzic_TaskBarSettingWidget", "Voice"),
+                     QT_TRANSLATE_NOOP("Fenzic_TaskBarSettingWidget", "ScreenOff"),
+                     QT_TRANSLATE_NOOP("Fenzic_TaskBarSettingWidget", "Disabled")};
         p.iconPrefix = QStringLiteral(":/tinyIcon/FENZIC/");
         p.maxButtons = 6;
         return p;
     }();
-#undef TB
     return profile;
 }
 

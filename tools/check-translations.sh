@@ -1,0 +1,35 @@
+#!/bin/sh
+# Fails when a user text of src/ is missing from a language/*.ts file or has
+# no translation there, so that no page ships in English under another
+# language. tools/update-translations.sh brings the files up to date.
+set -eu
+cd "$(dirname "$0")/.."
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for ts in language/*.ts; do
+    copy="$work/$(basename "$ts")"
+    cp "$ts" "$copy"
+    lupdate -silent -no-obsolete -locations none src -ts "$copy"
+    python3 - "$copy" "$ts" <<'PY' || status=1
+import sys
+import xml.etree.ElementTree as ET
+
+fresh, committed = sys.argv[1], sys.argv[2]
+missing = []
+for context in ET.parse(fresh).getroot().iter("context"):
+    name = context.findtext("name")
+    for message in context.iter("message"):
+        translation = message.find("translation")
+        if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete") \
+                or not (translation.text or "").strip():
+            missing.append("%s: %s" % (name, message.findtext("source")))
+if missing:
+    print("%s: %d texts without a translation:" % (committed, len(missing)))
+    for line in missing:
+        print("  " + line)
+    sys.exit(1)
+PY
+done
+[ $status -eq 0 ] && echo "translations: complete"
+exit $status
