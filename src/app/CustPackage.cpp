@@ -4,6 +4,7 @@
 #include "FolderOps.h"
 #include "Log.h"
 #include "PlainTree.h"
+#include "XmlReport.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -269,6 +270,16 @@ int checkMenu(const QString& menuXmlPath, const QString& currentCustName)
             }
             break;
         }
+    }
+    // Nesting no page can read would leave the user with a working tree the
+    // pages refuse, so such a package is not taken for a cust file at all.
+    int depth = reader.isStartElement() ? 1 : 0;
+    while (depth > 0 && !reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxXmlDepth)
+            return 1;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
     }
     qDebug() << "version = " << version << "defName = " << currentCustName;
     const QString expected = expectedCustName(version);

@@ -3,6 +3,7 @@
 #include "CustPackage.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "XmlReport.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -355,6 +356,13 @@ private slots:
         QTest::newRow("other root") << QByteArray("<settings version=\"4\"/>") << "fenziccust" << 2;
         QTest::newRow("broken") << QByteArray("<<<") << "fenziccust" << 2;
         QTest::newRow("no file") << QByteArray() << "fenziccust" << 1;
+        const auto nested = [](int depth) {
+            return "<menu version=\"4\">" + QByteArray("<submenu>").repeated(depth - 1) +
+                   QByteArray("</submenu>").repeated(depth - 1) + "</menu>";
+        };
+        QTest::newRow("nested as deep as a page reads") << nested(MaxXmlDepth) << "fenziccust" << 0;
+        QTest::newRow("nested deeper than any page reads") << nested(MaxXmlDepth + 1) << "fenziccust" << 1;
+        QTest::newRow("nested 50,000 deep") << nested(50000) << "fenziccust" << 1;
     }
     void checkMenu()
     {
