@@ -4,18 +4,22 @@
 #include "FolderOps.h"
 #include "Log.h"
 #include "PlainTree.h"
+#include "SafeName.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace CustPackage {
 
@@ -174,6 +178,14 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
 
 namespace {
 
+// A relative path of plain names: no "..", no root, no drive.
+bool staysInside(const QString& path)
+{
+    const QStringList parts = path.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    return std::all_of(parts.cbegin(), parts.cend(),
+                       [](const QString& part) { return isSafeFileName(part); });
+}
+
 UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
 {
     UnpackResult result;
@@ -190,6 +202,15 @@ UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
     if (!listing.ok) {
         result.error = listing.error;
         return result;
+    }
+    // The archiver decides where an entry lands: an entry that names a place
+    // outside the target must never reach it.
+    for (const ArchiveEntry& entry : listing.entries) {
+        if (!staysInside(entry.path)) {
+            result.status = UnpackStatus::NotPlain;
+            result.error = QStringLiteral("the entry %1 leads outside the folder").arg(entry.path);
+            return result;
+        }
     }
     const ArchiverResult run = extractArchive(custFilePath, targetDir, QStringList(), kUnpackTimeoutMs);
     if (!run.ok) {
