@@ -1561,6 +1561,10 @@
         <source>10 seconds</source>
         <translation>10 秒</translation>
     </message>
+    <message>
+        <source>The folder "%1" cannot be used for the pictures. Please choose a folder with Browse.</source>
+        <translation>文件夹“%1”不能用于图片，请用“浏览”选择文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>Esquin_ScrollWidget</name>
@@ -3164,6 +3168,10 @@
     <message>
         <source>10 seconds</source>
         <translation>10 秒</translation>
+    </message>
+    <message>
+        <source>The folder "%1" cannot be used for the pictures. Please choose a folder with Browse.</source>
+        <translation>文件夹“%1”不能用于图片，请用“浏览”选择文件夹。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "FolderOps.h"
 #include "Log.h"
 #include "PlainTree.h"
+#include "SafeName.h"
 #include "XmlReport.h"
 
 #include <QCryptographicHash>
@@ -11,12 +12,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace CustPackage {
 
@@ -175,6 +179,14 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
 
 namespace {
 
+// A relative path of plain names: no "..", no root, no drive.
+bool staysInside(const QString& path)
+{
+    const QStringList parts = path.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    return std::all_of(parts.cbegin(), parts.cend(),
+                       [](const QString& part) { return isSafeFileName(part); });
+}
+
 UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
 {
     UnpackResult result;
@@ -191,6 +203,15 @@ UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
     if (!listing.ok) {
         result.error = listing.error;
         return result;
+    }
+    // The archiver decides where an entry lands: an entry that names a place
+    // outside the target must never reach it.
+    for (const ArchiveEntry& entry : listing.entries) {
+        if (!staysInside(entry.path)) {
+            result.status = UnpackStatus::NotPlain;
+            result.error = QStringLiteral("the entry %1 leads outside the folder").arg(entry.path);
+            return result;
+        }
     }
     const ArchiverResult run = extractArchive(custFilePath, targetDir, QStringList(), kUnpackTimeoutMs);
     if (!run.ok) {

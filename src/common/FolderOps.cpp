@@ -173,3 +173,25 @@ bool removeDir(const QString& path)
 }
 
 #endif
+
+bool sameFileContent(const QString& a, const QString& b)
+{
+    const QFileInfo ia(a);
+    const QFileInfo ib(b);
+    if (!ia.isFile() || !ib.isFile())
+        return false;
+    if (ia.canonicalFilePath() == ib.canonicalFilePath())
+        return true;
+    if (ia.size() != ib.size())
+        return false;
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 chunk = 64 * 1024;
+    while (!fa.atEnd()) {
+        if (fa.read(chunk) != fb.read(chunk))
+            return false;
+    }
+    return true;
+}

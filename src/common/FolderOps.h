@@ -17,3 +17,5 @@ void copyDir(const QString& src, const QString& dst);
 // names are not valid in the locale's encoding and trees deeper than a path
 // can name. True when nothing is left at path (also when nothing was there).
 bool removeDir(const QString& path);
+// Whether a and b are files with the same bytes (or the same file).
+bool sameFileContent(const QString& a, const QString& b);

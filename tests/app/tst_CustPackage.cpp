@@ -271,6 +271,9 @@ private slots:
             << zip({{"language_config.xml", "menu.xml", E::SymLink}}) << notPlain;
         QTest::newRow("dangling link") << zip({{"icon/b.png", "nowhere", E::SymLink}}) << notPlain;
         QTest::newRow("hard link") << tar({{"icon/b.png", "icon/a.png", E::HardLink}}) << notPlain;
+        // Refused from the listing, whatever the archiver would make of them.
+        QTest::newRow("name leading out") << zip({{"icon/../../out.txt", "x"}}) << notPlain;
+        QTest::newRow("absolute name") << zip({{"/abs.txt", "x"}}) << notPlain;
         QTest::newRow("path too long") << zip({{"icon/" + QByteArray(200, 'a') + '/' + QByteArray(200, 'b') +
                                                     '/' + QByteArray(200, 'c') + '/' + QByteArray(200, 'd') +
                                                     '/' + QByteArray(200, 'e') + '/' + QByteArray(30, 'f'),

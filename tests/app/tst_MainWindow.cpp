@@ -104,6 +104,26 @@ QString slowArchiver()
     return path;
 }
 
+// Lists with the real archiver, but unpacks by writing name below the target
+// folder as it stands, "../" and all.
+QString escapingArchiverFor(const QByteArray& name)
+{
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("escaping7z.sh"));
+    QByteArray script("#!/bin/sh\n"
+                      "if [ \"$1\" = x ]; then\n"
+                      "    out=${3#-o}\n"
+                      "    mkdir -p \"$out/icon\"\n"
+                      "    printf outside > \"$out/NAME\"\n"
+                      "    exit 0\n"
+                      "fi\n"
+                      "exec 'ARCHIVER' \"$@\"\n");
+    script.replace("NAME", name);
+    script.replace("ARCHIVER", QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("7z"))));
+    writeFile(path, script);
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    return path;
+}
+
 const QString kNotCust = QStringLiteral("Error : Not a CUST file!Recommend: fenziccust");
 const QString kTooLarge = QStringLiteral(
     "Error : The CUST file is too large to open: it may unpack to at most 256 MB in 20000 files.");
@@ -445,18 +465,28 @@ private slots:
 
     // 7z keeps every entry inside the folder it unpacks into; an archiver
     // that did not would leave escaped.txt somewhere below the test's folder.
+    // An archiver that writes every entry where its name points is run too:
+    // then only the program's own check keeps the entry in.
     void craftedEntryStaysInside_data()
     {
         QTest::addColumn<QByteArray>("name");
-        QTest::newRow("parent") << QByteArray("../escaped.txt");
-        QTest::newRow("grandparent") << QByteArray("../../escaped.txt");
-        QTest::newRow("through a folder") << QByteArray("icon/../../escaped.txt");
+        QTest::addColumn<bool>("escapingArchiver");
+        for (bool escaping : {false, true}) {
+            const char* archiver = escaping ? "archiver lets it out" : "7z";
+            QTest::addRow("parent, %s", archiver) << QByteArray("../escaped.txt") << escaping;
+            QTest::addRow("grandparent, %s", archiver) << QByteArray("../../escaped.txt") << escaping;
+            QTest::addRow("through a folder, %s", archiver)
+                << QByteArray("icon/../../escaped.txt") << escaping;
+        }
     }
     void craftedEntryStaysInside()
     {
         QFETCH(QByteArray, name);
+        QFETCH(bool, escapingArchiver);
         if (!have7z())
             QSKIP("7z is not installed");
+        if (escapingArchiver)
+            setArchiverProgram(escapingArchiverFor(name));
         openPage();
         writeFile(QStringLiteral("crafted"), QByteArray(20, '\0') + craftedZip({{name, "outside"}}));
         // The program's folder two levels down, so that both escapes land inside the test's folder.

@@ -98,11 +98,12 @@ void drawSettings(Output& out, const QString& product, const SettingsArt& art)
     for (const WallpaperRange& range : art.wallpapers) {
         const bool png = range.jpegQuality < 0;
         for (int n = range.first; n <= range.last; ++n) {
-            const QString file = QStringLiteral("wallpaper/%1_default%2.%3")
+            // The default wallpapers lie in config/, where an administrator may replace them.
+            const QString file = QStringLiteral("config/%1_default%2.%3")
                                      .arg(product)
                                      .arg(n)
                                      .arg(png ? QStringLiteral("png") : QStringLiteral("jpg"));
-            out.save(range.draw(n, art.wallpaperSize), folder + file, range.jpegQuality);
+            out.save(range.draw(n, art.wallpaperSize), file, range.jpegQuality);
         }
     }
     for (const SettingIcon& icon : art.icons) {

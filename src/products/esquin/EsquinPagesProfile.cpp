@@ -15,12 +15,11 @@ const WallpaperProfile& wallpaper()
 {
     static const WallpaperProfile profile = [] {
         WallpaperProfile p;
-        // Picture 1 is PNG, 2 to 11 JPEG.
+        // In ./config, where an administrator may replace them. Picture 1 is PNG, 2 to 11 JPEG.
         for (int n = 1; n <= 11; ++n) {
             const QString suffix = n == 1 ? QStringLiteral("png") : QStringLiteral("jpg");
-            p.defaults << WallpaperDefault{
-                QStringLiteral(":/wallpaper/Esquin_default%1.%2").arg(n).arg(suffix),
-                QStringLiteral("default%1.%2").arg(n).arg(suffix)};
+            p.defaults << WallpaperDefault{QStringLiteral("./config/Esquin_default%1.%2").arg(n).arg(suffix),
+                                           QStringLiteral("default%1.%2").arg(n).arg(suffix)};
         }
         p.keptSize = QSize(960, 800);
         p.chooseCaption = QT_TRANSLATE_NOOP(

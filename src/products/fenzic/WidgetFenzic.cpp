@@ -43,7 +43,10 @@ void WidgetFenzic::createSettings()
     connect(layout, &Fenzic_LayoutSetting::appletChanged, menu, &Fenzic_MenuSetting::appletChanged);
     connect(layout, &Fenzic_LayoutSetting::screenCountConfig, screen, &Fenzic_ScreenSetting::changeScreenCount);
     connect(layout, &Fenzic_LayoutSetting::homeScreenConfig, screen, &Fenzic_ScreenSetting::changeHomeScreen);
+    // A box of tab 0 is an edit of the menu page too: it writes the choice
+    // into settings_config.xml.
     connect(config, &Fenzic_ConfigWidget::flagConfigChanged, this, &WidgetFenzic::on_flagConfigChanged);
+    connect(config, &Fenzic_ConfigWidget::flagConfigChanged, menu, &Fenzic_MenuSetting::pageChoiceChanged);
     connect(menu, &Fenzic_MenuSetting::signalParseConfig, config, &Fenzic_ConfigWidget::on_flagConfigChanged);
     connect(menu, &Fenzic_MenuSetting::signalParseConfig, this, &WidgetFenzic::on_flagConfigChanged);
     connect(other, &Fenzic_OtherSetting::signalMenuType, layout, &Fenzic_LayoutSetting::signalMenuType);

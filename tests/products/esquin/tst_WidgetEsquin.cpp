@@ -282,13 +282,15 @@ private slots:
         QVERIFY(MenuRow::isChecked(entry(editor, "DigitalClock applet")));
         QVERIFY(!MenuRow::isChecked(clock));
 
-        QSignalSpy added(menu, &Esquin_MenuSetting::menuAddFinished);
+        // A further application comes into the layout's catalogue with its
+        // import and leaves it when the menu deletes it.
+        Esquin_DropWidget* grid = layout->screenLayout->dropWidget;
+        const int records = grid->catalogue().size();
         emit editor->addFinished(QStringLiteral("Game"), QStringLiteral("p"), QStringLiteral("p.Main"),
                                  QSize(1, 1));
-        QCOMPARE(added.count(), 1);
-        QSignalSpy deleted(menu, &Esquin_MenuSetting::signalDelThirdApp);
+        QCOMPARE(grid->catalogue().size(), records + 1);
         emit editor->signalDelThirdApp(QStringLiteral("Game"), QStringLiteral("p"), QStringLiteral("p.Main"));
-        QCOMPARE(deleted.count(), 1);
+        QCOMPARE(grid->catalogue().size(), records);
 
         QSignalSpy count(screen, &Esquin_ScreenSetting::changeScreenCount);
         QSignalSpy home(screen, &Esquin_ScreenSetting::changeHomeScreen);

@@ -2,6 +2,7 @@
 // stands in the first two columns of every screen. What it shares with the
 // other products is tested in tests/products/common/layout.
 
+#include "Fenzic_DragIcon.h"
 #include "Fenzic_DropWidget.h"
 #include "LayoutDragPayload.h"
 #include "ScriptedPrompt.h"
@@ -25,7 +26,8 @@ bool drop(Fenzic_DropWidget& grid, const QString& name, const QPoint& pos)
     p.displayText = name;
     p.matchText = name;
     const std::unique_ptr<QMimeData> mime(p.toMimeData());
-    return grid.handleDrop(mime.get(), pos, nullptr, Qt::CopyAction).accepted;
+    Fenzic_DragIcon entry(p.pixmap, name, name, nullptr);
+    return grid.handleDrop(mime.get(), pos, &entry, Qt::CopyAction).accepted;
 }
 
 QList<HomeScreenIcon*> iconsNamed(const Fenzic_DropWidget& grid, const QString& name)

@@ -4,6 +4,7 @@
 // products is tested in tests/products/common/layout.
 
 #include "FenzicFormerFiles.h"
+#include "Fenzic_DragIcon.h"
 #include "Fenzic_DropWidget.h"
 #include "Fenzic_LayoutSetting.h"
 #include "Fenzic_ScrollWidget.h"
@@ -37,7 +38,8 @@ bool drop(const Fenzic_LayoutSetting& page, const QString& name, const QPoint& p
     p.displayText = name;
     p.matchText = name;
     const std::unique_ptr<QMimeData> mime(p.toMimeData());
-    return page.screenLayout->dropWidget->handleDrop(mime.get(), pos, nullptr, Qt::CopyAction).accepted;
+    Fenzic_DragIcon entry(p.pixmap, name, name, nullptr);
+    return page.screenLayout->dropWidget->handleDrop(mime.get(), pos, &entry, Qt::CopyAction).accepted;
 }
 
 int iconCount(const Fenzic_LayoutSetting& page, const QString& name)

@@ -192,19 +192,24 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<menu version=\"4\"><submenu func-name=\"F\" display-name=\"F\" hide=\"0\">"
                    "<item func-name=\"Email\" hide=\"0\"/><item func-name=\"Music\" hide=\"0\"/>"
-                   "<link display-name=\"L\" hide=\"0\"/></submenu></menu>");
+                   "<link display-name=\"L\" hide=\"0\"/>"
+                   "<submenu func-name=\"G\" display-name=\"G\" hide=\"0\">"
+                   "<thirdApp func-name=\"t\" display-name=\"T\" hide=\"0\"/>"
+                   "<link display-name=\"Gone\" hide=\"1\"/></submenu></submenu></menu>");
         file.close();
         TestMenu menu;
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
         QTreeWidgetItem* folder = byFunc(menu, QStringLiteral("F"));
 
-        // Hiding a folder hides its entries; it reports itself and what the
-        // entries' own rules change.
+        // Hiding a folder hides its entries at any depth and tells the layout
+        // of each one that was shown, with what the entries' own rules change;
+        // a further application goes by its display name.
         QSignalSpy spy(&menu, &MenuEditor::menuCheckStateChanged);
         toggle(menu, QStringLiteral("F"), false);
-        QCOMPARE(signalsOf(spy), QStringList({"F:0", "Music applet:0"}));
-        for (int i = 0; i < folder->childCount(); ++i)
-            QVERIFY(!MenuRow::isChecked(folder->child(i)));
+        QCOMPARE(signalsOf(spy),
+                 QStringList({"F:0", "Email:0", "Music:0", "Music applet:0", "L:0", "G:0", "T:0"}));
+        for (QTreeWidgetItem* row : MenuRow::preorder(folder))
+            QVERIFY(!MenuRow::isChecked(row));
 
         // Showing an entry of a hidden folder shows the folder.
         toggle(menu, QStringLiteral("Email"), true);

@@ -261,8 +261,9 @@ private slots:
         QCOMPARE(menu.menuTexts.size(), 3);
         menu.deleteItem_Slot();
 
-        QCOMPARE(topLabels(menu, 4), QStringList({"Inner", "App", "Email", "Account(2X2) applet"}));
-        QTreeWidgetItem* email = menu.treeWidget()->topLevelItem(2);
+        // They stand where the folder stood, in their order.
+        QCOMPARE(topLabels(menu, 4), QStringList({"Email", "App", "Inner", "Account(2X2) applet"}));
+        QTreeWidgetItem* email = menu.treeWidget()->topLevelItem(0);
         QCOMPARE(MenuRow::text(email, DisplayNameColumn), QStringLiteral("Mail"));
         QCOMPARE(MenuRow::text(email, ArgColumn), QStringLiteral("-a"));
         QCOMPARE(MenuRow::text(email, IconAnimationColumn), QStringLiteral("zoomin"));
@@ -272,10 +273,10 @@ private slots:
         QCOMPARE(MenuRow::text(app, ApkNameColumn), QStringLiteral("app"));
         QCOMPARE(MenuRow::text(app, IconColumn), QStringLiteral("./tmp/icon/app.png"));
         QCOMPARE(MenuRow::text(app, BootColumn), QStringLiteral("1"));
-        QTreeWidgetItem* inner = menu.treeWidget()->topLevelItem(0);
+        QTreeWidgetItem* inner = menu.treeWidget()->topLevelItem(2);
         QCOMPARE(inner->childCount(), 1);
         QCOMPARE(MenuRow::text(inner->child(0), LinkUrlColumn), QStringLiteral("market://x"));
-        QCOMPARE(menu.treeWidget()->currentItem(), inner);
+        QCOMPARE(menu.treeWidget()->currentItem(), email);
         QVERIFY(!byLabel(menu, QStringLiteral("Outer")));
     }
 
@@ -382,10 +383,11 @@ private slots:
 
     void oneFurtherApplicationBoots()
     {
-        writeMenu("<thirdApp func-name=\"d\" display-name=\"D\" hide=\"0\" boot=\"x\"/>"
-                  "<thirdApp func-name=\"a\" display-name=\"A\" hide=\"0\" boot=\"0\"/>"
+        // C comes first and is shown as the page opens.
+        writeMenu("<thirdApp func-name=\"c\" display-name=\"C\" hide=\"0\"/>"
                   "<thirdApp func-name=\"b\" display-name=\"B\" hide=\"0\" boot=\"0\"/>"
-                  "<thirdApp func-name=\"c\" display-name=\"C\" hide=\"0\"/>");
+                  "<thirdApp func-name=\"a\" display-name=\"A\" hide=\"0\" boot=\"0\"/>"
+                  "<thirdApp func-name=\"d\" display-name=\"D\" hide=\"0\" boot=\"x\"/>");
         TestMenu menu;
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
         MenuPanel& p = menu.panel();
@@ -511,8 +513,8 @@ private slots:
 
     void languageChangeLeavesTheEntryAlone()
     {
-        writeMenu("<thirdApp func-name=\"a\" display-name=\"A\" hide=\"0\" boot=\"2\"/>"
-                  "<link display-name=\"Phone\" hide=\"0\"/>");
+        writeMenu("<link display-name=\"Phone\" hide=\"0\"/>"
+                  "<thirdApp func-name=\"a\" display-name=\"A\" hide=\"0\" boot=\"2\"/>");
         TestMenu menu;
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
         QTreeWidgetItem* a = select(menu, QStringLiteral("A"));

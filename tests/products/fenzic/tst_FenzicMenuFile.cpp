@@ -143,10 +143,11 @@ private slots:
         QVERIFY(readMenu(&root, QStringLiteral(VC_TESTDATA_DIR "/menu_every_kind.xml"), &rec, &contactsEmpty));
         QVERIFY(!contactsEmpty);
 
-        // New top-level rows stand above the catalogue, last in the file first;
+        // New top-level rows stand above the catalogue in the file's order;
         // Calculator moved into its folder; unknown elements are dropped.
         const QStringList top = labels(&root);
-        QCOMPARE(top.mid(0, 6), QStringList({"Empty", "Shop", "Mail", "Tools Folder", "Portal", "Account(2X2) applet"}));
+        QCOMPARE(top.mid(0, 6),
+                 QStringList({"Portal", "Tools Folder", "Mail", "Shop", "Empty", "Account(2X2) applet"}));
         QCOMPARE(top.size(), 5 + 44);
         QVERIFY(!top.contains(QStringLiteral("NotInCatalogue")));
 
@@ -193,20 +194,21 @@ private slots:
         QVERIFY(readMenu(&first, QStringLiteral(VC_TESTDATA_DIR "/menu_every_kind.xml")));
         QStringList apks;
         const QByteArray a = writeMenu(&first, 0xFF, &apks);
-        QCOMPARE(apks, QStringList({"mail.apk", "deep.apk"}));
+        QCOMPARE(apks, QStringList({"deep.apk", "mail.apk"}));
 
         QDomDocument doc;
         QVERIFY(doc.setContent(a));
         const QDomElement menu = doc.documentElement();
         QCOMPARE(menu.attribute("version"), QStringLiteral("4"));
         QDomElement e = menu.firstChildElement();
-        QCOMPARE(e.tagName(), QStringLiteral("submenu"));
-        QCOMPARE(e.attribute("hide"), QStringLiteral("1")); // no check state
-        QVERIFY(!e.hasAttribute("icon"));
+        QCOMPARE(e.tagName(), QStringLiteral("link"));
+        QCOMPARE(e.attribute("func-name"), QStringLiteral("Portal"));
         e = e.nextSiblingElement();
-        QCOMPARE(e.tagName(), QStringLiteral("marketApp"));
-        QCOMPARE(e.attribute("func-name"), QStringLiteral("Shop"));
-        QCOMPARE(e.firstChildElement("link-url").text(), QStringLiteral("market://shop"));
+        QCOMPARE(e.attribute("display-name"), QStringLiteral("Tools Folder"));
+        QCOMPARE(e.attribute("icon-animation"), QStringLiteral("zoomax"));
+        QCOMPARE(e.elementsByTagName("submenu").count(), 2); // nested three deep
+        QCOMPARE(e.elementsByTagName("thirdApp").at(0).toElement().attribute("func-name"),
+                 QStringLiteral("deep"));
         e = e.nextSiblingElement();
         QCOMPARE(e.tagName(), QStringLiteral("thirdApp"));
         const QStringList mailAttrs = {"func-name", "packageName", "className", "hide", "icon",
@@ -216,29 +218,22 @@ private slots:
         QCOMPARE(e.attribute("boot"), QStringLiteral("2"));
         QCOMPARE(e.attribute("className"), QStringLiteral("com.example.mail.Main"));
         e = e.nextSiblingElement();
-        QCOMPARE(e.attribute("display-name"), QStringLiteral("Tools Folder"));
-        QCOMPARE(e.attribute("icon-animation"), QStringLiteral("zoomax"));
-        QCOMPARE(e.elementsByTagName("submenu").count(), 2); // nested three deep
-        QCOMPARE(e.elementsByTagName("thirdApp").at(0).toElement().attribute("func-name"), QStringLiteral("deep"));
+        QCOMPARE(e.tagName(), QStringLiteral("marketApp"));
+        QCOMPARE(e.attribute("func-name"), QStringLiteral("Shop"));
+        QCOMPARE(e.firstChildElement("link-url").text(), QStringLiteral("market://shop"));
+        e = e.nextSiblingElement();
+        QCOMPARE(e.tagName(), QStringLiteral("submenu"));
+        QCOMPARE(e.attribute("hide"), QStringLiteral("1")); // no check state
+        QVERIFY(!e.hasAttribute("icon"));
         QVERIFY(a.contains("<link-url>http://portal.invalid/a?b=1&amp;c=2</link-url>"));
         QVERIFY(a.contains("<item func-name=\"Settings\" hide=\"0\" display-name=\"\" arg=\"a1\" boot=\"0\">"));
         QVERIFY(a.contains("<item func-name=\"Calculator\" hide=\"0\"/>"));
 
-        // Reading back reverses the top-level entries of the file once more;
-        // reading twice gives the first file again, byte for byte.
+        // Reading back and writing again gives the same file, byte for byte.
         writeFile(QStringLiteral("tmp/a.xml"), a);
         QTreeWidgetItem second;
         QVERIFY(readMenu(&second, QStringLiteral("tmp/a.xml")));
-        const QByteArray b = writeMenu(&second);
-        writeFile(QStringLiteral("tmp/b.xml"), b);
-        QTreeWidgetItem third;
-        QVERIFY(readMenu(&third, QStringLiteral("tmp/b.xml")));
-        QCOMPARE(writeMenu(&third), a);
-        QStringList linesA = QString::fromUtf8(a).split('\n');
-        QStringList linesB = QString::fromUtf8(b).split('\n');
-        linesA.sort();
-        linesB.sort();
-        QCOMPARE(linesB, linesA);
+        QCOMPARE(writeMenu(&second), a);
     }
 
     void hideAttribute_data()
@@ -307,9 +302,9 @@ private slots:
 
     void folderEntriesAndOrder()
     {
-        // F, A, M at the top level come back as M, A, F; a built-in listed in
-        // two folders ends in the later one; a link named like a built-in gets
-        // a row of its own.
+        // F, A, M at the top level come back in that order; a built-in listed
+        // in two folders ends in the later one; a link named like a built-in
+        // gets a row of its own.
         writeFile(QStringLiteral("tmp/m.xml"),
                   menuXml("<submenu func-name=\"F\" display-name=\"F\" hide=\"0\"><item func-name=\"Clock\" "
                           "hide=\"1\"/></submenu>"
@@ -320,9 +315,9 @@ private slots:
                           "<submenu func-name=\"G\" display-name=\"Gee\" hide=\"0\"/></submenu>"));
         QTreeWidgetItem root;
         QVERIFY(readMenu(&root, QStringLiteral("tmp/m.xml")));
-        QCOMPARE(labels(&root).mid(0, 4), QStringList({"Gee", "M", "A", "F"}));
-        QCOMPARE(root.child(3)->childCount(), 0);
-        QTreeWidgetItem* g = root.child(0);
+        QCOMPARE(labels(&root).mid(0, 4), QStringList({"F", "A", "M", "Gee"}));
+        QCOMPARE(root.child(0)->childCount(), 0);
+        QTreeWidgetItem* g = root.child(3);
         QCOMPARE(labels(g), QStringList({"Clock", "Clock", "Gee"}));
         QCOMPARE(MenuRow::kind(g->child(0)), QString(MenuKind::Item));
         QVERIFY(MenuRow::isChecked(g->child(0)));

@@ -151,6 +151,14 @@ private slots:
         TestMenu menu;
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
         delete menu.row(QStringLiteral("a App"));
+        // A save that fails moves nothing: the menu.xml on disk still names a.
+        QVERIFY(QFile::remove(QStringLiteral("tmp/menu.xml")));
+        QVERIFY(QDir().mkpath(QStringLiteral("tmp/menu.xml")));
+        QVERIFY(!menu.save());
+        QCOMPARE(filesIn(QStringLiteral("tmp/apk")), QStringList({"a.apk", "unlisted.apk"}));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("tmp/apkTmp/a.apk")));
+        QCOMPARE(menu.apkList(), QStringList{QStringLiteral("a.apk")});
+        QVERIFY(QDir(QStringLiteral("tmp/menu.xml")).removeRecursively());
         QVERIFY(menu.save());
         // A file no entry ever listed travels on.
         QCOMPARE(filesIn(QStringLiteral("tmp/apk")), QStringList{QStringLiteral("unlisted.apk")});

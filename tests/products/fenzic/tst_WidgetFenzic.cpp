@@ -99,8 +99,12 @@ private slots:
         QFETCH(int, tab);
         Page p;
         QCheckBox* box = p.config()->box(row);
+        QVERIFY(p.menu()->isSaved());
         box->click();
         QCOMPARE(int(Fenzic::flagConfig), 0xFF & ~mask);
+        // The menu page writes the choice: it has something to save now.
+        QVERIFY(!p.menu()->isSaved());
+        QVERIFY(!p.page.allSaved());
         for (int i = 0; i < 9; ++i)
             QCOMPARE(p.tabs()->isTabEnabled(i), i != tab);
         box->click();
@@ -184,10 +188,24 @@ private slots:
         emit p.layout()->appletChanged(QStringLiteral("Email"), true);
         QVERIFY(MenuRow::isChecked(email));
 
+        // A further application deleted in the menu leaves the layout's catalogue.
+        Fenzic_DropWidget* grid = p.layout()->screenLayout->dropWidget;
+        const int records = grid->catalogue().size();
+        emit menu->addFinished(QStringLiteral("Game"), QStringLiteral("p.game"),
+                               QStringLiteral("p.game.Main"), QSize(1, 1));
+        QCOMPARE(grid->catalogue().size(), records + 1);
+        emit menu->signalDelThirdApp(QStringLiteral("Game"), QStringLiteral("p.game"),
+                                     QStringLiteral("p.game.Main"));
+        QCOMPARE(grid->catalogue().size(), records);
+
         auto* screen = static_cast<Fenzic::Fenzic_ScreenSetting*>(p.page.settings.at(3));
         QSignalSpy count(screen, &Fenzic::Fenzic_ScreenSetting::changeScreenCount);
+        QSignalSpy home(screen, &Fenzic::Fenzic_ScreenSetting::changeHomeScreen);
         emit p.layout()->screenCountConfig(5);
+        emit p.layout()->homeScreenConfig(4);
         QCOMPARE(count.count(), 1);
+        QCOMPARE(home.count(), 1);
+        QCOMPARE(home.at(0).at(0).toInt(), 4);
         QSignalSpy menuType(p.layout(), &Fenzic::Fenzic_LayoutSetting::signalMenuType);
         emit static_cast<Fenzic::Fenzic_OtherSetting*>(p.page.settings.at(7))->signalMenuType(2);
         QCOMPARE(menuType.count(), 1);

@@ -75,10 +75,10 @@ QString ThirdAppStore::store(const QString& sourcePath, QString* error)
         const QString target = apkFolder() + QLatin1Char('/') + name;
         const QString parked = parkFolder() + QLatin1Char('/') + name;
         // A parked file of that name still belongs to an entry that may come back.
-        if (QFileInfo::exists(parked) && !sameContent(parked, sourcePath))
+        if (QFileInfo::exists(parked) && !sameFileContent(parked, sourcePath))
             continue;
         if (QFileInfo::exists(target)) {
-            if (sameContent(target, sourcePath))
+            if (sameFileContent(target, sourcePath))
                 return name;
             continue;
         }
@@ -115,26 +115,4 @@ bool ThirdAppStore::restore(const QString& fileName)
 void ThirdAppStore::removeParked()
 {
     removeDir(parkFolder());
-}
-
-bool ThirdAppStore::sameContent(const QString& a, const QString& b)
-{
-    const QFileInfo ia(a);
-    const QFileInfo ib(b);
-    if (!ia.isFile() || !ib.isFile())
-        return false;
-    if (ia.canonicalFilePath() == ib.canonicalFilePath())
-        return true;
-    if (ia.size() != ib.size())
-        return false;
-    QFile fa(a);
-    QFile fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
-        return false;
-    constexpr qint64 chunk = 64 * 1024;
-    while (!fa.atEnd()) {
-        if (fa.read(chunk) != fb.read(chunk))
-            return false;
-    }
-    return true;
 }

@@ -35,6 +35,4 @@ public:
     static bool restore(const QString& fileName);
     // Discards every parked file.
     static void removeParked();
-
-    static bool sameContent(const QString& a, const QString& b);
 };

@@ -459,7 +459,7 @@ HomeScreenGrid::DropResult HomeScreenGrid::handleDragMove(const QMimeData* mime,
             scaledDockImage(overDock ? QPixmap(m_profile.dockEditPicture) : m_dockSlots.at(i).pixmap));
     }
     DropResult result;
-    if (!mime || !mime->hasFormat(LayoutDragPayload::mimeType()))
+    if (!mime || !mime->hasFormat(LayoutDragPayload::mimeType()) || !isOwnDrag(source))
         return result;
     result.accepted = true;
     result.action = (source && source->parent() == this) ? Qt::MoveAction : proposed;
@@ -471,7 +471,7 @@ HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, con
 {
     DropResult result;
     LayoutDragPayload payload;
-    if (!LayoutDragPayload::fromMimeData(mime, payload))
+    if (!isOwnDrag(source) || !LayoutDragPayload::fromMimeData(mime, payload))
         return result;
     qCDebug(lcProducts) << "drop" << payload.displayText << payload.matchText << "at" << pos;
     const QPoint topLeft = pos - payload.hotSpot;
@@ -552,9 +552,16 @@ void HomeScreenGrid::iconDeletedByUser(HomeScreenIcon*) {}
 
 void HomeScreenGrid::screenAdded(int) {}
 
+bool HomeScreenGrid::isOwnDrag(const QObject* source)
+{
+    // Another program's drag has no source here; a payload in the right
+    // format alone could name anything.
+    return qobject_cast<const PaletteIcon*>(source) || qobject_cast<const HomeScreenIcon*>(source);
+}
+
 void HomeScreenGrid::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!event->mimeData()->hasFormat(LayoutDragPayload::mimeType()))
+    if (!event->mimeData()->hasFormat(LayoutDragPayload::mimeType()) || !isOwnDrag(event->source()))
         return;
     if (event->source() && event->source()->parent() == this) {
         event->setDropAction(Qt::MoveAction);

@@ -92,6 +92,7 @@ public:
 
     // The drop handler, apart from the event so that tests drive it: source
     // is the widget the drag started from (a palette entry or a placed icon).
+    // Drags from anywhere else, another program included, are not taken.
     DropResult handleDrop(const QMimeData* mime, const QPoint& pos, QObject* source, Qt::DropAction proposed);
     // Whether a drag hovering at pos is taken, and with which action; also
     // updates the dock's drag feedback.
@@ -148,6 +149,8 @@ protected:
     QString translated(const char* text) const;
 
 private:
+    // Whether a drag started in this program's palette or on a grid.
+    static bool isOwnDrag(const QObject* source);
     void resetToDefaults();
     void applyMenuType();
     void updateVisibility();

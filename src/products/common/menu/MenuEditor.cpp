@@ -116,6 +116,7 @@ MenuEditor::MenuEditor(const ProductMenuData& menuData, MenuTreeWidget* tree, QW
     connect(m_treeWidget, &QWidget::customContextMenuRequested, this,
             &MenuEditor::customContextMenuRequested_Slot);
     connect(m_treeWidget, &MenuTreeWidget::afterDrop, this, &MenuEditor::updateTreeWidgetSlot);
+    connect(m_treeWidget, &MenuTreeWidget::rowsMoved, this, &MenuEditor::setSaveFlag_Slot);
     connect(m_selectAllCheckBox, &QCheckBox::clicked, this, &MenuEditor::setSaveFlag_Slot);
     connect(m_selectAllCheckBox, &QCheckBox::clicked, this, &MenuEditor::setItemCheckState);
 
@@ -233,6 +234,11 @@ bool MenuEditor::writeFile(const QString& fileName)
     const bool menuOk = writer.writeFile(fileName, m_treeWidget->invisibleRootItem());
     m_apkInUseList = writer.apkInUse();
     m_iconInUseList = writer.iconInUse();
+    // A picture this save shipped goes again once no entry uses it.
+    for (const QString& name : writer.iconCopied()) {
+        if (!m_iconList.contains(name))
+            m_iconList.append(name);
+    }
     if (!settingsOk || !menuOk)
         return false;
     moveUnusedApks();
@@ -453,8 +459,15 @@ void MenuEditor::treeItemChanged(QTreeWidgetItem* item, int)
         if (folder && !MenuRow::isChecked(folder))
             applyLinkedChecks(folder, true);
     } else {
-        for (int i = 0; i < item->childCount(); ++i)
-            applyLinkedChecks(item->child(i), false);
+        // A folder's entries go with it, at any depth, each as if hidden on
+        // its own: the layout takes their icons off the home screens.
+        for (int i = 0; i < item->childCount(); ++i) {
+            QTreeWidgetItem* entry = item->child(i);
+            if (!MenuRow::isChecked(entry))
+                continue;
+            MenuRow::setChecked(entry, false);
+            treeItemChanged(entry, 0);
+        }
     }
     applyLinkedChecks(item, checked);
 }
@@ -812,14 +825,18 @@ void MenuEditor::deleteItem_Slot()
     }
     m_contextItem = nullptr;
     if (kind == MenuKind::Submenu) {
-        // The folder's entries return to the top whole, every column and
-        // their own entries kept; the first one ends lowest.
-        while (row->childCount() > 0) {
-            QTreeWidgetItem* child = row->takeChild(0);
-            m_treeWidget->insertTopLevelItem(0, child);
-        }
+        // The folder's entries return to the top level whole, every column
+        // and their own entries kept, in their order where the folder (or
+        // the top-level folder holding it) stood.
+        QTreeWidgetItem* top = row;
+        while (top->parent())
+            top = top->parent();
+        int at = m_treeWidget->indexOfTopLevelItem(top);
+        while (row->childCount() > 0)
+            m_treeWidget->insertTopLevelItem(at++, row->takeChild(0));
     }
     delete row;
+    m_saved = false;
     showRow(m_treeWidget->topLevelItem(0));
 }
 

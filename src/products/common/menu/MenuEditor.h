@@ -134,7 +134,7 @@ protected:
     QStringList m_apkInUseList;  // APK files the last write named
     QStringList m_iconInUseList; // icon files the last write named
     QStringList m_apkList;       // APK files this editor brought into the package
-    QStringList m_iconList;      // icon files of entries added in this editor
+    QStringList m_iconList;      // icon files entries added in this editor use, or a save shipped
 
 private:
     void rowApplied(QTreeWidgetItem* row) override;

@@ -83,6 +83,7 @@ bool MenuTreeWidget::handleDrop(const QMimeData* mime, const QPoint& pos, QObjec
         row->setSelected(true);
     if (into != invisibleRootItem())
         into->setExpanded(true);
+    emit rowsMoved();
     return true;
 }
 

@@ -20,6 +20,8 @@ public:
 signals:
     // After every drop event, whatever it did.
     void afterDrop();
+    // A drop moved rows: the menu's order or folders changed.
+    void rowsMoved();
 
 protected:
     void dropEvent(QDropEvent* event) override;

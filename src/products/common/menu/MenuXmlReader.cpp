@@ -194,10 +194,15 @@ QTreeWidgetItem* MenuXmlReader::findCatalogueLink(const QString& displayName) co
 QTreeWidgetItem* MenuXmlReader::newRow(QTreeWidgetItem* folder)
 {
     auto* row = new QTreeWidgetItem;
-    if (folder)
+    if (folder) {
         folder->addChild(row);
-    else
-        m_root->insertChild(0, row);
+        return row;
+    }
+    // New top-level rows stand above the catalogue in the file's order, so
+    // that opening and saving a package leaves its order on the phone alone.
+    const int after = m_lastTopRow ? m_root->indexOfChild(m_lastTopRow) : -1;
+    m_root->insertChild(after + 1, row);
+    m_lastTopRow = row;
     return row;
 }
 

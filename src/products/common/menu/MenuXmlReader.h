@@ -7,7 +7,8 @@
 // Rows are found by kind and key, never by their translated label: a built-in
 // entry (item, applet) by its func-name, a catalogue link by its display name.
 // Folders, links, further applications and market links of the file always
-// get rows of their own, so that no entry takes another's place.
+// get rows of their own, so that no entry takes another's place; at the top
+// level they stand above the catalogue's rows, in the file's order.
 
 #include "MenuNames.h"
 
@@ -73,5 +74,6 @@ private:
     QTreeWidgetItem* m_root;
     Hooks* m_hooks;
     QSet<QTreeWidgetItem*> m_catalogueLinks; // catalogue links no file entry claimed yet
+    QTreeWidgetItem* m_lastTopRow = nullptr; // the last top-level row the file added
     bool m_contactsConfigEmpty = false;
 };

@@ -1,5 +1,6 @@
 #include "MenuXmlWriter.h"
 
+#include "FolderOps.h"
 #include "MenuRow.h"
 #include "ProductMenuData.h"
 #include "SafeName.h"
@@ -27,6 +28,7 @@ bool MenuXmlWriter::write(QIODevice* device, const QTreeWidgetItem* root)
 {
     m_apkInUse.clear();
     m_iconInUse.clear();
+    m_iconCopied.clear();
     QXmlStreamWriter xml(device);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
@@ -58,23 +60,44 @@ void MenuXmlWriter::writeOptional(QXmlStreamWriter& xml, const QTreeWidgetItem* 
         xml.writeAttribute(QLatin1String(name), MenuRow::text(row, column));
 }
 
+QString MenuXmlWriter::shipIcon(const QString& path, const QString& name)
+{
+    QDir().mkpath(m_iconFolder);
+    // Another picture may already carry the name: an entry's old icon, or
+    // another entry's. The chosen picture then ships under a free name.
+    const QFileInfo info(name);
+    for (int n = 1;; ++n) {
+        QString candidate = name;
+        if (n > 1) {
+            candidate = info.completeBaseName() + QLatin1Char('_') + QString::number(n);
+            if (!info.suffix().isEmpty())
+                candidate += QLatin1Char('.') + info.suffix();
+        }
+        const QString target = m_iconFolder + QLatin1Char('/') + candidate;
+        if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink()) {
+            if (!QFile::copy(path, target))
+                return name; // an unreadable source keeps the name it had
+            m_iconCopied.append(candidate);
+            return candidate;
+        }
+        if (sameFileContent(target, path))
+            return candidate;
+    }
+}
+
 void MenuXmlWriter::writeIcon(QXmlStreamWriter& xml, const QTreeWidgetItem* row)
 {
     if (!MenuRow::isSet(row, IconColumn))
         return;
     const QString path = MenuRow::text(row, IconColumn);
-    const QString name = path.section(QLatin1Char('/'), -1);
+    QString name = path.section(QLatin1Char('/'), -1);
     if (!isSafeFileName(name))
         return;
-    if (!m_iconFolder.isEmpty()) {
-        // A file of that name already there stays: it is usually this very icon.
-        QDir().mkpath(m_iconFolder);
-        QFile::copy(path, m_iconFolder + QLatin1Char('/') + name);
-    }
+    if (!m_iconFolder.isEmpty())
+        name = shipIcon(path, name);
     xml.writeAttribute(QStringLiteral("icon"), QStringLiteral("icon/") + name);
-    const QString fileName = QFileInfo(path).fileName();
-    if (!m_iconInUse.contains(fileName))
-        m_iconInUse.append(fileName);
+    if (!m_iconInUse.contains(name))
+        m_iconInUse.append(name);
 }
 
 bool MenuXmlWriter::needsAppletElement(const QTreeWidgetItem* row) const

@@ -1,8 +1,9 @@
 #pragma once
 // Writes a launcher menu tree as menu.xml: one element per row in tree order,
 // folders nested, with the attributes of the product's menu format. Copies
-// every icon a row uses into the working tree's icon folder and records which
-// APK and icon files the written rows use, for the editor's housekeeping.
+// every icon a row uses into the working tree's icon folder (under a name of
+// its own when another picture has its name) and records which APK and icon
+// files the written rows use, for the editor's housekeeping.
 
 #include <QStringList>
 
@@ -30,11 +31,16 @@ public:
     QStringList apkInUse() const { return m_apkInUse; }
     // File names of the icons the written rows use.
     QStringList iconInUse() const { return m_iconInUse; }
+    // File names this write put into the icon folder.
+    QStringList iconCopied() const { return m_iconCopied; }
 
     void writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* row);
     void writeApplet(QXmlStreamWriter& xml, const QTreeWidgetItem* row);
 
 private:
+    // Copies the picture at path into the icon folder under name or, when
+    // another picture has that name, under a free one; returns the name used.
+    QString shipIcon(const QString& path, const QString& name);
     void writeIcon(QXmlStreamWriter& xml, const QTreeWidgetItem* row);
     void writeOptional(QXmlStreamWriter& xml, const QTreeWidgetItem* row, const char* name, int column);
     // What an item and the applet element written ahead of it share: the
@@ -48,4 +54,5 @@ private:
     QString m_iconFolder;
     QStringList m_apkInUse;
     QStringList m_iconInUse;
+    QStringList m_iconCopied;
 };

@@ -134,6 +134,24 @@ private slots:
         QVERIFY(!QFile::exists(mark));
     }
 
+    // An APK's other entries never reach the disk: the real archiver, with a
+    // note of every file each extraction left in its target folder.
+    void onlyTheManifestIsUnpacked()
+    {
+        const QString wrapper = QDir::current().absoluteFilePath(QStringLiteral("noting7z.sh"));
+        const QString mark = wrapper + QStringLiteral(".unpacked");
+        writeFile(wrapper,
+                  "#!/bin/sh\n'" + QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("7z"))) +
+                      "' \"$@\" || exit $?\n"
+                      "if [ \"$1\" = x ]; then (cd \"${3#-o}\" && find . -type f) >> \"$0.unpacked\"; fi\n");
+        QFile::setPermissions(wrapper, QFile::permissions(wrapper) | QFileDevice::ExeOwner);
+        setArchiverProgram(wrapper);
+        const ApkProbe r = ApkProbe::inspect(fixture("apk_bare_name.apk"));
+        setArchiverProgram(QString());
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(readFile(mark), QByteArray("./AndroidManifest.xml\n"));
+    }
+
     // Only the manifest comes out, and not beside the APK: the folder holding
     // it stays as it was.
     void nothingIsUnpackedBesideTheApk()

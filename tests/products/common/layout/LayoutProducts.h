@@ -25,6 +25,7 @@
 #include "Fenzic_ScrollWidget.h"
 
 #include "LayoutDragPayload.h"
+#include "PaletteIcon.h"
 #include "ScriptedPrompt.h"
 
 #include <QDir>
@@ -190,12 +191,22 @@ inline std::unique_ptr<QMimeData> payloadOf(const QString& name, const QPixmap& 
     return std::unique_ptr<QMimeData>(payload.toMimeData());
 }
 
-// Drops a catalogue name, with the picture the palette drags for it, as a copy.
+// A palette entry of name: what a drag from this program's palette starts from.
+inline std::unique_ptr<PaletteIcon> paletteEntry(const LayoutProfile& p, const QString& name,
+                                                 const QPixmap& pixmap)
+{
+    return std::make_unique<PaletteIcon>(p.paletteEntry, pixmap, name, name, nullptr);
+}
+
+// Drops a catalogue name, with the picture the palette drags for it, as a
+// copy; from a palette entry of that name unless source is given.
 inline HomeScreenGrid::DropResult dropName(HomeScreenGrid& grid, const QString& name, const QPoint& pos,
                                            QObject* source = nullptr, const QPoint& hotSpot = QPoint())
 {
-    const auto mime = payloadOf(name, dragPicture(grid.profile(), name), hotSpot);
-    return grid.handleDrop(mime.get(), pos, source, Qt::CopyAction);
+    const QPixmap picture = dragPicture(grid.profile(), name);
+    const auto mime = payloadOf(name, picture, hotSpot);
+    const auto entry = paletteEntry(grid.profile(), name, picture);
+    return grid.handleDrop(mime.get(), pos, source ? source : entry.get(), Qt::CopyAction);
 }
 
 inline QImage labelImage(QLabel* label)

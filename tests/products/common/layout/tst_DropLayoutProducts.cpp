@@ -584,6 +584,47 @@ private slots:
         QVERIFY(!grid->handleDrop(&other, grid->cellPoints().first(), nullptr, Qt::CopyAction).accepted);
     }
 
+    // Only a drag that starts in this program's palette or on a grid is
+    // taken: another program can put the payload's format on its drag, but
+    // its drag has no source here.
+    void dropsFromElsewhereAreRefused_data()
+    {
+        addProductColumn();
+        QTest::addColumn<QString>("from");
+        for (const LayoutProduct& p : layoutProducts()) {
+            for (const char* from : {"another program", "another widget", "palette", "placed icon"})
+                QTest::addRow("%s %s", qPrintable(p.name), from) << p.name << QString::fromLatin1(from);
+        }
+    }
+    void dropsFromElsewhereAreRefused()
+    {
+        QFETCH(QString, product);
+        QFETCH(QString, from);
+        const LayoutProduct& described = layoutProduct(product);
+        const auto grid = described.newGrid();
+        const LayoutProfile& p = grid->profile();
+        const QString name = QStringLiteral("Gallery");
+        const QPixmap picture = dragPicture(p, name);
+        const auto entry = paletteEntry(p, name, picture);
+        QLabel widget;
+        const auto placed = described.newPlacedIcon(name, name, QStringLiteral("item"), picture);
+        QObject* source = nullptr;
+        if (from == QLatin1String("another widget"))
+            source = &widget;
+        else if (from == QLatin1String("palette"))
+            source = entry.get();
+        else if (from == QLatin1String("placed icon"))
+            source = placed.get();
+        const bool own = source && source != &widget;
+        const auto mime = payloadOf(name, picture);
+        QCOMPARE(grid->handleDragMove(mime.get(), cellAt(p, 1, 1), source, Qt::CopyAction).accepted, own);
+        QSignalSpy applet(grid.get(), &HomeScreenGrid::appletChanged);
+        QCOMPARE(grid->handleDrop(mime.get(), cellAt(p, 1, 1), source, Qt::CopyAction).accepted, own);
+        QCOMPARE(grid->icons().size(), own ? 1 : 0);
+        QCOMPARE(applet.count(), own ? 1 : 0);
+        QCOMPARE(grid->isSaved(), !own);
+    }
+
     void uncheckedEntryAsksFirst_data()
     {
         addProductColumn();
@@ -874,15 +915,17 @@ private slots:
             }
             QCOMPARE(labelImage(grid->homeLabel()), dockImage(p.homePicture));
         };
-        const auto mime = payloadOf(QStringLiteral("Gallery"), dragPicture(p, QStringLiteral("Gallery")));
-        const auto result = grid->handleDragMove(mime.get(), QPoint(200, y), nullptr, Qt::CopyAction);
+        const QPixmap gallery = dragPicture(p, QStringLiteral("Gallery"));
+        const auto mime = payloadOf(QStringLiteral("Gallery"), gallery);
+        const auto entry = paletteEntry(p, QStringLiteral("Gallery"), gallery);
+        const auto result = grid->handleDragMove(mime.get(), QPoint(200, y), entry.get(), Qt::CopyAction);
         QVERIFY(result.accepted);
         QCOMPARE(result.action, Qt::CopyAction);
         showsFeedback();
         // Without the payload format the drag is not taken, but the feedback still shows.
         QMimeData other;
         other.setText(QStringLiteral("x"));
-        QVERIFY(!grid->handleDragMove(&other, QPoint(200, y), nullptr, Qt::CopyAction).accepted);
+        QVERIFY(!grid->handleDragMove(&other, QPoint(200, y), entry.get(), Qt::CopyAction).accepted);
         showsFeedback();
     }
 
@@ -979,7 +1022,8 @@ private slots:
         for (int screen : {1, 3}) {
             grid->singleScreenSelected(screen);
             const auto mime = payloadOf(QStringLiteral("Tetris"), imported);
-            QVERIFY(grid->handleDrop(mime.get(), cellAt(p, 0, 0), nullptr, Qt::CopyAction).accepted);
+            const auto entry = paletteEntry(p, QStringLiteral("Tetris"), imported);
+            QVERIFY(grid->handleDrop(mime.get(), cellAt(p, 0, 0), entry.get(), Qt::CopyAction).accepted);
         }
         writeLayout(*grid);
         QVERIFY(readFile(QStringLiteral("tmp/layout_config.xml"))

@@ -38,7 +38,8 @@ struct Page
     bool drop(const QString& name, const QPoint& pos, const QPixmap& picture) const
     {
         const auto mime = payloadOf(name, picture);
-        return grid()->handleDrop(mime.get(), pos, nullptr, Qt::CopyAction).accepted;
+        const auto entry = paletteEntry(profile(), name, picture);
+        return grid()->handleDrop(mime.get(), pos, entry.get(), Qt::CopyAction).accepted;
     }
     bool drop(const QString& name, const QPoint& pos) const
     {

@@ -24,11 +24,14 @@
 #include "MenuXmlReader.h"
 #include "MenuXmlWriter.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDomDocument>
+#include <QMimeData>
 #include <QSignalSpy>
 
 namespace {
@@ -70,9 +73,35 @@ class ProductMenu : public MenuEditor
 public:
     explicit ProductMenu(const ProductMenuData& d) : MenuEditor(d, new MenuTreeWidget) {}
 
+    // Reads a menu.xml of that content, then shows the editor.
+    bool readShown(const QByteArray& xml)
+    {
+        ::writeFile(QStringLiteral("tmp/menu.xml"), xml);
+        if (!readFile(QStringLiteral("tmp/menu.xml")))
+            return false;
+        resize(800, 480);
+        show();
+        QApplication::processEvents();
+        return true;
+    }
+    // The user deletes row through its context menu.
+    void deleteRow(QTreeWidgetItem* row)
+    {
+        treeWidget()->scrollToItem(row);
+        customContextMenuRequested_Slot(treeWidget()->visualItemRect(row).center());
+        deleteItem_Slot();
+    }
+    // The user picks a picture for row through the icon's browse button.
+    void browseIcon(QTreeWidgetItem* row)
+    {
+        treeWidget()->setCurrentItem(row);
+        openIconFile_Slot();
+    }
+
 protected:
     void addThirdParty_Slot() override {}
     bool askNewFolder(QString*, QString*) override { return false; }
+    void showContextMenu(QMenu*) override {}
 };
 
 void buildCatalogue(const ProductMenuData& d, QTreeWidgetItem* root)
@@ -624,6 +653,166 @@ private slots:
             QVERIFY(QDir().mkpath(blocked));
         QCOMPARE(menu.writeFile(QStringLiteral("tmp/menu.xml")), saved);
         QCOMPARE(menu.isSaved(), saved);
+    }
+
+    void orderSurvivesOpenSaveCycles_data()
+    {
+        productColumn();
+        rowPerProduct();
+    }
+    void orderSurvivesOpenSaveCycles()
+    {
+        // The package's own entries, built-in ones between them; every
+        // open and save must hand the phone the same order.
+        QFETCH(QString, productName);
+        const Product& p = product(productName);
+        writeFile(QStringLiteral("tmp/menu.xml"),
+                  "<menu><link display-name=\"L1\" hide=\"0\"><link-url>u1</link-url></link>"
+                  "<item func-name=\"Browser\" hide=\"0\"/>"
+                  "<submenu func-name=\"F1\" display-name=\"F1\" hide=\"0\">"
+                  "<link display-name=\"In1\" hide=\"0\"/><link display-name=\"In2\" hide=\"0\"/></submenu>"
+                  "<thirdApp func-name=\"t1\" display-name=\"T1\" hide=\"0\"/>"
+                  "<marketApp display-name=\"M1\" hide=\"0\"><link-url>market://m</link-url></marketApp>"
+                  "<link display-name=\"L2\" hide=\"0\"/>"
+                  "<submenu func-name=\"F2\" display-name=\"F2\" hide=\"0\"/></menu>");
+        const QStringList own = split("L1|F1|T1|M1|L2|F2");
+        QByteArray previous;
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            resetModule(p);
+            ProductMenu menu(p.data());
+            QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
+            QStringList top;
+            for (int i = 0; i < own.size(); ++i)
+                top << menu.treeWidget()->topLevelItem(i)->text(LabelColumn);
+            QCOMPARE(top, own);
+            QTreeWidgetItem* f1 = menu.treeWidget()->topLevelItem(1);
+            QCOMPARE(f1->childCount(), 2);
+            QCOMPARE(f1->child(0)->text(LabelColumn), QStringLiteral("In1"));
+            QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
+            const QByteArray now = readFile(QStringLiteral("tmp/menu.xml"));
+            if (cycle > 0)
+                QCOMPARE(now, previous);
+            previous = now;
+        }
+    }
+
+    void structureEditsAreEdits_data()
+    {
+        productColumn();
+        QTest::addColumn<QString>("edit");
+        for (const Product& p : kProducts) {
+            const QByteArray n(p.name);
+            for (const char* edit : {"delete link", "delete folder", "drag"})
+                QTest::newRow((n + ' ' + edit).constData()) << p.name << edit;
+        }
+    }
+    void structureEditsAreEdits()
+    {
+        // The current row stays the first one, so the panel does not change.
+        QFETCH(QString, productName);
+        QFETCH(QString, edit);
+        ProductMenu menu(product(productName).data());
+        QVERIFY(menu.readShown(
+            "<menu><link display-name=\"L1\" hide=\"0\"/><link display-name=\"L2\" hide=\"0\"/>"
+            "<submenu func-name=\"F\" display-name=\"F\" hide=\"0\">"
+            "<link display-name=\"In\" hide=\"0\"/></submenu></menu>"));
+        MenuTreeWidget* tree = menu.treeWidget();
+        QTreeWidgetItem* root = tree->invisibleRootItem();
+        QVERIFY(menu.isSaved());
+        if (edit == QLatin1String("delete link")) {
+            menu.deleteRow(rowOf(root, QStringLiteral("L2")));
+            QVERIFY(!rowOf(root, QStringLiteral("L2")));
+        } else if (edit == QLatin1String("delete folder")) {
+            menu.deleteRow(rowOf(root, QStringLiteral("F")));
+            QVERIFY(!rowOf(root, QStringLiteral("F")));
+        } else {
+            QTreeWidgetItem* browser = rowOf(root, QStringLiteral("Browser"));
+            QTreeWidgetItem* downloads = rowOf(root, QStringLiteral("Downloads"));
+            tree->clearSelection();
+            downloads->setSelected(true);
+            std::unique_ptr<QMimeData> mime(
+                tree->model()->mimeData(tree->selectionModel()->selectedIndexes()));
+            tree->scrollToItem(browser);
+            const QRect r = tree->visualItemRect(browser);
+            QVERIFY(tree->handleDrop(mime.get(), QPoint(r.center().x(), r.top() + 1), tree));
+            QCOMPARE(tree->indexOfTopLevelItem(downloads) + 1, tree->indexOfTopLevelItem(browser));
+        }
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
+        QVERIFY(!menu.isSaved());
+    }
+
+    void sameNamedIconShipsTheChosenPicture_data()
+    {
+        productColumn();
+        rowPerProduct();
+    }
+    void sameNamedIconShipsTheChosenPicture()
+    {
+        // Two entries of a package share the picture icon/x.png; one of
+        // them gets another picture that is also called x.png.
+        QFETCH(QString, productName);
+        writeFile(QStringLiteral("tmp/icon/x.png"), "old picture");
+        writeFile(QStringLiteral("outside/x.png"), "new picture");
+        ProductMenu menu(product(productName).data());
+        QVERIFY(menu.readShown("<menu><link display-name=\"A\" hide=\"0\" icon=\"icon/x.png\"/>"
+                               "<link display-name=\"B\" hide=\"0\" icon=\"icon/x.png\"/></menu>"));
+        QTreeWidgetItem* root = menu.treeWidget()->invisibleRootItem();
+        m_prompt.fileNames.enqueue(QDir().absoluteFilePath(QStringLiteral("outside/x.png")));
+        menu.browseIcon(rowOf(root, QStringLiteral("A")));
+
+        auto shipped = [](const QString& display) {
+            QDomDocument doc;
+            doc.setContent(readFile(QStringLiteral("tmp/menu.xml")));
+            for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull();
+                 e = e.nextSiblingElement()) {
+                if (e.attribute(QStringLiteral("display-name")) == display)
+                    return readFile(QStringLiteral("tmp/") + e.attribute(QStringLiteral("icon")));
+            }
+            return QByteArray();
+        };
+        // Saved twice: the second save finds its own copy and makes no other.
+        for (int save = 0; save < 2; ++save) {
+            QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
+            QCOMPARE(shipped(QStringLiteral("A")), QByteArray("new picture"));
+            QCOMPARE(shipped(QStringLiteral("B")), QByteArray("old picture"));
+            QCOMPARE(QDir(QStringLiteral("tmp/icon")).entryList(QDir::Files).size(), 2);
+        }
+        // Once no entry uses the copy, a save drops it.
+        menu.deleteRow(rowOf(root, QStringLiteral("A")));
+        QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
+        QCOMPARE(QDir(QStringLiteral("tmp/icon")).entryList(QDir::Files), QStringList({"x.png"}));
+    }
+
+    void settingsFileIsTheOneTheSettingsEntryNames_data()
+    {
+        productColumn();
+        QTest::addColumn<QString>("named"); // the Settings entry's config-file
+        QTest::addColumn<QString>("written");
+        for (const Product& p : kProducts) {
+            QTest::addRow("%s own name", p.name) << p.name << "my_settings.xml"
+                                                 << "my_settings.xml";
+            QTest::addRow("%s outside the tree", p.name) << p.name << "../s.xml"
+                                                         << "settings_config.xml";
+        }
+    }
+    void settingsFileIsTheOneTheSettingsEntryNames()
+    {
+        // Both files must agree, or the phone reads a stale settings file.
+        QFETCH(QString, productName);
+        QFETCH(QString, named);
+        QFETCH(QString, written);
+        writeFile(QStringLiteral("tmp/menu.xml"),
+                  "<menu><item func-name=\"Settings\" hide=\"0\"><config-file>" + named.toUtf8() +
+                      "</config-file></item></menu>");
+        ProductMenu menu(product(productName).data());
+        QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
+        QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
+        QVERIFY(readFile(QStringLiteral("tmp/menu.xml"))
+                    .contains("<config-file>" + written.toUtf8() + "</config-file>"));
+        QVERIFY(readFile(QStringLiteral("tmp/") + written).startsWith("<?xml"));
+        const QStringList settingsFiles =
+            QDir(QStringLiteral("tmp")).entryList({QStringLiteral("*settings*.xml")}, QDir::Files);
+        QCOMPARE(settingsFiles, QStringList{written});
     }
 
     void bootChoices_data()

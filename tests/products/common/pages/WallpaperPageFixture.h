@@ -7,6 +7,7 @@
 
 #include "AppGlobals.h"
 #include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
 #include "WallpaperPage.h"
 
 #include <QApplication>
@@ -28,18 +29,31 @@ protected:
     std::unique_ptr<WallpaperSetting> m_setting;
     WallpaperPage* m_page = nullptr;
 
-    // The page of the current test row's product.
+    // The page of the current test row's product, with the default pictures
+    // the program ships in its config/.
     void open()
     {
         QFETCH(ProfiledPageProduct, product);
         m_product = product;
+        QVERIFY(installShippedConfig(QStringLiteral("*_default*")));
         QDir(tmpDir).removeRecursively();
         QDir(QStringLiteral("pics")).removeRecursively();
         QVERIFY(QDir().mkpath(QStringLiteral("pics")));
+        openPage();
+    }
+    void openPage()
+    {
         m_prompt = std::make_unique<ScriptedPrompt>();
-        m_setting.reset(product.wallpaper(path()));
+        m_setting.reset(m_product.wallpaper(path()));
         m_page = m_setting->widget()->findChild<WallpaperPage*>();
         QVERIFY(m_page);
+    }
+    // Where the program takes a default picture from.
+    QString configPicture(const QString& name) const
+    {
+        const QString product =
+            QString::fromLatin1(m_product.wallpaperEditor).section(QLatin1Char('_'), 0, 0);
+        return QStringLiteral("config/") + product + QLatin1Char('_') + name;
     }
     void close()
     {

@@ -362,6 +362,76 @@ private slots:
         QCOMPARE(saved("folderRealName"), named.toUtf8());
     }
 
+    // A path typed into the field is taken like a browsed folder, after the
+    // same checks, or refused with a message and nothing written.
+    void typedPathIsCopiedOrRefused_data()
+    {
+        addProductRows<QString>("typed", {{"a folder of this machine", QStringLiteral("user/pics")},
+                                          {"no such folder", QStringLiteral("user/none")},
+                                          {"the working tree", tmpDir},
+                                          {"inside the working tree", tmpDir + QStringLiteral("/icon")},
+                                          {"over the limit", QStringLiteral("user/big")}});
+    }
+    void typedPathIsCopiedOrRefused()
+    {
+        QFETCH(QString, typed);
+        writeFile(QStringLiteral("user/pics/a.png"), "a");
+        makeFile(QStringLiteral("user/big/b.jpg"), m_product.folderLimit + 1);
+        makeFile(tmpDir + QStringLiteral("/icon/i.png"), 10);
+        const QString typedPath = QDir(typed).absolutePath();
+        QTest::keyClicks(local(), typedPath);
+        QVERIFY(!m_setting->isSaved());
+        const bool taken = typed == QLatin1String("user/pics");
+        QCOMPARE(m_setting->saveResult(), taken);
+        QCOMPARE(m_setting->isSaved(), taken);
+        if (taken) {
+            QVERIFY(m_prompt->shown.isEmpty());
+            QCOMPARE(saved("folder"), m_product.pictureFolder.toUtf8());
+            QCOMPARE(saved("folderRealName"), typedPath.toUtf8());
+            QCOMPARE(readFile(copy() + QStringLiteral("/a.png")), QByteArray("a"));
+            return;
+        }
+        const QString message = typed == QLatin1String("user/big")
+                                    ? QStringLiteral("Error : User-defined Folder size limit is 5M!")
+                                    : QStringLiteral("The folder \"%1\" cannot be used for the pictures. "
+                                                     "Please choose a folder with Browse.")
+                                          .arg(typedPath);
+        QCOMPARE(m_prompt->texts(QStringLiteral("question")), QStringList{message});
+        QVERIFY(!QFileInfo::exists(path()));
+        QVERIFY(!QFileInfo::exists(copy()));
+    }
+
+    // An emptied field writes no folder and takes the pictures out, whether
+    // they came from a browsed folder or with an opened package.
+    void emptiedFieldDropsThePictures_data()
+    {
+        addProductRows<bool>("fromPackage", {{"browsed", false}, {"from a package", true}});
+    }
+    void emptiedFieldDropsThePictures()
+    {
+        QFETCH(bool, fromPackage);
+        if (fromPackage) {
+            makeFile(copy() + QStringLiteral("/carried.jpg"), 10);
+            writeFile(path(), "<screensaver><type>3</type><folder>" + m_product.pictureFolder.toUtf8() +
+                                  "</folder><folderRealName>D:/pictures</folderRealName></screensaver>");
+            m_setting->readFormerConfigFile();
+        } else {
+            writeFile(QStringLiteral("user/pics/a.png"), "a");
+            browse(QDir(QStringLiteral("user/pics")).absolutePath());
+            QVERIFY(m_setting->saveResult());
+        }
+        QVERIFY(QFileInfo::exists(copy()));
+        local()->selectAll();
+        QTest::keyClick(local(), Qt::Key_Delete);
+        QVERIFY(local()->text().isEmpty());
+        QVERIFY(!m_setting->isSaved());
+        QVERIFY(m_setting->saveResult());
+        QCOMPARE(saved("folder"), QByteArray());
+        QCOMPARE(saved("folderRealName"), QByteArray());
+        QVERIFY(!QFileInfo::exists(copy()));
+        QVERIFY(m_setting->isSaved());
+    }
+
     void bareNameIsWrittenAndNothingCopied_data() { addProductRows(); }
     void bareNameIsWrittenAndNothingCopied()
     {

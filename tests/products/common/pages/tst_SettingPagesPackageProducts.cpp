@@ -5,6 +5,7 @@
 #include "PageProducts.h"
 #include "PhonebookPage.h"
 #include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
 #include "TaskBarPage.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -176,6 +177,7 @@ private slots:
         QFETCH_GLOBAL(PageProductRow, productRow);
         m_product = productRow;
         QVERIFY(clearWorkingDirectory());
+        QVERIFY(installShippedConfig(QStringLiteral("*_default*")));
     }
     void cleanup()
     {

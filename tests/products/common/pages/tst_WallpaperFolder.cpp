@@ -37,13 +37,16 @@ private slots:
         QCOMPARE(readFile(QStringLiteral("wp/default3.png")), QByteArray("source3"));
     }
 
-    void defaultsFromResourcesAreWritable()
+    // An installed picture may be read-only; its copy in the package is not.
+    void copiesOfReadOnlyDefaultsAreWritable()
     {
-        QList<WallpaperDefault> fromResource{
-            {QStringLiteral(":/wallpaper/Fenzic_default1.png"), QStringLiteral("r.png")}};
-        WallpaperFolder::addMissingDefaults(QStringLiteral("wp"), fromResource);
-        QVERIFY(QFile::exists(QStringLiteral("wp/r.png")));
-        QVERIFY(QFileInfo(QStringLiteral("wp/r.png")).isWritable());
+        writeFile(QStringLiteral("config/Fenzic_default1.png"), "installed");
+        QVERIFY(QFile::setPermissions(QStringLiteral("config/Fenzic_default1.png"), QFile::ReadOwner));
+        QList<WallpaperDefault> installed{
+            {QStringLiteral("./config/Fenzic_default1.png"), QStringLiteral("r.png")}};
+        WallpaperFolder::addMissingDefaults(QStringLiteral("wp"), installed);
+        QCOMPARE(readFile(QStringLiteral("wp/r.png")), QByteArray("installed"));
+        QVERIFY(QFile::permissions(QStringLiteral("wp/r.png")) & QFile::WriteOwner);
     }
 
     void listsDefaultsThenOthersByNameIgnoringCase()

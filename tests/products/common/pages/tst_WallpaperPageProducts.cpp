@@ -42,6 +42,20 @@ private slots:
                             "</screen-display>\n"));
     }
 
+    // The defaults come from ./config, so an administrator's own picture
+    // there is what a new package carries.
+    void defaultsAreTakenFromConfig_data() { addProductRows(); }
+    void defaultsAreTakenFromConfig()
+    {
+        close();
+        QDir(tmpDir).removeRecursively();
+        const QString first = m_product.wallpapers.first();
+        makePicture(configPicture(first), QSize(40, 30));
+        openPage();
+        QCOMPARE(readFile(inFolder(first)), readFile(configPicture(first)));
+        QCOMPARE(QImage(inFolder(first)).size(), QSize(40, 30));
+    }
+
     void pagesToTheLastGroupAndBack_data() { addProductRows(); }
     void pagesToTheLastGroupAndBack()
     {

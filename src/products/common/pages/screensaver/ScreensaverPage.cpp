@@ -1,8 +1,10 @@
 #include "ScreensaverPage.h"
 
 #include "AppGlobals.h"
+#include "FolderOps.h"
 #include "Log.h"
 #include "PageText.h"
+#include "SafeName.h"
 #include "ScreensaverConfigFile.h"
 #include "ScreensaverFolder.h"
 #include "UserPrompt.h"
@@ -10,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,17 +180,40 @@ void ScreensaverPage::showFolderSizeError()
                                      QMessageBox::Warning);
 }
 
+bool ScreensaverPage::usableTypedFolder(const QString& path)
+{
+    // A typed folder goes through what Browse checks; never the working
+    // tree itself or a part of it.
+    const QFileInfo folder(path);
+    const bool tree = folder.canonicalFilePath() == QFileInfo(tmpDir).canonicalFilePath() ||
+                      isInsideFolder(path, tmpDir) || isInsideFolder(tmpDir, path);
+    if (!folder.isDir() || tree) {
+        UserPrompt::instance()->question(
+            nullptr, QString(),
+            tr_("The folder \"%1\" cannot be used for the pictures. Please choose a folder with Browse.")
+                .arg(path),
+            QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr_("Ok")}}, QMessageBox::Warning);
+        return false;
+    }
+    return true;
+}
+
 bool ScreensaverPage::writeConfigFile(const QString& fileName)
 {
     const QString text = localPicturesLineEdit->text();
-    const bool copyChosen = !m_chosenFolder.isEmpty() && text == m_chosenFolder;
     const bool isPath = text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
+    // What a package named is shown only: its pictures are already in it.
+    const QString packageName = folderRealNames.value(m_profile.folderName);
+    const bool fromPackage = isPath && text != m_chosenFolder && text == packageName;
+    const bool copy = isPath && !fromPackage;
+    if (copy && text != m_chosenFolder && !usableTypedFolder(text))
+        return false;
 
     ScreensaverConfig config;
     config.type = valueAt(m_profile.sources, screensaverComboBox->currentIndex());
     config.time = valueAt(m_profile.timeouts, timeoutComboBox->currentIndex());
     config.lcdoff = valueAt(m_profile.lcdOffTimes, lcdOffComboBox->currentIndex());
-    if (copyChosen) {
+    if (copy) {
         // The folder may have grown since it was chosen.
         if (ScreensaverFolder::size(text, m_profile.folderLimit) > m_profile.folderLimit) {
             showFolderSizeError();
@@ -195,13 +221,16 @@ bool ScreensaverPage::writeConfigFile(const QString& fileName)
         }
         config.folder = m_profile.folderName;
         config.folderRealName = text;
-    } else if (isPath && !folderName.isEmpty()) {
-        // A path read from a package: its pictures are already in the package.
+    } else if (fromPackage) {
         config.folder = folderName;
-        config.folderRealName = folderRealNames.value(m_profile.folderName);
+        config.folderRealName = packageName;
+    } else if (text.isEmpty()) {
+        // No folder: the package keeps no pictures either.
+        config.folder = QStringLiteral("");
+        config.folderRealName = QStringLiteral("");
     } else {
         config.folder = text;
-        config.folderRealName = folderRealNames.value(m_profile.folderName);
+        config.folderRealName = packageName;
     }
     config.interval = valueAt(m_profile.intervals, intervalComboBox->currentIndex());
     config.forceOrientation = landscapeCheckBox->isChecked() ? QStringLiteral("0") : QStringLiteral("-1");
@@ -209,14 +238,21 @@ bool ScreensaverPage::writeConfigFile(const QString& fileName)
 
     if (!ScreensaverConfigFile::write(fileName, config))
         return false;
-    if (copyChosen) {
+    if (copy) {
         if (!ScreensaverFolder::replaceCopy(text, copyPath())) {
             qCWarning(lcProducts) << "cannot copy the picture folder" << text << "into the package";
             return false;
         }
+        m_chosenFolder = text;
         folderName = m_profile.folderName;
         folderRealNames.clear();
         folderRealNames.insert(m_profile.folderName, text);
+    } else if (text.isEmpty()) {
+        if (!removeDir(copyPath()))
+            return false;
+        m_chosenFolder.clear();
+        folderName.clear();
+        folderRealNames.clear();
     }
     saveFlag = true;
     return true;

@@ -3,9 +3,10 @@
 // interval, orientation, and the user's picture folder that the package
 // carries under a fixed name. Owns screensaver_config.xml.
 //
-// Only a folder chosen with "Browse" in this run is ever copied into the
-// package; a path read from an opened package is shown, never copied from, so
-// a crafted package cannot pull a folder of this machine into a package.
+// Only a folder chosen with "Browse" or typed in this run is ever copied into
+// the package; a path read from an opened package is shown, never copied
+// from, so a crafted package cannot pull a folder of this machine into a
+// package. An emptied field takes the pictures out of the package.
 
 #include "ScreensaverProfile.h"
 
@@ -56,6 +57,9 @@ private:
     static int indexOfValue(const QList<ScreensaverChoice>& choices, const QString& value);
     static QString valueAt(const QList<ScreensaverChoice>& choices, int index);
     QString copyPath() const;
+    // Whether a path typed into the folder field can be copied like a
+    // browsed folder; says why not when it cannot.
+    bool usableTypedFolder(const QString& path);
 
     ScreensaverProfile m_profile;
     const char* m_context;
@@ -79,7 +83,7 @@ private:
     QString folderName;
     // That folder's name to where it came from; display text only.
     QMap<QString, QString> folderRealNames;
-    // The folder chosen with Browse in this run, the only one ever copied.
+    // The folder chosen with Browse (or typed) and copied in this run.
     QString m_chosenFolder;
     bool saveFlag = true;
 };

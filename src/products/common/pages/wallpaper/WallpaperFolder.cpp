@@ -1,5 +1,7 @@
 #include "WallpaperFolder.h"
 
+#include "Log.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,10 +12,12 @@ void WallpaperFolder::addMissingDefaults(const QString& folder, const QList<Wall
         const QString target = folder + QLatin1Char('/') + d.name;
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
             continue;
-        // A copy out of the compiled-in resources would otherwise be read-only.
+        // A copy of an installed, read-only picture would otherwise be read-only.
         if (QFile::copy(d.source, target))
             QFile::setPermissions(target,
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        else
+            qCWarning(lcProducts) << "default wallpaper missing:" << d.source;
     }
 }
 
