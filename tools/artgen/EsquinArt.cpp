@@ -1,7 +1,9 @@
-// Esquin: discs in the menu, applets as boards of their catalogue cells,
-// translucent tiled panels while dragged, round badges and landscapes in the
-// settings.
+// Esquin: glyphs on discs in the menu, applets as boards of their catalogue
+// cells, translucent tiled panels while dragged, its own home screen, round
+// badges and landscapes in the settings.
 #include "ProductArt.h"
+
+#include "EsquinLayoutProfile.h"
 
 namespace art {
 
@@ -43,11 +45,16 @@ ProductArt esquinArt()
                                   0.08});
     return {
         QStringLiteral("Esquin"),
-        {roundel,
+        {glyphDisc,
          cellBoard,
          nullptr,
          {"Contacts", "Advance", "Layout", "Screen", "Taskbar", "ScreenSaver", "Language"}},
-        {{}, tiledPanel, {std::begin(kDrags), std::end(kDrags)}, parcelDisc},
+        {{},
+         tiledPanel,
+         {std::begin(kDrags), std::end(kDrags)},
+         [] { return glyphDisc(QStringLiteral("ThirdApp"), 72); },
+         QColor(24, 92, 100),
+         QColor(8, 36, 44)},
         {{960, 800},
          {{1, 1, mosaic, -1}, {2, 11, hills, 78}},
          drawBadge,
@@ -68,6 +75,7 @@ ProductArt esquinArt()
          [] {
              return strip({365, 100}, QColor(28, 64, 72), QColor(12, 30, 36), QColor(80, 150, 160), 20);
          }},
+        &esquinLayoutProfile(),
     };
 }
 

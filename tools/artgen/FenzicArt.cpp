@@ -1,6 +1,8 @@
-// Fenzic: square tiles with a hashed glyph in the menu, titled panels for the
-// dragged applets, its own layout editor pieces, gradient wallpapers.
+// Fenzic: glyphs on rounded tiles in the menu and the dock, titled panels for
+// the dragged applets, its own layout editor pieces, gradient wallpapers.
 #include "ProductArt.h"
+
+#include "FenzicLayoutProfile.h"
 
 #include <algorithm>
 
@@ -29,24 +31,11 @@ const Applet kPreviews[] = {
     {"SystemSettings(3X1) applet", {145, 47}},
 };
 
-QImage preview(const QString& name, const QSize&)
+QImage preview(const QString& name, const QSize&, const AppletLabel& label)
 {
     const auto* found = std::find_if(std::begin(kPreviews), std::end(kPreviews),
                                      [&name](const Applet& a) { return name == QLatin1String(a.name); });
-    return found == std::end(kPreviews) ? QImage() : gridPreview(name, found->size);
-}
-
-QImage gridBackground()
-{
-    // The grid lines are drawn without antialiasing, one pixel wide.
-    QImage bg = panel(QSize(542, 294), QColor(38, 70, 110), QColor(16, 28, 48));
-    QPainter p(&bg);
-    p.setPen(QPen(QColor(255, 255, 255, 22), 1));
-    for (int c = 0; c <= 6; ++c)
-        p.drawLine(16 + 90 * c, 2, 16 + 90 * c, 246);
-    for (int r = 0; r <= 4; ++r)
-        p.drawLine(16, 2 + 61 * r, 556, 2 + 61 * r);
-    return bg;
+    return found == std::end(kPreviews) ? QImage() : gridPreview(name, found->size, label);
 }
 
 QImage homeButton()
@@ -88,15 +77,15 @@ const QColor kBorder(120, 130, 150);
 
 // In the order of the resource file.
 const NamedPicture kEditor[] = {
-    {"background.png", gridBackground},
     {"bg_navigation_bar.png",
      [] {
          return panel({542, 48}, QColor(10, 14, 22, 210), QColor(0, 0, 0, 230));
      }},
-    {"call.png", [] { return labelTile(QColor(46, 160, 90), QStringLiteral("☎")); }},
-    {"voicemail_new.png", [] { return labelTile(QColor(60, 120, 200), QStringLiteral("VM")); }},
-    {"callhistory.png", [] { return labelTile(QColor(220, 140, 40), QStringLiteral("CH")); }},
-    {"contact.png", [] { return labelTile(QColor(150, 90, 200), QStringLiteral("CT")); }},
+    // The dock's keys, also Esquin's.
+    {"call.png", [] { return glyphTile(QStringLiteral("Phone"), 72); }},
+    {"voicemail_new.png", [] { return glyphTile(QStringLiteral("Voice Mail"), 72); }},
+    {"callhistory.png", [] { return glyphTile(QStringLiteral("Call History"), 72); }},
+    {"contact.png", [] { return glyphTile(QStringLiteral("Contacts"), 72); }},
     {"home.png", homeButton},
     {"custom_edit.png", editButton},
     {"InternetRadio.png",
@@ -213,14 +202,16 @@ ProductArt fenzicArt()
                                   0.06});
     return {
         QStringLiteral("Fenzic"),
-        {hashedTile,
+        {glyphTile,
          preview,
-         [] { return hashedTile(QStringLiteral("third party application"), 72); },
+         [] { return glyphTile(QStringLiteral("ThirdApp"), 72); },
          {"Advance", "Language", "Taskbar", "ScreenSaver", "Screen", "Layout", "Contacts"}},
         {{std::begin(kEditor), std::end(kEditor)},
          titledPanel,
          {std::begin(kDrags), std::end(kDrags)},
-         nullptr},
+         nullptr,
+         QColor(38, 70, 110),
+         QColor(16, 28, 48)},
         {{1920, 1080},
          {{1, 1, flatBands, -1}, {2, 12, softDiscs, 80}, {13, 16, flatBands, -1}},
          drawTile,
@@ -241,6 +232,7 @@ ProductArt fenzicArt()
          [] {
              return strip({365, 100}, QColor(70, 76, 88), QColor(34, 38, 46), QColor(110, 118, 132), 14);
          }},
+        &fenzicLayoutProfile(),
     };
 }
 

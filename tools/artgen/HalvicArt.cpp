@@ -11,9 +11,9 @@ namespace art {
 namespace {
 
 // An applet in the menu tree: a titled panel of 56 by 40 pixels per cell.
-QImage appletPanel(const QString& name, const QSize& cells)
+QImage appletPanel(const QString& name, const QSize& cells, const AppletLabel& label)
 {
-    return titledPanel(name, QSize(cells.width() * 56, cells.height() * 40));
+    return titledPanel(name, QSize(cells.width() * 56, cells.height() * 40), label);
 }
 
 // Names whose initials another name has too: the Config Setting rows and a

@@ -1,6 +1,7 @@
 #include "Paint.h"
 
 #include <QCryptographicHash>
+#include <QFontMetrics>
 #include <QVector>
 
 namespace art {
@@ -41,6 +42,14 @@ QFont font(int pixelSize, bool bold, QFont::HintingPreference hinting)
     if (hinting != QFont::PreferDefaultHinting)
         f.setHintingPreference(hinting);
     return f;
+}
+
+int fittingSize(const QString& text, int start, int smallest, int width)
+{
+    int size = start;
+    while (size > smallest && QFontMetrics(font(size, true)).horizontalAdvance(text) > width)
+        --size;
+    return size;
 }
 
 void drawCentredText(QPainter& p, const QRect& r, const QString& text, int pixelSize, const QColor& colour)

@@ -34,6 +34,9 @@ QPointF scaled(const QPointF& fraction, int size);
 QRectF scaled(const QRectF& fraction, int size);
 
 QFont font(int pixelSize, bool bold, QFont::HintingPreference hinting = QFont::PreferNoHinting);
+// The largest pixel size from start down to smallest at which the text in
+// bold DejaVu Sans fits the width.
+int fittingSize(const QString& text, int start, int smallest, int width);
 // Centred, word-wrapped text in DejaVu Sans at the font's default hinting.
 void drawCentredText(QPainter& p, const QRect& r, const QString& text, int pixelSize, const QColor& colour);
 

@@ -2,89 +2,15 @@
 
 #include "Paint.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegularExpression>
 
 #include <cmath>
 
 namespace art {
-
-QImage hashedTile(const QString& name, int size)
-{
-    return paint(canvas(size, size), [&](QPainter& p) {
-        const quint32 h = md5Word(name);
-        const int hue = int(h % 360);
-        const qreal m = size * 0.06;
-        QRectF tile(m, m, size - 2 * m, size - 2 * m);
-        QLinearGradient g(tile.topLeft(), tile.bottomLeft());
-        g.setColorAt(0, QColor::fromHsv(hue, 120, 235));
-        g.setColorAt(1, QColor::fromHsv(hue, 200, 160));
-        p.setPen(QPen(QColor::fromHsv(hue, 220, 110), size / 36.0));
-        p.setBrush(g);
-        p.drawRoundedRect(tile, size * 0.2, size * 0.2);
-
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 225));
-        const QPointF c = tile.center();
-        const qreal r = size * 0.22;
-        switch ((h >> 9) % 5) {
-        case 0:
-            p.drawEllipse(c, r, r);
-            break;
-        case 1:
-            p.drawRoundedRect(QRectF(c.x() - r, c.y() - r * 0.7, 2 * r, 1.4 * r), r * 0.2, r * 0.2);
-            break;
-        case 2: {
-            QPainterPath tri;
-            tri.moveTo(c.x(), c.y() - r);
-            tri.lineTo(c.x() + r, c.y() + r * 0.8);
-            tri.lineTo(c.x() - r, c.y() + r * 0.8);
-            tri.closeSubpath();
-            p.drawPath(tri);
-            break;
-        }
-        case 3:
-            for (int i = 0; i < 3; ++i)
-                p.drawRoundedRect(QRectF(c.x() - r, c.y() - r + i * r * 0.75, 2 * r, r * 0.45), 3, 3);
-            break;
-        default: {
-            QPainterPath star;
-            for (int i = 0; i < 10; ++i) {
-                const qreal a = M_PI / 2 + i * M_PI / 5;
-                const qreal rr = (i % 2) ? r * 0.45 : r;
-                const QPointF pt(c.x() + rr * std::cos(a), c.y() - rr * std::sin(a));
-                i ? star.lineTo(pt) : star.moveTo(pt);
-            }
-            star.closeSubpath();
-            p.drawPath(star);
-        }
-        }
-    });
-}
-
-QImage roundel(const QString& name, int size)
-{
-    return paint(canvas(size, size), [&](QPainter& p) {
-        const int seed = sha1Seed(name);
-        const QColor base = QColor::fromHsv(seed % 360, 150, 210);
-        const QRectF box(2, 2, size - 4, size - 4);
-        p.setPen(QPen(base.darker(160), 2));
-        p.setBrush(base);
-        p.drawEllipse(box);
-        p.setPen(QPen(QColor(255, 255, 255, 230), qMax(2, size / 14)));
-        p.setBrush(Qt::NoBrush);
-        const QPointF c = box.center();
-        const qreal r = size * 0.28;
-        if (seed & 1) {
-            p.drawEllipse(c, r, r);
-            p.drawEllipse(c, r / 2, r / 2);
-        } else {
-            for (int i = -1; i <= 1; ++i)
-                p.drawLine(QPointF(c.x() - r, c.y() + i * r / 1.5), QPointF(c.x() + r, c.y() + i * r / 1.5));
-        }
-    });
-}
 
 QImage initialsHexagon(const QString& name, int size)
 {
@@ -143,21 +69,48 @@ QImage labelTile(const QColor& base, const QString& label)
     });
 }
 
-QImage parcelDisc()
+QString spanNote(const AppletLabel& label)
 {
-    return paint(canvas(72, 72), [](QPainter& p) {
-        p.setPen(QPen(QColor(80, 88, 96), 2));
-        p.setBrush(QColor(128, 138, 150));
-        p.drawEllipse(QRectF(3, 3, 66, 66));
-        p.setPen(stroke(3));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(22, 26, 28, 24));
-        p.drawLine(QPointF(22, 34), QPointF(50, 34));
-        p.drawLine(QPointF(36, 26), QPointF(36, 34));
-    });
+    if (!label.span.isValid())
+        return QString();
+    static const QRegularExpression given(QStringLiteral("\\((\\d+)\\s*[xX]\\s*(\\d+)\\)$"));
+    const QRegularExpressionMatch m = given.match(label.caption);
+    if (m.hasMatch() && m.captured(1).toInt() == label.span.width() && m.captured(2).toInt() == label.span.height())
+        return QString();
+    return QStringLiteral("%1×%2").arg(label.span.width()).arg(label.span.height());
 }
 
-QImage gridPreview(const QString& name, const QSize& size)
+namespace {
+
+// The label on a dark plate in the middle of area: the caption as large as
+// fits, the span note below it where there is one.
+void drawLabelPlate(QPainter& p, const QRectF& area, const AppletLabel& label)
+{
+    const QString note = spanNote(label);
+    const int room = int(area.width()) - 8;
+    const int size = fittingSize(label.caption, qBound(6, int(area.height() * 0.3), 16), 6, room);
+    const int noteSize = qMax(6, size * 3 / 4);
+    const QFontMetrics captionMetrics(font(size, true, QFont::PreferDefaultHinting));
+    const int lineHeight = captionMetrics.height();
+    const int noteHeight = note.isEmpty() ? 0 : QFontMetrics(font(noteSize, true)).height();
+    const int width = qMin(room, captionMetrics.horizontalAdvance(label.caption)) + 8;
+    QRectF plate(0, 0, width, qMin(area.height() - 2, lineHeight + noteHeight + 4.0));
+    plate.moveCenter(area.center());
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 26, 36, 190));
+    p.drawRoundedRect(plate, 4, 4);
+    const QRect text = plate.toAlignedRect().adjusted(2, 2, -2, -2);
+    drawCentredText(p, QRect(text.left(), text.top(), text.width(), lineHeight), label.caption, size, Qt::white);
+    if (!note.isEmpty())
+        drawCentredText(p, QRect(text.left(), text.top() + lineHeight, text.width(), noteHeight), note, noteSize,
+                        QColor(255, 220, 120));
+    p.restore();
+}
+
+} // namespace
+
+QImage gridPreview(const QString& name, const QSize& size, const AppletLabel& label)
 {
     const int w = size.width();
     const int h = size.height();
@@ -167,17 +120,23 @@ QImage gridPreview(const QString& name, const QSize& size)
         p.setPen(QPen(QColor::fromHsv(hue, 200, 120), 2));
         p.setBrush(QColor::fromHsv(hue, 90, 230, 220));
         p.drawRoundedRect(panel, 8, 8);
+        // One tile per cell the applet covers once placed.
+        const QSize cells = label.span.isValid() ? label.span : QSize(1, 1);
+        const QRectF inside = panel.adjusted(4, 4, -4, -4);
+        const qreal cw = inside.width() / cells.width();
+        const qreal ch = inside.height() / cells.height();
         p.setPen(Qt::NoPen);
         p.setBrush(QColor::fromHsv(hue, 170, 170, 230));
-        const int cell = qMax(10, qMin(w, h) / 4);
-        for (int y = 6; y + cell - 4 <= h - 6; y += cell) {
-            for (int x = 6; x + cell - 4 <= w - 6; x += cell)
-                p.drawRoundedRect(QRectF(x, y, cell - 4, cell - 4), 3, 3);
+        for (int x = 0; x < cells.width(); ++x) {
+            for (int y = 0; y < cells.height(); ++y)
+                p.drawRoundedRect(QRectF(inside.left() + x * cw + 1.5, inside.top() + y * ch + 1.5, cw - 3, ch - 3),
+                                  3, 3);
         }
+        drawLabelPlate(p, panel, label);
     });
 }
 
-QImage cellBoard(const QString& name, const QSize& cells)
+QImage cellBoard(const QString& name, const QSize& cells, const AppletLabel& label)
 {
     const int cw = 48;
     const int ch = 34;
@@ -190,10 +149,11 @@ QImage cellBoard(const QString& name, const QSize& cells)
                 p.drawRoundedRect(QRectF(x * cw + 2, y * ch + 2, cw - 4, ch - 4), 5, 5);
             }
         }
+        drawLabelPlate(p, QRectF(0, 0, cells.width() * cw, cells.height() * ch), label);
     });
 }
 
-QImage titledPanel(const QString& name, const QSize& size)
+QImage titledPanel(const QString& name, const QSize& size, const AppletLabel& label)
 {
     return paint(canvas(size.width(), size.height(), QImage::Format_ARGB32), [&](QPainter& p) {
         const QColor base = QColor::fromHsv(int((md5Word(name) & 0xff) * 360 / 256), 150, 200);
@@ -210,16 +170,24 @@ QImage titledPanel(const QString& name, const QSize& size)
         p.setClipRect(QRectF(0, 0, size.width(), band));
         p.fillPath(top, base);
         p.setClipping(false);
-        QString title = name;
-        title.remove(QStringLiteral(" applet"));
-        drawCentredText(p, QRect(4, 0, size.width() - 8, band), title, qMax(8, band - 10), Qt::white);
+        const int room = size.width() - 8;
+        drawCentredText(p, QRect(4, 0, room, band), label.caption,
+                        fittingSize(label.caption, qMax(8, band - 10), 6, room), Qt::white);
         p.setPen(QPen(base.lighter(140), 1));
         for (int y = band + 10; y < size.height() - 6; y += 14)
             p.drawLine(10, y, size.width() - 10, y);
+        const QString note = spanNote(label);
+        if (!note.isEmpty()) {
+            const QRectF badge(size.width() - 50, size.height() - 22, 44, 16);
+            p.setPen(Qt::NoPen);
+            p.setBrush(base);
+            p.drawRoundedRect(badge, 5, 5);
+            drawCentredText(p, badge.toRect(), note, 11, Qt::white);
+        }
     });
 }
 
-QImage tiledPanel(const QString& name, const QSize& size)
+QImage tiledPanel(const QString& name, const QSize& size, const AppletLabel& label)
 {
     return paint(canvas(size.width(), size.height()), [&](QPainter& p) {
         const QColor base = QColor::fromHsv(sha1Seed(name) % 360, 120, 200, 235);
@@ -237,6 +205,7 @@ QImage tiledPanel(const QString& name, const QSize& size)
                 p.drawRoundedRect(QRectF(4 + x * cw + 3, 4 + y * ch + 3, cw - 6, ch - 6), 6, 6);
             }
         }
+        drawLabelPlate(p, QRectF(4, 4, size.width() - 8, size.height() - 8), label);
     });
 }
 
@@ -297,6 +266,29 @@ QImage house(const QSize& size, const QColor& colour)
         p.setCompositionMode(QPainter::CompositionMode_Clear);
         p.drawRect(QRectF(w * 0.42, h * 0.65, w * 0.16, h * 0.28));
     });
+}
+
+QImage homeGrid(const LayoutProfile& profile, const QColor& top, const QColor& bottom)
+{
+    QImage grid = panel(profile.gridSize, top, bottom);
+    QPainter p(&grid);
+    // The frames are drawn without antialiasing, one pixel wide; a cell that
+    // runs past the room items have is framed where that room ends.
+    const QRect room(0, 0, profile.placeMaxRight, profile.placeMaxBottom);
+    for (int c = 0; c < profile.columns; ++c) {
+        for (int r = 0; r < profile.rows; ++r) {
+            const QPoint origin(profile.cellOrigin.x() + c * profile.cellSize.width(),
+                                profile.cellOrigin.y() + r * profile.cellSize.height());
+            const QRect cell = QRect(origin, profile.cellSize).intersected(room).adjusted(2, 2, -3, -3);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 16));
+            p.drawRect(cell);
+            p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(cell);
+        }
+    }
+    return grid;
 }
 
 void drawTile(QPainter& p, int size, const QColor& colour)

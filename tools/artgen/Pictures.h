@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Glyphs.h"
+#include "LayoutProfile.h"
 
 #include <QColor>
 #include <QImage>
@@ -12,29 +13,38 @@
 
 namespace art {
 
-// Application icons, in a hue and with a motif chosen by the name.
-QImage hashedTile(const QString& name, int size); // rounded tile with a white glyph
-QImage roundel(const QString& name, int size);    // disc with white rings or bars
-// A hexagon in the name's hue with a short white label (DejaVu Sans), or
-// with the name's initials.
+// Application icons with a glyph are in AppIcons.h. A hexagon in the
+// name's hue with a short white label (DejaVu Sans), or with the name's
+// initials.
 QImage labelledHexagon(const QString& name, const QString& label, int size);
 QImage initialsHexagon(const QString& name, int size);
 // A rounded tile in the given colour with a short white label (DejaVu Sans).
 QImage labelTile(const QColor& base, const QString& label);
-// A grey disc holding a parcel: an application that came from a package.
-QImage parcelDisc();
 
-// Applet pictures in the name's hue.
-QImage gridPreview(const QString& name, const QSize& size); // translucent panel, grid of cells
-QImage cellBoard(const QString& name, const QSize& cells);  // one 48 x 34 tile per catalogue cell
-QImage titledPanel(const QString& name, const QSize& size); // title band (DejaVu Sans) and ruled lines
-QImage tiledPanel(const QString& name, const QSize& size);  // one tile per 95 x 65 cell covered
+// What an applet's pictures say: the caption the palette gives it and the
+// cells it covers once placed (invalid where not known).
+struct AppletLabel
+{
+    QString caption;
+    QSize span;
+};
+// The span as "3×2" where the caption does not already give it, else "".
+QString spanNote(const AppletLabel& label);
+
+// Applet pictures in the name's hue, each showing its label.
+QImage gridPreview(const QString& name, const QSize& size, const AppletLabel& label); // panel of the cells spanned
+QImage cellBoard(const QString& name, const QSize& cells, const AppletLabel& label);  // a 48 x 34 tile per catalogue cell
+QImage titledPanel(const QString& name, const QSize& size, const AppletLabel& label); // title band and ruled lines
+QImage tiledPanel(const QString& name, const QSize& size, const AppletLabel& label);  // a tile per 95 x 65 cell covered
 
 // Flat pieces of the layout editor.
 QImage panel(const QSize& size, const QColor& top, const QColor& bottom, int radius = 0);
 QImage triangle(const QSize& size, bool pointsUp, bool pointsLeft, bool vertical, const QColor& colour);
 QImage frame(const QSize& size, const QColor& border, int width);
 QImage house(const QSize& size, const QColor& colour);
+// A home screen of the profile's grid size: a gradient and a frame round
+// each of its cells, cut where the cells run past the room items have.
+QImage homeGrid(const LayoutProfile& profile, const QColor& top, const QColor& bottom);
 
 // What a settings icon's glyph sits on.
 using Backdrop = void (*)(QPainter& p, int size, const QColor& colour);

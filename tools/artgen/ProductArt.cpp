@@ -1,10 +1,14 @@
 #include "ProductArt.h"
 
+#include "GridGeometry.h"
 #include "Paint.h"
 #include "ResourceList.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QHash>
+
+#include <algorithm>
 
 namespace art {
 
@@ -39,52 +43,90 @@ private:
 
 const QString kMenuIcon = QStringLiteral("/menuicon");
 
-void drawMenu(Output& out, const QString& product, const MenuArt& art)
+using AppletLabels = QHash<QString, AppletLabel>;
+
+// An applet's caption and span as the layout editor will show and place it:
+// the profile's caption, and the cells its drag picture covers; without
+// them the catalogue's name and cells.
+AppletLabel appletLabel(const ProductArt& art, const QString& func, const QSize& cells)
 {
-    ResourceFolder folder(out, product.toLower() + QStringLiteral("_menu"));
-    const QString catalogueName = product + QStringLiteral("_menuAll.xml");
+    AppletLabel label;
+    if (art.profile)
+        label.caption = LayoutProfile::lookup(art.profile->appletCaptions, func);
+    if (label.caption.isNull())
+        label.caption = QString(func).remove(QStringLiteral(" applet"));
+    label.span = cells;
+    const auto drag = std::find_if(art.layout.drags.cbegin(), art.layout.drags.cend(),
+                                   [&func](const Applet& a) { return func == QLatin1String(a.name); });
+    if (art.profile && drag != art.layout.drags.cend()) {
+        const QSize counted = GridGeometry::countedSize(*art.profile, drag->size);
+        label.span = QSize(GridGeometry::spanX(*art.profile, counted.width()),
+                           GridGeometry::spanY(*art.profile, counted.height()));
+    }
+    return label;
+}
+
+AppletLabels drawMenu(Output& out, const ProductArt& product)
+{
+    const QString name = product.name;
+    const MenuArt& art = product.menu;
+    AppletLabels labels;
+    ResourceFolder folder(out, name.toLower() + QStringLiteral("_menu"));
+    const QString catalogueName = name + QStringLiteral("_menuAll.xml");
     folder.addFile(catalogueName);
 
-    QFile catalogue(
-        out.sourcePath(QStringLiteral("resources/%1_menu/%2").arg(product.toLower(), catalogueName)));
+    QFile catalogue(out.sourcePath(QStringLiteral("resources/%1_menu/%2").arg(name.toLower(), catalogueName)));
     QDomDocument doc;
     if (!catalogue.open(QIODevice::ReadOnly) || !doc.setContent(&catalogue)) {
         out.fail(QStringLiteral("cannot read %1").arg(catalogue.fileName()));
-        return;
+        return labels;
     }
     for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const QString func = e.attribute(QStringLiteral("func-name"));
         if (e.tagName() == QLatin1String("applet")) {
             const QSize cells(e.attribute(QStringLiteral("applet-width")).toInt(),
                               e.attribute(QStringLiteral("applet-height")).toInt());
-            folder.addPicture(kMenuIcon, product + QLatin1Char('_') + diskName(func) + QStringLiteral(".png"),
-                              art.applet(func, cells));
+            const AppletLabel label = appletLabel(product, func, cells);
+            labels.insert(func, label);
+            folder.addPicture(kMenuIcon, name + QLatin1Char('_') + diskName(func) + QStringLiteral(".png"),
+                              art.applet(func, cells, label));
         } else {
-            folder.addPicture(kMenuIcon, product + QLatin1Char('_') + func + QStringLiteral(".png"),
-                              art.icon(func, 72));
+            folder.addPicture(kMenuIcon, name + QLatin1Char('_') + func + QStringLiteral(".png"), art.icon(func, 72));
         }
     }
     if (art.importedApplication)
-        folder.addPicture(kMenuIcon, product + QStringLiteral("_ThirdApp.png"), art.importedApplication());
+        folder.addPicture(kMenuIcon, name + QStringLiteral("_ThirdApp.png"), art.importedApplication());
     for (const char* row : art.rows) {
         folder.addPicture(QStringLiteral("/SettingLog"),
-                          product + QLatin1Char('_') + QLatin1String(row) + QStringLiteral(".png"),
+                          name + QLatin1Char('_') + QLatin1String(row) + QStringLiteral(".png"),
                           art.icon(QLatin1String(row), 48));
     }
     folder.writeList();
+    return labels;
 }
 
-void drawLayout(Output& out, const QString& product, const LayoutArt& art)
+void drawLayout(Output& out, const ProductArt& productArt, const AppletLabels& labels)
 {
+    const QString product = productArt.name;
+    const LayoutArt& art = productArt.layout;
     ResourceFolder folder(out, product.toLower() + QStringLiteral("_layout"));
     folder.addFile(product + QStringLiteral("_launcher_default.xml"));
+    const QString iconPrefix = QStringLiteral(":/icon/");
+    if (productArt.profile && art.gridTop.isValid()) {
+        const QString grid = productArt.profile->gridBackground;
+        if (!grid.startsWith(iconPrefix))
+            out.fail(QStringLiteral("%1: the home screen is not an /icon resource").arg(product));
+        else
+            folder.addPicture(QStringLiteral("/icon"), grid.mid(iconPrefix.size()),
+                              homeGrid(*productArt.profile, art.gridTop, art.gridBottom));
+    }
     for (const NamedPicture& picture : art.editor)
         folder.addPicture(QStringLiteral("/icon"), QLatin1String(picture.file), picture.draw());
     for (const Applet& applet : art.drags) {
         const QString name = QLatin1String(applet.name);
         folder.addPicture(kMenuIcon,
                           product + QLatin1Char('_') + diskName(name) + QStringLiteral("_drag.png"),
-                          art.drag(name, applet.size));
+                          art.drag(name, applet.size, labels.value(name, appletLabel(productArt, name, QSize()))));
     }
     if (art.importedApplication)
         folder.addPicture(kMenuIcon, product + QStringLiteral("_ThirdApp.png"), art.importedApplication());
@@ -117,11 +159,11 @@ void drawSettings(Output& out, const QString& product, const SettingsArt& art)
 
 void drawProduct(Output& out, const ProductArt& art)
 {
-    drawMenu(out, art.name, art.menu);
+    const AppletLabels labels = drawMenu(out, art);
     // A product whose layout or settings pages are not built yet leaves
     // their tables empty.
     if (art.layout.drag)
-        drawLayout(out, art.name, art.layout);
+        drawLayout(out, art, labels);
     if (art.settings.taskBackground)
         drawSettings(out, art.name, art.settings);
 }

@@ -3,7 +3,9 @@
 // into the files below resources/ and the resource lists that name them.
 #pragma once
 
+#include "AppIcons.h"
 #include "Glyphs.h"
+#include "LayoutProfile.h"
 #include "Output.h"
 #include "Pictures.h"
 #include "Wallpapers.h"
@@ -37,20 +39,22 @@ struct MenuArt
 {
     QImage (*icon)(const QString& name, int size); // applications 72, rows 48
     // cells: the applet's applet-width and applet-height in the catalogue.
-    QImage (*applet)(const QString& name, const QSize& cells);
+    QImage (*applet)(const QString& name, const QSize& cells, const AppletLabel& label);
     Picture importedApplication; // nullptr where the layout's resources carry it
     std::vector<const char*> rows;
 };
 
 // The home-screen layout editor: its own frame pictures, the picture an
-// applet carries while dragged (its size decides the cells it covers).
+// applet carries while dragged (its size decides the cells it covers), and
+// the colours of the home screen drawn from the product's grid.
 struct LayoutArt
 {
     std::vector<NamedPicture> editor;
     // nullptr: the product draws no layout pictures yet.
-    QImage (*drag)(const QString& name, const QSize& size);
+    QImage (*drag)(const QString& name, const QSize& size, const AppletLabel& label);
     std::vector<Applet> drags;   // in the resource file's order
     Picture importedApplication; // nullptr where the menu's resources carry it
+    QColor gridTop, gridBottom;  // invalid: no home screen drawn from the profile
 };
 
 struct WallpaperRange
@@ -83,6 +87,10 @@ struct ProductArt
     MenuArt menu;
     LayoutArt layout;
     SettingsArt settings;
+    // The product's layout editor data: applet captions, the cells an
+    // applet covers, the home screen's grid and its resource name. Without
+    // it applets are named after their catalogue entries.
+    const LayoutProfile* profile = nullptr;
 };
 
 void drawProduct(Output& out, const ProductArt& art);

@@ -2,7 +2,6 @@
 
 #include "Paint.h"
 
-#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -33,15 +32,6 @@ const Product kProducts[] = {
     {"Delmor", QColor(0xd6, 0x89, 0x10), true, 130}, {"Corvad", QColor(0x3b, 0x5b, 0x7a), false, 190},
     {"Askel", QColor(0x16, 0x90, 0x85), true, 120},
 };
-
-// The largest size up to start at which the text fits the width.
-int fittingSize(const QString& text, int start, int smallest, int width)
-{
-    int size = start;
-    while (size > smallest && QFontMetrics(font(size, true)).horizontalAdvance(text) > width)
-        --size;
-    return size;
-}
 
 // A box seen from a corner: a hexagon and the three edges meeting at its centre.
 void drawParcel(QPainter& p, const QPolygonF& hexagon, const QPointF& centre)

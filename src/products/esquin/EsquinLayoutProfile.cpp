@@ -63,7 +63,7 @@ LayoutProfile makeEsquinProfile()
     p.dockFeedbackMinY = 201;
     p.dockFeedbackMaxY = 244;
     p.dockEditPicture = QStringLiteral(":/icon/custom_edit.png");
-    p.gridBackground = QStringLiteral(":/icon/background.png");
+    p.gridBackground = QStringLiteral(":/icon/Esquin_background.png");
 
     // Later parts lie above earlier ones: the page list covers the bar's
     // right end, the grid the bar's lowest two pixel rows.

@@ -1,8 +1,9 @@
 // Each product's home-screen grid editor with the product's own catalogue:
-// names, captions and applet pictures, cell arithmetic, the placed icons,
-// placement, moves and deletions, the screens and the home screen, the dock
-// (drop slots, repeats, restore zones, drag feedback, what it writes) and
-// the soft-key type, and imported applications. A row of each table is one
+// names, captions and applet pictures, the home-screen picture, cell
+// arithmetic, the placed icons, placement, moves and deletions, the screens
+// and the home screen, the dock (drop slots, repeats, restore zones, drag
+// feedback, what it writes) and the soft-key type, and imported
+// applications. A row of each table is one
 // product (LayoutProducts.h); what the grid reads and writes is in
 // tst_LayoutFilesProducts.
 
@@ -197,6 +198,15 @@ private slots:
         QTEST(applets, "applets");
         for (auto it = pinned.cbegin(); it != pinned.cend(); ++it)
             QCOMPARE(QPixmap(it.key()).size(), it.value());
+    }
+
+    // The home screen is drawn to the grid's own size, so that the cells it
+    // shows are where items snap; one scaled from another grid is not.
+    void homeScreenPictureIsTheGridsOwn_data() { addProductRows(); }
+    void homeScreenPictureIsTheGridsOwn()
+    {
+        const LayoutProfile& p = rowProfile();
+        QCOMPARE(QPixmap(p.gridBackground).size(), p.gridSize);
     }
 
     void cellArithmetic_data()

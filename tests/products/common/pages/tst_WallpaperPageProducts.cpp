@@ -1,7 +1,7 @@
 // The wallpaper page ("Screen Setting") of each product on screen, driven
 // through the product's own page class: the default pictures it stocks and
-// the file it starts with, paging, the guard on the defaults, and the layout
-// page's reports. A row is a product.
+// the file it starts with, the preview, paging, the guard on the defaults,
+// and the layout page's reports. A row is a product.
 #include "WallpaperPageFixture.h"
 
 #include "TestFiles.h"
@@ -54,6 +54,31 @@ private slots:
         openPage();
         QCOMPARE(readFile(inFolder(first)), readFile(configPicture(first)));
         QCOMPARE(QImage(inFolder(first)).size(), QSize(40, 30));
+    }
+
+    // Whatever its size, a picture is shown whole, undistorted and inside
+    // the preview's frame.
+    void previewShowsTheWholePicture_data()
+    {
+        addProductRows<QSize>("picture", {{"wide", QSize(1920, 1080)},
+                                          {"the box's size", QSize(640, 272)},
+                                          {"nearly square", QSize(960, 800)},
+                                          {"upright", QSize(300, 900)},
+                                          {"small", QSize(64, 32)}});
+    }
+    void previewShowsTheWholePicture()
+    {
+        QFETCH(QSize, picture);
+        makePicture(inFolder(QStringLiteral("shown.png")), picture);
+        writeFile(path(), "<screen-display><background><wallpaper>wallpaper/shown.png</wallpaper>"
+                          "</background></screen-display>");
+        m_setting->readFormerConfigFile();
+        QCOMPARE(m_page->currentWallpaperPath(), inFolder(QStringLiteral("shown.png")));
+        const auto* preview = m_page->findChild<QLabel*>(QStringLiteral("previewLabel"));
+        QCOMPARE(preview->size(), QSize(640, 272));
+        QCOMPARE(preview->pixmap(Qt::ReturnByValue).size(),
+                 picture.scaled(preview->contentsRect().size(), Qt::KeepAspectRatio));
+        QCOMPARE(preview->alignment(), Qt::AlignCenter);
     }
 
     void pagesToTheLastGroupAndBack_data() { addProductRows(); }

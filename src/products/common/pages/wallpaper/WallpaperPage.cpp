@@ -32,6 +32,15 @@ QPixmap scaledPicture(const QString& path, const QSize& size)
     return picture.isNull() ? QPixmap() : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+// The preview shows the whole picture undistorted: a wallpaper of any other
+// shape than the box's would otherwise look squeezed, and one of the box's
+// own size would lose its edges under the frame.
+QPixmap fittedPicture(const QString& path, const QSize& box)
+{
+    const QPixmap picture = readOutsidePixmap(path);
+    return picture.isNull() ? QPixmap() : picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 QString lastPart(const QString& path, QChar separator)
 {
     return path.split(separator).last();
@@ -79,6 +88,7 @@ WallpaperPage::WallpaperPage(const WallpaperProfile& profile, const char* trCont
     previewLabel->setObjectName(QStringLiteral("previewLabel"));
     previewLabel->setFixedSize(kPreviewSize);
     previewLabel->setFrameShape(QFrame::Box);
+    previewLabel->setAlignment(Qt::AlignCenter);
     previewColumn = new QWidget;
     auto* preview = new QVBoxLayout(previewColumn);
     preview->addWidget(previewLabel);
@@ -134,7 +144,7 @@ QStringList WallpaperPage::defaultNames() const
 void WallpaperPage::showInPreview(const QString& path)
 {
     currentWallpaper = path;
-    previewLabel->setPixmap(scaledPicture(path, kPreviewSize));
+    previewLabel->setPixmap(fittedPicture(path, previewLabel->contentsRect().size()));
 }
 
 void WallpaperPage::clearThumbnails()

@@ -1,0 +1,140 @@
+#include "AppIcons.h"
+
+#include "AppGlyphs.h"
+#include "Glyphs.h"
+#include "Paint.h"
+
+#include <QLinearGradient>
+
+#include <algorithm>
+
+namespace art {
+
+namespace {
+
+struct Concept
+{
+    const char* name;
+    void (*glyph)(QPainter& p, int size);
+    QColor colour;
+};
+
+const Concept kConcepts[] = {
+    {"Phone", drawHandset, QColor(46, 160, 90)},
+    {"VtMessage", drawEnvelope, QColor(40, 130, 210)},
+    {"Email", drawAtSign, QColor(60, 100, 180)},
+    {"Settings", drawGear, QColor(96, 110, 128)},
+    {"Contacts", drawPerson, QColor(150, 90, 200)},
+    {"Call History", drawCallHistory, QColor(220, 140, 40)},
+    {"CallHistory", drawCallHistory, QColor(220, 140, 40)},
+    {"Clock", drawAlarmClock, QColor(70, 80, 160)},
+    {"Voice Mail", drawVoiceMail, QColor(30, 140, 150)},
+    {"Gallery", drawLandscape, QColor(210, 80, 120)},
+    {"Camera", drawCamera, QColor(80, 88, 100)},
+    {"Music", drawMusicNote, QColor(230, 90, 50)},
+    {"Browser", drawGlobe, QColor(30, 150, 200)},
+    {"FileManager", drawFolder, QColor(220, 165, 40)},
+    {"File Manager", drawFolder, QColor(220, 165, 40)},
+    {"Calendar", drawCalendarPage, QColor(200, 60, 60)},
+    {"Schedule", drawCalendarPage, QColor(200, 60, 60)},
+    {"Calculator", drawCalculator, QColor(110, 124, 60)},
+    {"Recorder", drawMicrophone, QColor(190, 50, 80)},
+    {"Downloads", drawDownload, QColor(40, 150, 110)},
+    {"BlackList", drawBlockedPerson, QColor(150, 44, 44)},
+    {"VT Market", drawShoppingBag, QColor(240, 120, 30)},
+    {"PNP", drawPlug, QColor(90, 100, 200)},
+    {"BroadsoftXmpp", drawChat, QColor(40, 160, 170)},
+    {"Diagnosis", drawPulse, QColor(180, 60, 140)},
+    {"IP Location", drawMapPin, QColor(60, 160, 70)},
+    {"Lync Setup", drawHeadset, QColor(40, 100, 170)},
+    {"Backup", drawArchiveBox, QColor(140, 100, 60)},
+    {"Conf", drawGroup, QColor(100, 70, 170)},
+    {"Conference", drawGroup, QColor(100, 70, 170)},
+    {"FTPServer", drawServer, QColor(70, 90, 110)},
+    {"FTP Server", drawServer, QColor(70, 90, 110)},
+    {"MPK", drawKeypad, QColor(170, 120, 40)},
+    {"Information", drawInfo, QColor(50, 120, 200)},
+    {"User helper", drawQuestion, QColor(40, 160, 140)},
+    {"ThirdApp", drawParcelBox, QColor(128, 138, 150)},
+    // The Config Setting rows.
+    {"Advance", drawOrderedList, QColor(40, 150, 136)},
+    {"Language", drawSpeechLetter, QColor(60, 110, 190)},
+    {"Taskbar", drawTaskBar, QColor(70, 78, 96)},
+    {"ScreenSaver", drawSleepingScreen, QColor(80, 66, 150)},
+    {"Screen", drawWallpaperScreen, QColor(30, 140, 180)},
+    {"Layout", drawHomeLayout, QColor(200, 120, 40)},
+};
+
+const Concept* find(const QString& name)
+{
+    const auto* found = std::find_if(std::begin(kConcepts), std::end(kConcepts),
+                                     [&name](const Concept& c) { return name == QLatin1String(c.name); });
+    return found == std::end(kConcepts) ? nullptr : found;
+}
+
+QColor colourOf(const QString& name)
+{
+    const Concept* c = find(name);
+    return c ? c->colour : QColor::fromHsv(int(md5Word(name) % 360), 170, 190);
+}
+
+// The first letters of the first two words, for a name without a glyph.
+QString initials(const QString& name)
+{
+    QString result;
+    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (result.size() < 2)
+            result += word.at(0).toUpper();
+    }
+    return result.size() < 2 ? name.left(2) : result;
+}
+
+// The glyph goes onto a layer of its own, so that its cut-outs show the
+// backdrop and not what lies below the icon.
+QImage withGlyph(QImage icon, const QString& name)
+{
+    const int size = icon.width();
+    QImage layer = canvas(size, size);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (const Concept* c = find(name))
+            c->glyph(p, size);
+        else
+            drawCentredText(p, QRect(0, 0, size, size), initials(name), size * 3 / 8, Qt::white);
+    }
+    return paint(icon, [&layer](QPainter& p) { p.drawImage(0, 0, layer); });
+}
+
+} // namespace
+
+QImage glyphTile(const QString& name, int size)
+{
+    const QColor base = colourOf(name);
+    return withGlyph(paint(canvas(size, size),
+                           [&](QPainter& p) {
+                               const qreal m = size * 0.06;
+                               const QRectF tile(m, m, size - 2 * m, size - 2 * m);
+                               QLinearGradient g(tile.topLeft(), tile.bottomLeft());
+                               g.setColorAt(0, base.lighter(130));
+                               g.setColorAt(1, base.darker(120));
+                               p.setPen(QPen(base.darker(170), size / 36.0));
+                               p.setBrush(g);
+                               p.drawRoundedRect(tile, size * 0.2, size * 0.2);
+                           }),
+                     name);
+}
+
+QImage glyphDisc(const QString& name, int size)
+{
+    const QColor base = colourOf(name);
+    return withGlyph(paint(canvas(size, size),
+                           [&](QPainter& p) {
+                               p.setPen(QPen(base.darker(160), 2));
+                               p.setBrush(base);
+                               p.drawEllipse(QRectF(2, 2, size - 4, size - 4));
+                           }),
+                     name);
+}
+
+} // namespace art

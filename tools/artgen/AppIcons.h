@@ -1,0 +1,16 @@
+// Application icons: the glyph of what a catalogue entry or Config Setting
+// row stands for, in that thing's colour, on the product's backdrop. The
+// names are the catalogues' func-names and the rows' page names; products
+// that spell a thing differently ("Call History", "CallHistory") share it;
+// a name without a glyph shows its initials.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace art {
+
+QImage glyphTile(const QString& name, int size);    // rounded square lit from above
+QImage glyphDisc(const QString& name, int size);    // disc with a darker rim
+
+} // namespace art
