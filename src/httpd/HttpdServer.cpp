@@ -40,9 +40,10 @@ void HttpdServer::incomingConnection(qintptr descriptor)
         HttpdSocket::closeDescriptor(descriptor);
         return;
     }
+    // A peer gone before it asked for anything gets no thread.
     const QHostAddress peer = HttpdSocket::peerAddress(descriptor);
-    if (peer.isNull()) {
-        HttpdSocket::closeDescriptor(descriptor); // gone before it could be served
+    if (peer.isNull() || HttpdSocket::isAbandoned(descriptor)) {
+        HttpdSocket::closeDescriptor(descriptor);
         return;
     }
     int& ofPeer = m_perPeer[peer];
@@ -62,6 +63,9 @@ void HttpdServer::incomingConnection(qintptr descriptor)
             thread->deleteLater();
     });
     m_threads.insert(thread, peer);
+    // A connection needs little stack; small stacks are reused by the next
+    // thread instead of being mapped and unmapped for every phone.
+    thread->setStackSize(256 * 1024);
     thread->start();
     if (!thread->isRunning() && !thread->isFinished()) {
         qCWarning(lcHttpd) << "no thread for a connection, connection closed";

@@ -210,6 +210,18 @@ QHostAddress HttpdSocket::peerAddress(qintptr descriptor)
     return isIPv4 ? QHostAddress(ipv4) : address;
 }
 
+bool HttpdSocket::isAbandoned(qintptr descriptor)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(descriptor)
+    return false;
+#else
+    char first = 0;
+    const ssize_t got = ::recv(int(descriptor), &first, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got == 0 || (got < 0 && !wouldBlock() && !interrupted());
+#endif
+}
+
 void HttpdSocket::closeDescriptor(qintptr descriptor)
 {
 #ifdef Q_OS_WIN

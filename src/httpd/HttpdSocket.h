@@ -63,6 +63,8 @@ public:
     static void ignoreBrokenPipe();
     // The connection's peer (an IPv4-mapped address as IPv4); null when unknown.
     static QHostAddress peerAddress(qintptr descriptor);
+    // True when the peer already ended the connection without sending a byte.
+    static bool isAbandoned(qintptr descriptor);
     static void closeDescriptor(qintptr descriptor);
 
 private:
