@@ -2933,6 +2933,556 @@
     </message>
 </context>
 <context>
+    <name>Halvic::Halvic_ConfigWidget</name>
+    <message>
+        <source>contactsSetting:</source>
+        <translation>联系人设置：</translation>
+    </message>
+    <message>
+        <source>LayoutSetting:</source>
+        <translation>布局设置：</translation>
+    </message>
+    <message>
+        <source>ScreenSetting:</source>
+        <translation>屏幕设置：</translation>
+    </message>
+    <message>
+        <source>TaskbarSetting:</source>
+        <translation>任务栏设置：</translation>
+    </message>
+    <message>
+        <source>ScreenSaverSetting:</source>
+        <translation>屏保设置：</translation>
+    </message>
+    <message>
+        <source>languageSetting:</source>
+        <translation>语言设置：</translation>
+    </message>
+    <message>
+        <source>widgetSetting:</source>
+        <translation>小部件设置：</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
+    <name>Halvic_AddLinkDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>AddLink</source>
+        <translation>添加链接</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>Halvic_AddMarketLinkAppDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Application uri:</source>
+        <translation>应用 URI：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Add Market Application</source>
+        <translation>添加市场应用</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>Halvic_AddThirdPartyAppletDialog</name>
+    <message>
+        <source>Detect applet in this apk, please appoint it's width and height!</source>
+        <translation>此 APK 带有小部件，请指定它的宽度和高度！</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>*90 Pixel (width limit is 450px)</source>
+        <translation>*90 像素（宽度上限 450 像素）</translation>
+    </message>
+    <message>
+        <source>*68 Pixel (height limit is 204px)</source>
+        <translation>*68 像素（高度上限 204 像素）</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>Halvic_AddThirdPartyDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Apk:</source>
+        <translation>APK：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Add Third Party Application</source>
+        <translation>添加第三方应用</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>select apk dialog</source>
+        <translation>选择 APK</translation>
+    </message>
+    <message>
+        <source>Apk File(*.apk)</source>
+        <translation>APK 文件(*.apk)</translation>
+    </message>
+    <message>
+        <source>Icon or apk not exist,Please check!</source>
+        <translation>图标或 APK 不存在，请检查！</translation>
+    </message>
+</context>
+<context>
+    <name>Halvic_Menu</name>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Property:</source>
+        <translation>属性：</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>路径：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>icon-animation:</source>
+        <translation>图标动画：</translation>
+    </message>
+    <message>
+        <source>display-name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>other:</source>
+        <translation>其他：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>zoomin</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>zoomax</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>config-file:</source>
+        <translation>配置文件：</translation>
+    </message>
+    <message>
+        <source>type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>zylapp</source>
+        <translation>zylapp</translation>
+    </message>
+    <message>
+        <source>arg:</source>
+        <translation>参数：</translation>
+    </message>
+    <message>
+        <source>Boot:</source>
+        <translation>开机启动：</translation>
+    </message>
+    <message>
+        <source>Not boot</source>
+        <translation>不启动</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Boot after network connection</source>
+        <translation>联网后启动</translation>
+    </message>
+    <message>
+        <source>Disable Home Button:</source>
+        <translation>禁用主页键：</translation>
+    </message>
+    <message>
+        <source>add3rdApp</source>
+        <translation>添加第三方应用</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>AddFolder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Hide main app</source>
+        <translation>隐藏主要应用</translation>
+    </message>
+    <message>
+        <source>Hide main app may cause system instability</source>
+        <translation>隐藏主要应用可能导致系统不稳定</translation>
+    </message>
+    <message>
+        <source>Operation Error</source>
+        <translation>操作错误</translation>
+    </message>
+    <message>
+        <source>Can not move applet in to Folder,Place on top.</source>
+        <translation>不能把小部件移入文件夹，请放在顶层。</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>/home</source>
+        <translation>/home</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Add Third Party Application</source>
+        <translation>添加第三方应用</translation>
+    </message>
+    <message>
+        <source>Add Third-Party Application</source>
+        <translation>添加第三方应用</translation>
+    </message>
+    <message>
+        <source>apk not supported or parse error, please contact with us to help resolve this problem.</source>
+        <translation>不支持此 APK 或解析出错，请联系我们协助解决。</translation>
+    </message>
+    <message>
+        <source>The APK file cannot be copied into the package.</source>
+        <translation>无法把 APK 文件复制到包中。</translation>
+    </message>
+    <message>
+        <source>An application is being added. Please wait until it has been added.</source>
+        <translation>正在添加应用，请等添加完成。</translation>
+    </message>
+    <message>
+        <source>the import of an application</source>
+        <translation>应用导入</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>CallHistory</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>短信</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>VT Market</source>
+        <translation>VT 市场</translation>
+    </message>
+    <message>
+        <source>User helper</source>
+        <translation>用户帮助</translation>
+    </message>
+    <message>
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message>
+        <source>BS-IM&amp;P</source>
+        <translation>BS-IM&amp;P</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation>IP 归属地</translation>
+    </message>
+    <message>
+        <source>Lync Setup</source>
+        <translation>Lync 设置</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>文件管理</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>FTP Server</source>
+        <translation>FTP 服务器</translation>
+    </message>
+    <message>
+        <source>MPK</source>
+        <translation>MPK</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>录音机</translation>
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <translation>语音信箱</translation>
+    </message>
+    <message>
+        <source>MPK (5x3) applet</source>
+        <translation>MPK (5x3) 小部件</translation>
+    </message>
+    <message>
+        <source>MPK (4x3) applet</source>
+        <translation>MPK (4x3) 小部件</translation>
+    </message>
+    <message>
+        <source>MPK (2x3) applet</source>
+        <translation>MPK (2x3) 小部件</translation>
+    </message>
+    <message>
+        <source>DigitalClock applet</source>
+        <translation>数字时钟小部件</translation>
+    </message>
+    <message>
+        <source>AnalogClock applet</source>
+        <translation>指针时钟小部件</translation>
+    </message>
+    <message>
+        <source>Calendar applet</source>
+        <translation>日历小部件</translation>
+    </message>
+    <message>
+        <source>Music applet</source>
+        <translation>音乐小部件</translation>
+    </message>
+    <message>
+        <source>Setting DND (1x1) applet</source>
+        <translation>免打扰设置 (1x1) 小部件</translation>
+    </message>
+    <message>
+        <source>System Setting (2x1) applet</source>
+        <translation>系统设置 (2x1) 小部件</translation>
+    </message>
+    <message>
+        <source>System Setting (3x1) applet</source>
+        <translation>系统设置 (3x1) 小部件</translation>
+    </message>
+    <message>
+        <source>RSSNews applet</source>
+        <translation>RSS 新闻小部件</translation>
+    </message>
+    <message>
+        <source>Bookmark (3x2) applet</source>
+        <translation>书签 (3x2) 小部件</translation>
+    </message>
+    <message>
+        <source>Weather Forecast (3x3) applet</source>
+        <translation>天气预报 (3x3) 小部件</translation>
+    </message>
+    <message>
+        <source>Account Call Forwarding Setup (3x3) applet</source>
+        <translation>账号呼叫转移设置 (3x3) 小部件</translation>
+    </message>
+    <message>
+        <source>Account name (Fixed) applet</source>
+        <translation>账号名称（固定）小部件</translation>
+    </message>
+    <message>
+        <source>Account name (5x3) applet</source>
+        <translation>账号名称 (5x3) 小部件</translation>
+    </message>
+    <message>
+        <source>Account name (5x2) applet</source>
+        <translation>账号名称 (5x2) 小部件</translation>
+    </message>
+    <message>
+        <source>Account name (3x2) applet</source>
+        <translation>账号名称 (3x2) 小部件</translation>
+    </message>
+    <message>
+        <source>tools</source>
+        <translation>工具</translation>
+    </message>
+</context>
+<context>
     <name>HttpdService</name>
     <message>
         <source>OK</source>
@@ -3238,6 +3788,30 @@
         <source>Please wait until %1 has finished.</source>
         <translation>请等待%1完成。</translation>
     </message>
+    <message>
+        <source>%1 already exists and was not opened or saved in this session. Replace it?</source>
+        <translation>%1 已存在，且不是本次运行中打开或保存的文件。是否替换？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>saving the cust file</source>
+        <translation>保存定制文件</translation>
+    </message>
+    <message>
+        <source>opening the cust file</source>
+        <translation>打开定制文件</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be emptied; nothing was opened.</source>
+        <translation>无法清空目录 %1，未打开任何文件。</translation>
+    </message>
+    <message>
+        <source>Error : The CUST file is too large to open: it may unpack to at most %1 MB in %2 files.</source>
+        <translation>错误：定制文件过大，无法打开：解压后最多只能有 %1 MB、%2 个文件。</translation>
+    </message>
 </context>
 <context>
     <name>WidgetEsquin</name>
@@ -3331,6 +3905,53 @@
     <message>
         <source>TaskBar Widget</source>
         <translation>任务栏</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHalvic</name>
+    <message>
+        <source>Config Setting</source>
+        <translation>配置设置</translation>
+    </message>
+    <message>
+        <source>App Setting</source>
+        <translation>应用设置</translation>
+    </message>
+    <message>
+        <source>Contacts Setting</source>
+        <translation>联系人设置</translation>
+    </message>
+    <message>
+        <source>Layout Setting</source>
+        <translation>布局设置</translation>
+    </message>
+    <message>
+        <source>Screen Setting</source>
+        <translation>屏幕设置</translation>
+    </message>
+    <message>
+        <source>Account Setting</source>
+        <translation>账号设置</translation>
+    </message>
+    <message>
+        <source>Screensaver Setting</source>
+        <translation>屏保设置</translation>
+    </message>
+    <message>
+        <source>Language&amp;&amp;keybord</source>
+        <translation>语言和键盘</translation>
+    </message>
+    <message>
+        <source>TaskBar Setting</source>
+        <translation>任务栏设置</translation>
+    </message>
+    <message>
+        <source>Widget Setting</source>
+        <translation>小部件设置</translation>
+    </message>
+    <message>
+        <source>Language&amp;&amp;keyboard</source>
+        <translation>语言和键盘</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "Archiver.h"
 #include "FolderOps.h"
 #include "Log.h"
+#include "PlainTree.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -154,6 +155,14 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
             return result;
         }
     }
+    // QSaveFile's commit does not see a failure of the last buffered write
+    // (a full disk, a size limit): flush and check first.
+    if (!out.flush()) {
+        out.cancelWriting();
+        result.status = PackStatus::WriteFailed;
+        result.error = out.errorString();
+        return result;
+    }
     if (!out.commit()) {
         result.status = PackStatus::WriteFailed;
         result.error = out.errorString();
@@ -163,12 +172,85 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
     return result;
 }
 
-bool unpack(const QString& custFilePath, const QString& targetDir, QString* error)
+namespace {
+
+UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
 {
-    const ArchiverResult run = extractArchive(custFilePath, targetDir, QStringList(), 120000);
-    if (!run.ok && error)
-        *error = run.error;
-    return run.ok;
+    UnpackResult result;
+    const ArchiveListing listing = listArchive(custFilePath, QStringList(), kUnpackTimeoutMs);
+    if (listing.tooLong ||
+        (listing.ok && (listing.entries.size() > kMaxEntries || listing.unpackedBytes > kMaxUnpackedBytes))) {
+        result.status = UnpackStatus::TooLarge;
+        result.error = listing.tooLong ? listing.error
+                                       : QStringLiteral("%1 entries, %2 bytes unpacked")
+                                             .arg(listing.entries.size())
+                                             .arg(listing.unpackedBytes);
+        return result;
+    }
+    if (!listing.ok) {
+        result.error = listing.error;
+        return result;
+    }
+    const ArchiverResult run = extractArchive(custFilePath, targetDir, QStringList(), kUnpackTimeoutMs);
+    if (!run.ok) {
+        result.error = run.error;
+        return result;
+    }
+    if (!isPlainTree(targetDir, &result.error)) {
+        result.status = UnpackStatus::NotPlain;
+        return result;
+    }
+    result.status = UnpackStatus::Ok;
+    return result;
+}
+
+} // namespace
+
+UnpackResult unpack(const QString& custFilePath, const QString& targetDir)
+{
+    if (!removeDir(targetDir) || !QDir().mkdir(targetDir)) {
+        UnpackResult result;
+        result.status = UnpackStatus::NoFolder;
+        result.error = QStringLiteral("cannot make an empty %1").arg(targetDir);
+        return result;
+    }
+    const UnpackResult result = unpackInto(custFilePath, targetDir);
+    if (result.status != UnpackStatus::Ok && !removeDir(targetDir))
+        qCWarning(lcApp) << "cannot remove" << targetDir;
+    return result;
+}
+
+bool replaceTree(const QString& fresh, const QString& tree, const QString& backup, QString* error)
+{
+    auto fail = [error](const QString& text) {
+        qCWarning(lcApp).noquote() << text;
+        if (error)
+            *error = text;
+        return false;
+    };
+    auto exists = [](const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); };
+
+    if (exists(backup)) {
+        if (!exists(tree)) {
+            if (!QDir().rename(backup, tree))
+                return fail(QStringLiteral("cannot move %1 back to %2").arg(backup, tree));
+        } else if (!removeDir(backup)) {
+            return fail(QStringLiteral("cannot remove the stale %1").arg(backup));
+        }
+    }
+    const bool parked = exists(tree);
+    if (parked && !QDir().rename(tree, backup))
+        return fail(QStringLiteral("cannot set %1 aside as %2").arg(tree, backup));
+    if (!QDir().rename(fresh, tree)) {
+        if (parked && !QDir().rename(backup, tree))
+            return fail(QStringLiteral("cannot put %1 in place, and the previous tree stays at %2")
+                            .arg(fresh, backup));
+        return fail(QStringLiteral("cannot put %1 in place of %2").arg(fresh, tree));
+    }
+    // The swap happened; a backup that cannot be removed now goes at the next swap.
+    if (parked && !removeDir(backup))
+        qCWarning(lcApp) << "cannot remove" << backup;
+    return true;
 }
 
 int checkMenu(const QString& menuXmlPath, const QString& currentCustName)

@@ -38,10 +38,39 @@ QByteArray headerFor(const QString& zipPath, QString* error = nullptr);
 PackResult pack(const QString& workTree, const QString& stagingDir, const QString& custFilePath,
                 bool limitSize);
 
-// Unpacks a cust file (header included; the archiver skips it) into an
-// existing, empty folder. False with an error text when the archiver failed,
-// also when it stopped part way.
-bool unpack(const QString& custFilePath, const QString& targetDir, QString* error = nullptr);
+// What an opened package may unpack to at most.
+constexpr qint64 kMaxUnpackedBytes = 256 * 1024 * 1024;
+constexpr qint64 kMaxEntries = 20000;
+// How long the archiver may take to unpack a package.
+constexpr int kUnpackTimeoutMs = 120000;
+
+enum class UnpackStatus
+{
+    Ok,
+    Failed,   // not an archive, or the archiver failed or stopped part way
+    TooLarge, // the listing states more than kMaxUnpackedBytes or kMaxEntries
+    NotPlain, // holds links, special files, or names or paths the program cannot handle
+    NoFolder  // the target folder cannot be emptied or made
+};
+
+struct UnpackResult
+{
+    UnpackStatus status = UnpackStatus::Failed;
+    QString error;
+};
+
+// Unpacks a cust file (header included; the archiver skips it) into
+// targetDir, which is emptied (or made) first: lists the file and refuses it
+// when it would unpack to too much, then unpacks it and checks what came out
+// (isPlainTree). On any status but Ok the folder is removed again.
+UnpackResult unpack(const QString& custFilePath, const QString& targetDir);
+
+// Puts the folder fresh in the place of tree: tree is parked as backup, fresh
+// renamed to tree, and only then the parked tree removed. On failure tree is
+// back as it was (or, when even that rename fails, stays whole at backup and
+// error says so). A backup left by an earlier interrupted swap becomes tree
+// when tree is missing, and is removed as stale otherwise.
+bool replaceTree(const QString& fresh, const QString& tree, const QString& backup, QString* error);
 
 // 0: menu.xml names currentCustName's product; 1: no readable menu.xml;
 // 2: a menu of another product (or of none).

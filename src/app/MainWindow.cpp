@@ -39,6 +39,7 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(par
 
     httpdLogEdit = new QTextEdit;
     httpdLogEdit->setWindowTitle(tr("HTTPD server request informations"));
+    httpdLogEdit->setReadOnly(true);
     httpdLogEdit->resize(480, 320);
     httpdLogEdit->hide();
     httpdLogEdit->setStyleSheet(QStringLiteral("QTextEdit {font:16px;}"));
@@ -69,11 +70,11 @@ bool MainWindow::isHttpdRunning() const
     return httpdService && httpdService->isListening();
 }
 
-void MainWindow::makeWorkingTreeFolders()
+void MainWindow::makeWorkingTreeFolders(const QString& root)
 {
-    QDir().mkdir(tmpDir);
+    QDir().mkdir(root);
     for (const char* sub : {"/wallpaper", "/icon", "/webfile", "/apk", "/input_method"})
-        QDir().mkdir(tmpDir + QLatin1String(sub));
+        QDir().mkdir(root + QLatin1String(sub));
 }
 
 void MainWindow::onChangeCentralWidget(int flag)
@@ -88,7 +89,7 @@ void MainWindow::onChangeCentralWidget(int flag)
         setCentralWidget(page);
         showMenus(true);
         statusBar();
-        makeWorkingTreeFolders();
+        makeWorkingTreeFolders(tmpDir);
         page->saveAll();
         custPath = QDir::currentPath() + QLatin1Char('/') + currentCustName;
         return;
@@ -120,16 +121,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     removeDir(tmpDir);
     stopHttpd();
     event->accept();
-}
-
-bool MainWindow::backupTmp()
-{
-    return QDir().rename(tmpDir, tmpBackupDir);
-}
-
-bool MainWindow::restoreTmp()
-{
-    return QDir().rename(tmpBackupDir, tmpDir);
 }
 
 void MainWindow::showSaveErrorBox()

@@ -3,9 +3,14 @@
 // middle, the menus and toolbar while a page is open, saving and opening
 // cust files, language switching, and the HTTP server's controls and log.
 
+#include "CustPackage.h"
+
 #include <QMainWindow>
 #include <QProcess>
+#include <QSet>
 #include <QTranslator>
+
+#include <functional>
 
 class HttpdService;
 class QAction;
@@ -25,23 +30,30 @@ public:
 
     bool isHttpdRunning() const;
 
-    // Saving (true only when a cust file was written) and opening.
+    // Saving (true only when a cust file was written) and opening. The
+    // archiver runs off the GUI thread behind the loading overlay; meanwhile
+    // the window stays responsive and refuses the tree commands.
     bool maybeSave();
     bool save();
     bool saveAs();
     bool doSave();
     bool wrapCust();
+    // Asks about unsaved edits first; the working tree is replaced only by a
+    // package that was accepted.
     void openFile();
-    // False when the archiver failed; the working tree then holds what it wrote.
-    bool unpackCust();
+    // Unpacks the file at custPath into a fresh tmpOpenDir (see
+    // CustPackage::unpack); ./tmp is not touched.
+    CustPackage::UnpackResult unpackCust();
+    // checkMenu on the menu.xml of the package being opened (tmpOpenDir).
     int checkCust();
-    bool backupTmp();
-    bool restoreTmp();
 
     bool startHttpd();
     bool stopHttpd();
 
     static QStringList readLanguageList(const QString& path);
+    // The index of the language code that the locale name selects: the last
+    // code that the name contains (case-sensitive); -1 when none does.
+    static int matchingLanguage(const QStringList& codes, const QString& localeName);
     // The address and port texts of the running server, for the log and for
     // the toolbar field.
     struct ServerTexts
@@ -90,9 +102,17 @@ private:
     void showMenus(bool show);
     void retranslateUi();
     void about();
-    void makeWorkingTreeFolders();
+    // Makes root and its standard subfolders (existing ones stay).
+    void makeWorkingTreeFolders(const QString& root);
     // True (after telling the user) while work on the working tree runs.
     bool refuseWhileBusy();
+    // Runs work with runInBackground, holding the busy mark named what and
+    // showing the loading overlay over the page.
+    void runBusy(const QString& what, const std::function<void()>& work);
+    // True when custFile may be written: it does not exist, or this run opened
+    // or saved it, or the user agreed to replace it.
+    bool confirmReplace(const QString& custFile);
+    static QString fileKey(const QString& path);
     void showServerSummary();
 
     void showSaveErrorBox();
@@ -100,4 +120,8 @@ private:
     void showWrongProductBox();
     void showZipErrorBox();
     void showOkBox(const QString& text);
+
+    // Cust files this run opened or wrote (absolute, cleaned paths): saving
+    // over them asks nothing.
+    QSet<QString> knownCustFiles;
 };

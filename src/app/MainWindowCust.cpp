@@ -3,9 +3,12 @@
 #include "MainWindow.h"
 
 #include "AppGlobals.h"
+#include "BackgroundRun.h"
+#include "BusyState.h"
 #include "CustPackage.h"
 #include "FolderOps.h"
 #include "InnerWidget.h"
+#include "LoadingWidget.h"
 #include "Log.h"
 #include "TopMenuManager.h"
 #include "UserPrompt.h"
@@ -13,6 +16,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 bool MainWindow::maybeSave()
 {
@@ -48,9 +52,44 @@ bool MainWindow::saveAs()
     return doSave();
 }
 
+void MainWindow::runBusy(const QString& what, const std::function<void()>& work)
+{
+    const BusyState::Token busy(what);
+    QPointer<LoadingWidget> overlay;
+    if (QWidget* cover = topMenuManager->innerWidget) {
+        overlay = LoadingWidget::instance(cover);
+        overlay->raise();
+        overlay->start(CustPackage::kUnpackTimeoutMs);
+    }
+    runInBackground(work);
+    if (overlay)
+        overlay->stop();
+}
+
+QString MainWindow::fileKey(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool MainWindow::confirmReplace(const QString& custFile)
+{
+    if (!(QFileInfo::exists(custFile) || QFileInfo(custFile).isSymLink()) ||
+        knownCustFiles.contains(fileKey(custFile)))
+        return true;
+    const QMessageBox::StandardButton answer = UserPrompt::instance()->question(
+        nullptr, tr("Save"),
+        tr("%1 already exists and was not opened or saved in this session. Replace it?")
+            .arg(QDir::toNativeSeparators(custFile)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+        {{QMessageBox::Yes, tr("Replace")}, {QMessageBox::No, tr("Cancel")}}, QMessageBox::Warning);
+    return answer == QMessageBox::Yes;
+}
+
 bool MainWindow::doSave()
 {
     InnerWidget* page = topMenuManager->innerWidget;
+    if (page && !confirmReplace(CustPackage::custFilePathFor(CustPackage::zipPathFor(custPath))))
+        return false;
     if (!page || !page->saveAll()) {
         showSaveErrorBox();
         return false;
@@ -62,12 +101,18 @@ bool MainWindow::wrapCust()
 {
     custPath = CustPackage::zipPathFor(custPath);
     const QString custFile = CustPackage::custFilePathFor(custPath);
-    const CustPackage::PackResult result =
-        CustPackage::pack(tmpDir, packageTmpDir, custFile, CustPackage::hasSizeLimit(currentCustName));
+    const QString tree = tmpDir;
+    const QString staging = packageTmpDir;
+    const bool limitSize = CustPackage::hasSizeLimit(currentCustName);
+    CustPackage::PackResult result;
+    runBusy(tr("saving the cust file"),
+            [&] { result = CustPackage::pack(tree, staging, custFile, limitSize); });
     switch (result.status) {
     case CustPackage::PackStatus::Ok:
+        knownCustFiles.insert(fileKey(custFile));
         UserPrompt::instance()->information(nullptr, tr("Save"),
-                                            tr("Current configuration has been preserved in") + custFile);
+                                            tr("Current configuration has been preserved in") +
+                                                QLatin1Char(' ') + custFile);
         return true;
     case CustPackage::PackStatus::PackFailed:
         showZipErrorBox();
@@ -89,58 +134,73 @@ void MainWindow::wrapFinished(int exitCode, QProcess::ExitStatus exitStatus)
         qDebug() << "wrap error!!";
 }
 
-bool MainWindow::unpackCust()
+CustPackage::UnpackResult MainWindow::unpackCust()
 {
-    removeDir(tmpDir);
-    QDir().mkdir(tmpDir);
-    QString error;
-    const bool ok = CustPackage::unpack(custPath, tmpDir, &error);
-    if (!ok)
-        qCWarning(lcApp) << "cannot unpack" << custPath << error;
-    return ok;
+    const QString path = custPath;
+    const QString fresh = tmpOpenDir;
+    CustPackage::UnpackResult result;
+    // A folder left by an interrupted open is stale; unpack empties it.
+    runBusy(tr("opening the cust file"), [&] { result = CustPackage::unpack(path, fresh); });
+    if (result.status != CustPackage::UnpackStatus::Ok)
+        qCWarning(lcApp) << "cannot open" << path << result.error;
+    return result;
 }
 
 int MainWindow::checkCust()
 {
-    return CustPackage::checkMenu(tmpDir + QStringLiteral("/menu.xml"), currentCustName);
+    return CustPackage::checkMenu(tmpOpenDir + QStringLiteral("/menu.xml"), currentCustName);
 }
 
 void MainWindow::openFile()
 {
+    if (!maybeSave())
+        return;
     const QString path =
         UserPrompt::instance()->openFileName(this, tr("Open File"), QString(), QStringLiteral("Cust File(*)"));
     if (path.isEmpty())
         return;
 
-    // A backup left by an interrupted open is stale: the tree in ./tmp is the
-    // current one and must be the one parked now.
-    if (QFileInfo::exists(tmpBackupDir) || QFileInfo(tmpBackupDir).isSymLink())
-        removeDir(tmpBackupDir);
-    if (QFileInfo::exists(tmpDir) && !backupTmp()) {
+    custPath = path;
+    // A refused package is gone again by now; the working tree is untouched.
+    const CustPackage::UnpackResult unpacked = unpackCust();
+    const auto dropOpened = [] {
+        if (!removeDir(tmpOpenDir))
+            qCWarning(lcApp) << "cannot remove" << tmpOpenDir;
+    };
+    switch (unpacked.status) {
+    case CustPackage::UnpackStatus::NoFolder:
         UserPrompt::instance()->warning(
             nullptr, tr("Open File"),
-            tr("The working folder %1 cannot be set aside; nothing was opened.").arg(tmpDir));
+            tr("The folder %1 cannot be emptied; nothing was opened.").arg(tmpOpenDir));
         return;
+    case CustPackage::UnpackStatus::TooLarge:
+        showOkBox(
+            tr("Error : The CUST file is too large to open: it may unpack to at most %1 MB in %2 files.")
+                .arg(CustPackage::kMaxUnpackedBytes / (1024 * 1024))
+                .arg(CustPackage::kMaxEntries));
+        return;
+    default:
+        break;
     }
-
-    custPath = path;
-    // An archiver that failed or stopped part way leaves no package to trust.
-    const bool unpacked = unpackCust();
-    makeWorkingTreeFolders();
-    const int r = unpacked ? checkCust() : 1;
+    const int r = unpacked.status == CustPackage::UnpackStatus::Ok ? checkCust() : 1;
     if (r == 0) {
+        makeWorkingTreeFolders(tmpOpenDir);
+        QString error;
+        if (!CustPackage::replaceTree(tmpOpenDir, tmpDir, tmpBackupDir, &error)) {
+            dropOpened();
+            UserPrompt::instance()->warning(
+                nullptr, tr("Open File"),
+                tr("The working folder %1 cannot be set aside; nothing was opened.").arg(tmpDir));
+            return;
+        }
+        knownCustFiles.insert(fileKey(path));
         if (InnerWidget* page = topMenuManager->innerWidget)
             page->openAll();
-        removeDir(tmpBackupDir);
         return;
     }
+    dropOpened();
     if (r == 1)
         showNotCustBox();
     else
         showWrongProductBox();
-    removeDir(tmpDir);
-    if (QFileInfo::exists(tmpBackupDir))
-        restoreTmp();
-    else
-        makeWorkingTreeFolders();
 }

@@ -169,20 +169,31 @@ void MainWindow::createLanguageMenu()
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     connect(group, &QActionGroup::triggered, this, &MainWindow::switchLanguage);
-    const QString locale = QLocale::system().name();
     const QStringList languages = readLanguageList(QStringLiteral("./config/standardlanguagelist.xml"));
+    QStringList codes;
     for (const QString& entry : languages) {
         const QStringList parts = entry.split(QLatin1Char('@'));
-        const QString code = parts.value(0);
+        codes << parts.value(0);
         auto* action = new QAction(parts.value(1), this);
         action->setFont(QFont(QStringLiteral("Times"), 11));
         action->setCheckable(true);
-        action->setData(code);
+        action->setData(codes.last());
         languageMenu->addAction(action);
         group->addAction(action);
-        if (locale.contains(code))
-            action->setChecked(true);
     }
+    const int current = matchingLanguage(codes, QLocale::system().name());
+    if (current >= 0)
+        group->actions().at(current)->setChecked(true);
+}
+
+int MainWindow::matchingLanguage(const QStringList& codes, const QString& localeName)
+{
+    int match = -1;
+    for (int i = 0; i < codes.size(); ++i) {
+        if (localeName.contains(codes.at(i)))
+            match = i;
+    }
+    return match;
 }
 
 void MainWindow::switchLanguage(QAction* action)

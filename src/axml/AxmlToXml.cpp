@@ -1,6 +1,7 @@
 #include "AxmlToXml.h"
 
 #include "AxmlBuffer.h"
+#include "AxmlName.h"
 #include "AxmlParser.h"
 
 #include <cstdio>
@@ -67,6 +68,17 @@ const char* escapeText(const char* text, char** owned)
     return out;
 }
 
+// Names and prefixes go into the markup as they are, so anything but an XML
+// name refuses the file. An empty prefix means no namespace.
+bool isWritableName(const char* prefix, const char* name)
+{
+    if ((*prefix && !AxmlIsName(prefix)) || !AxmlIsName(name)) {
+        fputs("Error: not valid AXML file.\n", stderr);
+        return false;
+    }
+    return true;
+}
+
 int appendIndent(AxmlBuffer* buffer, int depth)
 {
     // An end without a start would take the depth below 0: indent it as the root.
@@ -89,7 +101,9 @@ int appendAttribute(AxmlParser* parser, AxmlBuffer* buffer, int i)
     } else {
         const char* prefix = AxmlGetAttrPrefix(parser, i);
         const char* name = AxmlGetAttrName(parser, i);
-        if (*prefix)
+        if (!isWritableName(prefix, name))
+            rc = -1;
+        else if (*prefix)
             rc = AxmlBufferPrintf(buffer, strlen(prefix) + strlen(name) + strlen(escaped) + 8,
                                   "%s:%s=\"%s\" ", prefix, name, escaped);
         else
@@ -106,6 +120,8 @@ int appendStartTag(AxmlParser* parser, AxmlBuffer* buffer, int depth)
         return -1;
     const char* prefix = AxmlGetTagPrefix(parser);
     const char* name = AxmlGetTagName(parser);
+    if (!isWritableName(prefix, name))
+        return -1;
     const int rc = *prefix
                        ? AxmlBufferPrintf(buffer, strlen(prefix) + strlen(name) + 5, "<%s:%s ", prefix, name)
                        : AxmlBufferPrintf(buffer, strlen(name) + 3, "<%s ", name);
@@ -113,6 +129,8 @@ int appendStartTag(AxmlParser* parser, AxmlBuffer* buffer, int depth)
         return -1;
     if (AxmlNewNamespace(parser)) {
         const char* nsPrefix = AxmlGetNsPrefix(parser);
+        if (!isWritableName("", nsPrefix))
+            return -1;
         char* uriCopy = nullptr;
         const char* uri = escapeText(AxmlGetNsUri(parser), &uriCopy);
         if (!uri) {
@@ -139,6 +157,8 @@ int appendEndTag(AxmlParser* parser, AxmlBuffer* buffer, int depth)
         return -1;
     const char* prefix = AxmlGetTagPrefix(parser);
     const char* name = AxmlGetTagName(parser);
+    if (!isWritableName(prefix, name))
+        return -1;
     if (*prefix)
         return AxmlBufferPrintf(buffer, strlen(prefix) + strlen(name) + 7, "</%s:%s>\n", prefix, name);
     return AxmlBufferPrintf(buffer, strlen(name) + 5, "</%s>\n", name);

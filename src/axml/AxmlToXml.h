@@ -1,6 +1,8 @@
 #pragma once
 // Turns the bytes of a binary AndroidManifest.xml into indented XML text.
 // Each call has its own parser, so calls on different threads may overlap.
+// Values and text are escaped; an element name, attribute name or prefix that
+// is no XML name refuses the document ("Error: not valid AXML file.").
 
 #include <cstddef>
 

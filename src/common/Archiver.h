@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 struct ArchiverResult
 {
@@ -12,6 +13,27 @@ struct ArchiverResult
     bool timedOut = false;
     int exitCode = -1;
     QString error;        // why it failed, for the log and message boxes
+    QByteArray output;    // standard output and error together, at most the run's output limit
+    bool outputOverflow = false; // stopped because it printed more than the limit
+};
+
+// One entry of an archive's technical listing.
+struct ArchiveEntry
+{
+    QString path;
+    qint64 size = -1; // unpacked bytes as the archive lists them; -1 when it lists none
+    bool isFolder = false;
+};
+
+// An archive's listing: its entries (files and folders) and the sum of their
+// unpacked sizes as the archive states them.
+struct ArchiveListing
+{
+    bool ok = false;
+    bool tooLong = false; // the listing itself went past the output limit
+    QVector<ArchiveEntry> entries;
+    qint64 unpackedBytes = 0; // a size that does not read counts as the largest there is
+    QString error;
 };
 
 // "7z.exe" beside the program on Windows, "7z" on PATH elsewhere, unless
@@ -19,13 +41,22 @@ struct ArchiverResult
 QString archiverProgram();
 void setArchiverProgram(const QString& program);
 
+// The archiver is killed when it runs longer than timeoutMs or prints more
+// than maxOutputBytes.
 ArchiverResult runArchiver(const QStringList& arguments, const QString& workingDirectory = QString(),
-                           int timeoutMs = 30000);
+                           int timeoutMs = 30000, qint64 maxOutputBytes = 1024 * 1024);
 
 // Unpacks one archive (a cust file or an APK) into folder. entries limits the
 // extraction to those names (empty: everything).
 ArchiverResult extractArchive(const QString& archive, const QString& folder,
                               const QStringList& entries = QStringList(), int timeoutMs = 60000);
+// Lists what extractArchive would unpack with the same entries ("7z l -slt"),
+// without unpacking anything; maxOutputBytes bounds what a hostile archive
+// with very many entries can make the listing cost.
+ArchiveListing listArchive(const QString& archive, const QStringList& entries = QStringList(),
+                           int timeoutMs = 60000, qint64 maxOutputBytes = 32 * 1024 * 1024);
+// The entries and sizes of "7z l -slt" output.
+ArchiveListing parseListing(const QByteArray& output);
 // Packs the named entries of workingDirectory into a new zip at zipPath.
 ArchiverResult packZip(const QString& zipPath, const QStringList& entries, const QString& workingDirectory,
                        int timeoutMs = 30000);

@@ -3,6 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -52,18 +63,113 @@ void copyDir(const QString& src, const QString& dst)
     copyContent(src, dst, true);
 }
 
-void removeDir(const QString& path)
+#ifdef Q_OS_UNIX
+
+namespace {
+
+// Opens folder name inside the folder at parent, giving the owner full rights
+// on it first when it lacks them (an unpacked package sets its own modes).
+int openFolderAt(int parent, const char* name, mode_t mode)
+{
+    if ((mode & S_IRWXU) != S_IRWXU)
+        ::fchmodat(parent, name, (mode & 07777) | S_IRWXU, 0);
+    return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+} // namespace
+
+// QDir::removeRecursively lists through QString and silently skips names the
+// locale cannot decode, and it builds full paths that may exceed PATH_MAX.
+// This walk works on byte names relative to one open folder at a time: it
+// removes what it can in the current folder, descends into the first
+// subfolder, and climbs back through ".." once a folder is empty, so it keeps
+// one descriptor open however deep the tree goes. It stops at the first
+// entry it cannot remove.
+bool removeDir(const QString& path)
+{
+    const QByteArray root = QFile::encodeName(path);
+    struct stat info;
+    if (::lstat(root.constData(), &info) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(info.st_mode))
+        return ::unlink(root.constData()) == 0;
+
+    int folder = openFolderAt(AT_FDCWD, root.constData(), info.st_mode);
+    if (folder < 0)
+        return false;
+    QList<QByteArray> below; // names of the folders between root and the current one
+    for (;;) {
+        // A separate descriptor for the listing: readdir moves its offset.
+        DIR* listing = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!listing) {
+            ::close(folder);
+            return false;
+        }
+        QByteArray subfolder;
+        mode_t subfolderMode = 0;
+        bool failed = false;
+        while (const dirent* entry = ::readdir(listing)) {
+            const char* name = entry->d_name;
+            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+                continue;
+            struct stat child;
+            if (::fstatat(folder, name, &child, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno == ENOENT)
+                    continue;
+                failed = true;
+                break;
+            }
+            if (S_ISDIR(child.st_mode)) {
+                subfolder = name;
+                subfolderMode = child.st_mode;
+                break;
+            }
+            if (::unlinkat(folder, name, 0) != 0) {
+                failed = true;
+                break;
+            }
+        }
+        ::closedir(listing);
+        if (failed) {
+            ::close(folder);
+            return false;
+        }
+        if (!subfolder.isNull()) {
+            const int next = openFolderAt(folder, subfolder.constData(), subfolderMode);
+            ::close(folder);
+            if (next < 0)
+                return false;
+            folder = next;
+            below.append(subfolder);
+            continue;
+        }
+        // The current folder is empty.
+        if (below.isEmpty()) {
+            ::close(folder);
+            return ::rmdir(root.constData()) == 0;
+        }
+        const int parent = ::openat(folder, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(folder);
+        if (parent < 0)
+            return false;
+        folder = parent;
+        if (::unlinkat(folder, below.takeLast().constData(), AT_REMOVEDIR) != 0) {
+            ::close(folder);
+            return false;
+        }
+    }
+}
+
+#else
+
+bool removeDir(const QString& path)
 {
     const QFileInfo info(path);
-    if (info.isSymLink()) {
-        QFile::remove(path);
-        return;
-    }
+    if (info.isSymLink())
+        return QFile::remove(path);
     if (!info.exists())
-        return;
-    QDir dir(path);
-    if (dir.rmdir(path))
-        return;
-    // removeRecursively removes links as links and takes hidden entries too.
-    dir.removeRecursively();
+        return true;
+    return QDir(path).removeRecursively();
 }
+
+#endif

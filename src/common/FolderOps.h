@@ -1,6 +1,7 @@
 #pragma once
-// Folder copies and removal on the working tree. None of them reports a
-// failure; callers that must know check the result themselves.
+// Folder copies and removal on the working tree. The copies report nothing;
+// callers that must know check the result themselves. Removal says whether
+// the path is gone.
 // Symbolic links are never followed: a link planted in an unpacked package
 // must not pull outside files into a package nor delete outside files.
 
@@ -12,5 +13,7 @@ void copyFolder(const QString& src, const QString& dst);
 // As copyFolder, but dst must exist already.
 void copyDir(const QString& src, const QString& dst);
 // Removes path with everything in it, hidden entries included; a link is
-// removed as a link.
-void removeDir(const QString& path);
+// removed as a link. Works on the raw names, so it also removes entries whose
+// names are not valid in the locale's encoding and trees deeper than a path
+// can name. True when nothing is left at path (also when nothing was there).
+bool removeDir(const QString& path);

@@ -61,10 +61,15 @@ QString DialogPrompt::openFileName(QWidget* parent, const QString& caption, cons
 QString DialogPrompt::saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                    const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    // The caller asks before replacing: the file it writes may not be the one
+    // chosen (a trailing ".zip" is dropped).
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString DialogPrompt::existingDirectory(QWidget* parent, const QString& caption, const QString& dir)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, dir);
+    // A folder chosen through a link keeps the path the user chose.
+    return QFileDialog::getExistingDirectory(parent, caption, dir,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }

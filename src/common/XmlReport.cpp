@@ -40,6 +40,47 @@ void reportCannotWrite(const QString& path, const QString& reason)
     reportLine(QStringLiteral("Error: Cannot write file") + path + QStringLiteral(": ") + reason);
 }
 
+namespace {
+// Walks the whole document; false with error filled when it does not parse or
+// nests deeper than MaxXmlDepth.
+bool nestsWithinBound(QXmlStreamReader& reader, XmlParseError* error)
+{
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxXmlDepth)
+            reader.raiseError(QStringLiteral("Elements nested deeper than %1 levels.").arg(MaxXmlDepth));
+        else if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    if (!reader.hasError())
+        return true;
+    error->line = int(reader.lineNumber());
+    error->column = int(reader.columnNumber());
+    error->message = reader.errorString();
+    return false;
+}
+
+template <typename Input> bool parseBounded(const Input& input, QDomDocument* doc, XmlParseError* error)
+{
+    QXmlStreamReader reader(input);
+    if (!nestsWithinBound(reader, error))
+        return false;
+    return doc->setContent(input, false, &error->message, &error->line, &error->column);
+}
+} // namespace
+
+bool parseXmlDocument(const QByteArray& bytes, QDomDocument* doc, XmlParseError* error)
+{
+    return parseBounded(bytes, doc, error);
+}
+
+bool parseXmlDocument(const QString& text, QDomDocument* doc, XmlParseError* error)
+{
+    return parseBounded(text, doc, error);
+}
+
 bool loadXmlDocument(const QString& path, QDomDocument* doc, ReadErrorForm form)
 {
     QFile file(path);
@@ -50,11 +91,9 @@ bool loadXmlDocument(const QString& path, QDomDocument* doc, ReadErrorForm form)
             reportLine(QStringLiteral("Error: Cannot read file ") + file.errorString());
         return false;
     }
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!doc->setContent(&file, false, &message, &line, &column)) {
-        reportParseError(line, column, message);
+    XmlParseError error;
+    if (!parseXmlDocument(file.readAll(), doc, &error)) {
+        reportParseError(error.line, error.column, error.message);
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "Archiver.h"
+#include "CraftedArchive.h"
 #include "CustPackage.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -10,6 +11,10 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QtEndian>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,6 +33,18 @@ QString makeStubArchiver()
     f.close();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     return path;
+}
+
+bool have7z()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty();
+}
+
+// A package the program would accept: a Fenzic menu and one icon.
+QList<CraftedEntry> acceptedEntries()
+{
+    return {
+        {"menu.xml", "<menu version=\"4\"/>"}, {"icon/", {}, CraftedEntry::Folder}, {"icon/a.png", "png"}};
 }
 
 void makeTree()
@@ -98,9 +115,8 @@ private slots:
         QVERIFY(zip.startsWith("PK"));
 
         // The archiver finds the zip behind the header.
-        QVERIFY(QDir().mkdir(QStringLiteral("out")));
-        QString error;
-        QVERIFY2(CustPackage::unpack(QStringLiteral("fenziccust"), QStringLiteral("out"), &error), qPrintable(error));
+        const auto unpacked = CustPackage::unpack(QStringLiteral("fenziccust"), QStringLiteral("out"));
+        QVERIFY2(unpacked.status == CustPackage::UnpackStatus::Ok, qPrintable(unpacked.error));
         QCOMPARE(readFile(QStringLiteral("out/menu.xml")), readFile(QStringLiteral("tmp/menu.xml")));
         QCOMPARE(readFile(QStringLiteral("out/icon/a.png")).size(), 3000);
         QVERIFY(QDir(QStringLiteral("out/webfile")).exists());
@@ -171,6 +187,33 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("package_tmp_dir")));
     }
 
+    // The zip is made; writing the cust file then fails part way (the file
+    // size limit stops it). A file opened for writing in place would be left
+    // truncated and half written.
+    void failedWriteAfterPackKeepsPreviousCustFile()
+    {
+        makeTree();
+        const QByteArray previous(1000, 'p');
+        writeFile(QStringLiteral("fenziccust"), previous);
+        setArchiverProgram(makeStubArchiver());
+        qputenv("STUB_SIZE", "199990");
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+        rlimit limited = before;
+        limited.rlim_cur = 200000; // the zip fits, the zip and its header do not
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        const auto result = CustPackage::pack(QStringLiteral("./tmp"), QStringLiteral("./package_tmp_dir"),
+                                              QStringLiteral("fenziccust"), false);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+        QCOMPARE(result.zipSize, qint64(199990));
+        QCOMPARE(int(result.status), int(CustPackage::PackStatus::WriteFailed));
+        QCOMPARE(readFile(QStringLiteral("fenziccust")), previous);
+        QCOMPARE(QDir::current().entryList({QStringLiteral("fenziccust*")}, QDir::Files),
+                 QStringList{QStringLiteral("fenziccust")});
+    }
+
     void unwritableTargetIsReported()
     {
         makeTree();
@@ -186,10 +229,13 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
             QSKIP("7z is not installed");
-        QVERIFY(QDir().mkdir(QStringLiteral("out")));
+        const auto failed = [](const char* file) {
+            return CustPackage::unpack(QLatin1String(file), QStringLiteral("out")).status ==
+                   CustPackage::UnpackStatus::Failed;
+        };
         writeFile(QStringLiteral("notcust"), "this is not an archive at all");
-        QVERIFY(!CustPackage::unpack(QStringLiteral("notcust"), QStringLiteral("out")));
-        QVERIFY(!CustPackage::unpack(QStringLiteral("missing"), QStringLiteral("out")));
+        QVERIFY(failed("notcust"));
+        QVERIFY(failed("missing"));
 
         makeTree();
         QByteArray noise(200000, '\0');
@@ -201,7 +247,98 @@ private slots:
                  int(CustPackage::PackStatus::Ok));
         const QByteArray good = readFile(QStringLiteral("good"));
         writeFile(QStringLiteral("truncated"), good.left(good.size() / 2));
-        QVERIFY(!CustPackage::unpack(QStringLiteral("truncated"), QStringLiteral("out")));
+        QVERIFY(failed("truncated"));
+    }
+
+    // Packages built by hand with what the program never writes. Each holds a
+    // valid Fenzic menu, so only the check in question keeps it out.
+    void hostilePackagesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("package");
+        QTest::addColumn<int>("status");
+        using E = CraftedEntry;
+        const auto zip = [](QList<E> extra) { return craftedZip(acceptedEntries() + extra); };
+        const auto tar = [](QList<E> extra) { return craftedTar(acceptedEntries() + extra); };
+        const int ok = int(CustPackage::UnpackStatus::Ok);
+        const int notPlain = int(CustPackage::UnpackStatus::NotPlain);
+        const int tooLarge = int(CustPackage::UnpackStatus::TooLarge);
+
+        QTest::newRow("accepted zip") << QByteArray(20, '\0') + zip({}) << ok;
+        QTest::newRow("accepted tar") << tar({}) << ok;
+        QTest::newRow("name not UTF-8") << zip({{"icon/\xff\xfe.png", "x"}}) << notPlain;
+        QTest::newRow("link inside the tree")
+            << zip({{"language_config.xml", "menu.xml", E::SymLink}}) << notPlain;
+        QTest::newRow("dangling link") << zip({{"icon/b.png", "nowhere", E::SymLink}}) << notPlain;
+        QTest::newRow("hard link") << tar({{"icon/b.png", "icon/a.png", E::HardLink}}) << notPlain;
+        QTest::newRow("path too long") << zip({{"icon/" + QByteArray(200, 'a') + '/' + QByteArray(200, 'b') +
+                                                    '/' + QByteArray(200, 'c') + '/' + QByteArray(200, 'd') +
+                                                    '/' + QByteArray(200, 'e') + '/' + QByteArray(30, 'f'),
+                                                "x"}})
+                                       << notPlain;
+        QList<E> many;
+        for (int i = 0; i < CustPackage::kMaxEntries - 2; ++i)
+            many << E{"icon/" + QByteArray::number(i), {}};
+        QTest::newRow("entries over the bound") << zip(many) << tooLarge;
+        QTest::newRow("stated size over the bound")
+            << zip({{"wallpaper.jpg", "x", E::File, CustPackage::kMaxUnpackedBytes}}) << tooLarge;
+    }
+    void hostilePackagesAreRefused()
+    {
+        QFETCH(QByteArray, package);
+        QFETCH(int, status);
+        if (!have7z())
+            QSKIP("7z is not installed");
+        writeFile(QStringLiteral("package"), package);
+        const auto result = CustPackage::unpack(QStringLiteral("package"), QStringLiteral("out"));
+        QVERIFY2(int(result.status) == status, qPrintable(result.error));
+        if (status == int(CustPackage::UnpackStatus::Ok))
+            QCOMPARE(readFile(QStringLiteral("out/icon/a.png")), QByteArray("png"));
+        else
+            QVERIFY(!QFileInfo::exists(QStringLiteral("out")));
+    }
+
+    void unpackEmptiesItsFolderFirst()
+    {
+        if (!have7z())
+            QSKIP("7z is not installed");
+        writeFile(QStringLiteral("out/stale.txt"), "left by an interrupted open");
+        writeFile(QStringLiteral("package"), craftedZip(acceptedEntries()));
+        QCOMPARE(int(CustPackage::unpack(QStringLiteral("package"), QStringLiteral("out")).status),
+                 int(CustPackage::UnpackStatus::Ok));
+        QVERIFY(!QFile::exists(QStringLiteral("out/stale.txt")));
+        QVERIFY(QFile::exists(QStringLiteral("out/menu.xml")));
+    }
+
+    void replaceTree_data()
+    {
+        QTest::addColumn<QString>("start"); // which of fresh, tree and backup exist
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("treeHolds"); // the marker file found in tree afterwards
+        QTest::addColumn<bool>("backupLeft");
+        QTest::newRow("swap") << "fresh tree" << true << "fresh" << false;
+        QTest::newRow("no tree yet") << "fresh" << true << "fresh" << false;
+        QTest::newRow("stale backup") << "fresh tree backup" << true << "fresh" << false;
+        QTest::newRow("fresh missing: tree stays") << "tree" << false << "tree" << false;
+        QTest::newRow("fresh missing after an interrupted swap: backup is the tree")
+            << "backup" << false << "backup" << false;
+    }
+    void replaceTree()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, ok);
+        QFETCH(QString, treeHolds);
+        QFETCH(bool, backupLeft);
+        for (const QString& name : start.split(QLatin1Char(' ')))
+            writeFile(name + QStringLiteral("/") + name + QStringLiteral(".txt"), name.toUtf8());
+        QString error;
+        QCOMPARE(CustPackage::replaceTree(QStringLiteral("fresh"), QStringLiteral("tree"),
+                                          QStringLiteral("backup"), &error),
+                 ok);
+        QCOMPARE(error.isEmpty(), ok);
+        QCOMPARE(QDir(QStringLiteral("tree")).entryList(QDir::Files),
+                 QStringList{treeHolds + QStringLiteral(".txt")});
+        QCOMPARE(QFileInfo::exists(QStringLiteral("backup")), backupLeft);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("fresh")));
     }
 
     void checkMenu_data()

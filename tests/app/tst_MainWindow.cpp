@@ -1,13 +1,16 @@
-#include "AppGlobals.h"
 #include "ApkImportOverlay.h"
+#include "AppGlobals.h"
 #include "Archiver.h"
-#include "LoadingWidget.h"
 #include "BusyState.h"
+#include "CraftedArchive.h"
+#include "CustPackage.h"
 #include "HttpdService.h"
 #include "InnerWidget.h"
+#include "LoadingWidget.h"
 #include "MainWindow.h"
 #include "ScriptedPrompt.h"
 #include "Setting.h"
+#include "StderrCapture.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TopMenuManager.h"
@@ -22,6 +25,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -89,36 +93,21 @@ bool have7z()
     return !QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty();
 }
 
-// A minimal stored zip with one entry named name.
-QByteArray zipWithEntry(const QByteArray& name, const QByteArray& data)
+// The real archiver, started a little late: long enough for a test to act
+// while it runs.
+QString slowArchiver()
 {
-    auto le16 = [](QByteArray& b, quint16 v) { b.append(char(v & 0xff)).append(char(v >> 8)); };
-    auto le32 = [&](QByteArray& b, quint32 v) { le16(b, quint16(v & 0xffff)); le16(b, quint16(v >> 16)); };
-    const quint32 crc = [&] {
-        quint32 c = 0xffffffffu;
-        for (unsigned char ch : data) {
-            c ^= ch;
-            for (int k = 0; k < 8; ++k)
-                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-        }
-        return ~c;
-    }();
-    QByteArray local;
-    le32(local, 0x04034b50); le16(local, 10); le16(local, 0); le16(local, 0); le16(local, 0); le16(local, 0);
-    le32(local, crc); le32(local, quint32(data.size())); le32(local, quint32(data.size()));
-    le16(local, quint16(name.size())); le16(local, 0);
-    local += name + data;
-    QByteArray central;
-    le32(central, 0x02014b50); le16(central, 20); le16(central, 10); le16(central, 0); le16(central, 0);
-    le16(central, 0); le16(central, 0); le32(central, crc); le32(central, quint32(data.size()));
-    le32(central, quint32(data.size())); le16(central, quint16(name.size())); le16(central, 0); le16(central, 0);
-    le16(central, 0); le16(central, 0); le32(central, 0); le32(central, 0);
-    central += name;
-    QByteArray end;
-    le32(end, 0x06054b50); le16(end, 0); le16(end, 0); le16(end, 1); le16(end, 1);
-    le32(end, quint32(central.size())); le32(end, quint32(local.size())); le16(end, 0);
-    return local + central + end;
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("slow7z.sh"));
+    writeFile(path, "#!/bin/sh\nsleep 0.4\nexec '" +
+                        QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("7z"))) +
+                        "' \"$@\"\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    return path;
 }
+
+const QString kNotCust = QStringLiteral("Error : Not a CUST file!Recommend: fenziccust");
+const QString kTooLarge = QStringLiteral(
+    "Error : The CUST file is too large to open: it may unpack to at most 256 MB in 20000 files.");
 
 } // namespace
 
@@ -137,6 +126,19 @@ private:
         window->topMenuManager->innerWidget = page;
         currentCustName = custName;
         window->onChangeCentralWidget(1);
+    }
+
+    // Opens file, which must be refused with message and leave ./tmp exactly
+    // as it was, with no folder of the open left behind.
+    void openIsRefused(const QString& file, const QString& message)
+    {
+        const auto before = snapshot(QStringLiteral("tmp"));
+        prompt->fileNames.enqueue(QDir::current().absoluteFilePath(file));
+        window->openFile();
+        QCOMPARE(prompt->lastText(), message);
+        QCOMPARE(snapshot(QStringLiteral("tmp")), before);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("tmp_open")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("tmp_backup")));
     }
 
 private slots:
@@ -165,6 +167,7 @@ private slots:
         QVERIFY(!window->fileToolBar);
         QVERIFY(!window->findChild<QStatusBar*>());
         QCOMPARE(window->size(), QSize(850, 630));
+        QVERIFY(window->httpdLogEdit->isReadOnly());
     }
 
     void choosingAProductEmptiesTreeAndWritesDefaults()
@@ -232,9 +235,8 @@ private slots:
         openPage();
         page->setting->value = QStringLiteral("<menu version=\"4\">saved</menu>");
         QVERIFY(window->save());
-        QCOMPARE(prompt->lastText(),
-                 QStringLiteral("Current configuration has been preserved in") + QDir::currentPath()
-                     + QStringLiteral("/fenziccust"));
+        QCOMPARE(prompt->lastText(), QStringLiteral("Current configuration has been preserved in ") +
+                                         QDir::currentPath() + QStringLiteral("/fenziccust"));
         QVERIFY(!QFile::exists(QStringLiteral("fenziccust.zip")));
         QVERIFY(!QFile::exists(QStringLiteral("package_tmp_dir")));
 
@@ -256,7 +258,8 @@ private slots:
         QTest::newRow("another product")
             << "esquin" << "Error : Not the corresponding product's CUST file!Recommend: fenziccust";
         QTest::newRow("truncated") << "truncated" << "Error : Not a CUST file!Recommend: fenziccust";
-        QTest::newRow("stale backup") << "stale" << "Error : Not a CUST file!Recommend: fenziccust";
+        QTest::newRow("stale open folder") << "stale"
+                                           << "Error : Not a CUST file!Recommend: fenziccust";
     }
     void badFilesLeaveTreeUntouched()
     {
@@ -265,6 +268,8 @@ private slots:
         if (!have7z())
             QSKIP("7z is not installed");
         // Make the files to open with another product's page first.
+        QFile::remove(QStringLiteral("esquincust"));
+        QFile::remove(QStringLiteral("esquin"));
         openPage(QStringLiteral("esquincust"));
         page->setting->value = QStringLiteral("<menu version=\"5\"/>");
         QByteArray noise(300000, '\0');
@@ -281,16 +286,152 @@ private slots:
         openPage();
         writeFile(QStringLiteral("tmp/icon/mine.png"), "my icon");
         if (kind == QLatin1String("stale")) {
-            QVERIFY(QDir().mkpath(QStringLiteral("tmp_backup/old")));
+            writeFile(QStringLiteral("tmp_open/menu.xml"), "<menu version=\"4\"/>");
             kind = QStringLiteral("garbage");
         }
-        const auto before = snapshot(QStringLiteral("tmp"));
         prompt->clear();
-        prompt->fileNames.enqueue(QDir::current().absoluteFilePath(kind));
+        openIsRefused(kind, message);
+    }
+
+    // Each package holds a valid Fenzic menu.xml: without its check it would
+    // replace the tree.
+    void hostilePackagesLeaveTreeUntouched_data()
+    {
+        QTest::addColumn<QByteArray>("package");
+        QTest::addColumn<QString>("message");
+        using E = CraftedEntry;
+        const E menu{"menu.xml", "<menu version=\"4\"/>"};
+        QTest::newRow("name not UTF-8") << craftedZip({menu, {"icon/\xff.png", "x"}}) << kNotCust;
+        QTest::newRow("link to a page file")
+            << craftedZip({menu, {"language_config.xml", "menu.xml", E::SymLink}}) << kNotCust;
+        QTest::newRow("hard link") << craftedTar({menu, {"menu2.xml", "menu.xml", E::HardLink}}) << kNotCust;
+        QList<E> many{menu};
+        for (int i = 0; i < CustPackage::kMaxEntries; ++i)
+            many << E{QByteArray::number(i), {}};
+        QTest::newRow("too many entries") << craftedZip(many) << kTooLarge;
+    }
+    void hostilePackagesLeaveTreeUntouched()
+    {
+        QFETCH(QByteArray, package);
+        QFETCH(QString, message);
+        if (!have7z())
+            QSKIP("7z is not installed");
+        openPage();
+        writeFile(QStringLiteral("tmp/icon/mine.png"), "my icon");
+        writeFile(QStringLiteral("hostile"), package);
+        openIsRefused(QStringLiteral("hostile"), message);
+    }
+
+    void openAsksAboutUnsavedEditsFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("dialogShown");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << true;
+        QTest::newRow("save all") << int(QMessageBox::Save) << true;
+    }
+    void openAsksAboutUnsavedEditsFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, dialogShown);
+        if (answer == QMessageBox::Save && !have7z())
+            QSKIP("7z is not installed");
+        QFile::remove(QStringLiteral("fenziccust"));
+        openPage();
+        page->setting->saved = false;
+        page->setting->value = QStringLiteral("<menu version=\"4\">edited</menu>");
+        prompt->answers.enqueue(QMessageBox::StandardButton(answer));
+        window->openFile(); // the file dialog is cancelled
+        QCOMPARE(prompt->texts(QStringLiteral("question")),
+                 QStringList{QStringLiteral("Do you want to save your changes?")});
+        QCOMPARE(prompt->texts(QStringLiteral("open")).size(), dialogShown ? 1 : 0);
+        QCOMPARE(QFile::exists(QStringLiteral("fenziccust")), answer == QMessageBox::Save);
+    }
+
+    void saveOverPackageOfAnotherRunAsks()
+    {
+        if (!have7z())
+            QSKIP("7z is not installed");
+        writeFile(QStringLiteral("fenziccust"), "yesterday's package");
+        const QString question =
+            QDir::current().absoluteFilePath(QStringLiteral("fenziccust")) +
+            QStringLiteral(" already exists and was not opened or saved in this session. "
+                           "Replace it?");
+        openPage();
+        prompt->answers.enqueue(QMessageBox::No);
+        QVERIFY(!window->save());
+        QCOMPARE(prompt->texts(QStringLiteral("question")), QStringList{question});
+        QCOMPARE(readFile(QStringLiteral("fenziccust")), QByteArray("yesterday's package"));
+
+        prompt->clear();
+        prompt->answers.enqueue(QMessageBox::Yes);
+        QVERIFY(window->save());
+        QCOMPARE(prompt->texts(QStringLiteral("question")), QStringList{question});
+        QVERIFY(readFile(QStringLiteral("fenziccust")).mid(CustPackage::kHeaderSize).startsWith("PK"));
+
+        // Saved in this run: the next save asks nothing.
+        prompt->clear();
+        QVERIFY(window->save());
+        QVERIFY(prompt->texts(QStringLiteral("question")).isEmpty());
+
+        // Opened in this run: Save As over it asks nothing either.
+        QVERIFY(QFile::rename(QStringLiteral("fenziccust"), QStringLiteral("site1")));
+        delete window;
+        window = new MainWindow;
+        openPage();
+        prompt->clear();
+        prompt->fileNames.enqueue(QDir::current().absoluteFilePath(QStringLiteral("site1")));
         window->openFile();
-        QCOMPARE(prompt->lastText(), message);
-        QCOMPARE(snapshot(QStringLiteral("tmp")), before);
-        QVERIFY(!QFile::exists(QStringLiteral("tmp_backup")));
+        prompt->fileNames.enqueue(QDir::current().absoluteFilePath(QStringLiteral("site1.zip")));
+        QVERIFY(window->saveAs());
+        QVERIFY(prompt->texts(QStringLiteral("question")).isEmpty());
+    }
+
+    void windowAnswersWhileArchiverRuns_data()
+    {
+        QTest::addColumn<bool>("opening");
+        QTest::newRow("save") << false;
+        QTest::newRow("open") << true;
+    }
+    void windowAnswersWhileArchiverRuns()
+    {
+        QFETCH(bool, opening);
+        if (!have7z())
+            QSKIP("7z is not installed");
+        QFile::remove(QStringLiteral("fenziccust"));
+        openPage();
+        if (opening)
+            QVERIFY(window->save());
+        setArchiverProgram(slowArchiver());
+        prompt->clear();
+        bool ran = false;
+        bool busy = false;
+        bool covered = false;
+        QTimer::singleShot(150, window, [&] {
+            ran = true;
+            busy = BusyState::isBusy();
+            for (LoadingWidget* overlay : page->findChildren<LoadingWidget*>())
+                covered = covered || !overlay->isHidden();
+            window->onAction(window->saveAct);
+            window->onAction(window->backToTopAct);
+            QVERIFY(!window->close());
+        });
+        if (opening) {
+            prompt->fileNames.enqueue(QDir::current().absoluteFilePath(QStringLiteral("fenziccust")));
+            window->openFile();
+        } else {
+            QVERIFY(window->save());
+        }
+        QVERIFY(ran);
+        QVERIFY(busy);
+        QVERIFY(covered);
+        const QString wait = opening ? QStringLiteral("Please wait until opening the cust file has finished.")
+                                     : QStringLiteral("Please wait until saving the cust file has finished.");
+        QCOMPARE(prompt->texts(QStringLiteral("information")).mid(0, 3), QStringList({wait, wait, wait}));
+        QVERIFY(!BusyState::isBusy());
+        for (LoadingWidget* overlay : page->findChildren<LoadingWidget*>())
+            QVERIFY(overlay->isHidden());
+        QCOMPARE(window->centralWidget(), page);
     }
 
     void openCancelledChangesNothing()
@@ -303,22 +444,62 @@ private slots:
         QCOMPARE(snapshot(QStringLiteral("tmp")), before);
     }
 
+    // 7z keeps every entry inside the folder it unpacks into; an archiver
+    // that did not would leave escaped.txt somewhere below the test's folder.
+    void craftedEntryStaysInside_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("parent") << QByteArray("../escaped.txt");
+        QTest::newRow("grandparent") << QByteArray("../../escaped.txt");
+        QTest::newRow("through a folder") << QByteArray("icon/../../escaped.txt");
+    }
     void craftedEntryStaysInside()
     {
+        QFETCH(QByteArray, name);
         if (!have7z())
             QSKIP("7z is not installed");
         openPage();
-        QByteArray cust(20, '\0');
-        cust += zipWithEntry("../escaped.txt", "outside");
-        writeFile(QStringLiteral("crafted"), cust);
-        QVERIFY(QDir().mkdir(QStringLiteral("sub")));
-        QDir::setCurrent(QStringLiteral("sub"));
-        QVERIFY(QDir().mkpath(QStringLiteral("tmp")));
-        prompt->fileNames.enqueue(QDir(QStringLiteral("..")).absoluteFilePath(QStringLiteral("crafted")));
+        writeFile(QStringLiteral("crafted"), QByteArray(20, '\0') + craftedZip({{name, "outside"}}));
+        // The program's folder two levels down, so that both escapes land inside the test's folder.
+        QVERIFY(QDir().mkpath(QStringLiteral("a/b")));
+        const QString root = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral("a/b"));
+        prompt->fileNames.enqueue(root + QStringLiteral("/crafted"));
         window->openFile();
-        QDir::setCurrent(QStringLiteral(".."));
-        QVERIFY(!QFile::exists(QStringLiteral("escaped.txt")));
-        QDir(QStringLiteral("sub")).removeRecursively();
+        QDir::setCurrent(root);
+        QCOMPARE(prompt->lastText(), kNotCust);
+        QStringList found;
+        QDirIterator it(root, {QStringLiteral("escaped.txt")}, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << it.next();
+        QCOMPARE(found, QStringList());
+        QDir(QStringLiteral("a")).removeRecursively();
+    }
+
+    // The menu page read a settings file even when no package named one, and
+    // printed "Error: Cannot read file : No file name specified" each time.
+    void realPageReadsNoNamelessFile_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("Esquin") << 2;
+        QTest::newRow("Fenzic") << 3;
+    }
+    void realPageReadsNoNamelessFile()
+    {
+        QFETCH(int, id);
+        if (!have7z())
+            QSKIP("7z is not installed");
+        StderrCapture capture;
+        QVERIFY(QMetaObject::invokeMethod(window->topMenuManager, "onSelectButtonClicked", Q_ARG(int, id)));
+        QVERIFY(window->centralWidget() == window->topMenuManager->innerWidget);
+        QFile::remove(currentCustName);
+        QVERIFY(window->save());
+        prompt->fileNames.enqueue(QDir::current().absoluteFilePath(currentCustName));
+        window->openFile();
+        const QString text = QString::fromLocal8Bit(capture.take());
+        QVERIFY(prompt->texts(QStringLiteral("warning")).isEmpty());
+        QVERIFY2(!text.contains(QStringLiteral("No file name specified")), qPrintable(text));
     }
 
     void serverTexts_data()
@@ -434,6 +615,26 @@ private slots:
         prompt->answers.enqueue(QMessageBox::Discard);
         QVERIFY(window->close());
         QVERIFY(!QFile::exists(QStringLiteral("tmp")));
+    }
+
+    void languageMatching_data()
+    {
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("checked");
+        QTest::newRow("exact") << QStringList{"zh_CN", "en"} << "zh_CN" << 0;
+        QTest::newRow("none") << QStringList{"zh_CN", "en"} << "de_DE" << -1;
+        QTest::newRow("code inside the name") << QStringList{"zh_CN", "en"} << "en_US" << 1;
+        QTest::newRow("last match wins") << QStringList{"zh", "zh_CN", "en"} << "zh_CN" << 1;
+        QTest::newRow("case counts") << QStringList{"ZH_cn"} << "zh_CN" << -1;
+        QTest::newRow("no languages") << QStringList() << "zh_CN" << -1;
+    }
+    void languageMatching()
+    {
+        QFETCH(QStringList, codes);
+        QFETCH(QString, locale);
+        QFETCH(int, checked);
+        QCOMPARE(MainWindow::matchingLanguage(codes, locale), checked);
     }
 
     void languageList_data()

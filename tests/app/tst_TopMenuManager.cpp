@@ -1,6 +1,7 @@
 #include "AppGlobals.h"
 #include "InnerWidget.h"
 #include "ProductButton.h"
+#include "StderrCapture.h"
 #include "TestMain.h"
 #include "TopMenuManager.h"
 
@@ -14,9 +15,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryFile>
-
-#include <unistd.h>
 
 namespace {
 const QString kConfigFile = QStringLiteral("./config/phonetype_config.xml");
@@ -47,39 +45,6 @@ QList<int> oneToN(int n)
         numbers << i;
     return numbers;
 }
-
-// Collects what the code under test writes to standard error.
-class StderrCapture
-{
-public:
-    StderrCapture()
-    {
-        m_file.open();
-        std::fflush(stderr);
-        m_saved = ::dup(STDERR_FILENO);
-        ::dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StderrCapture() { restore(); }
-    QString text()
-    {
-        restore();
-        m_file.seek(0);
-        return QString::fromLocal8Bit(m_file.readAll());
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
 
 QButtonGroup* groupOf(QWidget* page)
 {
@@ -230,7 +195,7 @@ private slots:
         TopMenuManager manager;
         StderrCapture capture;
         QWidget* page = manager.topWidget();
-        const QString errors = capture.text();
+        const QString errors = QString::fromLocal8Bit(capture.take());
         QVERIFY2(QRegularExpression(expectedLine).match(errors).hasMatch(), qPrintable(errors));
 
         // Background and logo only.

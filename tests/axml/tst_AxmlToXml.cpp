@@ -268,6 +268,21 @@ private slots:
                               QStringLiteral("T a<b & c>d \"e\"")}));
     }
 
+    void namesOutsideAsciiPass()
+    {
+        AxmlTestWriter w;
+        const QString uri = QStringLiteral("urn:x");
+        const quint32 ns = w.str(uri);
+        w.namespaceStart(QString::fromUtf8("été"), uri);
+        w.elementStart(ns, QString::fromUtf8("ação-1.x_y"),
+                       {w.stringAttr(ns, QString::fromUtf8("名·b"), QStringLiteral("v"))});
+        w.elementEnd(ns, QString::fromUtf8("ação-1.x_y"));
+        const Conversion c = convert(w.document());
+        QCOMPARE(c.rc, 0);
+        QCOMPARE(readBack(c.text),
+                 QStringList({QString::fromUtf8("E été:ação-1.x_y"), QString::fromUtf8("A été:名·b=v")}));
+    }
+
     void endWithoutStartStaysAtTheMargin()
     {
         AxmlTestWriter w;
@@ -355,6 +370,32 @@ private slots:
             << QByteArray("Error: end a namespace.\nError: AxmlNext() returns a AE_ERROR event.\n");
         QTest::newRow("damaged header") << readTestData(QStringLiteral("wrong_filesize.axml"))
                                         << QByteArray("Error: not complete file.\n");
+
+        // Names go into the markup unescaped: one pool string must not open
+        // elements of its own (a 1.7 KB APK used one to open 60,000).
+        const QByteArray notValid("Error: not valid AXML file.\n");
+        const auto withName = [](const QString& element, const QString& attribute, const QString& endName) {
+            AxmlTestWriter w;
+            w.elementStart(AxmlTestWriter::None, element,
+                           {w.stringAttr(AxmlTestWriter::None, attribute, QStringLiteral("v"))});
+            w.elementEnd(AxmlTestWriter::None, endName);
+            return w.document();
+        };
+        QTest::newRow("element name opening elements")
+            << withName(QStringLiteral("e><e><e"), QStringLiteral("a"), QStringLiteral("e")) << notValid;
+        QTest::newRow("attribute name closing the tag")
+            << withName(QStringLiteral("e"), QStringLiteral("a=\"1\"/><b c"), QStringLiteral("e"))
+            << notValid;
+        QTest::newRow("end tag name opening an element")
+            << withName(QStringLiteral("e"), QStringLiteral("a"), QStringLiteral("e><e")) << notValid;
+        QTest::newRow("empty element name")
+            << withName(QString(), QStringLiteral("a"), QString()) << notValid;
+        QTest::newRow("name beginning with a digit")
+            << withName(QStringLiteral("1e"), QStringLiteral("a"), QStringLiteral("1e")) << notValid;
+        AxmlTestWriter prefix;
+        prefix.namespaceStart(QStringLiteral("p q"), QStringLiteral("urn:p"));
+        prefix.elementStart(AxmlTestWriter::None, QStringLiteral("e"));
+        QTest::newRow("namespace prefix with a blank") << prefix.document() << notValid;
     }
 
     void failuresLeaveNothingBehind()

@@ -5,6 +5,42 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+
+namespace {
+
+// A chain of folders inside base whose full path is longer than PATH_MAX,
+// made relative to one open folder at a time (a path could not name it).
+bool makeDeepChain(const QByteArray& base)
+{
+    int fd = ::open(base.constData(), O_RDONLY | O_DIRECTORY);
+    const QByteArray name(200, 'd');
+    for (int depth = 0; fd >= 0 && depth * (name.size() + 1) <= PATH_MAX + 400; ++depth) {
+        if (::mkdirat(fd, name.constData(), 0755) != 0)
+            return false;
+        const int next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+    }
+    if (fd < 0)
+        return false;
+    const int file = ::openat(fd, "bottom.txt", O_WRONLY | O_CREAT, 0644);
+    ::close(fd);
+    return file >= 0 && ::close(file) == 0;
+}
+
+bool exists(const QByteArray& path)
+{
+    struct stat info;
+    return ::lstat(path.constData(), &info) == 0;
+}
+
+} // namespace
+
 class TestFolderOps : public QObject
 {
     Q_OBJECT
@@ -55,11 +91,39 @@ private slots:
     void removeDirRemovesEverythingHiddenToo()
     {
         QVERIFY(QDir().mkdir(QStringLiteral("w/empty")));
-        removeDir(QStringLiteral("w/empty"));
+        QVERIFY(removeDir(QStringLiteral("w/empty")));
         QVERIFY(!QFile::exists(QStringLiteral("w/empty")));
-        removeDir(QStringLiteral("w/src"));
+        QVERIFY(removeDir(QStringLiteral("w/src")));
         QVERIFY(!QFile::exists(QStringLiteral("w/src")));
-        removeDir(QStringLiteral("w/missing")); // no error
+        QVERIFY(removeDir(QStringLiteral("w/missing")));
+    }
+
+    // Qt's own walk skips names the locale cannot decode and cannot name paths
+    // past PATH_MAX; both left an unpacked package that could not be removed.
+    // A package may also unpack a folder without rights for its owner.
+    void removeDirTakesWhatQtCannotName_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::newRow("undecodable file name") << QByteArray("file");
+        QTest::newRow("undecodable folder name") << QByteArray("folder");
+        QTest::newRow("deeper than PATH_MAX") << QByteArray("deep");
+        QTest::newRow("folder without rights") << QByteArray("locked");
+    }
+    void removeDirTakesWhatQtCannotName()
+    {
+        QFETCH(QByteArray, kind);
+        const QByteArray odd("w/src/sub/\xff\xfe-133");
+        if (kind == "file")
+            QVERIFY(::close(::open(odd.constData(), O_WRONLY | O_CREAT, 0644)) == 0);
+        else if (kind == "folder")
+            QVERIFY(::mkdir(odd.constData(), 0755) == 0 &&
+                    ::close(::open(odd + "/x", O_WRONLY | O_CREAT, 0644)) == 0);
+        else if (kind == "deep")
+            QVERIFY(makeDeepChain("w/src/sub"));
+        else
+            QVERIFY(::chmod("w/src/sub", 0) == 0);
+        QVERIFY(removeDir(QStringLiteral("w/src")));
+        QVERIFY(!exists("w/src"));
     }
 
     void linksAreNeverFollowed()

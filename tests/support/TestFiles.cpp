@@ -18,3 +18,14 @@ QByteArray readFile(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+bool freshWorkingTree()
+{
+    QDir tree(QStringLiteral("tmp"));
+    tree.removeRecursively();
+    for (const char* folder : {"wallpaper", "icon", "webfile", "apk", "input_method"}) {
+        if (!tree.mkpath(QLatin1String(folder)))
+            return false;
+    }
+    return true;
+}

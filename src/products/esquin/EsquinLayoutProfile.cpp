@@ -65,6 +65,13 @@ LayoutProfile makeEsquinProfile()
     p.dockEditPicture = QStringLiteral(":/icon/custom_edit.png");
     p.gridBackground = QStringLiteral(":/icon/background.png");
 
+    // Later parts lie above earlier ones: the page list covers the bar's
+    // right end, the grid the bar's lowest two pixel rows.
+    p.frame.benchBar = QPoint(90, 64);
+    p.frame.grid = QPoint(90, 86);
+    p.frame.palette = QRect(90, 336, 480, 80);
+    p.frame.pageList = QRect(570, 64, 141, 352);
+    p.frame.softKeyOptions = QRect(90, 416, 480, 60);
     p.palette.size = QSize(480, 80);
     p.palette.appsPerPage = 5;
     p.palette.appletsPerPage = 4;
@@ -84,6 +91,12 @@ LayoutProfile makeEsquinProfile()
     p.screenList.firstThumbnailY = 72;
     p.screenList.upButtonY = 47;
     p.screenList.downButtonY = 326;
+    // The same indexes as the 6 by 4 editor's, listed the other way round.
+    p.softKeyTypes = QStringList{
+        QLatin1String(QT_TRANSLATE_NOOP("Esquin_LayoutConfigWidget", "Both")),
+        QLatin1String(QT_TRANSLATE_NOOP("Esquin_LayoutConfigWidget", "Only one")),
+        QLatin1String(QT_TRANSLATE_NOOP("Esquin_LayoutConfigWidget", "None")),
+    };
 
     p.searchAppletName = QStringLiteral("QuickSearchBox_applet");
     p.searchClassName = QStringLiteral("com.android.quicksearchbox.SearchActivity");

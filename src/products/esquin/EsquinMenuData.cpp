@@ -165,10 +165,7 @@ ProductMenuData makeEsquinMenuData()
                                 {"Browser", {"Bookmarks(3X2) applet"}},
                                 {"Calendar", {"Calendar applet"}}},
                                {{{"Phone", "Conf", "Voice Mail"}, true}, {{"Gallery", "Camera"}, false}});
-    d.screensaverChoices = {{1, "flickr"}, {2, "phanfare"}, {4, "photobucket"}, {8, "world_photo"}};
     d.asksAppletSize = true;
-    d.appletsWithoutDisplayName =
-        QStringList{"Contacts_applet", "internetradio_applet", "news_videos_applet", "BLF_applet"};
     return d;
 }
 

@@ -2,58 +2,17 @@
 
 #include "EsquinFormerFiles.h"
 #include "Esquin_AccountWidget.h"
-#include "Log.h"
-#include "PageFileName.h"
-
-#include <QHBoxLayout>
 
 namespace Esquin {
 
 Esquin_AccountSetting::Esquin_AccountSetting(QString path, QString pageTitle)
-    : Setting(std::move(path), std::move(pageTitle))
+    : AccountSetting(std::move(path), std::move(pageTitle), &Esquin_accountConfigFile)
 {
 }
 
-void Esquin_AccountSetting::createWidget()
+QWidget* Esquin_AccountSetting::createEditor()
 {
-    if (settingWidget)
-        return;
-    settingWidget = new QWidget;
-    auto* layout = new QHBoxLayout(settingWidget);
-    accountWidget = new Esquin_AccountWidget;
-    layout->addWidget(accountWidget);
-}
-
-Esquin_AccountWidget* Esquin_AccountSetting::editor()
-{
-    if (!accountWidget)
-        createWidget();
-    return accountWidget;
-}
-
-void Esquin_AccountSetting::readFormerConfigFile()
-{
-    adoptFormerFileName(Esquin_accountConfigFile, filePath);
-    if (Esquin_AccountWidget* page = editor())
-        page->readXml(filePath);
-}
-
-void Esquin_AccountSetting::setFormerValues()
-{
-    qCDebug(lcProducts) << "Esquin_AccountSetting: setFormerValues";
-    if (Esquin_AccountWidget* page = editor())
-        page->readXml(filePath);
-}
-
-bool Esquin_AccountSetting::saveResult()
-{
-    Esquin_AccountWidget* page = editor();
-    return page && page->writeXml(filePath);
-}
-
-bool Esquin_AccountSetting::isSaved()
-{
-    return !accountWidget || accountWidget->getSaveFlag();
+    return new Esquin_AccountWidget;
 }
 
 } // namespace Esquin

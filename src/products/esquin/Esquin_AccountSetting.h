@@ -1,31 +1,19 @@
 #pragma once
-// The Esquin account page (account_config.xml). The product page builds it
-// but lists no tab for it; it works all the same when a page lists it.
+// The Esquin account page over the shared account editor. The product page
+// builds it but lists no tab for it.
 
-#include "Setting.h"
-
-#include <QPointer>
-
-class Esquin_AccountWidget;
+#include "AccountSetting.h"
 
 namespace Esquin {
 
-class Esquin_AccountSetting : public Setting
+class Esquin_AccountSetting : public AccountSetting
 {
     Q_OBJECT
 public:
     Esquin_AccountSetting(QString filePath, QString title);
 
-    void createWidget() override;
-    void readFormerConfigFile() override;
-    void setFormerValues() override;
-    bool saveResult() override;
-    bool isSaved() override;
-
-private:
-    Esquin_AccountWidget* editor();
-
-    QPointer<Esquin_AccountWidget> accountWidget;
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Esquin

@@ -3,10 +3,7 @@
 #include "Esquin_ConfigFlags.h"
 #include "Esquin_ConfigToolMenuButton.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
-
-#include <iterator>
 
 namespace {
 
@@ -32,25 +29,13 @@ ConfigTabData esquinTabData()
 
 } // namespace
 
-Esquin::Esquin_ConfigWidget::Esquin_ConfigWidget(QWidget* parent) : ConfigTabWidget(esquinTabData(), parent)
+Esquin::Esquin_ConfigWidget::Esquin_ConfigWidget(QWidget* parent)
+    : PageGroupConfigTab(esquinTabData(), parent)
 {
-    buildRows();
-    // Box i of the rows table drives slot i; a new tab then checks every box,
-    // which sets bits 0 to 6 before the page listens.
-    using Toggle = void (Esquin_ConfigWidget::*)(bool);
-    const Toggle toggles[] = {&Esquin_ConfigWidget::on_contactsCheckBox_toggled,
-                              &Esquin_ConfigWidget::on_layoutCheckBox_toggled,
-                              &Esquin_ConfigWidget::on_screenCheckBox_toggled,
-                              &Esquin_ConfigWidget::on_taskbarCheckBox_toggled,
-                              &Esquin_ConfigWidget::on_screenSaverCheckBox_toggled,
-                              &Esquin_ConfigWidget::on_languageCheckBox_toggled,
-                              &Esquin_ConfigWidget::on_otherCheckBox_toggled};
-    for (int i = 0; i < int(std::size(toggles)); ++i)
-        connect(box(i), &QCheckBox::toggled, this, toggles[i]);
-    checkAllBoxes();
+    build();
 }
 
-QToolButton* Esquin::Esquin_ConfigWidget::createRowButton()
+ConfigTabButton* Esquin::Esquin_ConfigWidget::createRowButton()
 {
     return new ToolMenuButton;
 }

@@ -1,23 +1,10 @@
 #include "Esquin_DragWidget.h"
 
 #include "EsquinLayoutProfile.h"
-#include "Esquin_DragIcon.h"
 
-Esquin_DragWidget::Esquin_DragWidget(QWidget* parent) : PaletteWidget(esquinLayoutProfile(), parent)
+Esquin_DragWidget::Esquin_DragWidget(QWidget* parent) : PaletteWidgetOf(esquinLayoutProfile(), parent)
 {
     init();
-}
-
-PaletteIcon* Esquin_DragWidget::createAppEntry(const QPixmap& pixmap, const QString& displayText,
-                                               const QString& matchText)
-{
-    return new Esquin_DragIcon(pixmap, displayText, matchText, this);
-}
-
-PaletteIcon* Esquin_DragWidget::createAppletEntry(const QPixmap& preview, const QPixmap& pixmap,
-                                                  const QString& displayText, const QString& matchText)
-{
-    return new Esquin_DragIcon(preview, pixmap, displayText, matchText, this);
 }
 
 // For the translators: the captions of the layout profile's tables, shown in this class's context.

@@ -2,17 +2,12 @@
 // The Esquin drag palette: the catalogue's applications, five a page, and
 // its applets, four a page.
 
-#include "PaletteWidget.h"
+#include "Esquin_DragIcon.h"
+#include "PaletteWidgetOf.h"
 
-class Esquin_DragWidget : public PaletteWidget
+class Esquin_DragWidget : public PaletteWidgetOf<Esquin_DragIcon>
 {
     Q_OBJECT
 public:
     explicit Esquin_DragWidget(QWidget* parent);
-
-protected:
-    PaletteIcon* createAppEntry(const QPixmap& pixmap, const QString& displayText,
-                                const QString& matchText) override;
-    PaletteIcon* createAppletEntry(const QPixmap& preview, const QPixmap& pixmap, const QString& displayText,
-                                   const QString& matchText) override;
 };

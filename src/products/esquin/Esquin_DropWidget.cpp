@@ -1,18 +1,11 @@
 #include "Esquin_DropWidget.h"
 
 #include "EsquinLayoutProfile.h"
-#include "Esquin_DropIcon.h"
 
-Esquin_DropWidget::Esquin_DropWidget(QWidget* parent) : HomeScreenGrid(esquinLayoutProfile(), parent)
+Esquin_DropWidget::Esquin_DropWidget(QWidget* parent) : HomeScreenGridOf(esquinLayoutProfile(), parent)
 {
     retranslate();
     loadDefaultLayout();
-}
-
-HomeScreenIcon* Esquin_DropWidget::createIcon(const QString& matchText, const QString& displayText,
-                                              const QString& type, const QPixmap& pixmap)
-{
-    return new Esquin_DropIcon(matchText, displayText, type, pixmap, this);
 }
 
 // For the translators: texts shown through the shared grid.

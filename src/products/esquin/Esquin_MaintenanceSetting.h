@@ -1,31 +1,19 @@
 #pragma once
-// The Esquin language and keyboard page ("Language&&keybord"). Its file is
-// language_config.xml, whatever file path the product page gives it.
+// The Esquin language and keyboard page ("Language&&keybord") over the
+// shared language editor.
 
-#include "Setting.h"
-
-#include <QPointer>
-
-class Esquin_MaintenanceWidget;
+#include "LanguageSetting.h"
 
 namespace Esquin {
 
-class Esquin_MaintenanceSetting : public Setting
+class Esquin_MaintenanceSetting : public LanguageSetting
 {
     Q_OBJECT
 public:
-    Esquin_MaintenanceSetting(QString filePath, QString title);
+    using LanguageSetting::LanguageSetting;
 
-    void createWidget() override;
-    void readFormerConfigFile() override;
-    void setFormerValues() override;
-    bool saveResult() override;
-    bool isSaved() override;
-
-private:
-    Esquin_MaintenanceWidget* editor();
-
-    QPointer<Esquin_MaintenanceWidget> maintenanceWidget;
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Esquin

@@ -17,10 +17,6 @@ public:
     // needs it; it belongs to the editor's name tables.
     QString displayNameToFuncName(const QString& displayText) const;
 
-    // A change of the package's page choice is an edit of this page: its
-    // settings_config.xml (and the contacts entry) follow the flags byte.
-    void pageChoiceChanged() { setSaveFlag_Slot(); }
-
 protected:
     bool askNewFolder(QString* name, QString* iconPath) override;
     ThirdAppDialog* createThirdAppDialog() override;

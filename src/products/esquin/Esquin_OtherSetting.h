@@ -1,37 +1,19 @@
 #pragma once
-// The Esquin widget-settings page ("Widget Setting"):
-// fivewidgetorder_config.xml, act_config.xml and dtmf_config.xml, always
-// under those names. Its soft-key type goes to the layout page as
-// signalMenuType.
+// The Esquin widget-settings page ("Widget Setting") over the shared
+// widget-order editor; its files always keep their names.
 
-#include "Setting.h"
-
-#include <QPointer>
-
-class Esquin_OtherSettingWidget;
+#include "WidgetOrderSetting.h"
 
 namespace Esquin {
 
-class Esquin_OtherSetting : public Setting
+class Esquin_OtherSetting : public WidgetOrderSetting
 {
     Q_OBJECT
 public:
     Esquin_OtherSetting(QString filePath, QString title);
 
-    void createWidget() override;
-    void readFormerConfigFile() override;
-    void setFormerValues() override;
-    bool saveResult() override;
-    bool isSaved() override;
-    QWidget* demoWidget() override;
-
-signals:
-    void signalMenuType(int type);
-
-private:
-    Esquin_OtherSettingWidget* editor();
-
-    QPointer<Esquin_OtherSettingWidget> otherSettingWidget;
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Esquin

@@ -1,24 +1,18 @@
 #pragma once
 // The Esquin layout editor as one widget: bench bar, grid editor, palette,
-// page list and soft-key options at fixed places, wired to each other.
+// page list and soft-key options at the Esquin places, wired to each other.
 
-#include <QWidget>
+#include "Esquin_DragWidget.h"
+#include "Esquin_DropWidget.h"
+#include "Esquin_LayoutConfigWidget.h"
+#include "Esquin_PanelWidget.h"
+#include "Esquin_ScrollWidget.h"
+#include "HomeScreenFrameOf.h"
 
-class Esquin_DragWidget;
-class Esquin_DropWidget;
-class Esquin_LayoutConfigWidget;
-class Esquin_PanelWidget;
-class Esquin_ScrollWidget;
-
-class Esquin_ScreenLayout : public QWidget
+class Esquin_ScreenLayout : public HomeScreenFrameOf<Esquin_PanelWidget, Esquin_DropWidget, Esquin_DragWidget,
+                                                     Esquin_ScrollWidget, Esquin_LayoutConfigWidget>
 {
     Q_OBJECT
 public:
-    explicit Esquin_ScreenLayout(QWidget* parent);
-
-    Esquin_PanelWidget* panelWidget = nullptr;
-    Esquin_DropWidget* dropWidget = nullptr;
-    Esquin_DragWidget* dragWidget = nullptr;
-    Esquin_ScrollWidget* scrollWidget = nullptr;
-    Esquin_LayoutConfigWidget* layoutConfigWidget = nullptr;
+    using HomeScreenFrameOf::HomeScreenFrameOf;
 };

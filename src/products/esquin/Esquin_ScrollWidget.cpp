@@ -2,8 +2,7 @@
 
 #include "EsquinLayoutProfile.h"
 
-Esquin_ScrollWidget::Esquin_ScrollWidget(QWidget* parent)
-    : ScreenListWidget(esquinLayoutProfile().maxScreens, esquinLayoutProfile().screenList, parent)
+Esquin_ScrollWidget::Esquin_ScrollWidget(QWidget* parent) : ScreenListWidget(esquinLayoutProfile(), parent)
 {
     retranslateUi();
 }

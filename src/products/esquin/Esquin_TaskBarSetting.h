@@ -1,32 +1,19 @@
 #pragma once
-// The Esquin task bar page ("TaskBar Setting"): taskbar_config.xml, always
-// under that name.
+// The Esquin task bar page ("TaskBar Setting") over the shared task bar
+// editor; taskbar_config.xml always keeps its name.
 
-#include "Setting.h"
-
-#include <QPointer>
-
-class Esquin_TaskBarSettingWidget;
+#include "TaskBarSetting.h"
 
 namespace Esquin {
 
-class Esquin_TaskBarSetting : public Setting
+class Esquin_TaskBarSetting : public TaskBarSetting
 {
     Q_OBJECT
 public:
     Esquin_TaskBarSetting(QString filePath, QString title);
 
-    void createWidget() override;
-    void readFormerConfigFile() override;
-    void setFormerValues() override;
-    bool saveResult() override;
-    bool isSaved() override;
-    QWidget* demoWidget() override;
-
-private:
-    Esquin_TaskBarSettingWidget* editor();
-
-    QPointer<Esquin_TaskBarSettingWidget> taskBarWidget;
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Esquin

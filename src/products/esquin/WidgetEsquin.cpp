@@ -7,7 +7,6 @@
 #include "Esquin_ConfigWidget.h"
 #include "Esquin_LayoutSetting.h"
 #include "Esquin_MaintenanceSetting.h"
-#include "Esquin_Menu.h"
 #include "Esquin_MenuSetting.h"
 #include "Esquin_OtherSetting.h"
 #include "Esquin_PhonebookSetting.h"
@@ -62,10 +61,7 @@ void WidgetEsquin::createSettings()
     // A box of tab 0 switches its page's tab and is an edit of the menu page,
     // which writes the choice into settings_config.xml.
     connect(config, &Esquin_ConfigWidget::flagConfigChanged, this, &WidgetEsquin::on_flagConfigChanged);
-    connect(config, &Esquin_ConfigWidget::flagConfigChanged, menu, [menu] {
-        if (Esquin_Menu* editor = menu->menuWidget())
-            editor->pageChoiceChanged();
-    });
+    connect(config, &Esquin_ConfigWidget::flagConfigChanged, menu, &Esquin_MenuSetting::pageChoiceChanged);
     // An opened package sets the boxes first, then the tabs.
     connect(menu, &Esquin_MenuSetting::signalParseConfig, config, &Esquin_ConfigWidget::on_flagConfigChanged);
     connect(menu, &Esquin_MenuSetting::signalParseConfig, this, &WidgetEsquin::on_flagConfigChanged);

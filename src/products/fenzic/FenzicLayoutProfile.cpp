@@ -63,6 +63,12 @@ LayoutProfile makeProfile()
     p.dockEditPicture = QStringLiteral(":/icon/custom_edit.png");
     p.gridBackground = QStringLiteral(":/icon/background.png");
 
+    p.softKeyTypes = QStringList{
+        QLatin1String(QT_TRANSLATE_NOOP("Fenzic_LayoutConfigWidget", "None")),
+        QLatin1String(QT_TRANSLATE_NOOP("Fenzic_LayoutConfigWidget", "Only one")),
+        QLatin1String(QT_TRANSLATE_NOOP("Fenzic_LayoutConfigWidget", "Both")),
+    };
+
     p.searchAppletName = QStringLiteral("QuickSearchBox_applet");
     p.searchClassName = QStringLiteral("com.android.quicksearchbox.SearchActivity");
 

@@ -112,8 +112,8 @@ ProductMenuData makeData()
         {"Account(2X1) applet", QT_TRANSLATE_NOOP("Fenzic_Menu", "Account(2X2) applet")},
     };
     d.folderLabels = {{"tools", QT_TRANSLATE_NOOP("Fenzic_Menu", "tools")}};
-    d.pinnedFuncNames = names({"Settings", "Contacts", "Call History", "Phone", "VtMessage", "BlackList", "Gallery",
-                               "Downloads", "Browser", "FileManager", "Account(Fixed) applet",
+    d.pinnedFuncNames = names({"Settings", "Contacts", "Call History", "Phone", "VtMessage", "BlackList",
+                               "Gallery", "Downloads", "Browser", "FileManager", "Account(Fixed) applet",
                                "Account(6X1) applet", "Account(4X1) applet", "Account(2X1) applet"});
 
     // The module state the menu shares with the page; the Contacts and
@@ -133,8 +133,6 @@ ProductMenuData makeData()
                                 {"Browser", {"Bookmarks(2X2) applet"}},
                                 {"Calendar", {"Calendar applet"}}},
                                {{{"Phone", "Conf", "Voice Mail"}, true}, {{"Gallery", "Camera"}, false}});
-    d.screensaverChoices = {{1, "flickr"}, {2, "phanfare"}, {4, "photobucket"}, {8, "world_photo"}};
-    d.appletsWithoutDisplayName = names({"Contacts_applet", "internetradio_applet", "news_videos_applet", "BLF_applet"});
     return d;
 }
 

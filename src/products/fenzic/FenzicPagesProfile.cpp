@@ -27,6 +27,17 @@ const WallpaperProfile& wallpaper()
     return profile;
 }
 
+const AccountProfile& account()
+{
+    // The ten-element file with every field on the page.
+    static const AccountProfile profile = [] {
+        AccountProfile p;
+        p.iconPath = QStringLiteral(":/menuicon/Fenzic_account.png");
+        return p;
+    }();
+    return profile;
+}
+
 const ScreensaverProfile& screensaver()
 {
 #define SS(text) QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", text)

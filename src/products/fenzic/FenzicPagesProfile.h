@@ -1,8 +1,9 @@
 #pragma once
 // The Fenzic product's data for its settings pages: default pictures, choice
-// tables, languages and the texts that name Fenzic's own sizes. The shared
-// page code in products/common is driven by these.
+// tables, languages, the account page's icon and the texts that name Fenzic's
+// own sizes. The shared page code in products/common is driven by these.
 
+#include "AccountProfile.h"
 #include "LanguageProfile.h"
 #include "ScreensaverProfile.h"
 #include "TaskBarProfile.h"
@@ -12,6 +13,7 @@
 namespace FenzicPages {
 
 const WallpaperProfile& wallpaper();
+const AccountProfile& account();
 const ScreensaverProfile& screensaver();
 const LanguageProfile& language();
 const WidgetOrderProfile& widgetOrder();

@@ -1,31 +1,19 @@
 #pragma once
-// The account page (account_config.xml). The Fenzic product page builds none;
-// the page works all the same when a page lists it.
+// The Fenzic account page over the shared account editor. The Fenzic product
+// page builds none; the page works all the same when a page lists it.
 
-#include "Setting.h"
-
-#include <QPointer>
-
-class Fenzic_AccountWidget;
+#include "AccountSetting.h"
 
 namespace Fenzic {
 
-class Fenzic_AccountSetting : public Setting
+class Fenzic_AccountSetting : public AccountSetting
 {
     Q_OBJECT
 public:
     Fenzic_AccountSetting(QString filePath, QString title);
 
-    void createWidget() override;
-    void readFormerConfigFile() override;
-    void setFormerValues() override;
-    bool saveResult() override;
-    bool isSaved() override;
-
-private:
-    Fenzic_AccountWidget* editor();
-
-    QPointer<Fenzic_AccountWidget> accountWidget;
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Fenzic

@@ -1,5 +1,7 @@
 #include "Fenzic_AccountWidget.h"
 
+#include "FenzicPagesProfile.h"
+
 namespace {
 // Texts of the shared account page, listed here for the translators.
 [[maybe_unused]] const char* const kTexts[] = {
@@ -26,6 +28,6 @@ namespace {
 } // namespace
 
 Fenzic_AccountWidget::Fenzic_AccountWidget(QWidget* parent)
-    : AccountPage(QStringLiteral(":/menuicon/Fenzic_account.png"), staticMetaObject.className(), parent)
+    : AccountPage(FenzicPages::account(), staticMetaObject.className(), parent)
 {
 }

@@ -1,14 +1,12 @@
 #pragma once
 // One entry of the Fenzic drag palette.
 
-#include "PaletteIcon.h"
+#include "FenzicLayoutProfile.h"
+#include "PaletteIconOf.h"
 
-class Fenzic_DragIcon : public PaletteIcon
+class Fenzic_DragIcon : public PaletteIconOf<fenzicLayoutProfile>
 {
     Q_OBJECT
 public:
-    Fenzic_DragIcon(const QPixmap& pixmap, const QString& displayText, const QString& matchText,
-                    QWidget* parent);
-    Fenzic_DragIcon(const QPixmap& preview, const QPixmap& pixmap, const QString& displayText,
-                    const QString& matchText, QWidget* parent);
+    using PaletteIconOf::PaletteIconOf;
 };

@@ -1,17 +1,12 @@
 #pragma once
 // The Fenzic drag palette: the catalogue's applications and applets.
 
-#include "PaletteWidget.h"
+#include "Fenzic_DragIcon.h"
+#include "PaletteWidgetOf.h"
 
-class Fenzic_DragWidget : public PaletteWidget
+class Fenzic_DragWidget : public PaletteWidgetOf<Fenzic_DragIcon>
 {
     Q_OBJECT
 public:
     explicit Fenzic_DragWidget(QWidget* parent);
-
-protected:
-    PaletteIcon* createAppEntry(const QPixmap& pixmap, const QString& displayText,
-                                const QString& matchText) override;
-    PaletteIcon* createAppletEntry(const QPixmap& preview, const QPixmap& pixmap, const QString& displayText,
-                                   const QString& matchText) override;
 };

@@ -1,7 +1,6 @@
 #include "Fenzic_DropWidget.h"
 
 #include "FenzicLayoutProfile.h"
-#include "Fenzic_DropIcon.h"
 
 namespace {
 // The fixed account applet stands at this place on every screen and owns
@@ -10,7 +9,7 @@ const QPoint kAccountPosition(16, 0);
 const int kAccountColumnsMaxX = 109;
 } // namespace
 
-Fenzic_DropWidget::Fenzic_DropWidget(QWidget* parent) : HomeScreenGrid(fenzicLayoutProfile(), parent)
+Fenzic_DropWidget::Fenzic_DropWidget(QWidget* parent) : HomeScreenGridOf(fenzicLayoutProfile(), parent)
 {
     retranslate();
     loadDefaultLayout();
@@ -19,12 +18,6 @@ Fenzic_DropWidget::Fenzic_DropWidget(QWidget* parent) : HomeScreenGrid(fenzicLay
 QString Fenzic_DropWidget::fixedAccountApplet()
 {
     return QStringLiteral("Account(Fixed) applet");
-}
-
-HomeScreenIcon* Fenzic_DropWidget::createIcon(const QString& matchText, const QString& displayText,
-                                              const QString& type, const QPixmap& pixmap)
-{
-    return new Fenzic_DropIcon(matchText, displayText, type, pixmap, this);
 }
 
 void Fenzic_DropWidget::clearAccountColumns()

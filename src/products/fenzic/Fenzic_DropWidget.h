@@ -3,11 +3,10 @@
 // and the fixed account applet that stands in the first two columns of
 // every screen.
 
-#include "HomeScreenGrid.h"
+#include "Fenzic_DropIcon.h"
+#include "HomeScreenGridOf.h"
 
-class Fenzic_DropIcon;
-
-class Fenzic_DropWidget : public HomeScreenGrid
+class Fenzic_DropWidget : public HomeScreenGridOf<Fenzic_DropIcon>
 {
     Q_OBJECT
 public:
@@ -16,8 +15,6 @@ public:
     static QString fixedAccountApplet();
 
 protected:
-    HomeScreenIcon* createIcon(const QString& matchText, const QString& displayText, const QString& type,
-                               const QPixmap& pixmap) override;
     bool dropSpecial(const LayoutDragPayload& payload, const QString& kind, HomeScreenIcon* ownSource,
                      Qt::DropAction proposed, DropResult& result) override;
     void iconDeletedByUser(HomeScreenIcon* icon) override;

@@ -3,34 +3,20 @@
 // writes layout_config.xml (and with it desktop_config.xml), and carries the
 // traffic between the editor and the menu and wallpaper pages.
 
-#include "LayoutSettingBase.h"
-
-#include <QSize>
-
-class Fenzic_ScreenLayout;
+#include "Fenzic_ScreenLayout.h"
+#include "LayoutSettingOf.h"
 
 namespace Fenzic {
 
-// Its signals (appletChanged, menuIconCheckStateChanged, screenCountConfig,
-// homeScreenConfig, signalMenuType) are declared in LayoutSettingBase.
-class Fenzic_LayoutSetting : public LayoutSettingBase
+// Signals and slots are LayoutSettingBase's, the field screenLayout is LayoutSettingOf's.
+class Fenzic_LayoutSetting : public LayoutSettingOf<Fenzic_ScreenLayout>
 {
     Q_OBJECT
 public:
-    Fenzic_LayoutSetting(QString filePath, QString title);
+    using LayoutSettingOf::LayoutSettingOf;
 
-    void createWidget() override;
-    void readFormerConfigFile() override;
-    void setFormerValues() override;
-    bool saveResult() override;
-    bool isSaved() override;
-
-    // The editor inside the page widget; null until createWidget has run.
-    Fenzic_ScreenLayout* screenLayout = nullptr;
-
-public slots:
-    void addThirdPartyAppFinished(QString name, QString packageName, QString className, QSize size);
-    void delThirdPartyAppFinished(QString name, QString packageName, QString className);
+protected:
+    void takeFormerFileName() override;
 };
 
 } // namespace Fenzic

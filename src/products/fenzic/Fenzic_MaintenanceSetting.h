@@ -1,31 +1,19 @@
 #pragma once
-// The language and keyboard page ("Language&&keybord"). Its file is
-// language_config.xml, whatever file path the product page gives it.
+// The Fenzic language and keyboard page ("Language&&keybord") over the
+// shared language editor.
 
-#include "Setting.h"
-
-#include <QPointer>
-
-class Fenzic_MaintenanceWidget;
+#include "LanguageSetting.h"
 
 namespace Fenzic {
 
-class Fenzic_MaintenanceSetting : public Setting
+class Fenzic_MaintenanceSetting : public LanguageSetting
 {
     Q_OBJECT
 public:
-    Fenzic_MaintenanceSetting(QString filePath, QString title);
+    using LanguageSetting::LanguageSetting;
 
-    void createWidget() override;
-    void readFormerConfigFile() override;
-    void setFormerValues() override;
-    bool saveResult() override;
-    bool isSaved() override;
-
-private:
-    Fenzic_MaintenanceWidget* editor();
-
-    QPointer<Fenzic_MaintenanceWidget> maintenanceWidget;
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Fenzic

@@ -1,36 +1,19 @@
 #pragma once
-// The widget-settings page ("Widget Setting"): fivewidgetorder_config.xml,
-// act_config.xml and dtmf_config.xml. Its soft-key type goes to the layout
-// editor as signalMenuType.
+// The Fenzic widget-settings page ("Widget Setting") over the shared
+// widget-order editor; an opened package may rename its order file.
 
-#include "Setting.h"
-
-#include <QPointer>
-
-class Fenzic_OtherSettingWidget;
+#include "WidgetOrderSetting.h"
 
 namespace Fenzic {
 
-class Fenzic_OtherSetting : public Setting
+class Fenzic_OtherSetting : public WidgetOrderSetting
 {
     Q_OBJECT
 public:
     Fenzic_OtherSetting(QString filePath, QString title);
 
-    void createWidget() override;
-    void readFormerConfigFile() override;
-    void setFormerValues() override;
-    bool saveResult() override;
-    bool isSaved() override;
-    QWidget* demoWidget() override;
-
-signals:
-    void signalMenuType(int type);
-
-private:
-    Fenzic_OtherSettingWidget* editor();
-
-    QPointer<Fenzic_OtherSettingWidget> otherWidget;
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Fenzic

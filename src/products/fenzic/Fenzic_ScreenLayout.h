@@ -1,24 +1,18 @@
 #pragma once
 // The Fenzic layout editor as one widget: bench bar, grid editor, palette,
-// page list and soft-key panel at fixed places, wired to each other.
+// page list and soft-key panel at the Fenzic places, wired to each other.
 
-#include <QWidget>
+#include "Fenzic_DragWidget.h"
+#include "Fenzic_DropWidget.h"
+#include "Fenzic_LayoutConfigWidget.h"
+#include "Fenzic_PanelWidget.h"
+#include "Fenzic_ScrollWidget.h"
+#include "HomeScreenFrameOf.h"
 
-class Fenzic_DragWidget;
-class Fenzic_DropWidget;
-class Fenzic_LayoutConfigWidget;
-class Fenzic_PanelWidget;
-class Fenzic_ScrollWidget;
-
-class Fenzic_ScreenLayout : public QWidget
+class Fenzic_ScreenLayout : public HomeScreenFrameOf<Fenzic_PanelWidget, Fenzic_DropWidget, Fenzic_DragWidget,
+                                                     Fenzic_ScrollWidget, Fenzic_LayoutConfigWidget>
 {
     Q_OBJECT
 public:
-    explicit Fenzic_ScreenLayout(QWidget* parent);
-
-    Fenzic_PanelWidget* panelWidget = nullptr;
-    Fenzic_DropWidget* dropWidget = nullptr;
-    Fenzic_DragWidget* dragWidget = nullptr;
-    Fenzic_ScrollWidget* scrollWidget = nullptr;
-    Fenzic_LayoutConfigWidget* layoutConfigWidget = nullptr;
+    using HomeScreenFrameOf::HomeScreenFrameOf;
 };

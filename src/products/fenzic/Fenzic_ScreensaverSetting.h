@@ -1,34 +1,19 @@
 #pragma once
-// The screensaver page ("Screensaver Setting"): screensaver_config.xml and the
-// picture folder the package carries.
+// The Fenzic screensaver page ("Screensaver Setting") over the shared
+// screensaver editor.
 
-#include "Setting.h"
-
-#include <QPointer>
-
-class Fenzic_ScreensaverWidget;
+#include "ScreensaverSetting.h"
 
 namespace Fenzic {
 
-class Fenzic_ScreensaverSetting : public Setting
+class Fenzic_ScreensaverSetting : public ScreensaverSetting
 {
     Q_OBJECT
 public:
     Fenzic_ScreensaverSetting(QString filePath, QString title);
 
-    void createWidget() override;
-    void readFormerConfigFile() override;
-    void setFormerValues() override;
-    bool saveResult() override;
-    bool isSaved() override;
-
-signals:
-    void screensaverChanged(unsigned char flags);
-
-private:
-    Fenzic_ScreensaverWidget* editor();
-
-    QPointer<Fenzic_ScreensaverWidget> screensaverWidget;
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Fenzic

@@ -2,8 +2,7 @@
 
 #include "FenzicLayoutProfile.h"
 
-Fenzic_ScrollWidget::Fenzic_ScrollWidget(QWidget* parent)
-    : ScreenListWidget(fenzicLayoutProfile().maxScreens, parent)
+Fenzic_ScrollWidget::Fenzic_ScrollWidget(QWidget* parent) : ScreenListWidget(fenzicLayoutProfile(), parent)
 {
     retranslateUi();
 }

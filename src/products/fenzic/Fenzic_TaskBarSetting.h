@@ -1,31 +1,19 @@
 #pragma once
-// The task bar page ("TaskBar Setting"): taskbar_config.xml.
+// The Fenzic task bar page ("TaskBar Setting") over the shared task bar
+// editor; an opened package may rename its file.
 
-#include "Setting.h"
-
-#include <QPointer>
-
-class Fenzic_TaskBarSettingWidget;
+#include "TaskBarSetting.h"
 
 namespace Fenzic {
 
-class Fenzic_TaskBarSetting : public Setting
+class Fenzic_TaskBarSetting : public TaskBarSetting
 {
     Q_OBJECT
 public:
     Fenzic_TaskBarSetting(QString filePath, QString title);
 
-    void createWidget() override;
-    void readFormerConfigFile() override;
-    void setFormerValues() override;
-    bool saveResult() override;
-    bool isSaved() override;
-    QWidget* demoWidget() override;
-
-private:
-    Fenzic_TaskBarSettingWidget* editor();
-
-    QPointer<Fenzic_TaskBarSettingWidget> taskBarWidget;
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Fenzic

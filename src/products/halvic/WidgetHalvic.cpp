@@ -1,6 +1,113 @@
 #include "WidgetHalvic.h"
 
+#include "AppGlobals.h"
+#include "ConfigTabData.h"
+#include "Halvic_AccountSetting.h"
+#include "Halvic_ConfigFlags.h"
+#include "Halvic_ConfigWidget.h"
+#include "Halvic_LayoutSetting.h"
+#include "Halvic_MaintenanceSetting.h"
+#include "Halvic_MenuSetting.h"
+#include "Halvic_OtherSetting.h"
+#include "Halvic_PhonebookSetting.h"
+#include "Halvic_ScreenSetting.h"
+#include "Halvic_ScreensaverSetting.h"
+#include "Halvic_TaskBarSetting.h"
+#include "Log.h"
+
+#include <QEvent>
+#include <QTabWidget>
+
+#include <iterator>
+
+using namespace Halvic;
+
 WidgetHalvic::WidgetHalvic(QWidget* parent, Qt::WindowFlags f) : InnerWidget(parent, f) {}
 
-// The product's settings pages are not built yet: the page opens empty.
-void WidgetHalvic::createSettings() {}
+void WidgetHalvic::createSettings()
+{
+    auto* config = new Halvic_ConfigWidget(this);
+    tabWidget->addTab(config, tr("Config Setting"));
+
+    const auto file = [](const char* name) { return tmpDir + QLatin1String(name); };
+    auto* menu = new Halvic_MenuSetting(file("/menu.xml"), tr("App Setting"));
+    settings << menu;
+    auto* contacts = new Halvic_PhonebookSetting(file("/phonebook_config.xml"), tr("Contacts Setting"));
+    settings << contacts;
+    auto* layout = new Halvic_LayoutSetting(file("/layout_config.xml"), tr("Layout Setting"));
+    settings << layout;
+    auto* screen = new Halvic_ScreenSetting(file("/background_config.xml"), tr("Screen Setting"));
+    settings << screen;
+    // Built like the others but without a tab: they are never shown, read or
+    // written. The page owns them, as the list owns the listed ones.
+    auto* account = new Halvic_AccountSetting(file("/account_config.xml"), tr("Account Setting"));
+    account->setParent(this);
+    auto* screensaver =
+        new Halvic_ScreensaverSetting(file("/screensaver_config.xml"), tr("Screensaver Setting"));
+    screensaver->setParent(this);
+    auto* language = new Halvic_MaintenanceSetting(file("/maintenance_config.xml"), tr("Language&&keybord"));
+    settings << language;
+    auto* taskbar = new Halvic_TaskBarSetting(file("/taskbar_config.xml"), tr("TaskBar Setting"));
+    taskbar->setParent(this);
+    auto* widgets = new Halvic_OtherSetting(file("/fivewidgetorder_config.xml"), tr("Widget Setting"));
+    settings << widgets;
+
+    // The menu and the home screens report to each other; the home screens
+    // give the wallpaper page its screens.
+    connect(menu, &Halvic_MenuSetting::signalDelThirdApp, layout,
+            &Halvic_LayoutSetting::delThirdPartyAppFinished);
+    connect(menu, &Halvic_MenuSetting::menuAddFinished, layout,
+            &Halvic_LayoutSetting::addThirdPartyAppFinished);
+    connect(menu, &Halvic_MenuSetting::menuItemCheckStateChanged, layout,
+            &Halvic_LayoutSetting::menuIconCheckStateChanged);
+    connect(layout, &Halvic_LayoutSetting::appletChanged, menu, &Halvic_MenuSetting::appletChanged);
+    connect(layout, &Halvic_LayoutSetting::screenCountConfig, screen,
+            &Halvic_ScreenSetting::changeScreenCount);
+    connect(layout, &Halvic_LayoutSetting::homeScreenConfig, screen, &Halvic_ScreenSetting::changeHomeScreen);
+    // A box of tab 0 switches its page's tab and is an edit of the menu page,
+    // which writes the choice into settings_config.xml and menu.xml.
+    connect(config, &Halvic_ConfigWidget::flagConfigChanged, this, &WidgetHalvic::on_flagConfigChanged);
+    connect(config, &Halvic_ConfigWidget::flagConfigChanged, menu, &Halvic_MenuSetting::pageChoiceChanged);
+    // An opened package sets the boxes first, then the tabs.
+    connect(menu, &Halvic_MenuSetting::signalParseConfig, config, &Halvic_ConfigWidget::on_flagConfigChanged);
+    connect(menu, &Halvic_MenuSetting::signalParseConfig, this, &WidgetHalvic::on_flagConfigChanged);
+}
+
+void WidgetHalvic::on_flagConfigChanged()
+{
+    qCDebug(lcProducts) << "this on_flagConfigChanged";
+    if (!tabWidget)
+        return;
+    // The task bar and screen saver groups have no tab in this product.
+    static const struct
+    {
+        int tab;
+        unsigned char group;
+    } kTabs[] = {{2, PageGroupFlag::Contacts},
+                 {3, PageGroupFlag::Layout},
+                 {4, PageGroupFlag::Screen},
+                 {6, PageGroupFlag::Other},
+                 {5, PageGroupFlag::Language}};
+    for (const auto& t : kTabs)
+        tabWidget->setTabEnabled(t.tab, (flagConfig & t.group) != 0);
+}
+
+void WidgetHalvic::retranslateUi()
+{
+    if (!tabWidget)
+        return;
+    // The language tab's text differs from the one createSettings gave it.
+    const QString titles[] = {tr("Config Setting"), tr("App Setting"),    tr("Contacts Setting"),
+                              tr("Layout Setting"), tr("Screen Setting"), tr("Language&&keyboard"),
+                              tr("Widget Setting")};
+    const int last = qMin(settings.size(), tabWidget->count() - 1);
+    for (int i = 0; i <= last && i < int(std::size(titles)); ++i)
+        tabWidget->setTabText(i, titles[i]);
+}
+
+void WidgetHalvic::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}

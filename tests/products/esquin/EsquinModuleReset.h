@@ -5,17 +5,12 @@
 
 #include "EsquinFormerFiles.h"
 #include "Esquin_ConfigFlags.h"
-
-#include <QDir>
+#include "TestFiles.h"
 
 inline bool resetEsquinModule()
 {
-    QDir tree(QStringLiteral("tmp"));
-    tree.removeRecursively();
-    for (const char* folder : {"wallpaper", "icon", "webfile", "apk", "input_method"}) {
-        if (!tree.mkpath(QLatin1String(folder)))
-            return false;
-    }
+    if (!freshWorkingTree())
+        return false;
     Esquin::flagConfig = 0xFF;
     for (QString* name :
          {&Esquin_phonebookConfigFile, &Esquin_settingsConfigFile, &Esquin_accountConfigFile,

@@ -12,6 +12,7 @@
 #include "Esquin_MenuSetting.h"
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
+#include "ModalAnswer.h"
 #include "ScriptedPrompt.h"
 #include "TestMain.h"
 #include "WidgetEsquin.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTimer>
 
 namespace {
 
@@ -86,22 +86,6 @@ QStringList announcements(const QSignalSpy& spy)
                    .arg(cells.height());
     }
     return out;
-}
-
-// Fills the next modal dialog of type Dialog once it is open (the size
-// question comes only after the APK has been read on the pool).
-template <class Dialog, class Fill> void answerNext(Fill fill)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, fill] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            poll->deleteLater();
-            poll->stop();
-            fill(dialog);
-        }
-    });
-    poll->start();
 }
 
 } // namespace

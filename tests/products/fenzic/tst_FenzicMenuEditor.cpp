@@ -55,17 +55,10 @@ protected:
     }
 };
 
-void writeText(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
 
 void writeMenu(const QByteArray& body)
 {
-    writeText(QStringLiteral("tmp/menu.xml"),
+    writeFile(QStringLiteral("tmp/menu.xml"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu version=\"4\">\n" + body + "\n</menu>\n");
 }
 
@@ -472,7 +465,7 @@ private slots:
 
         writeMenu("<item func-name=\"Settings\" hide=\"0\"><config-file>s2.xml</config-file></item>"
                   "<item func-name=\"Contacts\" hide=\"0\"><config-file>phonebook_config.xml</config-file></item>");
-        writeText(QStringLiteral("tmp/s2.xml"), "<settings><language-settings/></settings>");
+        writeFile(QStringLiteral("tmp/s2.xml"), "<settings><language-settings/></settings>");
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
         QCOMPARE(int(Fenzic::flagConfig), 0xFF & ~Fenzic::LanguageFlag);
 
@@ -561,7 +554,7 @@ private slots:
     {
         TestMenu menu;
         menu.addSubmenu_Slot();
-        writeText(QStringLiteral("config/file.png"), "png");
+        writeFile(QStringLiteral("config/file.png"), "png");
         QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
         QVERIFY(menu.isSaved());
         QVERIFY(QFile::exists(QStringLiteral("tmp/icon/file.png")));
@@ -597,7 +590,7 @@ private slots:
     {
         writeMenu("<item func-name=\"Settings\" hide=\"0\"><config-file>s2.xml</config-file></item>"
                   "<item func-name=\"Contacts\" hide=\"0\"><config-file></config-file></item>");
-        writeText(QStringLiteral("tmp/s2.xml"),
+        writeFile(QStringLiteral("tmp/s2.xml"),
                   "<settings><language-settings/><disHomeButton>1</disHomeButton></settings>");
         TestMenu menu;
         QSignalSpy parsed(&menu, &MenuEditor::signal_parse_config);
@@ -613,7 +606,7 @@ private slots:
 
         // A file that cannot be read changes nothing.
         menu.addSubmenu_Slot();
-        writeText(QStringLiteral("tmp/bad.xml"), "<settings/>");
+        writeFile(QStringLiteral("tmp/bad.xml"), "<settings/>");
         QVERIFY(!menu.readFile(QStringLiteral("tmp/bad.xml")));
         QVERIFY(byLabel(menu, QStringLiteral("Folder")));
         QVERIFY(!menu.isSaved());

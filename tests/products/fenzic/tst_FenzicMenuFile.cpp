@@ -6,17 +6,17 @@
 #include "MenuRow.h"
 #include "MenuXmlReader.h"
 #include "MenuXmlWriter.h"
+#include "OutsidePicture.h"
 #include "ProductMenuData.h"
+#include "StderrCapture.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QBuffer>
 #include <QDomDocument>
 #include <QFile>
+#include <QImage>
 #include <QTreeWidgetItem>
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -85,44 +85,6 @@ QByteArray menuXml(const QByteArray& body)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu version=\"4\">\n" + body + "\n</menu>\n";
 }
-
-// Captures what the code under test prints on standard error.
-class StderrCapture
-{
-public:
-    StderrCapture()
-    {
-        std::fflush(stderr);
-        m_saved = dup(2);
-        m_file = std::tmpfile();
-        dup2(fileno(m_file), 2);
-    }
-    ~StderrCapture() { restore(); }
-    QString text()
-    {
-        restore();
-        std::rewind(m_file);
-        QByteArray out;
-        char buf[512];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, m_file)) > 0)
-            out.append(buf, int(n));
-        return QString::fromLocal8Bit(out);
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved >= 0) {
-            std::fflush(stderr);
-            dup2(m_saved, 2);
-            close(m_saved);
-            m_saved = -1;
-        }
-    }
-    int m_saved = -1;
-    FILE* m_file = nullptr;
-};
 
 } // namespace
 
@@ -510,6 +472,11 @@ private slots:
         QTest::newRow("cut off") << QByteArray("<menu version=\"4\"><item func-name=\"Phone\"")
                                  << "Error: Parse error at line 1, column ";
         QTest::newRow("wrong root") << QByteArray("<settings/>") << "Error: Not a menu file";
+        // A few KB zipped; the DOM parser would recurse once per level.
+        QTest::newRow("submenus nested 50,000 deep")
+            << "<menu version=\"4\">" + QByteArray("<submenu>").repeated(50000) +
+                   QByteArray("</submenu>").repeated(50000) + "</menu>"
+            << "Error: Parse error at line 1, column ";
     }
     void unreadableFilesLeaveRowsAlone()
     {
@@ -520,7 +487,24 @@ private slots:
         QDomDocument doc;
         StderrCapture capture;
         QVERIFY(!MenuXmlReader::load(QStringLiteral("tmp/m.xml"), &doc));
-        QVERIFY2(capture.text().startsWith(error), qPrintable(error));
+        QVERIFY2(QString::fromLocal8Bit(capture.take()).startsWith(error), qPrintable(error));
+    }
+
+    void iconFarBeyondAnyScreenIsNotDecoded()
+    {
+        QImage(MaxPictureSide + 1, 1, QImage::Format_RGB32).save(QStringLiteral("tmp/icon/big.png"));
+        QImage(16, 16, QImage::Format_RGB32).save(QStringLiteral("tmp/icon/small.png"));
+        writeFile(QStringLiteral("tmp/m.xml"),
+                  menuXml("<submenu func-name=\"Big\" display-name=\"Big\" icon=\"icon/big.png\"/>"
+                          "<submenu func-name=\"Small\" display-name=\"Small\" icon=\"icon/small.png\"/>"));
+        QTreeWidgetItem root;
+        StderrCapture capture;
+        QVERIFY(readMenu(&root, QStringLiteral("tmp/m.xml")));
+        QCOMPARE(capture.take(), QByteArray("Error: Picture too large: ./tmp/icon/big.png (4097x1)\n"));
+        QTreeWidgetItem* big = findLabel(&root, QStringLiteral("Big"));
+        QVERIFY(big->icon(LabelColumn).isNull());
+        QCOMPARE(MenuRow::text(big, IconColumn), QStringLiteral("./tmp/icon/big.png"));
+        QVERIFY(!findLabel(&root, QStringLiteral("Small"))->icon(LabelColumn).isNull());
     }
 
     void writeFileFailureIsReported()
@@ -530,7 +514,7 @@ private slots:
         QVERIFY(QDir().mkpath(QStringLiteral("tmp/menu.xml")));
         StderrCapture capture;
         QVERIFY(!writer.writeFile(QStringLiteral("tmp/menu.xml"), &root));
-        QVERIFY(capture.text().startsWith(QStringLiteral("Error: Cannot write filetmp/menu.xml: ")));
+        QVERIFY(capture.take().startsWith("Error: Cannot write filetmp/menu.xml: "));
         QVERIFY(writer.writeFile(QStringLiteral("tmp/other.xml"), &root));
         QVERIFY(QFile::exists(QStringLiteral("tmp/other.xml")));
     }

@@ -17,13 +17,6 @@ const QVector<SettingsConfigSection>& sections()
 }
 
 
-void writeText(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
 // Element name -> its config-file text (null when the section is empty).
 QMap<QString, QString> sectionFiles(const QString& path)
 {
@@ -145,7 +138,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, flags);
         QFETCH(int, disHome);
-        writeText(QStringLiteral("s.xml"), "<settings>" + body + "</settings>");
+        writeFile(QStringLiteral("s.xml"), "<settings>" + body + "</settings>");
         SettingsConfigRead r;
         QVERIFY(SettingsConfigFile::read(QStringLiteral("s.xml"), sections(), 0xFF, &r));
         QCOMPARE(int(r.flags), flags);
@@ -166,7 +159,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFile::remove(QStringLiteral("s.xml"));
         if (!content.isNull())
-            writeText(QStringLiteral("s.xml"), content);
+            writeFile(QStringLiteral("s.xml"), content);
         SettingsConfigRead r;
         r.flags = 0x12;
         QVERIFY(!SettingsConfigFile::read(QStringLiteral("s.xml"), sections(), 0xFF, &r));

@@ -14,14 +14,6 @@
 
 namespace {
 
-void writeText(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
 
 QStringList filesIn(const QString& folder)
 {
@@ -30,7 +22,7 @@ QStringList filesIn(const QString& folder)
 
 void writeMenu(const QByteArray& body)
 {
-    writeText(QStringLiteral("tmp/menu.xml"),
+    writeFile(QStringLiteral("tmp/menu.xml"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu version=\"4\">\n" + body + "\n</menu>\n");
 }
 
@@ -96,8 +88,8 @@ private slots:
     void deletedApplicationLeavesWithTheNextSave()
     {
         writeMenu(thirdApp("a") + thirdApp("b"));
-        writeText(QStringLiteral("tmp/apk/a.apk"), "a");
-        writeText(QStringLiteral("tmp/apk/b.apk"), "b");
+        writeFile(QStringLiteral("tmp/apk/a.apk"), "a");
+        writeFile(QStringLiteral("tmp/apk/b.apk"), "b");
         TestMenu menu;
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
         QCOMPARE(menu.apkList(), QStringList({"a.apk", "b.apk"}));
@@ -122,7 +114,7 @@ private slots:
     void undoBringsTheApkBack()
     {
         writeMenu(thirdApp("a"));
-        writeText(QStringLiteral("tmp/apk/a.apk"), "a");
+        writeFile(QStringLiteral("tmp/apk/a.apk"), "a");
         TestMenu menu;
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
         menu.deleteRow(menu.row(QStringLiteral("a App")));
@@ -154,8 +146,8 @@ private slots:
     void savingWithoutAnEntryMovesTheApkOut()
     {
         writeMenu(thirdApp("a"));
-        writeText(QStringLiteral("tmp/apk/a.apk"), "a");
-        writeText(QStringLiteral("tmp/apk/unlisted.apk"), "u");
+        writeFile(QStringLiteral("tmp/apk/a.apk"), "a");
+        writeFile(QStringLiteral("tmp/apk/unlisted.apk"), "u");
         TestMenu menu;
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
         delete menu.row(QStringLiteral("a App"));
@@ -168,7 +160,7 @@ private slots:
 
     void unlistedEntryIsMovedAsideSilently()
     {
-        writeText(QStringLiteral("tmp/apk/z.apk"), "z");
+        writeFile(QStringLiteral("tmp/apk/z.apk"), "z");
         TestMenu menu;
         auto* row = new QTreeWidgetItem;
         menu.treeWidget()->insertTopLevelItem(0, row);
@@ -185,7 +177,7 @@ private slots:
     void sharedFileStaysForTheOtherEntry()
     {
         writeMenu(thirdApp("a") + "<thirdApp func-name=\"a\" display-name=\"Copy\" hide=\"0\"/>");
-        writeText(QStringLiteral("tmp/apk/a.apk"), "a");
+        writeFile(QStringLiteral("tmp/apk/a.apk"), "a");
         TestMenu menu;
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
         menu.deleteRow(menu.row(QStringLiteral("Copy")));
@@ -206,7 +198,7 @@ private slots:
     void namesLeavingTheTree()
     {
         QFETCH(QString, name);
-        writeText(QStringLiteral("outside/victim.apk"), "victim");
+        writeFile(QStringLiteral("outside/victim.apk"), "victim");
         writeMenu("<thirdApp func-name=\"" + name.toUtf8() + "\" display-name=\"Evil\" hide=\"0\"/>");
         TestMenu menu;
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));

@@ -23,13 +23,6 @@
 
 namespace {
 
-void writeText(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
 
 struct Page
 {
@@ -148,10 +141,10 @@ private slots:
 
     void openedPackageSetsBoxesAndTabs()
     {
-        writeText(QStringLiteral("tmp/menu.xml"),
+        writeFile(QStringLiteral("tmp/menu.xml"),
                   "<menu version=\"4\"><item func-name=\"Settings\" hide=\"0\"><config-file>settings_config.xml"
                   "</config-file></item><item func-name=\"Contacts\" hide=\"0\"><config-file/></item></menu>");
-        writeText(QStringLiteral("tmp/settings_config.xml"),
+        writeFile(QStringLiteral("tmp/settings_config.xml"),
                   "<settings><background-settings/><disHomeButton>1</disHomeButton></settings>");
         Page p;
         p.page.openAll();
@@ -224,8 +217,8 @@ private slots:
     {
         Page p;
         QVERIFY(QDir().mkpath(QStringLiteral("tmp/apkTmp")));
-        writeText(QStringLiteral("tmp/apkTmp/parked.apk"), "apk");
-        writeText(QStringLiteral("tmp/menuTemp.xml"), "old");
+        writeFile(QStringLiteral("tmp/apkTmp/parked.apk"), "apk");
+        writeFile(QStringLiteral("tmp/menuTemp.xml"), "old");
         QVERIFY(QDir().mkpath(QStringLiteral("tmp/menu.xml")));
         Fenzic_Menu* menu = p.menu()->menuWidget();
         emit menu->treeWidget()->itemClicked(menu->treeWidget()->topLevelItem(0), 0);

@@ -1,5 +1,7 @@
 #include "ApkManifest.h"
 
+#include "XmlReport.h"
+
 #include <QDomDocument>
 
 namespace {
@@ -56,13 +58,13 @@ ApkManifest ApkManifest::parse(const QString& xmlText)
 {
     ApkManifest m;
     QDomDocument doc;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!doc.setContent(xmlText, false, &message, &line, &column)) {
+    XmlParseError e;
+    if (!parseXmlDocument(xmlText, &doc, &e)) {
         m.failure = NotXml;
-        m.error =
-            QStringLiteral("Error: Parse error at line %1, column %2: %3").arg(line).arg(column).arg(message);
+        m.error = QStringLiteral("Error: Parse error at line %1, column %2: %3")
+                      .arg(e.line)
+                      .arg(e.column)
+                      .arg(e.message);
         return m;
     }
     const QDomElement root = doc.documentElement();

@@ -17,6 +17,23 @@ bool ApkManifestReader::readFromApk(const QString& apkPath, QString* xmlText)
         return false;
     }
     const QString manifest = QStringLiteral("AndroidManifest.xml");
+    // The size the archive lists is checked before anything is unpacked, so a
+    // forged manifest of gigabytes never reaches the disk.
+    const ArchiveListing listing = listArchive(apkPath, {manifest});
+    if (!listing.ok) {
+        reportLine(QStringLiteral("Error: open input file failed."));
+        return false;
+    }
+    qint64 total = 0;
+    for (const ArchiveEntry& entry : listing.entries) {
+        if (entry.isFolder)
+            continue;
+        if (entry.size < 0 || entry.size > MaxManifestSize - total) {
+            reportLine(QStringLiteral("Error: init file buffer."));
+            return false;
+        }
+        total += entry.size;
+    }
     // A damaged zip can leave part of the manifest behind with a failure
     // code, so only a clean run counts; the runner logs why it failed.
     if (!extractArchive(apkPath, released.path(), {manifest}).ok) {

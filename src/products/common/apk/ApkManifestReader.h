@@ -9,7 +9,7 @@
 class ApkManifestReader
 {
 public:
-    // A manifest larger than this is refused rather than read into memory.
+    // A manifest larger than this is refused rather than unpacked or read into memory.
     static constexpr qint64 MaxManifestSize = 16 * 1024 * 1024;
 
     static bool readFromApk(const QString& apkPath, QString* xmlText);

@@ -7,11 +7,14 @@
 
 struct ConfigTabRow
 {
-    const char* label = "";  // source text, translated in the tab's context
-    QString icon;            // 48 x 48 row icon
-    unsigned char mask = 0;  // the page group's bit
-    int row = 0;             // grid cell of the icon; the box stands right of it
+    const char* label = ""; // source text, translated in the tab's context
+    QString icon;           // 48 x 48 row icon
+    unsigned char mask = 0; // the page group's bit
+    int row = 0;            // grid cell of the icon; the box stands right of it
     int column = 0;
+    // Built and kept in step with its bit by its own box, but never shown and
+    // left alone when the boxes follow the byte.
+    bool hidden = false;
 };
 
 // The seven page groups of a Config Setting tab with one row per switchable

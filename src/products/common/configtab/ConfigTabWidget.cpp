@@ -7,9 +7,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QToolButton>
 
-ConfigTabWidget::ConfigTabWidget(ConfigTabData tabData, QWidget* parent) : QWidget(parent), m_data(std::move(tabData))
+ConfigTabWidget::ConfigTabWidget(ConfigTabData tabData, QWidget* parent)
+    : QWidget(parent), m_data(std::move(tabData))
 {
     resize(800, 480);
     setMinimumSize(800, 480);
@@ -29,14 +29,22 @@ void ConfigTabWidget::buildRows()
     inner->setMaximumSize(650, 480);
     auto* grid = new QGridLayout(inner);
     for (const ConfigTabRow& r : qAsConst(m_data.rows)) {
-        QToolButton* button = createRowButton();
+        ConfigTabButton* button = createRowButton();
         button->setIcon(QIcon(r.icon));
         button->setIconSize(QSize(48, 48));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFocusPolicy(Qt::NoFocus);
         auto* box = new QCheckBox;
-        grid->addWidget(button, r.row, r.column);
-        grid->addWidget(box, r.row, r.column + 1);
+        if (r.hidden) {
+            // Owned by the tab, as the placed rows are through the grid.
+            button->setParent(this);
+            box->setParent(this);
+            button->setVisible(false);
+            box->setVisible(false);
+        } else {
+            grid->addWidget(button, r.row, r.column);
+            grid->addWidget(box, r.row, r.column + 1);
+        }
         m_buttons.append(button);
         m_boxes.append(box);
     }
@@ -63,8 +71,10 @@ void ConfigTabWidget::checkAllBoxes()
 void ConfigTabWidget::on_flagConfigChanged()
 {
     qCDebug(lcProducts) << "configwidget flag change";
-    for (int i = 0; i < m_boxes.size(); ++i)
-        m_boxes[i]->setChecked(*m_data.flags & m_data.rows.at(i).mask);
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        if (!m_data.rows.at(i).hidden)
+            m_boxes[i]->setChecked(*m_data.flags & m_data.rows.at(i).mask);
+    }
 }
 
 void ConfigTabWidget::changeEvent(QEvent* event)

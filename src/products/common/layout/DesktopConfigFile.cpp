@@ -9,6 +9,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <limits>
 
 void DesktopConfig::clamp(int maxScreens)
 {
@@ -41,7 +42,8 @@ bool read(const QString& path, DesktopConfig& config)
         if (name == QLatin1String("desktop-num"))
             config.screenCount = value;
         else if (name == QLatin1String("home-index"))
-            config.homeScreen = value + 1;
+            config.homeScreen =
+                std::min(value, std::numeric_limits<int>::max() - 1) + 1; // clamp() narrows it later
         else if (name == QLatin1String("menuType"))
             config.menuType = value;
         else

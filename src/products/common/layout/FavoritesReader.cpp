@@ -1,6 +1,7 @@
 #include "FavoritesReader.h"
 
 #include "Log.h"
+#include "OutsidePicture.h"
 #include "SafeName.h"
 #include "XmlReport.h"
 
@@ -29,6 +30,7 @@ FavoritesReader::FavoritesReader(const LayoutProfile& profile, const GridCatalog
 bool FavoritesReader::read(const QString& path)
 {
     m_layout = HomeScreenLayout();
+    m_taken.clear();
     QDomDocument doc;
     if (!loadXmlDocument(path, &doc))
         return false;
@@ -37,8 +39,14 @@ bool FavoritesReader::read(const QString& path)
         reportLine(QStringLiteral("Error: Not a screen-layout file"));
         return false;
     }
-    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling())
+    // Past the grid's capacity every further entry would land on a taken cell
+    // or slot; a forged file with thousands of them stops here.
+    const int cells = m_profile.maxScreens * m_profile.columns * m_profile.rows;
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (m_layout.items.size() >= cells && m_layout.dock.size() >= m_profile.dockSlots.size())
+            break;
         readElement(node.toElement());
+    }
     return true;
 }
 
@@ -74,8 +82,13 @@ bool FavoritesReader::recordAt(int index, QString& name, QString& kind) const
 
 QString FavoritesReader::appPicture(const QString& name) const
 {
-    const QString picture = m_profile.picturePrefix + name + QStringLiteral(".png");
-    return QImage(picture).isNull() ? m_profile.importedAppPicture : picture;
+    // Looked up once per name: a file may repeat one application many times.
+    auto found = m_appPictures.constFind(name);
+    if (found == m_appPictures.cend()) {
+        const QString picture = m_profile.picturePrefix + name + QStringLiteral(".png");
+        found = m_appPictures.insert(name, QImage(picture).isNull() ? m_profile.importedAppPicture : picture);
+    }
+    return *found;
 }
 
 void FavoritesReader::readFavorite(const QDomElement& e)
@@ -120,8 +133,16 @@ void FavoritesReader::readDockFavorite(const QDomElement& e)
         picture = appPicture(name);
     }
     const int slot = m_profile.dockSlotAtPosition(position);
-    if (slot >= 0)
-        m_layout.dock.append({slot, name, picture});
+    if (slot < 0)
+        return;
+    // A slot named again takes the later entry, as the editor applies them in turn.
+    for (HomeScreenDockEntry& entry : m_layout.dock) {
+        if (entry.slot == slot) {
+            entry = {slot, name, picture};
+            return;
+        }
+    }
+    m_layout.dock.append({slot, name, picture});
 }
 
 void FavoritesReader::readAppWidget(const QDomElement& e)
@@ -155,6 +176,9 @@ void FavoritesReader::readLinkWidget(const QDomElement& e)
         trace("Error: link icon not exists.");
         return;
     }
+    // The grid decodes it: one far beyond a screen is left out (and reported).
+    if (isPictureTooLarge(picture))
+        return;
     place(e, name, QStringLiteral("linkwidget"), picture, uri);
 }
 
@@ -181,12 +205,20 @@ void FavoritesReader::place(const QDomElement& e, const QString& name, const QSt
         trace("Error: screen of layout node out of range.");
         return;
     }
-    const int x = e.hasAttribute(kX)
-                      ? m_profile.cellOrigin.x() + m_profile.cellSize.width() * e.attribute(kX).toInt()
-                      : 0;
-    const int y = e.hasAttribute(kY)
-                      ? m_profile.cellOrigin.y() + m_profile.cellSize.height() * e.attribute(kY).toInt()
-                      : 0;
-    item.position = QPoint(x, y);
+    // The cell is checked before any arithmetic, so a forged number cannot
+    // overflow; without its attribute an entry stands at pixel 0.
+    const int column = e.hasAttribute(kX) ? e.attribute(kX).toInt() : 0;
+    const int row = e.hasAttribute(kY) ? e.attribute(kY).toInt() : 0;
+    if (column < 0 || column >= m_profile.columns || row < 0 || row >= m_profile.rows) {
+        trace("Error: cell of layout node off the grid.");
+        return;
+    }
+    item.position =
+        QPoint(e.hasAttribute(kX) ? m_profile.cellOrigin.x() + m_profile.cellSize.width() * column : 0,
+               e.hasAttribute(kY) ? m_profile.cellOrigin.y() + m_profile.cellSize.height() * row : 0);
+    if (!m_taken.insert({item.screen, item.position.x(), item.position.y()}).second) {
+        trace("Error: cell of layout node already taken.");
+        return;
+    }
     m_layout.items.append(item);
 }

@@ -1,11 +1,18 @@
 #pragma once
 // Reads a launcher favorites file (root "favorites") into plain records:
 // the entries placed on the screens and the dock slots it names. Unusable
-// entries are reported on the debug output and skipped.
+// entries, and those on a cell already taken or off the grid, are reported on
+// the debug output and skipped: however long the file, what it yields is
+// bounded by the grid.
 
 #include "GridCatalogue.h"
 #include "HomeScreenLayout.h"
 #include "LayoutProfile.h"
+
+#include <QHash>
+
+#include <set>
+#include <tuple>
 
 class QDomElement;
 
@@ -36,4 +43,6 @@ private:
     const LayoutProfile& m_profile;
     const GridCatalogue& m_catalogue;
     HomeScreenLayout m_layout;
+    std::set<std::tuple<int, int, int>> m_taken; // screen and top-left pixel of each entry read
+    mutable QHash<QString, QString> m_appPictures;
 };

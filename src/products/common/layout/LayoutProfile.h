@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // One configurable dock entry, left to right.
@@ -63,6 +64,17 @@ struct LayoutScreenListGeometry
     int downButtonY = 386;
 };
 
+// Where the editor's parts stand in its 800 by 480 frame; the bench bar and
+// the grid keep their own size. The defaults are the 6 by 4 editor's.
+struct LayoutFrameGeometry
+{
+    QPoint benchBar{59, 15};
+    QPoint grid{59, 39};
+    QRect palette{59, 333, 542, 92};
+    QRect pageList{601, 15, 141, 410};
+    QRect softKeyOptions{59, 425, 550, 60};
+};
+
 struct LayoutProfile
 {
     enum class DockWriteRule
@@ -115,10 +127,12 @@ struct LayoutProfile
     QString dockEditPicture;
     QString gridBackground;
 
-    // Palette and page list.
+    // The editor's frame, palette, page list and soft-key options.
+    LayoutFrameGeometry frame;
     LayoutPaletteGeometry palette;
     LayoutPaletteEntryLook paletteEntry;
     LayoutScreenListGeometry screenList;
+    QStringList softKeyTypes; // source texts of the soft-key types, in index (menuType) order
 
     // Special names.
     QString searchAppletName; // written as a "search" element

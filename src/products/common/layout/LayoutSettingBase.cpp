@@ -1,9 +1,15 @@
 #include "LayoutSettingBase.h"
 
 #include "AppGlobals.h"
+#include "HomeScreenFrame.h"
+#include "HomeScreenGrid.h"
 #include "Log.h"
+#include "PaletteWidget.h"
+#include "ScreenListWidget.h"
+#include "SoftKeyOptionsWidget.h"
 
 #include <QFile>
+#include <QHBoxLayout>
 #include <QXmlStreamReader>
 
 LayoutSettingBase::LayoutSettingBase(QString path, QString pageTitle)
@@ -11,10 +17,98 @@ LayoutSettingBase::LayoutSettingBase(QString path, QString pageTitle)
 {
 }
 
+void LayoutSettingBase::createWidget()
+{
+    if (settingWidget)
+        return;
+    settingWidget = new QWidget;
+    m_editor = newEditor();
+    auto* box = new QHBoxLayout(settingWidget);
+    box->addWidget(m_editor);
+
+    HomeScreenGrid* grid = m_editor->homeScreenGrid();
+    connect(this, &LayoutSettingBase::signalMenuType, grid, &HomeScreenGrid::slotMenuType);
+    connect(grid, &HomeScreenGrid::appletChanged, this, &LayoutSettingBase::appletChanged);
+    connect(grid, &HomeScreenGrid::screenCountChanged, this, &LayoutSettingBase::screenCountConfig);
+    connect(grid, &HomeScreenGrid::homeScreenChanged, this, &LayoutSettingBase::homeScreenConfig);
+    connect(this, &LayoutSettingBase::menuIconCheckStateChanged, m_editor->dragPalette(),
+            &PaletteWidget::changeIconCheckState);
+    connect(this, &LayoutSettingBase::menuIconCheckStateChanged, grid,
+            &HomeScreenGrid::removeUncheckedApplet);
+    // A soft-key type chosen on the widget page shows in the editor's options
+    // too, so that they never show another type than the grid writes.
+    if (SoftKeyOptionsWidget* options = m_editor->softKeyOptions())
+        connect(this, &LayoutSettingBase::signalMenuType, options, &SoftKeyOptionsWidget::slotParseMenuType);
+}
+
+HomeScreenFrame* LayoutSettingBase::editor()
+{
+    if (!m_editor)
+        widget();
+    return m_editor;
+}
+
+void LayoutSettingBase::readFormerConfigFile()
+{
+    takeFormerFileName();
+    // Imported applications of the package open before are no longer in the menu.
+    dropImportsOfOtherPackages();
+    editor()->homeScreenGrid()->readFavorites(filePath);
+}
+
+void LayoutSettingBase::setFormerValues()
+{
+    // The trace names the product's page without its namespace.
+    const QString page = QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1);
+    qCDebug(lcProducts).noquote() << page + QStringLiteral(": setFormerValues");
+    editor()->homeScreenGrid()->readFavorites(filePath);
+}
+
+bool LayoutSettingBase::saveResult()
+{
+    return editor()->homeScreenGrid()->writeFavorites(filePath);
+}
+
+bool LayoutSettingBase::isSaved()
+{
+    return editor()->homeScreenGrid()->isSaved() && editor()->screenList()->isSaved();
+}
+
 QWidget* LayoutSettingBase::demoWidget()
 {
     qCDebug(lcProducts) << "MenuSetting: show demo";
     return nullptr;
+}
+
+void LayoutSettingBase::addThirdPartyAppFinished(QString name, QString packageName, QString className,
+                                                 QSize size)
+{
+    qCDebug(lcProducts) << "enter in addThirdPartAppFinished Slot";
+    editor()->dragPalette()->addThirdPartyApp(name, packageName, className, size);
+    editor()->homeScreenGrid()->addCatalogueEntry(name, packageName, className);
+}
+
+void LayoutSettingBase::delThirdPartyAppFinished(QString name, QString packageName, QString className)
+{
+    qCDebug(lcProducts) << "enter in delThirdPartyAppFinished slot";
+    editor()->dragPalette()->removeThirdPartyApp(name, packageName, className);
+    editor()->homeScreenGrid()->removeCatalogueEntry(name, packageName, className);
+}
+
+void LayoutSettingBase::dropImportsOfOtherPackages()
+{
+    const QSet<QString> kept = importedApplicationsInMenu();
+    PaletteWidget* palette = editor()->dragPalette();
+    for (const QString& name : palette->thirdPartyApps()) {
+        if (!kept.contains(name))
+            palette->removeThirdPartyApp(name, QString(), QString());
+    }
+    HomeScreenGrid* grid = editor()->homeScreenGrid();
+    const auto records = grid->catalogue().records();
+    for (const auto& record : records) {
+        if (record.imported && !kept.contains(record.name))
+            grid->removeCatalogueEntry(record.name, record.packageName, record.className);
+    }
 }
 
 QSet<QString> LayoutSettingBase::importedApplicationsInMenu()

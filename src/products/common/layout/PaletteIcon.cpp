@@ -10,12 +10,6 @@
 namespace {
 const char* const kCaptionStyle = "QLabel {background:transparent;color: white;font-size:12px;}";
 
-const LayoutPaletteEntryLook& defaultLook()
-{
-    static const LayoutPaletteEntryLook look;
-    return look;
-}
-
 void frame(QLabel* entry, const QSize& size)
 {
     entry->setMinimumSize(size);
@@ -23,18 +17,6 @@ void frame(QLabel* entry, const QSize& size)
     entry->setStyleSheet(QStringLiteral("QLabel {background: transparent;}"));
 }
 } // namespace
-
-PaletteIcon::PaletteIcon(const QPixmap& pixmap, const QString& displayText, const QString& matchText,
-                         QWidget* parent)
-    : PaletteIcon(defaultLook(), pixmap, displayText, matchText, parent)
-{
-}
-
-PaletteIcon::PaletteIcon(const QPixmap& preview, const QPixmap& pixmap, const QString& displayText,
-                         const QString& matchText, QWidget* parent)
-    : PaletteIcon(defaultLook(), preview, pixmap, displayText, matchText, parent)
-{
-}
 
 PaletteIcon::PaletteIcon(const LayoutPaletteEntryLook& look, const QPixmap& pixmap,
                          const QString& displayText, const QString& matchText, QWidget* parent)

@@ -13,14 +13,10 @@ class PaletteIcon : public QLabel
 {
     Q_OBJECT
 public:
-    // An application entry.
-    PaletteIcon(const QPixmap& pixmap, const QString& displayText, const QString& matchText, QWidget* parent);
-    // An applet entry: preview shown in the palette, pixmap dragged.
-    PaletteIcon(const QPixmap& preview, const QPixmap& pixmap, const QString& displayText,
-                const QString& matchText, QWidget* parent);
-    // The same, shaped by look instead of the default look.
+    // An application entry, shaped by the product's look.
     PaletteIcon(const LayoutPaletteEntryLook& look, const QPixmap& pixmap, const QString& displayText,
                 const QString& matchText, QWidget* parent);
+    // An applet entry: preview shown in the palette, pixmap dragged.
     PaletteIcon(const LayoutPaletteEntryLook& look, const QPixmap& preview, const QPixmap& pixmap,
                 const QString& displayText, const QString& matchText, QWidget* parent);
 

@@ -83,11 +83,9 @@ void PaletteWidget::readCatalogue(const QString& fileName)
         return;
     }
     QDomDocument doc;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!doc.setContent(&file, false, &message, &line, &column)) {
-        reportParseError(line, column, message);
+    XmlParseError error;
+    if (!parseXmlDocument(file.readAll(), &doc, &error)) {
+        reportParseError(error.line, error.column, error.message);
         return;
     }
     const QDomElement root = doc.documentElement();

@@ -17,14 +17,10 @@ const QString kPressed = kFrame.arg(QStringLiteral(":/icon/layout_screen_pressed
 const QString kNoBorder = QStringLiteral("QLabel {border: none;}");
 } // namespace
 
-ScreenListWidget::ScreenListWidget(int maxScreens, QWidget* parent)
-    : ScreenListWidget(maxScreens, LayoutScreenListGeometry(), parent)
+ScreenListWidget::ScreenListWidget(const LayoutProfile& profile, QWidget* parent)
+    : QWidget(parent), m_maxScreens(profile.maxScreens)
 {
-}
-
-ScreenListWidget::ScreenListWidget(int maxScreens, const LayoutScreenListGeometry& geometry, QWidget* parent)
-    : QWidget(parent), m_maxScreens(maxScreens)
-{
+    const LayoutScreenListGeometry& geometry = profile.screenList;
     QPalette pal = palette();
     pal.setBrush(QPalette::Window,
                  QBrush(QPixmap(QStringLiteral(":/icon/scroll_widget_background.png"))

@@ -18,8 +18,8 @@ class ScreenListWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ScreenListWidget(int maxScreens, QWidget* parent);
-    ScreenListWidget(int maxScreens, const LayoutScreenListGeometry& geometry, QWidget* parent);
+    // Up to the profile's screens, its thumbnails and arrows where the profile puts them.
+    ScreenListWidget(const LayoutProfile& profile, QWidget* parent);
 
     bool isSaved() const { return m_saved; }
     int homeScreen() const { return m_homeScreen; }

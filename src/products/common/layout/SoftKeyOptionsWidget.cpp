@@ -1,5 +1,7 @@
 #include "SoftKeyOptionsWidget.h"
 
+#include "Log.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -7,8 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-SoftKeyOptionsWidget::SoftKeyOptionsWidget(const QStringList& typeLabels, QWidget* parent)
-    : QWidget(parent), m_typeLabels(typeLabels)
+SoftKeyOptionsWidget::SoftKeyOptionsWidget(const LayoutProfile& profile, QWidget* parent)
+    : QWidget(parent), m_typeLabels(profile.softKeyTypes)
 {
     auto* outer = new QHBoxLayout;
     m_onlySoftKeyLabel = new QLabel;
@@ -50,6 +52,8 @@ void SoftKeyOptionsWidget::slotParseChangeLayout(bool on)
 
 void SoftKeyOptionsWidget::retranslateUi()
 {
+    qCDebug(lcProducts).noquote() << QStringLiteral("retranslateUi %1 ++++++++++++++++++++++++++++++")
+                                         .arg(QLatin1String(metaObject()->className()));
     m_onlySoftKeyLabel->setText(translated(QStringLiteral("Only Config SoftKey:")));
     m_softKeyTypeLabel->setText(translated(QStringLiteral("Soft key type:")));
     // Only the texts change: the type shown stays, and no change is announced.

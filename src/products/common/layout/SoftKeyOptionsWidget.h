@@ -5,6 +5,8 @@
 // types. Keeps no value of its own: changes go out at once, values read
 // from a file come in by slots.
 
+#include "LayoutProfile.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -16,9 +18,8 @@ class SoftKeyOptionsWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // typeLabels: the source texts of the types in index order, translated
-    // in the context of the product's class.
-    SoftKeyOptionsWidget(const QStringList& typeLabels, QWidget* parent);
+    // The types are the profile's, translated in the context of the product's class.
+    SoftKeyOptionsWidget(const LayoutProfile& profile, QWidget* parent);
 
     QComboBox* softKeyTypeComboBox() const { return m_softKeyTypeComboBox; }
     QCheckBox* onlySoftKeyCheckBox() const { return m_onlySoftKeyCheckBox; }

@@ -6,6 +6,7 @@
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "MenuXmlWriter.h"
+#include "OutsidePicture.h"
 #include "ProductMenuData.h"
 #include "SafeName.h"
 #include "SettingsConfigFile.h"
@@ -41,7 +42,9 @@ const QString kZoomMax = QStringLiteral("zoomax");
 MenuEditor::MenuEditor(const ProductMenuData& menuData, MenuTreeWidget* tree, QWidget* parent)
     : QWidget(parent), m_data(menuData), m_names(menuData), m_treeWidget(tree), m_panel(menuData.trContext)
 {
-    resize(800, 480);
+    resize(m_data.editorSize);
+    if (m_data.fixedEditorSize)
+        setFixedSize(m_data.editorSize);
     setFont(QFont(QStringLiteral("Times"), 11));
 
     // The boot choices are in the box before its signals are connected.
@@ -54,8 +57,9 @@ MenuEditor::MenuEditor(const ProductMenuData& menuData, MenuTreeWidget* tree, QW
     m_treeWidget->setHeaderLabels(QStringList(QStringLiteral("      ")));
     m_treeWidget->setDragDropMode(QAbstractItemView::InternalMove);
     m_treeWidget->setIconSize(QSize(32, 32));
-    m_treeWidget->setStyleSheet(QStringLiteral("QTreeView::item:hover{background-color:rgba(0,255,0,50)}"
-                                               "QTreeView::item:selected{background-color:rgba(255,0,0,100)}"));
+    m_treeWidget->setStyleSheet(
+        QStringLiteral("QTreeView::item:hover{background-color:rgba(0,255,0,50)}"
+                       "QTreeView::item:selected{background-color:rgba(255,0,0,100)}"));
     m_treeWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_treeWidget->setAlternatingRowColors(false);
     m_treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -109,7 +113,8 @@ MenuEditor::MenuEditor(const ProductMenuData& menuData, MenuTreeWidget* tree, QW
             &MenuEditor::buttonGroupType_Slot);
     connect(p.buttonGroupType, &QButtonGroup::idClicked, this, &MenuEditor::setSaveFlag_Slot);
     connect(m_treeWidget, &QTreeWidget::itemClicked, this, &MenuEditor::itemClicked_Slot);
-    connect(m_treeWidget, &QWidget::customContextMenuRequested, this, &MenuEditor::customContextMenuRequested_Slot);
+    connect(m_treeWidget, &QWidget::customContextMenuRequested, this,
+            &MenuEditor::customContextMenuRequested_Slot);
     connect(m_treeWidget, &MenuTreeWidget::afterDrop, this, &MenuEditor::updateTreeWidgetSlot);
     connect(m_selectAllCheckBox, &QCheckBox::clicked, this, &MenuEditor::setSaveFlag_Slot);
     connect(m_selectAllCheckBox, &QCheckBox::clicked, this, &MenuEditor::setItemCheckState);
@@ -175,35 +180,52 @@ bool MenuEditor::readFile(const QString& fileName)
         return false;
     QTreeWidgetItem* root = m_treeWidget->invisibleRootItem();
     if (fileName == m_data.catalogueResource) {
+        // The catalogue names no settings file: there is nothing more to read.
         MenuXmlReader(m_data, root, this).readCatalogue(doc.documentElement());
-    } else {
-        QDomDocument catalogue;
-        if (!MenuXmlReader::load(m_data.catalogueResource, &catalogue))
-            return false;
-        disconnectRules();
-        // What an earlier package left unapplied must not reach this one.
-        m_contactsConfigEmpty = false;
-        m_contextItem = nullptr;
-        m_treeWidget->clear();
-        MenuXmlReader reader(m_data, root, this);
-        reader.readCatalogue(catalogue.documentElement());
         updateSelectAllCheckBox();
-        readSettingsConfig();
-        reader.readEntries(doc.documentElement());
-        m_contactsConfigEmpty = reader.contactsConfigEmpty();
-        showRow(m_treeWidget->topLevelItem(0));
-        connectRules();
-        m_saved = true;
+        return true;
     }
+    QDomDocument catalogue;
+    if (!MenuXmlReader::load(m_data.catalogueResource, &catalogue))
+        return false;
+    disconnectRules();
+    // What an earlier package left unapplied must not reach this one.
+    m_contactsConfigEmpty = false;
+    m_contextItem = nullptr;
+    m_treeWidget->clear();
+    MenuXmlReader reader(m_data, root, this);
+    reader.readCatalogue(catalogue.documentElement());
+    reader.readEntries(doc.documentElement());
+    m_contactsConfigEmpty = reader.contactsConfigEmpty();
+    // A package whose Settings entry names no file has the usual one, never
+    // the flags of the package open before.
+    if (m_data.settingsConfigFile->isEmpty())
+        *m_data.settingsConfigFile = m_data.settingsDefaultFile;
+    showRow(m_treeWidget->topLevelItem(0));
+    connectRules();
+    m_saved = true;
     updateSelectAllCheckBox();
     readSettingsConfig();
     return true;
 }
 
+QString MenuEditor::settingsFileName()
+{
+    // The Settings entry names the file the phone reads: write that one, and
+    // let the entry name what was written when its name is not a plain one.
+    QTreeWidgetItem* row =
+        MenuRow::findByKey(m_treeWidget->invisibleRootItem(), MenuKind::Item, m_data.settingsFuncName);
+    const QString named = row ? MenuRow::text(row, ConfigFileColumn) : *m_data.settingsConfigFile;
+    const QString name =
+        named.isEmpty() ? m_data.settingsDefaultFile : safeFileName(named, m_data.settingsDefaultFile);
+    if (row && MenuRow::text(row, ConfigFileColumn) != name)
+        MenuRow::setText(row, ConfigFileColumn, name);
+    return name;
+}
+
 bool MenuEditor::writeFile(const QString& fileName)
 {
-    const QString settingsName =
-        tmpDir + QLatin1Char('/') + safeFileName(*m_data.settingsConfigFile, m_data.settingsDefaultFile);
+    const QString settingsName = tmpDir + QLatin1Char('/') + settingsFileName();
     const bool settingsOk = writeSettingsConfig(settingsName);
 
     MenuXmlWriter writer(m_data, *m_data.flags);
@@ -237,6 +259,8 @@ bool MenuEditor::readSettingsConfig()
         stored.clear();
     }
     qCDebug(lcProducts) << "fileName is" << fileName;
+    if (fileName.isEmpty())
+        return false; // no package named a settings file: nothing to read
     const unsigned char start =
         m_contactsConfigEmpty ? static_cast<unsigned char>(0xFF & ~m_data.contactsMask) : 0xFF;
     SettingsConfigRead result;
@@ -244,7 +268,7 @@ bool MenuEditor::readSettingsConfig()
         return false;
     m_contactsConfigEmpty = false;
     *m_data.flags = result.flags;
-    if (result.disHomeButton)
+    if (result.disHomeButton && m_data.writesDisHomeButton)
         m_panel.checkBoxDisableHomeButton->setChecked(*result.disHomeButton);
     emit signal_parse_config();
     m_saved = true;
@@ -290,7 +314,8 @@ void MenuEditor::deleteThirdApk(QString& apkName)
         if (!stillUsed)
             m_apkList.removeAll(apkName);
         if (row)
-            emit signalDelThirdApp(MenuRow::text(row, DisplayNameColumn), MenuRow::text(row, PackageNameColumn),
+            emit signalDelThirdApp(MenuRow::text(row, DisplayNameColumn),
+                                   MenuRow::text(row, PackageNameColumn),
                                    MenuRow::text(row, ClassNameColumn));
     }
     m_saved = false;
@@ -366,7 +391,7 @@ QTreeWidgetItem* MenuEditor::insertThirdAppRow(const QString& displayName, const
     MenuRow::setText(row, FuncNameColumn, entryName);
     MenuRow::setText(row, IconColumn, iconPath);
     MenuRow::setText(row, DisplayNameColumn, displayName);
-    row->setIcon(LabelColumn, QIcon(iconPath));
+    row->setIcon(LabelColumn, readOutsideIcon(iconPath));
     MenuRow::setText(row, ApkNameColumn, entryName);
     MenuRow::setText(row, PackageNameColumn, packageName);
     MenuRow::setText(row, ClassNameColumn, className);
@@ -421,9 +446,8 @@ void MenuEditor::treeItemChanged(QTreeWidgetItem* item, int)
     }
     // The layout knows a further application by the name it was announced
     // with, its display name.
-    emit menuCheckStateChanged(MenuRow::kind(item) == MenuKind::ThirdApp ? MenuRow::text(item, DisplayNameColumn)
-                                                                        : func,
-                               checked);
+    emit menuCheckStateChanged(
+        MenuRow::kind(item) == MenuKind::ThirdApp ? MenuRow::text(item, DisplayNameColumn) : func, checked);
     if (checked) {
         QTreeWidgetItem* folder = item->parent();
         if (folder && !MenuRow::isChecked(folder))
@@ -460,7 +484,8 @@ void MenuEditor::findItemToCheck(const QString& funcName, bool state)
 
 void MenuEditor::warnHideMainApp()
 {
-    UserPrompt::instance()->warning(nullptr, t("Hide main app"), t("Hide main app may cause system instability"));
+    UserPrompt::instance()->warning(nullptr, t("Hide main app"),
+                                    t("Hide main app may cause system instability"));
 }
 
 void MenuEditor::setItemCheckState(bool state)
@@ -614,7 +639,8 @@ void MenuEditor::buttonGroupType_Slot(QAbstractButton* button)
 {
     if (QTreeWidgetItem* row = currentRow())
         MenuRow::setText(row, TypeColumn,
-                         button == m_panel.radioButtonNormal ? QStringLiteral("normal") : QStringLiteral("zylapp"));
+                         button == m_panel.radioButtonNormal ? QStringLiteral("normal")
+                                                             : QStringLiteral("zylapp"));
 }
 
 void MenuEditor::lineEditArg_Slot(QString text)
@@ -651,7 +677,7 @@ void MenuEditor::openIconFile_Slot()
     if (file.isEmpty())
         return;
     m_panel.lineEditIcon->setText(file);
-    row->setIcon(LabelColumn, QIcon(file));
+    row->setIcon(LabelColumn, readOutsideIcon(file));
     MenuRow::setText(row, IconColumn, file);
 }
 
@@ -740,7 +766,10 @@ void MenuEditor::setSaveFlag_Slot()
 
 QStringList MenuEditor::contextActionsFor(const QTreeWidgetItem* row) const
 {
-    QStringList actions = {QStringLiteral("addFolder"), QStringLiteral("add3rdApp")};
+    QStringList actions;
+    if (m_data.offersAddFolder)
+        actions << QStringLiteral("addFolder");
+    actions << QStringLiteral("add3rdApp");
     const QString kind = row ? MenuRow::kind(row) : QString();
     if (kind == MenuKind::Link || kind == MenuKind::Submenu || kind == MenuKind::ThirdApp)
         actions << QStringLiteral("delete");
@@ -808,7 +837,7 @@ void MenuEditor::addSubmenu_Slot()
     MenuRow::setText(row, FuncNameColumn, name);
     MenuRow::setText(row, DisplayNameColumn, name);
     MenuRow::setText(row, IconColumn, icon);
-    row->setIcon(LabelColumn, QIcon(icon));
+    row->setIcon(LabelColumn, readOutsideIcon(icon));
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     showRow(row);
     const QString file = QFileInfo(icon).fileName();
@@ -842,7 +871,8 @@ void MenuEditor::updateTreeWidgetSlot()
 
 void MenuEditor::showAppletInFolderWarning()
 {
-    UserPrompt::instance()->warning(nullptr, t("Operation Error"), t("Can not move applet in to Folder,Place on top."));
+    UserPrompt::instance()->warning(nullptr, t("Operation Error"),
+                                    t("Can not move applet in to Folder,Place on top."));
 }
 
 // --- language ------------------------------------------------------------------

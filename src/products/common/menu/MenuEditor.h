@@ -8,8 +8,8 @@
 // Texts are translated in the product's context.
 
 #include "ApkProbe.h"
-#include "MenuPanel.h"
 #include "MenuNames.h"
+#include "MenuPanel.h"
 #include "MenuXmlReader.h"
 
 #include <QSize>
@@ -33,14 +33,19 @@ public:
     ~MenuEditor() override;
 
     // The catalogue alone (its resource name), or a menu.xml laid over a
-    // fresh catalogue; then settings_config.xml. False, with the tree as it
+    // fresh catalogue and then the settings_config.xml its Settings entry
+    // names (the usual name when it names none). False, with the tree as it
     // was, when the file cannot be read.
     bool readFile(const QString& fileName);
-    // settings_config.xml first, then menu.xml. True, and the editor saved,
-    // only when both were written; the housekeeping of unused files runs only
-    // then.
+    // settings_config.xml first, under the name the Settings entry gives
+    // (which then names the file written), then menu.xml. True, and the
+    // editor saved, only when both were written; the housekeeping of unused
+    // files runs only then.
     bool writeFile(const QString& fileName);
     bool isSaved() const { return m_saved; }
+    // A change of the package's page choice is an edit of this page: its
+    // settings_config.xml (and the contacts entry) follow the flags byte.
+    void pageChoiceChanged() { setSaveFlag_Slot(); }
 
     QString displayNameOf(const QString& funcName) const;
     void retranslateItem(QTreeWidgetItem* item);
@@ -135,6 +140,8 @@ private:
     void rowApplied(QTreeWidgetItem* row) override;
     void thirdAppRead(QTreeWidgetItem* row) override;
 
+    // The settings_config.xml name the next write uses (a plain file name).
+    QString settingsFileName();
     bool writeSettingsConfig(const QString& fileName);
     bool readSettingsConfig();
     void applyLinkedChecks(QTreeWidgetItem* item, bool checked);

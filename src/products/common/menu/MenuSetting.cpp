@@ -54,6 +54,12 @@ void MenuSetting::connectEditor(MenuEditor* e)
     connect(this, &MenuSetting::screensaverChanged, e, &MenuEditor::setScreensaverCheckState);
 }
 
+void MenuSetting::pageChoiceChanged()
+{
+    if (m_editor)
+        m_editor->pageChoiceChanged();
+}
+
 MenuEditor* MenuSetting::editor() const
 {
     return m_editor;

@@ -29,6 +29,11 @@ public:
 
     MenuEditor* editor() const;
 
+public slots:
+    // The Config Setting tab changed the package's page choice, which this
+    // page writes: an edit of this page.
+    void pageChoiceChanged();
+
 signals:
     // In from the layout: an icon of that name was placed on a home screen.
     void appletChanged(QString name, bool placed);

@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "Log.h"
 #include "MenuRow.h"
+#include "OutsidePicture.h"
 #include "ProductMenuData.h"
 #include "SafeName.h"
 #include "XmlReport.h"
@@ -138,7 +139,7 @@ void MenuXmlReader::addCatalogueItem(const QDomElement& e, QTreeWidgetItem* pare
         MenuRow::setText(row, LinkUrlColumn, firstChildText(e));
         MenuRow::setText(row, FuncNameColumn, name);
         if (isSafeFileName(name + QStringLiteral(".png")))
-            row->setIcon(LabelColumn, QIcon(m_data.linkIconFolder + name + QStringLiteral(".png")));
+            row->setIcon(LabelColumn, readOutsideIcon(m_data.linkIconFolder + name + QStringLiteral(".png")));
         MenuRow::setText(row, IconColumn, attr(e, "icon"));
         m_catalogueLinks.insert(row);
     } else if (kind == MenuKind::Applet) {
@@ -214,7 +215,7 @@ void MenuXmlReader::applyIcon(QTreeWidgetItem* row, const QDomElement& e) const
     const QString path = iconPath(attr(e, "icon"));
     MenuRow::setText(row, IconColumn, path);
     if (!path.isNull())
-        row->setIcon(LabelColumn, QIcon(path));
+        row->setIcon(LabelColumn, readOutsideIcon(path));
     else if (e.hasAttribute(QStringLiteral("icon")))
         qCWarning(lcProducts) << "icon outside the working tree ignored:" << e.attribute(QStringLiteral("icon"));
 }

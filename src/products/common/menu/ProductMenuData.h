@@ -8,6 +8,7 @@
 #include "CheckRuleTable.h"
 #include "SettingsConfigFile.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -29,17 +30,17 @@ struct MenuScreensaverChoice
 
 struct ProductMenuData
 {
-    const char* trContext = "";  // translation context: the product's editor class
-    QString catalogueResource;   // the compiled-in catalogue of built-in entries
-    QString menuVersion;         // the version attribute of menu.xml
-    QString iconPrefix;          // built-in row icon: prefix + picture name + ".png"
+    const char* trContext = ""; // translation context: the product's editor class
+    QString catalogueResource;  // the compiled-in catalogue of built-in entries
+    QString menuVersion;        // the version attribute of menu.xml
+    QString iconPrefix;         // built-in row icon: prefix + picture name + ".png"
     // Values most products share; a product sets only those it has otherwise.
     QString linkIconFolder = QStringLiteral("./config/");        // link icon: folder + label + ".png"
     QString newFolderIcon = QStringLiteral("./config/file.png"); // the icon a new folder is offered
 
-    QVector<MenuLabel> labels;        // built-in entries
-    QVector<MenuLabel> folderLabels;  // folder names that are retranslated too
-    QStringList pinnedFuncNames;      // rows moved to the top as the catalogue builds them
+    QVector<MenuLabel> labels;       // built-in entries
+    QVector<MenuLabel> folderLabels; // folder names that are retranslated too
+    QStringList pinnedFuncNames;     // rows moved to the top as the catalogue builds them
 
     // Entries whose config-file names a page file of the package.
     QString contactsFuncName = QStringLiteral("Contacts");
@@ -57,11 +58,21 @@ struct ProductMenuData
     bool writesDisHomeButton = false;
 
     CheckRuleTable checkRules;
-    QVector<MenuScreensaverChoice> screensaverChoices;
-    QStringList appletsWithoutDisplayName; // applets whose display name cannot be edited
+    QVector<MenuScreensaverChoice> screensaverChoices = {
+        {1, "flickr"}, {2, "phanfare"}, {4, "photobucket"}, {8, "world_photo"}};
+    // Applets whose display name cannot be edited.
+    QStringList appletsWithoutDisplayName = {
+        QStringLiteral("Contacts_applet"), QStringLiteral("internetradio_applet"),
+        QStringLiteral("news_videos_applet"), QStringLiteral("BLF_applet")};
     // An imported APK that carries a home-screen widget makes the editor ask
     // the widget's size and announce it to the layout as a second entry.
     bool asksAppletSize = false;
+    // The context menu offers a new folder; without it folders come only
+    // from an opened menu.xml.
+    bool offersAddFolder = true;
+    // The editor's size; a fixed one also bounds it in the page's layout.
+    QSize editorSize = QSize(800, 480);
+    bool fixedEditorSize = false;
 
     // The label row of funcName (exact, case-sensitive), or nullptr.
     const MenuLabel* labelOf(const QString& funcName) const;

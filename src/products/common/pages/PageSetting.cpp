@@ -15,7 +15,7 @@ void PageSetting::createWidget()
     if (settingWidget)
         return;
     settingWidget = new QWidget;
-    auto* layout = new QHBoxLayout(settingWidget);
+    QLayout* layout = createHolderLayout(settingWidget);
     m_editor = createEditor();
     layout->addWidget(m_editor);
     wireEditor(m_editor);
@@ -28,13 +28,14 @@ QWidget* PageSetting::editorWidget()
     return m_editor;
 }
 
-void PageSetting::wireEditor(QWidget*)
+QLayout* PageSetting::createHolderLayout(QWidget* holder)
 {
+    return new QHBoxLayout(holder);
 }
 
-void PageSetting::workingTreeReplaced(QWidget*)
-{
-}
+void PageSetting::wireEditor(QWidget*) {}
+
+void PageSetting::workingTreeReplaced(QWidget*) {}
 
 void PageSetting::readFormerConfigFile()
 {

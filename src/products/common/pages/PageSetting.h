@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+class QLayout;
+
 class PageSetting : public Setting
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ public:
 protected:
     // The product's editor widget, made once per page.
     virtual QWidget* createEditor() = 0;
+    // The layout that puts the editor into the holder; a row by default.
+    virtual QLayout* createHolderLayout(QWidget* holder);
     // Connects the editor to the page's signals; called once after creation.
     virtual void wireEditor(QWidget* editor);
     // An opened package replaced the working tree (before the reread).

@@ -1,6 +1,7 @@
 #include "PageXml.h"
 
 #include "Log.h"
+#include "XmlReport.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -44,7 +45,8 @@ ReadStatus read(const QString& path, QDomDocument& doc)
         return ReadStatus::CannotOpen;
     }
     QDomDocument parsed;
-    if (!parsed.setContent(&file)) {
+    XmlParseError error;
+    if (!parseXmlDocument(file.readAll(), &parsed, &error)) {
         qCDebug(lcProducts) << "doc.setContent() error!";
         return ReadStatus::ParseError;
     }

@@ -136,6 +136,10 @@ private slots:
                                     << "Error: packageName is not right." << int(ApkManifest::NoPackage);
         QTest::newRow("quote in a value") << "<manifest package=\"a\"b\"/>"
                                           << "Error: Parse error at line 1" << int(ApkManifest::NotXml);
+        QTest::newRow("nested 50,000 deep")
+            << "<manifest package=\"a\">" + QString("<application>").repeated(50000) +
+                   QString("</application>").repeated(50000) + "</manifest>"
+            << "Error: Parse error at line 1" << int(ApkManifest::NotXml);
     }
     void refusals()
     {

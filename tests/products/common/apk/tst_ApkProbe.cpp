@@ -2,6 +2,9 @@
 // class and widget, the refusals with their error lines, and that nothing is
 // unpacked beside the APK.
 #include "ApkProbe.h"
+#include "Archiver.h"
+#include "StderrCapture.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -104,6 +107,31 @@ private slots:
         const ApkProbe r = ApkProbe::fromManifest(xml);
         QVERIFY(!r.ok);
         QCOMPARE(r.error, error);
+    }
+
+    // The listed size decides before anything is unpacked: a stand-in
+    // archiver lists a manifest of 5 GB and notes any extraction.
+    void oversizedManifestIsNotUnpacked()
+    {
+        const QString stub = QDir::current().absoluteFilePath(QStringLiteral("stub7z.sh"));
+        const QString mark = stub + QStringLiteral(".extracted");
+        writeFile(stub, "#!/bin/sh\n"
+                        "if [ \"$1\" = l ]; then\n"
+                        "  printf -- '--\\nPath = forged.apk\\n\\n----------\\n"
+                        "Path = AndroidManifest.xml\\nFolder = -\\nSize = 5000000000\\n\\n'\n"
+                        "  exit 0\n"
+                        "fi\n"
+                        "touch \"$0.extracted\"\n");
+        QFile::setPermissions(stub, QFile::permissions(stub) | QFileDevice::ExeOwner);
+        writeFile(QStringLiteral("forged.apk"), "PK");
+        setArchiverProgram(stub);
+        StderrCapture capture;
+        const ApkProbe r = ApkProbe::inspect(QStringLiteral("forged.apk"));
+        const QByteArray printed = capture.take();
+        setArchiverProgram(QString());
+        QCOMPARE(r.error, QStringLiteral("Error: the manifest cannot be read."));
+        QCOMPARE(printed, QByteArray("Error: init file buffer.\n"));
+        QVERIFY(!QFile::exists(mark));
     }
 
     // Only the manifest comes out, and not beside the APK: the folder holding

@@ -2,16 +2,10 @@
 // the editor keeps its values in.
 
 #include "DesktopConfigFile.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 namespace {
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
 QByteArray doc(const QByteArray& body)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<desktop-config>\n" + body + "</desktop-config>\n";
@@ -67,6 +61,8 @@ private slots:
         QTest::newRow("change-softkey empty")
             << doc("<change-softkey></change-softkey>\n") << 4 << 2 << 0 << false;
         QTest::newRow("not a number") << doc("<home-index>x</home-index>\n") << 4 << 1 << 0 << false;
+        QTest::newRow("home-index at the largest int, no overflow")
+            << doc("<home-index>2147483647</home-index>\n") << 4 << 2147483647 << 0 << false;
         QTest::newRow("other root, any depth, later value wins")
             << QByteArray(
                    "<screen><inner><desktop-num>6</desktop-num></inner><home-index>2</home-index>"
@@ -79,7 +75,7 @@ private slots:
     void readValues()
     {
         QFETCH(QByteArray, text);
-        writeText(QStringLiteral("desktop_config.xml"), text);
+        writeFile(QStringLiteral("desktop_config.xml"), text);
         DesktopConfig c;
         QVERIFY(DesktopConfigFile::read(QStringLiteral("desktop_config.xml"), c));
         QTEST(c.screenCount, "count");

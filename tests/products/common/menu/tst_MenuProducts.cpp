@@ -3,14 +3,16 @@
 // linked-entry rules and the boot choices. A row of each table is one product.
 //
 // The products' data sets are plain data with their module globals; this
-// test compiles them in, so that it needs no product library and every
-// product is checked by the same code.
+// test links every product, so that each is checked by the same code.
 #include "EsquinFormerFiles.h"
 #include "EsquinMenuData.h"
 #include "Esquin_ConfigFlags.h"
 #include "FenzicFormerFiles.h"
 #include "FenzicMenuData.h"
 #include "Fenzic_ConfigFlags.h"
+#include "HalvicFormerFiles.h"
+#include "HalvicMenuData.h"
+#include "Halvic_ConfigFlags.h"
 #include "ProductMenuData.h"
 #include "SettingsConfigFile.h"
 
@@ -42,6 +44,7 @@ struct Product
 const Product kProducts[] = {
     {"fenzic", &fenzicMenuData, &Fenzic_phonebookConfigFile, &Fenzic_settingsConfigFile},
     {"esquin", &esquinMenuData, &Esquin_phonebookConfigFile, &Esquin_settingsConfigFile},
+    {"halvic", &halvicMenuData, &Halvic_phonebookConfigFile, &Halvic_settingsConfigFile},
 };
 
 const Product& product(const QString& name)
@@ -101,6 +104,13 @@ QStringList split(const char* list)
     return QString::fromLatin1(list).split(QLatin1Char('|'), Qt::SkipEmptyParts);
 }
 
+// One _data row per product, named after it.
+void rowPerProduct()
+{
+    for (const Product& p : kProducts)
+        QTest::newRow(p.name) << QString::fromLatin1(p.name);
+}
+
 } // namespace
 
 class TestMenuProducts : public QObject
@@ -145,6 +155,16 @@ private slots:
                      "DigitalClock applet|AnalogClock applet|Calendar applet|Music applet|"
                      "RSSNews applet|Bookmarks(3X2) applet|WeatherForecast applet|"
                      "SystemSettings(5X1) applet|SystemSettings(3X1) applet");
+        // Three account applets and eight applications pinned above the rest.
+        QTest::newRow("halvic")
+            << "halvic"
+            << split("Account name (5x2) applet|Account name (3x2) applet|Account name (5x3) applet|"
+                     "Gallery|Browser|Downloads|Settings|File Manager|CallHistory|Contacts|Phone|"
+                     "Conference|Schedule|MPK|Information|Voice Mail|VT Market|Recorder|Diagnosis|"
+                     "User helper|PNP|Backup|FTP Server|MPK (2x3) applet|MPK (4x3) applet|"
+                     "MPK (5x3) applet|Account Call Forwarding Setup (3x3) applet|"
+                     "Setting DND (1x1) applet|System Setting (2x1) applet|System Setting (3x1) applet|"
+                     "Weather Forecast (3x3) applet|Bookmark (3x2) applet");
     }
     void catalogueRows()
     {
@@ -227,6 +247,24 @@ private slots:
         QTest::newRow("esquin empty") << "esquin"
                                       << ""
                                       << "";
+        QTest::newRow("halvic SMS") << "halvic"
+                                    << "VtMessage"
+                                    << "SMS";
+        QTest::newRow("halvic BS") << "halvic"
+                                   << "BroadsoftXmpp"
+                                   << "BS-IM&P";
+        QTest::newRow("halvic blank kept") << "halvic"
+                                           << "File Manager"
+                                           << "File Manager";
+        QTest::newRow("halvic sized applet") << "halvic"
+                                             << "MPK (5x3) applet"
+                                             << "MPK (5x3) applet";
+        QTest::newRow("halvic not in catalogue") << "halvic"
+                                                 << "Account name (Fixed) applet"
+                                                 << "Account name (Fixed) applet";
+        QTest::newRow("halvic other product's name") << "halvic"
+                                                     << "Call History"
+                                                     << "Call History";
     }
     void labels()
     {
@@ -244,6 +282,8 @@ private slots:
                                 << "4";
         QTest::newRow("esquin") << "esquin"
                                 << "5";
+        QTest::newRow("halvic") << "halvic"
+                                << "7";
     }
     void menuVersionRoundTrip()
     {
@@ -252,15 +292,15 @@ private slots:
         const ProductMenuData& d = product(productName).data();
         QTreeWidgetItem root;
         buildCatalogue(d, &root);
-        MenuRow::setChecked(rowOf(&root, QStringLiteral("Email")), false);
-        MenuRow::setText(rowOf(&root, QStringLiteral("Clock")), ArgColumn, QStringLiteral("-x"));
+        MenuRow::setChecked(rowOf(&root, QStringLiteral("Downloads")), false);
+        MenuRow::setText(rowOf(&root, QStringLiteral("Recorder")), ArgColumn, QStringLiteral("-x"));
         const QByteArray first = written(d, &root, 0xFF);
         QDomDocument doc;
         QVERIFY(doc.setContent(first));
         QCOMPARE(doc.documentElement().attributes().count(), 1);
         QCOMPARE(doc.documentElement().attribute(QStringLiteral("version")), version);
-        QVERIFY(first.contains("<item func-name=\"Email\" hide=\"1\"/>"));
-        QVERIFY(first.contains("<item func-name=\"Clock\" hide=\"0\" arg=\"-x\"/>"));
+        QVERIFY(first.contains("<item func-name=\"Downloads\" hide=\"1\"/>"));
+        QVERIFY(first.contains("<item func-name=\"Recorder\" hide=\"0\" arg=\"-x\"/>"));
 
         QFile file(QStringLiteral("tmp/menu.xml"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -280,8 +320,7 @@ private slots:
     void contactsFileFollowsItsBit_data()
     {
         productColumn();
-        QTest::newRow("fenzic") << "fenzic";
-        QTest::newRow("esquin") << "esquin";
+        rowPerProduct();
     }
     void contactsFileFollowsItsBit()
     {
@@ -301,54 +340,82 @@ private slots:
         productColumn();
         QTest::addColumn<int>("flags");
         QTest::addColumn<QStringList>("emptySections");
+        QTest::addColumn<QStringList>("order"); // the groups, then disHomeButton where written
+        const QStringList elevenGroups =
+            split("account-settings|language-settings|taskbar-settings|screen-saver-settings|"
+                  "background-settings|layout-settings|desktop-settings|"
+                  "fivewidgetorder-settings|actconfig|dtmfconfig|disHomeButton");
         for (const char* name : {"fenzic", "esquin"}) {
             const QByteArray n(name);
-            QTest::newRow((n + " all").constData()) << name << 0xFF << QStringList();
+            QTest::newRow((n + " all").constData()) << name << 0xFF << QStringList() << elevenGroups;
             QTest::newRow((n + " widget").constData())
-                << name << 0xFE << split("fivewidgetorder-settings|actconfig|dtmfconfig");
+                << name << 0xFE << split("fivewidgetorder-settings|actconfig|dtmfconfig") << elevenGroups;
             QTest::newRow((n + " layout").constData())
-                << name << 0xDF << split("layout-settings|desktop-settings");
-            QTest::newRow((n + " language").constData()) << name << 0xFD << split("language-settings");
-            QTest::newRow((n + " contacts").constData()) << name << 0xBF << QStringList();
+                << name << 0xDF << split("layout-settings|desktop-settings") << elevenGroups;
+            QTest::newRow((n + " language").constData())
+                << name << 0xFD << split("language-settings") << elevenGroups;
+            QTest::newRow((n + " contacts").constData()) << name << 0xBF << QStringList() << elevenGroups;
         }
+        // Seven groups, the background before the desktop; no task bar, screen
+        // saver or key tones, and no home button.
+        const QStringList sevenGroups =
+            split("account-settings|language-settings|background-settings|"
+                  "desktop-settings|layout-settings|fivewidgetorder-settings|actconfig");
+        QTest::newRow("halvic all") << "halvic" << 0xFF << QStringList() << sevenGroups;
+        QTest::newRow("halvic widget")
+            << "halvic" << 0xFE << split("fivewidgetorder-settings|actconfig") << sevenGroups;
+        QTest::newRow("halvic layout")
+            << "halvic" << 0xDF << split("layout-settings|desktop-settings") << sevenGroups;
+        QTest::newRow("halvic wallpaper") << "halvic" << 0xEF << split("background-settings") << sevenGroups;
+        QTest::newRow("halvic language") << "halvic" << 0xFD << split("language-settings") << sevenGroups;
+        QTest::newRow("halvic task bar and screen saver") << "halvic" << 0xF3 << QStringList() << sevenGroups;
+        QTest::newRow("halvic contacts") << "halvic" << 0xBF << QStringList() << sevenGroups;
     }
     void settingsSections()
     {
         QFETCH(QString, productName);
         QFETCH(int, flags);
         QFETCH(QStringList, emptySections);
+        QFETCH(QStringList, order);
         const ProductMenuData& d = product(productName).data();
-        QVERIFY(d.writesDisHomeButton);
-        QVERIFY(SettingsConfigFile::write(QStringLiteral("s.xml"), d.settingsSections, flags, true));
+        const bool disHome = order.contains(QStringLiteral("disHomeButton"));
+        QCOMPARE(d.writesDisHomeButton, disHome);
+        QVERIFY(SettingsConfigFile::write(QStringLiteral("s.xml"), d.settingsSections, flags,
+                                          disHome ? std::optional<bool>(true) : std::nullopt));
         QFile file(QStringLiteral("s.xml"));
         QDomDocument doc;
         QVERIFY(file.open(QIODevice::ReadOnly) && doc.setContent(&file));
-        const QStringList order =
-            split("account-settings|language-settings|taskbar-settings|screen-saver-settings|"
-                  "background-settings|layout-settings|desktop-settings|"
-                  "fivewidgetorder-settings|actconfig|dtmfconfig|disHomeButton");
         QStringList elements;
         for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull();
-             e = e.nextSiblingElement()) {
+             e = e.nextSiblingElement())
             elements << e.tagName();
-            const bool empty = e.firstChildElement(QStringLiteral("config-file")).isNull();
-            if (e.tagName() != QLatin1String("disHomeButton"))
-                QCOMPARE(empty, emptySections.contains(e.tagName()));
-        }
         QCOMPARE(elements, order);
+        // A filled group names its page's file; the account group is always
+        // there and names none.
+        for (const SettingsConfigSection& section : d.settingsSections) {
+            const QDomElement e = doc.documentElement().firstChildElement(QLatin1String(section.element));
+            const QDomElement configFile = e.firstChildElement(QStringLiteral("config-file"));
+            QCOMPARE(configFile.isNull(), emptySections.contains(e.tagName()));
+            if (!configFile.isNull())
+                QCOMPARE(configFile.text(), QLatin1String(section.fileName));
+        }
         QCOMPARE(doc.documentElement().firstChildElement(QStringLiteral("account-settings")).text(),
                  QString());
-        QCOMPARE(doc.documentElement().firstChildElement(QStringLiteral("dtmfconfig")).text(),
-                 emptySections.contains(QStringLiteral("dtmfconfig")) ? QString()
-                                                                      : QStringLiteral("dtmf_config.xml"));
-        QCOMPARE(doc.documentElement().lastChildElement().text(), QStringLiteral("1"));
+        if (disHome)
+            QCOMPARE(doc.documentElement().lastChildElement().text(), QStringLiteral("1"));
 
         // Read back from all bits but contacts, as after a menu.xml whose
-        // contacts entry named no file: the byte comes back.
+        // contacts entry named no file: the byte comes back, but for the
+        // groups the file does not carry.
         SettingsConfigRead r;
         QVERIFY(SettingsConfigFile::read(QStringLiteral("s.xml"), d.settingsSections, 0xBF, &r));
-        QCOMPARE(int(r.flags), flags & 0xBF);
-        QCOMPARE(r.disHomeButton, std::optional<bool>(true));
+        unsigned char carried = 0;
+        for (const SettingsConfigSection& section : d.settingsSections) {
+            if (section.clearsWhenEmpty)
+                carried |= section.mask;
+        }
+        QCOMPARE(int(r.flags), (flags & 0xBF) | (0xBF & ~carried));
+        QCOMPARE(r.disHomeButton, disHome ? std::optional<bool>(true) : std::nullopt);
     }
 
     void linkedEntries_data()
@@ -417,6 +484,54 @@ private slots:
             << "fenzic"
             << ""
             << "Browser" << false << split("Browser:0|Bookmarks(2X2) applet:0") << 0;
+        QTest::newRow("halvic hide Phone")
+            << "halvic"
+            << ""
+            << "Phone" << false << split("Phone:0|Conference:0|Voice Mail:0") << 1;
+        QTest::newRow("halvic show Conference")
+            << "halvic"
+            << "Phone|Conference|Voice Mail"
+            << "Conference" << true << split("Conference:1|Phone:1|Voice Mail:1") << 0;
+        QTest::newRow("halvic hide Voice Mail again")
+            << "halvic"
+            << "Phone|Conference|Voice Mail"
+            << "Voice Mail" << false << split("Voice Mail:0|Phone:0|Conference:0") << 1;
+        QTest::newRow("halvic hide MPK")
+            << "halvic"
+            << ""
+            << "MPK" << false << split("MPK:0|MPK (5x3) applet:0|MPK (4x3) applet:0|MPK (2x3) applet:0") << 0;
+        QTest::newRow("halvic show MPK 4")
+            << "halvic"
+            << "MPK"
+            << "MPK (4x3) applet" << true << split("MPK (4x3) applet:1|MPK:1") << 0;
+        QTest::newRow("halvic hide one MPK applet")
+            << "halvic"
+            << ""
+            << "MPK (2x3) applet" << false << split("MPK (2x3) applet:0") << 0;
+        QTest::newRow("halvic hide Settings")
+            << "halvic"
+            << ""
+            << "Settings" << false
+            << split("Settings:0|Setting DND (1x1) applet:0|System Setting (2x1) applet:0|"
+                     "System Setting (3x1) applet:0")
+            << 0;
+        QTest::newRow("halvic show a settings applet")
+            << "halvic"
+            << "Settings"
+            << "System Setting (3x1) applet" << true << split("System Setting (3x1) applet:1|Settings:1")
+            << 0;
+        QTest::newRow("halvic hide Browser")
+            << "halvic"
+            << ""
+            << "Browser" << false << split("Browser:0|Bookmark (3x2) applet:0") << 0;
+        // The catalogue has no Camera, Clock, Music or Calendar entry.
+        QTest::newRow("halvic hide Gallery") << "halvic"
+                                             << ""
+                                             << "Gallery" << false << split("Gallery:0") << 0;
+        QTest::newRow("halvic account applet")
+            << "halvic"
+            << ""
+            << "Account name (5x3) applet" << false << split("Account name (5x3) applet:0") << 0;
     }
     void linkedEntries()
     {
@@ -445,12 +560,49 @@ private slots:
         QVERIFY(!menu.isSaved());
     }
 
+    void linkedEntriesOutsideTheCatalogue_data()
+    {
+        productColumn();
+        QTest::addColumn<QString>("funcName");
+        QTest::addColumn<bool>("show");
+        QTest::addColumn<QStringList>("targets");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("esquin hide Calendar") << "esquin"
+                                              << "Calendar" << false << split("Calendar applet") << false;
+        QTest::newRow("halvic hide Calendar") << "halvic"
+                                              << "Calendar" << false << QStringList() << false;
+        QTest::newRow("halvic show Calendar applet") << "halvic"
+                                                     << "Calendar applet" << true << QStringList() << false;
+        QTest::newRow("halvic hide Clock")
+            << "halvic"
+            << "Clock" << false << split("DigitalClock applet|AnalogClock applet") << false;
+        QTest::newRow("halvic show Music applet") << "halvic"
+                                                  << "Music applet" << true << split("Music") << false;
+        QTest::newRow("halvic hide Camera") << "halvic"
+                                            << "Camera" << false << split("Gallery") << false;
+        QTest::newRow("halvic no Conf") << "halvic"
+                                        << "Conf" << false << QStringList() << false;
+    }
+    void linkedEntriesOutsideTheCatalogue()
+    {
+        // Rules for entries that only an opened menu.xml brings.
+        QFETCH(QString, productName);
+        QFETCH(QString, funcName);
+        QFETCH(bool, show);
+        QFETCH(QStringList, targets);
+        QFETCH(bool, warns);
+        const CheckRule* rule = product(productName).data().checkRules.ruleFor(funcName, show);
+        QCOMPARE(rule ? rule->targets : QStringList(), targets);
+        QCOMPARE(rule && rule->warn, warns);
+    }
+
     void savedOnlyWhenBothFilesAreWritten_data()
     {
         productColumn();
         QTest::addColumn<QString>("blocked"); // made a folder, so that it cannot be written
         QTest::addColumn<bool>("saved");
-        for (const char* name : {"fenzic", "esquin"}) {
+        for (const Product& p : kProducts) {
+            const char* name = p.name;
             const QByteArray n(name);
             QTest::newRow((n + " both written").constData()) << name << QString() << true;
             QTest::newRow((n + " no menu.xml").constData()) << name << "tmp/menu.xml" << false;
@@ -464,9 +616,9 @@ private slots:
         QFETCH(QString, blocked);
         QFETCH(bool, saved);
         ProductMenu menu(product(productName).data());
-        QTreeWidgetItem* email = rowOf(menu.treeWidget()->invisibleRootItem(), QStringLiteral("Email"));
-        MenuRow::setChecked(email, false);
-        emit menu.treeWidget()->itemClicked(email, 0);
+        QTreeWidgetItem* entry = rowOf(menu.treeWidget()->invisibleRootItem(), QStringLiteral("Downloads"));
+        MenuRow::setChecked(entry, false);
+        emit menu.treeWidget()->itemClicked(entry, 0);
         QVERIFY(!menu.isSaved());
         if (!blocked.isNull())
             QVERIFY(QDir().mkpath(blocked));
@@ -477,8 +629,7 @@ private slots:
     void bootChoices_data()
     {
         productColumn();
-        QTest::newRow("fenzic") << "fenzic";
-        QTest::newRow("esquin") << "esquin";
+        rowPerProduct();
     }
     void bootChoices()
     {

@@ -4,15 +4,6 @@
 
 #include <QFile>
 
-namespace {
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-} // namespace
-
 class TestAccountConfigFile : public QObject
 {
     Q_OBJECT
@@ -44,7 +35,7 @@ private slots:
 
     void readsByPosition()
     {
-        writeText(QStringLiteral("r.xml"),
+        writeFile(QStringLiteral("r.xml"),
                   "<other><!-- first --><account><index>3</index><name>two</name><name>later</name>"
                   "<unknown>x</unknown><active>7</active></account>"
                   "<account><void-mail-id>vm</void-mail-id></account></other>");
@@ -64,7 +55,7 @@ private slots:
         QByteArray xml = "<acct-config>";
         for (int i = 0; i < 9; ++i)
             xml += "<account><name>n" + QByteArray::number(i) + "</name></account>";
-        writeText(QStringLiteral("many.xml"), xml + "</acct-config>");
+        writeFile(QStringLiteral("many.xml"), xml + "</acct-config>");
         const AccountConfigRead r = AccountConfigFile::read(QStringLiteral("many.xml"), 6);
         QCOMPARE(r.accounts.size(), 6);
         QCOMPARE(r.accounts.last().value(AccountField::Name), QStringLiteral("n5"));
@@ -73,7 +64,7 @@ private slots:
     void badFilesFail()
     {
         QVERIFY(!AccountConfigFile::read(QStringLiteral("missing.xml"), 6).ok);
-        writeText(QStringLiteral("bad.xml"), "<a>");
+        writeFile(QStringLiteral("bad.xml"), "<a>");
         QVERIFY(!AccountConfigFile::read(QStringLiteral("bad.xml"), 6).ok);
         QVERIFY(!AccountConfigFile::write(QStringLiteral("no/dir/a.xml"), {}));
     }

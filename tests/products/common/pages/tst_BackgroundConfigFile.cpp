@@ -4,15 +4,6 @@
 
 #include <QFile>
 
-namespace {
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-} // namespace
-
 class TestBackgroundConfigFile : public QObject
 {
     Q_OBJECT
@@ -98,7 +89,7 @@ private slots:
         QFETCH(bool, hasWallpaper);
         QFETCH(QString, wallpaper);
         QFETCH(int, disable);
-        writeText(QStringLiteral("r.xml"), xml);
+        writeFile(QStringLiteral("r.xml"), xml);
         const BackgroundConfigRead r = BackgroundConfigFile::read(QStringLiteral("r.xml"));
         QVERIFY(r.ok);
         QCOMPARE(r.wallpaper.has_value(), hasWallpaper);
@@ -123,7 +114,7 @@ private slots:
         QFETCH(bool, create);
         QFile::remove(QStringLiteral("u.xml"));
         if (create)
-            writeText(QStringLiteral("u.xml"), content);
+            writeFile(QStringLiteral("u.xml"), content);
         QVERIFY(!BackgroundConfigFile::read(QStringLiteral("u.xml")).ok);
     }
 };

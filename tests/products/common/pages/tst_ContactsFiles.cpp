@@ -5,15 +5,6 @@
 
 #include <QFile>
 
-namespace {
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-} // namespace
-
 class TestContactsFiles : public QObject
 {
     Q_OBJECT
@@ -43,7 +34,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(QStringList, contacts);
-        writeText(QStringLiteral("ice"), content);
+        writeFile(QStringLiteral("ice"), content);
         const ContactsIceRead r = ContactsIceFile::read(QStringLiteral("ice"));
         QCOMPARE(r.status, ContactsIceRead::Ok);
         QCOMPARE(r.contacts, contacts);
@@ -66,7 +57,7 @@ private slots:
                                     "    <calllogvisible>0</calllogvisible>\n"
                                     "</config>\n";
         QCOMPARE(readFile(QStringLiteral("t.xml")), expected);
-        writeText(QStringLiteral("t.xml"),
+        writeFile(QStringLiteral("t.xml"),
                   "<config><ldapvisible>2</ldapvisible><calllogvisible>1</calllogvisible>"
                   "<bsinterval>abc</bsinterval></config>");
         ContactsTarvoxRead r = ContactsTarvoxFile::read(QStringLiteral("t.xml"));
@@ -74,7 +65,7 @@ private slots:
         QVERIFY(!r.ldapVisible);
         QCOMPARE(*r.callLogVisible, true);
         QCOMPARE(*r.bsInterval, QStringLiteral("abc"));
-        writeText(QStringLiteral("t.xml"), "<other><bsinterval>9</bsinterval></other>");
+        writeFile(QStringLiteral("t.xml"), "<other><bsinterval>9</bsinterval></other>");
         r = ContactsTarvoxFile::read(QStringLiteral("t.xml"));
         QVERIFY(!r.bsInterval);
     }

@@ -4,15 +4,6 @@
 
 #include <QFile>
 
-namespace {
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-} // namespace
-
 class TestLanguageConfigFile : public QObject
 {
     Q_OBJECT
@@ -28,15 +19,8 @@ private slots:
                           {QString(), QStringLiteral("Google Pinyin IME"), QStringLiteral("0"),
                            QStringLiteral("com.android.inputmethod.pinyin/.PinyinIME")}};
         QVERIFY(LanguageConfigFile::write(QStringLiteral("l.xml"), c));
-        const QByteArray expected =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<language-config>\n"
-            "    <language-code type=\"US\">en</language-code>\n"
-            "    <language-inputmethod pkg=\"\" name=\"Android Keyboard(AOSP)\" current=\"1\">"
-            "com.android.inputmethod.latin/.LatinIME</language-inputmethod>\n"
-            "    <language-inputmethod pkg=\"\" name=\"Google Pinyin IME\" current=\"0\">"
-            "com.android.inputmethod.pinyin/.PinyinIME</language-inputmethod>\n"
-            "</language-config>\n";
+        const QByteArray expected = readFile(QStringLiteral(VC_TESTDATA_DIR "/page_language_default.xml"));
+        QVERIFY(!expected.isEmpty());
         QCOMPARE(readFile(QStringLiteral("l.xml")), expected);
     }
 
@@ -54,7 +38,7 @@ private slots:
 
     void readStopsAtTheFirstNonElement()
     {
-        writeText(QStringLiteral("r.xml"),
+        writeFile(QStringLiteral("r.xml"),
                   "<any><language-code type=\"FR\">fr</language-code><language-file>x.txt</language-file>"
                   "<language-inputmethod pkg=\"a.apk\" name=\"A\" current=\"1\">a/.A</language-inputmethod>"
                   "<!-- stop --><language-inputmethod name=\"B\">b/.B</language-inputmethod></any>");
@@ -72,8 +56,14 @@ private slots:
     void badFilesFail()
     {
         QVERIFY(!LanguageConfigFile::read(QStringLiteral("missing.xml")).ok);
-        writeText(QStringLiteral("bad.xml"), "<language-config>");
+        writeFile(QStringLiteral("bad.xml"), "<language-config>");
         QVERIFY(!LanguageConfigFile::read(QStringLiteral("bad.xml")).ok);
+        // Nested far beyond the format: refused with the pages' usual trace.
+        writeFile(QStringLiteral("deep.xml"),
+                  "<language-config>" + QByteArray("<language-code>").repeated(50000) +
+                      QByteArray("</language-code>").repeated(50000) + "</language-config>");
+        QTest::ignoreMessage(QtDebugMsg, "doc.setContent() error!");
+        QVERIFY(!LanguageConfigFile::read(QStringLiteral("deep.xml")).ok);
         QVERIFY(!LanguageConfigFile::write(QStringLiteral("no/dir/l.xml"), {}));
     }
 };

@@ -4,15 +4,6 @@
 
 #include <QFile>
 
-namespace {
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-} // namespace
-
 class TestPhonebookConfigFile : public QObject
 {
     Q_OBJECT
@@ -23,28 +14,8 @@ private slots:
         c.downloadEncoding = c.importEncoding = c.exportEncoding = QStringLiteral("UTF-8");
         c.updateInterval = QStringLiteral("0");
         QVERIFY(PhonebookConfigFile::write(QStringLiteral("p.xml"), c));
-        const QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                    "<phonebook-config>\n"
-                                    "    <Download>\n"
-                                    "        <download-mode>2</download-mode>\n"
-                                    "        <download-url></download-url>\n"
-                                    "        <rm-redup>0</rm-redup>\n"
-                                    "        <clear-old>0</clear-old>\n"
-                                    "        <file-encoding>UTF-8</file-encoding>\n"
-                                    "        <update-interval>0</update-interval>\n"
-                                    "    </Download>\n"
-                                    "    <ImportExport type=\"Import\">\n"
-                                    "        <rm-redup>0</rm-redup>\n"
-                                    "        <clear-old>0</clear-old>\n"
-                                    "        <file-type>0</file-type>\n"
-                                    "        <file-encoding>UTF-8</file-encoding>\n"
-                                    "    </ImportExport>\n"
-                                    "    <ImportExport type=\"Export\">\n"
-                                    "        <file-type>0</file-type>\n"
-                                    "        <file-encoding>UTF-8</file-encoding>\n"
-                                    "    </ImportExport>\n"
-                                    "    <iceContacts>0</iceContacts>\n"
-                                    "</phonebook-config>\n";
+        const QByteArray expected = readFile(QStringLiteral(VC_TESTDATA_DIR "/page_phonebook_default.xml"));
+        QVERIFY(!expected.isEmpty());
         QCOMPARE(readFile(QStringLiteral("p.xml")), expected);
     }
 
@@ -58,7 +29,7 @@ private slots:
 
     void readRulesDifferByGroup()
     {
-        writeText(
+        writeFile(
             QStringLiteral("r.xml"),
             "<x><Download><download-mode>3</download-mode><rm-redup>yes</rm-redup><clear-old>0</clear-old>"
             "<update-interval>60</update-interval></Download>"
@@ -85,7 +56,7 @@ private slots:
     void badFilesFail()
     {
         QVERIFY(!PhonebookConfigFile::read(QStringLiteral("missing.xml")).ok);
-        writeText(QStringLiteral("bad.xml"), "<phonebook-config>");
+        writeFile(QStringLiteral("bad.xml"), "<phonebook-config>");
         QVERIFY(!PhonebookConfigFile::read(QStringLiteral("bad.xml")).ok);
         QVERIFY(!PhonebookConfigFile::write(QStringLiteral("no/dir/p.xml"), {}));
     }

@@ -4,15 +4,6 @@
 
 #include <QFile>
 
-namespace {
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-} // namespace
-
 class TestScreensaverConfigFile : public QObject
 {
     Q_OBJECT
@@ -48,7 +39,7 @@ private slots:
 
     void readKeepsMissingElementsUnsetAndTakesTheLast()
     {
-        writeText(QStringLiteral("r.xml"),
+        writeFile(QStringLiteral("r.xml"),
                   "<screensaver><time>30</time><!-- c --><time>60</time><x>1</x></screensaver>");
         const ScreensaverConfigRead r = ScreensaverConfigFile::read(QStringLiteral("r.xml"));
         QVERIFY(r.ok);
@@ -72,7 +63,7 @@ private slots:
         QFETCH(bool, create);
         QFile::remove(QStringLiteral("x.xml"));
         if (create)
-            writeText(QStringLiteral("x.xml"), content);
+            writeFile(QStringLiteral("x.xml"), content);
         QVERIFY(!ScreensaverConfigFile::read(QStringLiteral("x.xml")).ok);
     }
 

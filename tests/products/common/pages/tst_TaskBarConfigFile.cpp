@@ -4,15 +4,6 @@
 
 #include <QFile>
 
-namespace {
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-} // namespace
-
 class TestTaskBarConfigFile : public QObject
 {
     Q_OBJECT
@@ -34,7 +25,7 @@ private slots:
 
     void readsWhereverTheElementsStand()
     {
-        writeText(QStringLiteral("t.xml"),
+        writeFile(QStringLiteral("t.xml"),
                   "<x><a><taskCount>2</taskCount></a><task4>5</task4><task7>1</task7>"
                   "<task1>abc</task1></x>");
         const TaskBarConfigRead r = TaskBarConfigFile::read(QStringLiteral("t.xml"), 6);
@@ -48,7 +39,7 @@ private slots:
 
     void aParseErrorKeepsWhatCameBefore()
     {
-        writeText(QStringLiteral("t.xml"), "<x><taskCount>4</taskCount><task1>2</task1><broken></x>");
+        writeFile(QStringLiteral("t.xml"), "<x><taskCount>4</taskCount><task1>2</task1><broken></x>");
         const TaskBarConfigRead r = TaskBarConfigFile::read(QStringLiteral("t.xml"), 6);
         QVERIFY(r.ok);
         QVERIFY(!r.complete);

@@ -5,12 +5,6 @@
 #include <QFile>
 
 namespace {
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
 const QStringList kNames{"wifi", "bluetooth", "brightness", "dnd", "lockscreen"};
 } // namespace
 
@@ -65,7 +59,7 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QFETCH(QStringList, order);
-        writeText(QStringLiteral("r.xml"), "<other>" + body + "</other>");
+        writeFile(QStringLiteral("r.xml"), "<other>" + body + "</other>");
         const WidgetOrderRead r = WidgetOrderFiles::readOrder(QStringLiteral("r.xml"), kNames);
         QVERIFY(r.ok);
         QCOMPARE(r.order, order);
@@ -73,14 +67,14 @@ private slots:
 
     void actAndDtmfReading()
     {
-        writeText(QStringLiteral("a.xml"), "<conf><x>1</x><showIp>2</showIp></conf>");
+        writeFile(QStringLiteral("a.xml"), "<conf><x>1</x><showIp>2</showIp></conf>");
         QCOMPARE(WidgetOrderFiles::readAct(QStringLiteral("a.xml")), std::optional<bool>(true));
-        writeText(QStringLiteral("a.xml"), "<conf><showIp>2</showIp></conf>");
+        writeFile(QStringLiteral("a.xml"), "<conf><showIp>2</showIp></conf>");
         QVERIFY(!WidgetOrderFiles::readAct(QStringLiteral("a.xml")));
-        writeText(QStringLiteral("a.xml"), "<other><showIp>0</showIp></other>");
+        writeFile(QStringLiteral("a.xml"), "<other><showIp>0</showIp></other>");
         QVERIFY(!WidgetOrderFiles::readAct(QStringLiteral("a.xml")));
         QVERIFY(!WidgetOrderFiles::readAct(QStringLiteral("missing.xml")));
-        writeText(QStringLiteral("d.xml"),
+        writeFile(QStringLiteral("d.xml"),
                   "<config><dtmf_size>7</dtmf_size><dtmf_color>2</dtmf_color></config>");
         const WidgetDtmfRead d = WidgetOrderFiles::readDtmf(QStringLiteral("d.xml"));
         QCOMPARE(*d.size, 7);
@@ -89,7 +83,7 @@ private slots:
 
     void menuTypeIsSetOnceInTheLayoutsFile()
     {
-        writeText(QStringLiteral("desk.xml"),
+        writeFile(QStringLiteral("desk.xml"),
                   "<desktop-config><desktop-num>4</desktop-num><home-index>1</home-index>"
                   "<menuType>0</menuType><change-softkey>1</change-softkey></desktop-config>");
         QVERIFY(WidgetOrderFiles::writeMenuType(QStringLiteral("desk.xml"), 2));
@@ -98,7 +92,7 @@ private slots:
         QCOMPARE(xml.count("<menuType>"), 1);
         QVERIFY(xml.contains("<desktop-num>4</desktop-num>"));
         QCOMPARE(WidgetOrderFiles::readMenuType(QStringLiteral("desk.xml")), std::optional<int>(1));
-        writeText(QStringLiteral("other.xml"), "<other><home-index>1</home-index></other>");
+        writeFile(QStringLiteral("other.xml"), "<other><home-index>1</home-index></other>");
         QVERIFY(!WidgetOrderFiles::writeMenuType(QStringLiteral("other.xml"), 1));
         QCOMPARE(readFile(QStringLiteral("other.xml")),
                  QByteArray("<other><home-index>1</home-index></other>"));

@@ -16,18 +16,6 @@ const char* const kAccountLabels[AccountPage::AccountCount] = {"Account 1", "Acc
                                                                "Account 4", "Account 5", "Account 6"};
 } // namespace
 
-AccountProfile AccountPage::withIcon(const QString& iconPath)
-{
-    AccountProfile profile;
-    profile.iconPath = iconPath;
-    return profile;
-}
-
-AccountPage::AccountPage(const QString& iconPath, const char* trContext, QWidget* parent)
-    : AccountPage(withIcon(iconPath), trContext, parent)
-{
-}
-
 AccountPage::AccountPage(const AccountProfile& profile, const char* trContext, QWidget* parent)
     : QWidget(parent), m_profile(profile), m_context(trContext)
 {

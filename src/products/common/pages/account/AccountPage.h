@@ -35,8 +35,6 @@ public:
     };
 
     AccountPage(const AccountProfile& profile, const char* trContext, QWidget* parent = nullptr);
-    // The ten-element file with every field on the page.
-    AccountPage(const QString& iconPath, const char* trContext, QWidget* parent = nullptr);
 
     bool getSaveFlag() const { return saveFlag; }
     // Writes the six accounts; false (page stays unsaved) when the file could
@@ -71,7 +69,6 @@ private:
     QString tr_(const char* text) const;
     void edit(int column, const QString& value);
     static int columnOf(int field);
-    static AccountProfile withIcon(const QString& iconPath);
 
     AccountProfile m_profile;
     const char* m_context;

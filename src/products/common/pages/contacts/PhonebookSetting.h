@@ -3,16 +3,12 @@
 // contacts editor: phonebook_config.xml under the name an opened package's
 // menu.xml gives, with tarvox_config.xml and ice beside it.
 
-#include "PageSetting.h"
+#include "ConfigPageSetting.h"
+#include "PhonebookPage.h"
 
-class PhonebookSetting : public PageSetting
+class PhonebookSetting : public ConfigPageSetting<PhonebookPage>
 {
     Q_OBJECT
 public:
-    using PageSetting::PageSetting;
-
-protected:
-    void readEditor(QWidget* editor, const QString& path) override;
-    bool writeEditor(QWidget* editor, const QString& path) override;
-    bool editorSaved(QWidget* editor) const override;
+    using ConfigPageSetting::ConfigPageSetting;
 };

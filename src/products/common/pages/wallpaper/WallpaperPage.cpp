@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "BackgroundConfigFile.h"
 #include "Log.h"
+#include "OutsidePicture.h"
 #include "PageText.h"
 #include "SafeName.h"
 #include "UserPrompt.h"
@@ -27,7 +28,7 @@ const QSize kThumbnailSize(151, 64);
 
 QPixmap scaledPicture(const QString& path, const QSize& size)
 {
-    const QPixmap picture(path);
+    const QPixmap picture = readOutsidePixmap(path);
     return picture.isNull() ? QPixmap() : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
@@ -199,7 +200,8 @@ void WallpaperPage::on_pushButton_clicked()
 {
     const QString chosen = UserPrompt::instance()->openFileName(
         this, tr_(m_profile.chooseCaption), QStringLiteral("."), tr_(m_profile.chooseFilter));
-    if (chosen.isEmpty())
+    // One far beyond any phone screen is left out (and reported).
+    if (chosen.isEmpty() || isPictureTooLarge(chosen))
         return;
     // Keyed by the whole path: another folder's file of the same name is
     // another picture.
@@ -307,7 +309,7 @@ bool WallpaperPage::deletePicture(int index)
 
 void WallpaperPage::rescalePicture(const QString& path)
 {
-    const QImage picture(path);
+    const QImage picture = readOutsideImage(path);
     if (picture.size() == m_profile.keptSize)
         return;
     picture.scaled(m_profile.rescaledSize, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(path);

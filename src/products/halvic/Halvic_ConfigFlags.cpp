@@ -1,0 +1,3 @@
+#include "Halvic_ConfigFlags.h"
+
+unsigned char Halvic::flagConfig = 0xFF;

@@ -1,0 +1,268 @@
+#pragma once
+// The products the home-screen layout tests run over, one entry each: the
+// product's own classes (built from its layout page's type) and its layout
+// data. A new product on the shared grid adds its entry here and its
+// expected values to the tables of the *Products tests. Also the helpers
+// those tests share.
+
+#include "EsquinLayoutProfile.h"
+#include "Esquin_DragIcon.h"
+#include "Esquin_DragWidget.h"
+#include "Esquin_DropIcon.h"
+#include "Esquin_DropWidget.h"
+#include "Esquin_LayoutConfigWidget.h"
+#include "Esquin_LayoutSetting.h"
+#include "Esquin_PanelWidget.h"
+#include "Esquin_ScrollWidget.h"
+#include "FenzicLayoutProfile.h"
+#include "Fenzic_DragIcon.h"
+#include "Fenzic_DragWidget.h"
+#include "Fenzic_DropIcon.h"
+#include "Fenzic_DropWidget.h"
+#include "Fenzic_LayoutConfigWidget.h"
+#include "Fenzic_LayoutSetting.h"
+#include "Fenzic_PanelWidget.h"
+#include "Fenzic_ScrollWidget.h"
+
+#include "LayoutDragPayload.h"
+#include "ScriptedPrompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMap>
+#include <QMimeData>
+#include <QPixmap>
+#include <QTest>
+#include <QVector>
+#include <QXmlStreamReader>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+struct LayoutProduct
+{
+    QString name;
+    const LayoutProfile& (*profile)();
+    // Each product class, without parent, as the product builds it.
+    std::function<std::unique_ptr<HomeScreenGrid>()> newGrid;
+    std::function<std::unique_ptr<PaletteWidget>()> newPalette;
+    std::function<std::unique_ptr<ScreenListWidget>()> newPageList;
+    std::function<std::unique_ptr<PaletteBenchBar>()> newBenchBar;
+    std::function<std::unique_ptr<SoftKeyOptionsWidget>()> newSoftKeyOptions;
+    std::function<std::unique_ptr<PaletteIcon>(const QPixmap&, const QString&, const QString&)> newAppEntry;
+    std::function<std::unique_ptr<PaletteIcon>(const QPixmap&, const QPixmap&, const QString&,
+                                               const QString&)>
+        newAppletEntry;
+    std::function<std::unique_ptr<HomeScreenIcon>(const QString&, const QString&, const QString&,
+                                                  const QPixmap&)>
+        newPlacedIcon;
+    // The layout page with the product's file path and title; its widget not built yet.
+    std::function<std::unique_ptr<LayoutSettingBase>()> newPage;
+    // The editor inside a page; null until the page built its widget.
+    std::function<HomeScreenFrame*(LayoutSettingBase&)> editorOf;
+};
+
+// The entry of a product, from its layout page's class and its two icon classes.
+template <class Page, class DragIcon, class DropIcon>
+LayoutProduct describeLayoutProduct(const char* name, const LayoutProfile& (*profile)())
+{
+    using Frame = std::remove_pointer_t<decltype(Page::screenLayout)>;
+    using Panel = std::remove_pointer_t<decltype(Frame::panelWidget)>;
+    using Drop = std::remove_pointer_t<decltype(Frame::dropWidget)>;
+    using Drag = std::remove_pointer_t<decltype(Frame::dragWidget)>;
+    using Scroll = std::remove_pointer_t<decltype(Frame::scrollWidget)>;
+    using SoftKeys = std::remove_pointer_t<decltype(Frame::layoutConfigWidget)>;
+    LayoutProduct p;
+    p.name = QLatin1String(name);
+    p.profile = profile;
+    p.newGrid = [] { return std::unique_ptr<HomeScreenGrid>(new Drop(nullptr)); };
+    p.newPalette = [] { return std::unique_ptr<PaletteWidget>(new Drag(nullptr)); };
+    p.newPageList = [] { return std::unique_ptr<ScreenListWidget>(new Scroll(nullptr)); };
+    p.newBenchBar = [] { return std::unique_ptr<PaletteBenchBar>(new Panel(nullptr)); };
+    p.newSoftKeyOptions = [] { return std::unique_ptr<SoftKeyOptionsWidget>(new SoftKeys(nullptr)); };
+    p.newAppEntry = [](const QPixmap& pixmap, const QString& text, const QString& key) {
+        return std::unique_ptr<PaletteIcon>(new DragIcon(pixmap, text, key, nullptr));
+    };
+    p.newAppletEntry = [](const QPixmap& preview, const QPixmap& pixmap, const QString& text,
+                          const QString& key) {
+        return std::unique_ptr<PaletteIcon>(new DragIcon(preview, pixmap, text, key, nullptr));
+    };
+    p.newPlacedIcon = [](const QString& key, const QString& text, const QString& kind,
+                         const QPixmap& pixmap) {
+        return std::unique_ptr<HomeScreenIcon>(new DropIcon(key, text, kind, pixmap, nullptr));
+    };
+    p.newPage = [] {
+        return std::unique_ptr<LayoutSettingBase>(
+            new Page(QStringLiteral("./tmp/layout_config.xml"), QStringLiteral("Layout Setting")));
+    };
+    p.editorOf = [](LayoutSettingBase& page) -> HomeScreenFrame* {
+        return static_cast<Page&>(page).screenLayout;
+    };
+    return p;
+}
+
+inline const QVector<LayoutProduct>& layoutProducts()
+{
+    static const QVector<LayoutProduct> products{
+        describeLayoutProduct<Fenzic::Fenzic_LayoutSetting, Fenzic_DragIcon, Fenzic_DropIcon>(
+            "fenzic", &fenzicLayoutProfile),
+        describeLayoutProduct<Esquin::Esquin_LayoutSetting, Esquin_DragIcon, Esquin_DropIcon>(
+            "esquin", &esquinLayoutProfile),
+    };
+    return products;
+}
+
+inline const LayoutProduct& layoutProduct(const QString& name)
+{
+    for (const LayoutProduct& p : layoutProducts()) {
+        if (p.name == name)
+            return p;
+    }
+    qFatal("no layout product %s", qPrintable(name));
+}
+
+// Each test starts from an empty working tree, no box shown and none to answer.
+inline void startFromEmptyWorkingTree(ScriptedPrompt& prompt)
+{
+    prompt.clear();
+    prompt.answers.clear();
+    QDir(QStringLiteral("tmp")).removeRecursively();
+    QVERIFY(QDir().mkpath(QStringLiteral("tmp")));
+}
+
+// The column every table starts with.
+inline void addProductColumn()
+{
+    QTest::addColumn<QString>("product");
+}
+
+// A table of one row per product and no other column.
+inline void addProductRows()
+{
+    addProductColumn();
+    for (const LayoutProduct& p : layoutProducts())
+        QTest::newRow(qPrintable(p.name)) << p.name;
+}
+
+// One row per product with the soft-key types its options list, in index order.
+inline void addSoftKeyTypeRows()
+{
+    addProductColumn();
+    QTest::addColumn<QStringList>("types");
+    QTest::newRow("fenzic") << "fenzic" << QStringList{"None", "Only one", "Both"};
+    QTest::newRow("esquin") << "esquin" << QStringList{"Both", "Only one", "None"};
+}
+
+// The cell in column c, row r of a grid (counted from 0).
+inline QPoint cellAt(const LayoutProfile& p, int column, int row)
+{
+    return QPoint(p.cellOrigin.x() + column * p.cellSize.width(),
+                  p.cellOrigin.y() + row * p.cellSize.height());
+}
+
+// A point on the dock band over slot i's key.
+inline QPoint dockPoint(const LayoutProfile& p, int slot)
+{
+    return QPoint(p.dockSlots.at(slot).label.x(), p.dockBoundaryY);
+}
+
+// What the palette drags for a catalogue name.
+inline QPixmap dragPicture(const LayoutProfile& p, const QString& name)
+{
+    if (!name.contains(QLatin1String("applet")))
+        return QPixmap(p.picturePrefix + name + QStringLiteral(".png"));
+    QString file = name;
+    file.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return QPixmap(p.picturePrefix + file + QStringLiteral("_drag.png"));
+}
+
+inline std::unique_ptr<QMimeData> payloadOf(const QString& name, const QPixmap& pixmap,
+                                            const QPoint& hotSpot = QPoint())
+{
+    LayoutDragPayload payload;
+    payload.pixmap = pixmap;
+    payload.hotSpot = hotSpot;
+    payload.bottomRightOffset = hotSpot - pixmap.rect().bottomRight();
+    payload.displayText = name;
+    payload.matchText = name;
+    return std::unique_ptr<QMimeData>(payload.toMimeData());
+}
+
+// Drops a catalogue name, with the picture the palette drags for it, as a copy.
+inline HomeScreenGrid::DropResult dropName(HomeScreenGrid& grid, const QString& name, const QPoint& pos,
+                                           QObject* source = nullptr, const QPoint& hotSpot = QPoint())
+{
+    const auto mime = payloadOf(name, dragPicture(grid.profile(), name), hotSpot);
+    return grid.handleDrop(mime.get(), pos, source, Qt::CopyAction);
+}
+
+inline QImage labelImage(QLabel* label)
+{
+    return label->pixmap(Qt::ReturnByValue).toImage();
+}
+
+// A picture as a dock key shows it.
+inline QImage dockImage(const QString& resource)
+{
+    return QPixmap(resource).scaled(34, 34, Qt::IgnoreAspectRatio, Qt::FastTransformation).toImage();
+}
+
+// The attributes of the n-th element named tag.
+inline QMap<QString, QString> attributesOf(const QByteArray& xml, const QString& tag, int n = 0)
+{
+    QXmlStreamReader r(xml);
+    int seen = 0;
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement || r.name() != tag || seen++ != n)
+            continue;
+        QMap<QString, QString> result;
+        for (const auto& a : r.attributes())
+            result.insert(a.qualifiedName().toString(), a.value().toString());
+        return result;
+    }
+    return {};
+}
+
+inline QStringList keysOf(const QList<PaletteIcon*>& list)
+{
+    QStringList result;
+    for (PaletteIcon* entry : list)
+        result << entry->matchText();
+    return result;
+}
+
+inline QStringList captionsOf(const QList<PaletteIcon*>& list)
+{
+    QStringList result;
+    for (PaletteIcon* entry : list)
+        result << entry->displayText();
+    return result;
+}
+
+// Indexes of the visible entries of a list.
+inline QList<int> shownOf(const QList<PaletteIcon*>& list)
+{
+    QList<int> result;
+    for (int i = 0; i < list.size(); ++i) {
+        if (!list.at(i)->isHidden())
+            result << i;
+    }
+    return result;
+}
+
+inline QList<HomeScreenIcon*> iconsNamed(const HomeScreenGrid& grid, const QString& name)
+{
+    QList<HomeScreenIcon*> result;
+    for (HomeScreenIcon* icon : grid.icons()) {
+        if (icon->matchText() == name)
+            result.append(icon);
+    }
+    return result;
+}
+
+inline QString testData(const char* name)
+{
+    return QStringLiteral(VC_TESTDATA_DIR "/") + QLatin1String(name);
+}

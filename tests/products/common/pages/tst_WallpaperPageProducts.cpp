@@ -1,0 +1,90 @@
+// The wallpaper page ("Screen Setting") of each product on screen, driven
+// through the product's own page class: the default pictures it stocks and
+// the file it starts with, paging, the guard on the defaults, and the layout
+// page's reports. A row is a product.
+#include "WallpaperPageFixture.h"
+
+#include "TestFiles.h"
+#include "TestMain.h"
+
+class TestWallpaperPageProducts : public QObject, private WallpaperPageFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init() { open(); }
+    void cleanup() { close(); }
+
+    void opensWithTheDefaultsAndWritesTheDefaultFile_data() { addProductRows(); }
+    void opensWithTheDefaultsAndWritesTheDefaultFile()
+    {
+        QCOMPARE(m_page->metaObject()->className(), m_product.wallpaperEditor.constData());
+        QCOMPARE(m_page->wallpapers(), m_product.wallpapers);
+        const QStringList files = QDir(tmpDir + QStringLiteral("/wallpaper")).entryList(QDir::Files);
+        QCOMPARE(files.size(), defaults());
+        for (const QString& f : files)
+            QVERIFY2(!QImage(inFolder(f)).isNull(), qPrintable(f));
+        for (const char* d : {"icon", "webfile", "apk", "input_method"})
+            QVERIFY(QDir(tmpDir + QLatin1Char('/') + QLatin1String(d)).exists());
+        QCOMPARE(m_page->currentWallpaperPath(), inFolder(QStringLiteral("default1.png")));
+        QVERIFY(!thumb(0)->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(m_setting->isSaved());
+        QVERIFY(m_setting->saveResult());
+        QCOMPARE(readFile(path()),
+                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<screen-display>\n"
+                            "    <background>\n"
+                            "        <wallpaper>wallpaper/default1.png</wallpaper>\n"
+                            "    </background>\n"
+                            "    <config>\n"
+                            "        <disable-change-wallpaper>0</disable-change-wallpaper>\n"
+                            "    </config>\n"
+                            "</screen-display>\n"));
+    }
+
+    void pagesToTheLastGroupAndBack_data() { addProductRows(); }
+    void pagesToTheLastGroupAndBack()
+    {
+        const int last = groupOf(defaults() - 1);
+        QVERIFY(!button("upToolButton")->isEnabled());
+        QVERIFY(button("downToolButton")->isEnabled());
+        for (int i = 0; i < last; ++i)
+            button("downToolButton")->click();
+        QCOMPARE(m_page->currentGroup(), last);
+        QVERIFY(!button("downToolButton")->isEnabled());
+        QVERIFY(button("upToolButton")->isEnabled());
+        const int shown = defaults() - WallpaperPage::ThumbnailCount * last;
+        for (int i = 0; i < WallpaperPage::ThumbnailCount; ++i)
+            QCOMPARE(thumb(i)->isEnabled(), i < shown);
+        // The last default is on show and, like every default, stays.
+        press(thumb(shown - 1), Qt::RightButton);
+        QCOMPARE(m_prompt->lastText(), QStringLiteral("The default picture should not be removed."));
+        QVERIFY(QFile::exists(inFolder(m_product.wallpapers.last())));
+        QCOMPARE(m_page->wallpapers().size(), defaults());
+        QVERIFY(m_setting->isSaved());
+        for (int i = 0; i < last; ++i)
+            button("upToolButton")->click();
+        QCOMPARE(m_page->currentGroup(), 0);
+        QVERIFY(!button("upToolButton")->isEnabled());
+        QVERIFY(button("downToolButton")->isEnabled());
+        for (int i = 0; i < WallpaperPage::ThumbnailCount; ++i)
+            QVERIFY(thumb(i)->isEnabled());
+    }
+
+    void layoutReportsReachThePageButNotTheFile_data() { addProductRows(); }
+    void layoutReportsReachThePageButNotTheFile()
+    {
+        QVERIFY(m_setting->saveResult());
+        const QByteArray before = readFile(path());
+        emit m_setting->changeScreenCount(7);
+        emit m_setting->changeHomeScreen(3);
+        QCOMPARE(m_page->layoutScreenCount(), 7);
+        QCOMPARE(m_page->layoutHomeScreen(), 3);
+        QVERIFY(m_setting->isSaved());
+        QVERIFY(m_setting->saveResult());
+        QCOMPARE(readFile(path()), before);
+    }
+};
+
+VC_TEST_MAIN(TestWallpaperPageProducts)
+#include "tst_WallpaperPageProducts.moc"
