@@ -54,6 +54,7 @@ void HttpdServer::incomingConnection(qintptr descriptor)
         return;
     }
     ++ofPeer;
+    m_snapshotsIdle.stop();
 
     auto* thread = new HttpdThread(descriptor, m_limits, &m_snapshots);
     connect(thread, &HttpdThread::singleRequest, this, &HttpdServer::requestServer);
@@ -84,6 +85,7 @@ bool HttpdServer::forget(HttpdThread* thread)
     if (peer != m_perPeer.end() && --peer.value() <= 0)
         m_perPeer.erase(peer);
     m_threads.erase(it);
-    m_snapshotsIdle.start();
+    if (m_threads.isEmpty())
+        m_snapshotsIdle.start();
     return true;
 }

@@ -48,6 +48,7 @@ private:
     QHash<QHostAddress, int> m_perPeer;
     HttpdSnapshotCache m_snapshots;
     // The copies of the files are kept for the next phones while connections
-    // come and go, and given back a while after the last one ended.
+    // come and go, and given back a while after the last one ended; the
+    // timer runs only while none is served, so a busy server never touches it.
     QTimer m_snapshotsIdle;
 };
