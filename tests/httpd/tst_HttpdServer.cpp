@@ -140,8 +140,8 @@ private slots:
     void stalledReaderIsNoSuccess_data();
     void stalledReaderIsNoSuccess();
     void concurrentClients();
-    void connectionBound();
-    void connectionBoundPerPeer();
+    void connectionBounds_data();
+    void connectionBounds();
     void stopEndsEveryConnection_data();
     void stopEndsEveryConnection();
     void curlFetchesByteForByte_data();
@@ -556,12 +556,31 @@ void TestHttpdServer::concurrentClients()
     QTRY_COMPARE(m_server->connectionCount(), 0);
 }
 
-void TestHttpdServer::connectionBound()
+// Connections over a bound are closed on arrival and a freed place is taken
+// again. The bound per peer address keeps one host from taking every place
+// while another host is still served.
+void TestHttpdServer::connectionBounds_data()
 {
+    QTest::addColumn<bool>("perPeer");
+    QTest::newRow("overall") << false;
+    QTest::newRow("per peer") << true;
+}
+
+void TestHttpdServer::connectionBounds()
+{
+    QFETCH(bool, perPeer);
+    const QHostAddress other(QStringLiteral("127.0.0.2"));
+    if (perPeer) {
+        QTcpSocket probe;
+        if (!probe.bind(other))
+            QSKIP("this system cannot connect from 127.0.0.2");
+    }
     const QByteArray file = patternBytes(10 * 1024);
     QVERIFY(writeFile(QStringLiteral("gorvidcust"), file));
     HttpdLimits limits;
-    limits.maxConnections = 2;
+    limits.maxConnections = perPeer ? 8 : 2;
+    limits.maxConnectionsPerPeer = perPeer ? 2 : 8;
+    limits.requestLineTimeoutMs = 30000; // only the bound may close them
     startServer(limits);
 
     HttpClient first(port());
@@ -572,55 +591,24 @@ void TestHttpdServer::connectionBound()
     QCOMPARE(third.received(), QByteArray());
     QCOMPARE(m_server->connectionCount(), 2);
 
-    first.send(request(QStringLiteral("gorvidcust")));
-    second.send(request(QStringLiteral("gorvidcust")));
-    QTRY_VERIFY(first.isClosed() && second.isClosed());
-    QCOMPARE(first.body(), file);
-    QCOMPARE(second.body(), file);
-    QTRY_COMPARE(m_server->connectionCount(), 0);
-
-    HttpClient fourth(port());
-    fourth.send(request(QStringLiteral("gorvidcust")));
-    QTRY_VERIFY(fourth.isClosed());
-    QCOMPARE(fourth.body(), file);
-}
-
-// One host cannot take every place: its connections over its own bound are
-// closed on arrival, while another host is still served.
-void TestHttpdServer::connectionBoundPerPeer()
-{
-    const QHostAddress other(QStringLiteral("127.0.0.2"));
-    QTcpSocket probe;
-    if (!probe.bind(other))
-        QSKIP("this system cannot connect from 127.0.0.2");
-    probe.close();
-    const QByteArray file = patternBytes(10 * 1024);
-    QVERIFY(writeFile(QStringLiteral("gorvidcust"), file));
-    HttpdLimits limits;
-    limits.maxConnections = 8;
-    limits.maxConnectionsPerPeer = 2;
-    limits.requestLineTimeoutMs = 30000; // only the bound may close them
-    startServer(limits);
-
-    HttpClient first(port());
-    HttpClient second(port());
-    QTRY_COMPARE(m_server->connectionCount(), 2);
-    HttpClient third(port());
-    QTRY_VERIFY(third.isClosed());
-    QCOMPARE(third.received(), QByteArray());
-
-    HttpClient elsewhere(port(), other);
-    elsewhere.send(request(QStringLiteral("gorvidcust")));
-    QTRY_VERIFY(elsewhere.isClosed());
-    QCOMPARE(elsewhere.body(), file);
+    if (perPeer) {
+        HttpClient elsewhere(port(), other);
+        elsewhere.send(request(QStringLiteral("gorvidcust")));
+        QTRY_VERIFY(elsewhere.isClosed());
+        QCOMPARE(elsewhere.body(), file);
+    }
 
     first.send(request(QStringLiteral("gorvidcust")));
     QTRY_VERIFY(first.isClosed());
+    QCOMPARE(first.body(), file);
     QTRY_COMPARE(m_server->connectionCount(), 1);
     HttpClient again(port());
     again.send(request(QStringLiteral("gorvidcust")));
-    QTRY_VERIFY(again.isClosed());
+    second.send(request(QStringLiteral("gorvidcust")));
+    QTRY_VERIFY(again.isClosed() && second.isClosed());
     QCOMPARE(again.body(), file);
+    QCOMPARE(second.body(), file);
+    QTRY_COMPARE(m_server->connectionCount(), 0);
 }
 
 // With the default half-minute times, only a stop that really ends the
