@@ -1,8 +1,11 @@
 // Load on the provisioning server: a 5 MB cust file fetched by 1, 50 and 200
 // clients at once on 127.0.0.1. Prints requests/s, MB/s, failures and the
 // peak resident memory; makes no assertions.
-// With "--serve FOLDER" it only serves FOLDER on a free port of 127.0.0.1,
-// printing the port, until it is killed (bench/httpd_load.sh drives it with ab).
+// With "--serve FOLDER [--copy]" it only serves FOLDER on a free port of
+// 127.0.0.1, printing the port, until it is killed (bench/httpd_load.sh drives
+// it with wrk); --copy sends every file through memory instead of sendfile.
+// All clients come from one address here, standing for as many phones, so the
+// bound per peer address is lifted to the overall one.
 
 #include "HttpdServer.h"
 
@@ -40,9 +43,13 @@ bool fetch(quint16 port)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], "--serve") == 0) {
+    HttpdLimits limits;
+    limits.maxConnectionsPerPeer = limits.maxConnections;
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--serve") == 0) {
         QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+        limits.zeroCopy = !(argc == 4 && qstrcmp(argv[3], "--copy") == 0);
         static HttpdServer server;
+        server.setLimits(limits);
         if (!server.listen(QHostAddress::LocalHost, 0))
             return 1;
         std::printf("%u\n", unsigned(server.serverPort()));
@@ -57,6 +64,7 @@ int main(int argc, char** argv)
     file.close();
 
     HttpdServer server;
+    server.setLimits(limits);
     if (!server.listen(QHostAddress::LocalHost, 0))
         return 1;
     const quint16 port = server.serverPort();

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -42,6 +43,9 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(par
     httpdLogEdit->resize(480, 320);
     httpdLogEdit->hide();
     httpdLogEdit->setStyleSheet(QStringLiteral("QTextEdit {font:16px;}"));
+    // A flood of requests must not grow the log without bound: the oldest
+    // lines go first, and every message takes two (an empty one and its text).
+    httpdLogEdit->document()->setMaximumBlockCount(6000);
 
     custPath = QDir::currentPath() + QLatin1Char('/') + QStringLiteral("brenitv2cust");
     setContextMenuPolicy(Qt::NoContextMenu);

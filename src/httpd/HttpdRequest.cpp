@@ -32,22 +32,22 @@ Verdict parse(const QByteArray& received, const HttpdLimits& limits)
         if (end < 0)
             break;
         if (end + 1 > limits.maxHeaderBytes || end + 1 - start > limits.maxLineBytes)
-            return {Status::TooLarge, QString()};
+            return {Status::TooLarge, QString(), seenLine};
         const QByteArray line = received.mid(start, end + 1 - start);
         start = end + 1;
 
         const QString name = servedNameIn(line);
         if (!name.isEmpty())
-            return {Status::Served, name};
+            return {Status::Served, name, true};
         const bool blank = line == "\n" || line == "\r\n";
         if (blank && seenLine)
-            return {Status::NotServed, QString()};
+            return {Status::NotServed, QString(), true};
         seenLine = seenLine || !blank;
     }
     // A partial line this long can no longer end within its limit.
     if (received.size() - start >= limits.maxLineBytes || received.size() > limits.maxHeaderBytes)
-        return {Status::TooLarge, QString()};
-    return {Status::Incomplete, QString()};
+        return {Status::TooLarge, QString(), seenLine};
+    return {Status::Incomplete, QString(), seenLine};
 }
 
 } // namespace HttpdRequest

@@ -23,7 +23,8 @@ enum class Status
 struct Verdict
 {
     Status status = Status::Incomplete;
-    QString name; // the served name when status is Served
+    QString name;          // the served name when status is Served
+    bool lineSeen = false; // a complete line other than an empty one has arrived
 };
 
 // The served cust names, in the order a line is searched for them.

@@ -1,15 +1,22 @@
 #include "HttpdServer.h"
 
+#include "HttpdSocket.h"
 #include "HttpdThread.h"
 #include "Log.h"
 
-HttpdServer::HttpdServer(QObject* parent) : QTcpServer(parent) {}
+HttpdServer::HttpdServer(QObject* parent) : QTcpServer(parent)
+{
+    m_snapshotsIdle.setSingleShot(true);
+    m_snapshotsIdle.setInterval(10000);
+    connect(&m_snapshotsIdle, &QTimer::timeout, this, [this] { m_snapshots.clear(); });
+}
 
 HttpdServer::~HttpdServer()
 {
     stopServing();
-    qDeleteAll(m_threads);
+    qDeleteAll(m_threads.keys());
     m_threads.clear();
+    m_perPeer.clear();
 }
 
 void HttpdServer::setLimits(const HttpdLimits& limits)
@@ -20,33 +27,65 @@ void HttpdServer::setLimits(const HttpdLimits& limits)
 void HttpdServer::stopServing()
 {
     close();
-    for (HttpdThread* thread : qAsConst(m_threads))
-        thread->requestInterruption();
-    for (HttpdThread* thread : qAsConst(m_threads))
-        thread->wait();
+    for (auto it = m_threads.cbegin(); it != m_threads.cend(); ++it)
+        it.key()->requestInterruption();
+    for (auto it = m_threads.cbegin(); it != m_threads.cend(); ++it)
+        it.key()->wait();
 }
 
 void HttpdServer::incomingConnection(qintptr descriptor)
 {
     if (m_threads.size() >= m_limits.maxConnections) {
         qCDebug(lcHttpd) << "connection limit" << m_limits.maxConnections << "reached, connection closed";
-        HttpdThread::closeDescriptor(descriptor);
+        HttpdSocket::closeDescriptor(descriptor);
         return;
     }
+    // A peer gone before it asked for anything gets no thread.
+    const QHostAddress peer = HttpdSocket::peerAddress(descriptor);
+    if (peer.isNull() || HttpdSocket::isAbandoned(descriptor)) {
+        HttpdSocket::closeDescriptor(descriptor);
+        return;
+    }
+    int& ofPeer = m_perPeer[peer];
+    if (ofPeer >= m_limits.maxConnectionsPerPeer) {
+        qCDebug(lcHttpd) << "connection limit" << m_limits.maxConnectionsPerPeer << "for" << peer
+                         << "reached, connection closed";
+        HttpdSocket::closeDescriptor(descriptor);
+        return;
+    }
+    ++ofPeer;
+    m_snapshotsIdle.stop();
 
-    auto* thread = new HttpdThread(descriptor, m_limits);
+    auto* thread = new HttpdThread(descriptor, m_limits, &m_snapshots);
     connect(thread, &HttpdThread::singleRequest, this, &HttpdServer::requestServer);
-    // Only a thread still in the set is reaped here; the destructor takes the rest.
+    // Only a thread still on the books is reaped here; the destructor takes the rest.
     connect(thread, &QThread::finished, this, [this, thread] {
-        if (m_threads.remove(thread))
+        if (forget(thread))
             thread->deleteLater();
     });
-    m_threads.insert(thread);
+    m_threads.insert(thread, peer);
+    // A connection needs little stack; small stacks are reused by the next
+    // thread instead of being mapped and unmapped for every phone.
+    thread->setStackSize(256 * 1024);
     thread->start();
     if (!thread->isRunning() && !thread->isFinished()) {
         qCWarning(lcHttpd) << "no thread for a connection, connection closed";
-        m_threads.remove(thread);
+        forget(thread);
         delete thread;
-        HttpdThread::closeDescriptor(descriptor);
+        HttpdSocket::closeDescriptor(descriptor);
     }
+}
+
+bool HttpdServer::forget(HttpdThread* thread)
+{
+    const auto it = m_threads.constFind(thread);
+    if (it == m_threads.cend())
+        return false;
+    const auto peer = m_perPeer.find(it.value());
+    if (peer != m_perPeer.end() && --peer.value() <= 0)
+        m_perPeer.erase(peer);
+    m_threads.erase(it);
+    if (m_threads.isEmpty())
+        m_snapshotsIdle.start();
+    return true;
 }

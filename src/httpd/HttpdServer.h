@@ -1,12 +1,15 @@
 #pragma once
 // Listens for phones and gives every accepted connection its own HttpdThread,
-// up to a bound; it keeps the live connections so that stopping the server
-// can end them and wait for them.
+// up to a bound overall and one per peer address; it keeps the live
+// connections so that stopping the server can end them and wait for them.
 
 #include "HttpdLimits.h"
+#include "HttpdSnapshotCache.h"
 
-#include <QSet>
+#include <QHash>
+#include <QHostAddress>
 #include <QTcpServer>
+#include <QTimer>
 
 class HttpdThread;
 
@@ -37,6 +40,15 @@ protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
+    // Drops a connection from the books; false when it was not there.
+    bool forget(HttpdThread* thread);
+
     HttpdLimits m_limits;
-    QSet<HttpdThread*> m_threads;
+    QHash<HttpdThread*, QHostAddress> m_threads;
+    QHash<QHostAddress, int> m_perPeer;
+    HttpdSnapshotCache m_snapshots;
+    // The copies of the files are kept for the next phones while connections
+    // come and go, and given back a while after the last one ended; the
+    // timer runs only while none is served, so a busy server never touches it.
+    QTimer m_snapshotsIdle;
 };

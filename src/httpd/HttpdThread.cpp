@@ -2,21 +2,15 @@
 
 #include "HttpdAnswer.h"
 #include "HttpdRequest.h"
+#include "HttpdSocket.h"
 #include "Log.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTcpSocket>
 
-#ifdef Q_OS_WIN
-#include <winsock2.h>
-#else
-#include <unistd.h>
-#endif
-
-HttpdThread::HttpdThread(qintptr descriptor, const HttpdLimits& limits)
-    : QThread(nullptr), socketDescriptor(descriptor), m_limits(limits)
+HttpdThread::HttpdThread(qintptr descriptor, const HttpdLimits& limits, HttpdSnapshotCache* snapshots)
+    : QThread(nullptr), socketDescriptor(descriptor), m_limits(limits), m_snapshots(snapshots)
 {
 }
 
@@ -26,46 +20,48 @@ HttpdThread::~HttpdThread()
     wait();
 }
 
-void HttpdThread::closeDescriptor(qintptr descriptor)
-{
-#ifdef Q_OS_WIN
-    ::closesocket(SOCKET(descriptor));
-#else
-    ::close(int(descriptor));
-#endif
-}
-
 void HttpdThread::run()
 {
-    QTcpSocket socket;
-    if (!socket.setSocketDescriptor(socketDescriptor)) {
-        closeDescriptor(socketDescriptor);
-        emit error(socket.error());
+    HttpdSocket::ignoreBrokenPipe();
+    HttpdSocket socket(socketDescriptor);
+    if (!socket.open()) {
+        emit error(QAbstractSocket::UnsupportedSocketOperationError);
         return;
     }
-    // Bytes past the request limits stay with the system instead of piling up here.
-    socket.setReadBufferSize(m_limits.maxHeaderBytes + 1);
     getMessage(socket);
 }
 
-void HttpdThread::getMessage(QTcpSocket& socket)
+void HttpdThread::getMessage(HttpdSocket& socket)
 {
     QElapsedTimer clock;
     clock.start();
+    // Bytes past the request limits stay with the system instead of piling up here.
     QByteArray received;
+    received.reserve(m_limits.maxHeaderBytes + 1);
     HttpdRequest::Verdict verdict;
     for (;;) {
-        received += socket.read(m_limits.maxHeaderBytes + 1 - received.size());
         verdict = HttpdRequest::parse(received, m_limits);
         if (verdict.status != HttpdRequest::Status::Incomplete)
             break;
-        const qint64 left = m_limits.requestTimeoutMs - clock.elapsed();
-        if (left <= 0 || socket.state() != QAbstractSocket::ConnectedState || isInterruptionRequested()) {
+        // A host that has not even finished its first line gets far less time
+        // than one sending the rest of its header, so idle connections cannot pile up.
+        const int deadline = verdict.lineSeen ? m_limits.requestTimeoutMs : m_limits.requestLineTimeoutMs;
+        const qint64 left = deadline - clock.elapsed();
+        if (left <= 0 || socket.inputEnded() || isInterruptionRequested()) {
             qCDebug(lcHttpd) << "request not complete, connection dropped";
-            socket.abort();
-            return;
+            return; // the socket resets the connection
         }
-        socket.waitForReadyRead(int(qMin<qint64>(left, m_limits.pollSliceMs)));
+        const int ready = socket.wait(HttpdSocket::Readable, int(qMin<qint64>(left, m_limits.pollSliceMs)));
+        if (ready & HttpdSocket::Broken)
+            return;
+        if (ready & HttpdSocket::Readable) {
+            const int had = received.size();
+            received.resize(m_limits.maxHeaderBytes + 1);
+            const qint64 got = socket.read(received.data() + had, received.size() - had);
+            received.resize(had + int(qMax<qint64>(got, 0)));
+            if (got == HttpdSocket::Failed)
+                return;
+        }
     }
 
     switch (verdict.status) {
@@ -86,74 +82,115 @@ void HttpdThread::getMessage(QTcpSocket& socket)
     }
 }
 
-bool HttpdThread::sendFile(QTcpSocket& socket, const QString& custName)
+bool HttpdThread::sendFile(HttpdSocket& socket, const QString& custName)
 {
     // One open file from first byte to last: a file replaced meanwhile is not mixed in.
     QFile file(HttpdAnswer::sourceFile(custName));
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qCDebug(lcHttpd) << "cannot open" << file.fileName() << file.errorString();
-        closeSocket(socket);
+        socket.close();
         return false;
     }
-    const qint64 size = file.size();
-    socket.write(HttpdAnswer::header(QDateTime::currentDateTime()));
-
-    QByteArray chunk(m_limits.chunkBytes, Qt::Uninitialized);
-    qint64 sent = 0;
-    while (sent < size) {
-        const qint64 got = file.read(chunk.data(), qMin<qint64>(chunk.size(), size - sent));
+    const std::shared_ptr<const HttpdSnapshotCache::Snapshot> frozen =
+        m_limits.zeroCopy && m_snapshots ? m_snapshots->take(file.fileName(), file.handle()) : nullptr;
+    const qint64 size = frozen ? frozen->size : file.size();
+    QElapsedTimer idle;
+    idle.start();
+    const QByteArray header = HttpdAnswer::header(QDateTime::currentDateTime());
+    const qint64 sent = sendAll(socket, header.constData(), header.size(), idle)
+                            ? sendBody(socket, file, frozen.get(), size, idle)
+                            : -1;
+    if (sent != size) {
         // A file that shrank or failed under us: the peer must not take a short body for the whole.
-        if (got <= 0 || socket.write(chunk.constData(), got) != got || !drain(socket, m_limits.chunkBytes)) {
-            qCDebug(lcHttpd) << "transfer of" << file.fileName() << "broken off after" << sent << "of"
-                             << size;
-            socket.abort();
-            return false;
-        }
-        sent += got;
-    }
-    if (!drain(socket, 0)) {
+        qCDebug(lcHttpd) << "transfer of" << file.fileName() << "broken off after" << qMax<qint64>(sent, 0)
+                         << "of" << size;
         socket.abort();
         return false;
     }
-    closeSocket(socket);
+    socket.close();
     return true;
 }
 
-void HttpdThread::answer(QTcpSocket& socket, const QByteArray& bytes)
+qint64 HttpdThread::sendBody(HttpdSocket& socket, QFile& file, const HttpdSnapshotCache::Snapshot* frozen,
+                             qint64 size, QElapsedTimer& idle)
 {
-    socket.write(bytes);
-    if (drain(socket, 0))
-        closeSocket(socket);
-    else
-        socket.abort();
+    bool zeroCopy = frozen != nullptr;
+    QByteArray chunk;
+    qint64 sent = 0;
+    while (sent < size && !isInterruptionRequested()) {
+        if (zeroCopy) {
+            qint64 offset = sent;
+            const qint64 step = qMin<qint64>(m_limits.zeroCopyStepBytes, size - sent);
+            const qint64 got = socket.sendFile(frozen->descriptor, &offset, step);
+            if (got > 0) {
+                sent += got;
+                idle.restart();
+            } else if (got == HttpdSocket::WouldBlock) {
+                if (!waitToSend(socket, idle))
+                    break;
+            } else if (got == HttpdSocket::Unsupported && sent == 0) {
+                qCDebug(lcHttpd) << "no sendfile for" << file.fileName() << "- copying";
+                zeroCopy = false;
+            } else {
+                break; // the peer is gone
+            }
+            continue;
+        }
+        if (chunk.isEmpty())
+            chunk.resize(m_limits.chunkBytes);
+        const qint64 got = file.read(chunk.data(), qMin<qint64>(chunk.size(), size - sent));
+        if (got <= 0 || !sendAll(socket, chunk.constData(), got, idle))
+            break;
+        sent += got;
+    }
+    if (sent == size)
+        qCDebug(lcHttpd).noquote() << file.fileName() << size << "bytes sent"
+                                   << (zeroCopy ? "by sendfile" : "by copying");
+    return sent;
 }
 
-bool HttpdThread::drain(QTcpSocket& socket, qint64 keep)
+bool HttpdThread::sendAll(HttpdSocket& socket, const char* data, qint64 size, QElapsedTimer& idle)
+{
+    while (size > 0) {
+        const qint64 taken = socket.write(data, size);
+        if (taken > 0) {
+            data += taken;
+            size -= taken;
+            idle.restart();
+        } else if (taken != HttpdSocket::WouldBlock || !waitToSend(socket, idle)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HttpdThread::waitToSend(HttpdSocket& socket, QElapsedTimer& idle)
+{
+    for (;;) {
+        const qint64 left = m_limits.sendIdleTimeoutMs - idle.elapsed();
+        if (left <= 0 || isInterruptionRequested())
+            return false;
+        // Input is still taken meanwhile: a peer that ended it is only done
+        // talking, and anything else it sends is dropped.
+        const int events = HttpdSocket::Writable | (socket.inputEnded() ? 0 : HttpdSocket::Readable);
+        const int ready = socket.wait(events, int(qMin<qint64>(left, m_limits.pollSliceMs)));
+        if (ready & HttpdSocket::Broken)
+            return false;
+        if (ready & HttpdSocket::Readable)
+            socket.discardInput();
+        if (ready & HttpdSocket::Writable)
+            return true;
+    }
+}
+
+void HttpdThread::answer(HttpdSocket& socket, const QByteArray& bytes)
 {
     QElapsedTimer idle;
     idle.start();
-    while (socket.bytesToWrite() > keep) {
-        if (socket.state() != QAbstractSocket::ConnectedState || isInterruptionRequested())
-            return false;
-        if (socket.waitForBytesWritten(m_limits.pollSliceMs))
-            idle.restart();
-        else if (idle.elapsed() >= m_limits.sendIdleTimeoutMs)
-            return false;
-        // Unread input left in the system at close would make it reset the connection.
-        socket.skip(socket.bytesAvailable());
-    }
-    return true;
-}
-
-void HttpdThread::closeSocket(QTcpSocket& socket)
-{
-    socket.skip(socket.bytesAvailable());
-    socket.disconnectFromHost();
-    QElapsedTimer clock;
-    clock.start();
-    while (socket.state() != QAbstractSocket::UnconnectedState && !isInterruptionRequested() &&
-           clock.elapsed() < m_limits.sendIdleTimeoutMs)
-        socket.waitForDisconnected(m_limits.pollSliceMs);
+    if (sendAll(socket, bytes.constData(), bytes.size(), idle))
+        socket.close();
+    else
+        socket.abort();
 }
 
 QString HttpdThread::announcement(const QString& custName)

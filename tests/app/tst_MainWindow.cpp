@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -574,6 +575,20 @@ private slots:
         QVERIFY(window->httpdLogEdit->toPlainText().isEmpty());
         QVERIFY(!window->httpdLogEdit->isVisible());
         QVERIFY(!window->httpdInfoEdit->isVisible());
+    }
+
+    // A flood of requests keeps the latest few thousand messages, not all of them.
+    void requestLogKeepsTheLatestLines()
+    {
+        const int count = 10000;
+        for (int i = 0; i < count; ++i)
+            window->onHTTPDMsg(QStringLiteral("request %1").arg(i));
+        const QTextDocument* log = window->httpdLogEdit->document();
+        QVERIFY2(log->blockCount() < count, qPrintable(QString::number(log->blockCount())));
+        const QString text = window->httpdLogEdit->toPlainText();
+        QVERIFY(text.endsWith(QStringLiteral("\n\nrequest 9999")));
+        QVERIFY(text.contains(QStringLiteral("\n\nrequest 7500\n\n")));
+        QVERIFY(!text.contains(QStringLiteral("request 0\n")));
     }
 
     void undoReachesCurrentPage()

@@ -5,8 +5,9 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <sys/socket.h>
 
-HttpClient::HttpClient(quint16 port)
+HttpClient::HttpClient(quint16 port, const QHostAddress& from)
 {
     QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [this] { take(); });
     QObject::connect(&socket, &QTcpSocket::disconnected, &socket, [this] {
@@ -22,7 +23,11 @@ HttpClient::HttpClient(quint16 port)
     QObject::connect(&socket, &QTcpSocket::connected, &socket, [this] {
         socket.write(unsent);
         unsent.clear();
+        if (ending)
+            endInput();
     });
+    if (!from.isNull())
+        socket.bind(from);
     socket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
 }
 
@@ -32,6 +37,18 @@ void HttpClient::send(const QByteArray& bytes)
         socket.write(bytes);
     else
         unsent += bytes;
+}
+
+void HttpClient::endInput()
+{
+    ending = true;
+    if (socket.state() != QAbstractSocket::ConnectedState)
+        return;
+    // QTcpSocket has no half-close of its own.
+    socket.flush();
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) {
+    }
+    ::shutdown(int(socket.socketDescriptor()), SHUT_WR);
 }
 
 void HttpClient::pause(qint64 readBufferSize)
@@ -49,7 +66,7 @@ void HttpClient::resume()
 
 void HttpClient::take()
 {
-    if (!paused)
+    if (!paused && socket.isOpen())
         data += socket.readAll();
 }
 

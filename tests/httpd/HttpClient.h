@@ -4,15 +4,19 @@
 // test's event loop, so the server's accepting side keeps working meanwhile.
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QTcpSocket>
 
 class HttpClient
 {
 public:
-    explicit HttpClient(quint16 port);
+    // from: the local address to connect from; any when null.
+    explicit HttpClient(quint16 port, const QHostAddress& from = QHostAddress());
 
     // Bytes given before the connection is up go out once it is.
     void send(const QByteArray& bytes);
+    // Ends the sending side once everything given went out; receiving goes on.
+    void endInput();
     // While paused, received bytes stay unread so the server's sending stalls.
     void pause(qint64 readBufferSize);
     void resume();
@@ -33,6 +37,7 @@ private:
     QByteArray unsent;
     bool closed = false;
     bool paused = false;
+    bool ending = false;
 };
 
 // A file of size bytes whose every 8-byte word holds its own offset, so that

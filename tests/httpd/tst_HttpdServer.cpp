@@ -6,6 +6,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QProcess>
 #include <QStandardPaths>
 #include <memory>
@@ -49,6 +51,63 @@ QStringList lines(const QSignalSpy& spy)
         out << args.at(0).toString();
     return out;
 }
+
+// A test row per way of sending a file: by the system, and by copying.
+void addSendingWays()
+{
+    QTest::addColumn<bool>("zeroCopy");
+    QTest::newRow("sendfile") << true;
+    QTest::newRow("copy") << false;
+}
+
+// The limits for the row's way of sending; the rest at their defaults.
+HttpdLimits sendingWay()
+{
+    QFETCH(bool, zeroCopy);
+    HttpdLimits limits;
+    limits.zeroCopy = zeroCopy;
+    return limits;
+}
+
+// The server's debug lines, gathered from whichever thread writes them.
+class HttpdTrace
+{
+public:
+    HttpdTrace()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=true"));
+        s_trace = this;
+        m_previous = qInstallMessageHandler(&HttpdTrace::handle);
+    }
+    ~HttpdTrace()
+    {
+        qInstallMessageHandler(m_previous);
+        s_trace = nullptr;
+        QLoggingCategory::setFilterRules(QString());
+    }
+    QStringList lines() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_lines;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (qstrcmp(context.category, "vc.httpd") == 0) {
+            QMutexLocker lock(&s_trace->m_mutex);
+            s_trace->m_lines << text;
+            return;
+        }
+        s_trace->m_previous(type, context, text);
+    }
+
+    static HttpdTrace* s_trace;
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+};
+HttpdTrace* HttpdTrace::s_trace = nullptr;
 } // namespace
 
 class TestHttpdServer : public QObject
@@ -70,11 +129,22 @@ private slots:
     void splitAndSlowRequests();
     void idleOrUnfinishedRequestIsDropped_data();
     void idleOrUnfinishedRequestIsDropped();
+    void halfClosedClientIsAnswered_data();
+    void halfClosedClientIsAnswered();
+    void sendingWayIsTheOneAsked_data();
+    void sendingWayIsTheOneAsked();
+    void shrinkingFileSendsNoForeignBytes_data();
     void shrinkingFileSendsNoForeignBytes();
+    void changedFileIsServedAnew_data();
+    void changedFileIsServedAnew();
+    void stalledReaderIsNoSuccess_data();
     void stalledReaderIsNoSuccess();
     void concurrentClients();
-    void connectionBound();
+    void connectionBounds_data();
+    void connectionBounds();
+    void stopEndsEveryConnection_data();
     void stopEndsEveryConnection();
+    void curlFetchesByteForByte_data();
     void curlFetchesByteForByte();
 
 private:
@@ -109,8 +179,11 @@ void TestHttpdServer::startServer(const HttpdLimits& limits)
 void TestHttpdServer::servesEachName_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString& name : HttpdRequest::servedNames())
-        QTest::newRow(qPrintable(name)) << name;
+    QTest::addColumn<bool>("zeroCopy");
+    for (const QString& name : HttpdRequest::servedNames()) {
+        QTest::addRow("%s sendfile", qPrintable(name)) << name << true;
+        QTest::addRow("%s copy", qPrintable(name)) << name << false;
+    }
 }
 
 void TestHttpdServer::servesEachName()
@@ -118,7 +191,7 @@ void TestHttpdServer::servesEachName()
     QFETCH(QString, name);
     const QByteArray file = patternBytes(200 * 1024 + 3, quint8(qHash(name)));
     QVERIFY(writeFile(name, file));
-    startServer();
+    startServer(sendingWay());
 
     HttpClient client(port());
     client.send(request(name));
@@ -225,7 +298,10 @@ void TestHttpdServer::splitAndSlowRequests_data()
     for (int i = 0; i < 30; ++i)
         bytes << whole.mid(i, 1);
     bytes << whole.mid(30);
-    QTest::newRow("byte by byte") << bytes << 20;
+    QTest::newRow("byte by byte") << bytes << 10;
+    // The short deadline is for the first line only; the header may take longer.
+    QTest::newRow("rest of the header after the line deadline")
+        << QList<QByteArray>{"GET /index.html HTTP/1.1\r\n", "Host: x\r\n", whole} << 700;
 }
 
 void TestHttpdServer::splitAndSlowRequests()
@@ -234,7 +310,9 @@ void TestHttpdServer::splitAndSlowRequests()
     QFETCH(int, gapMs);
     const QByteArray file = patternBytes(100 * 1024);
     QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
-    startServer();
+    HttpdLimits limits;
+    limits.requestLineTimeoutMs = 1000;
+    startServer(limits);
 
     HttpClient client(port());
     QTRY_VERIFY(client.isConnected());
@@ -248,38 +326,119 @@ void TestHttpdServer::splitAndSlowRequests()
     QCOMPARE(m_log->at(1).at(0).toString(), served);
 }
 
+// A host that opens connections and sends no request line loses them within
+// the line deadline, long before the whole request's.
 void TestHttpdServer::idleOrUnfinishedRequestIsDropped_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("nothing sent") << QByteArray();
-    QTest::newRow("line never ended") << QByteArray("GET /fenziccust");
-    QTest::newRow("headers never ended") << QByteArray("GET /index.html HTTP/1.1\r\nHost: x\r\n");
+    QTest::addColumn<int>("requestTimeoutMs");
+    QTest::newRow("nothing sent") << QByteArray() << 30000;
+    QTest::newRow("blank lines only") << QByteArray("\r\n\r\n") << 30000;
+    QTest::newRow("line never ended") << QByteArray("GET /fenziccust") << 30000;
+    QTest::newRow("headers never ended") << QByteArray("GET /index.html HTTP/1.1\r\nHost: x\r\n") << 400;
 }
 
 void TestHttpdServer::idleOrUnfinishedRequestIsDropped()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(int, requestTimeoutMs);
     QVERIFY(writeFile(QStringLiteral("fenziccust"), patternBytes(1024)));
     HttpdLimits limits;
-    limits.requestTimeoutMs = 400;
+    limits.requestLineTimeoutMs = 300;
+    limits.requestTimeoutMs = requestTimeoutMs;
     startServer(limits);
 
     HttpClient client(port());
     QTRY_VERIFY(client.isConnected());
     client.send(bytes);
-    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 5000);
     QCOMPARE(client.received(), QByteArray());
     QTRY_COMPARE(m_server->connectionCount(), 0);
     QCOMPARE(m_log->count(), 0);
 }
 
+// The end of a client's input is no disconnect: it has said all it had to.
+void TestHttpdServer::halfClosedClientIsAnswered_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("zeroCopy");
+    const QByteArray file = patternBytes(4 * 1024 * 1024 + 1, 9);
+    QTest::newRow("file, sendfile") << "halviccust" << file << true;
+    QTest::newRow("file, copy") << "halviccust" << file << false;
+    QTest::newRow("refusal") << "index.html" << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n") << true;
+}
+
+void TestHttpdServer::halfClosedClientIsAnswered()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, answer);
+    QVERIFY(writeFile(QStringLiteral("halviccust"), patternBytes(4 * 1024 * 1024 + 1, 9)));
+    startServer(sendingWay());
+
+    HttpClient client(port());
+    client.send(request(name));
+    client.endInput();
+    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 10000);
+    const bool isFile = name == QLatin1String("halviccust");
+    QVERIFY((isFile ? client.body() : client.received()) == answer);
+    if (isFile) {
+        QTRY_COMPARE(m_log->count(), 2);
+        QCOMPARE(m_log->at(1).at(0).toString(), served);
+    }
+    QTRY_COMPARE(m_server->connectionCount(), 0);
+}
+
+void TestHttpdServer::sendingWayIsTheOneAsked_data()
+{
+    addSendingWays();
+}
+
+void TestHttpdServer::sendingWayIsTheOneAsked()
+{
+    QFETCH(bool, zeroCopy);
+#ifndef Q_OS_LINUX
+    if (zeroCopy)
+        QSKIP("sendfile is used on Linux only");
+#endif
+    const QByteArray file = patternBytes(1024 * 1024, 10);
+    QVERIFY(writeFile(QStringLiteral("askelcust"), file));
+    HttpdTrace trace;
+    startServer(sendingWay());
+
+    HttpClient client(port());
+    client.send(request(QStringLiteral("askelcust")));
+    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 10000);
+    QCOMPARE(client.body(), file);
+    QTRY_COMPARE(m_log->count(), 2);
+    const QString way = zeroCopy ? QStringLiteral("by sendfile") : QStringLiteral("by copying");
+    const QStringList traced = trace.lines().filter(QStringLiteral("bytes sent"));
+    QCOMPARE(traced.size(), 1);
+    QVERIFY2(traced.first().endsWith(way), qPrintable(traced.first()));
+}
+
 // The file is cut short while its answer is under way, as an in-place save
-// would do: the peer gets a true prefix and the log tells of the failure.
+// would do: the peer never gets a byte that was not in the file. Read from
+// the file itself, the answer breaks off with a true prefix and the log tells
+// of the failure; from the sealed copy, the file as it was goes out whole.
+void TestHttpdServer::shrinkingFileSendsNoForeignBytes_data()
+{
+    QTest::addColumn<bool>("zeroCopy");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("sendfile") << true << true;
+    QTest::newRow("copy") << false << false;
+}
+
 void TestHttpdServer::shrinkingFileSendsNoForeignBytes()
 {
+    QFETCH(bool, whole);
+#ifndef Q_OS_LINUX
+    if (whole)
+        QSKIP("files are sent from sealed copies on Linux only");
+#endif
     const QByteArray file = patternBytes(32 * 1024 * 1024, 3);
     QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
-    startServer();
+    startServer(sendingWay());
 
     HttpClient client(port());
     client.pause(64 * 1024);
@@ -291,17 +450,67 @@ void TestHttpdServer::shrinkingFileSendsNoForeignBytes()
 
     QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 20000);
     const QByteArray body = client.body();
-    QVERIFY(body.size() < file.size());
     QVERIFY(body == file.left(body.size()));
+    QCOMPARE(body.size() == file.size(), whole);
     QTRY_COMPARE(m_log->count(), 2);
-    QCOMPARE(lines(*m_log), QStringList({announcement(QStringLiteral("fenziccust")), failed}));
+    QCOMPARE(lines(*m_log),
+             QStringList({announcement(QStringLiteral("fenziccust")), whole ? served : failed}));
+}
+
+// A copy kept for later phones never outlives the version of the file it holds.
+void TestHttpdServer::changedFileIsServedAnew_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("rewritten in place") << "in place";
+    QTest::newRow("replaced") << "replaced";
+    QTest::newRow("cut") << "cut";
+}
+
+void TestHttpdServer::changedFileIsServedAnew()
+{
+    QFETCH(QString, change);
+    const QString name = QStringLiteral("fenziccust");
+    const QByteArray before = patternBytes(300 * 1024, 11);
+    QVERIFY(writeFile(name, before));
+    startServer();
+
+    HttpClient first(port());
+    first.send(request(name));
+    QTRY_VERIFY_WITH_TIMEOUT(first.isClosed(), 10000);
+    QVERIFY(first.body() == before);
+
+    QByteArray after = patternBytes(before.size(), 12);
+    if (change == QLatin1String("in place")) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(after), qint64(after.size()));
+    } else if (change == QLatin1String("replaced")) {
+        QVERIFY(writeFile(QStringLiteral("new"), after));
+        QVERIFY(QFile::remove(name));
+        QVERIFY(QFile::rename(QStringLiteral("new"), name));
+    } else {
+        after = before.left(1000);
+        QVERIFY(QFile::resize(name, after.size()));
+    }
+
+    HttpClient second(port());
+    second.send(request(name));
+    QTRY_VERIFY_WITH_TIMEOUT(second.isClosed(), 10000);
+    QVERIFY(second.body() == after);
+    QTRY_COMPARE(m_log->count(), 4);
+    QCOMPARE(m_log->at(3).at(0).toString(), served);
+}
+
+void TestHttpdServer::stalledReaderIsNoSuccess_data()
+{
+    addSendingWays();
 }
 
 void TestHttpdServer::stalledReaderIsNoSuccess()
 {
     const QByteArray file = patternBytes(32 * 1024 * 1024, 4);
     QVERIFY(writeFile(QStringLiteral("esquincust"), file));
-    HttpdLimits limits;
+    HttpdLimits limits = sendingWay();
     limits.sendIdleTimeoutMs = 400;
     startServer(limits);
 
@@ -347,12 +556,31 @@ void TestHttpdServer::concurrentClients()
     QTRY_COMPARE(m_server->connectionCount(), 0);
 }
 
-void TestHttpdServer::connectionBound()
+// Connections over a bound are closed on arrival and a freed place is taken
+// again. The bound per peer address keeps one host from taking every place
+// while another host is still served.
+void TestHttpdServer::connectionBounds_data()
 {
+    QTest::addColumn<bool>("perPeer");
+    QTest::newRow("overall") << false;
+    QTest::newRow("per peer") << true;
+}
+
+void TestHttpdServer::connectionBounds()
+{
+    QFETCH(bool, perPeer);
+    const QHostAddress other(QStringLiteral("127.0.0.2"));
+    if (perPeer) {
+        QTcpSocket probe;
+        if (!probe.bind(other))
+            QSKIP("this system cannot connect from 127.0.0.2");
+    }
     const QByteArray file = patternBytes(10 * 1024);
     QVERIFY(writeFile(QStringLiteral("gorvidcust"), file));
     HttpdLimits limits;
-    limits.maxConnections = 2;
+    limits.maxConnections = perPeer ? 8 : 2;
+    limits.maxConnectionsPerPeer = perPeer ? 2 : 8;
+    limits.requestLineTimeoutMs = 30000; // only the bound may close them
     startServer(limits);
 
     HttpClient first(port());
@@ -363,26 +591,40 @@ void TestHttpdServer::connectionBound()
     QCOMPARE(third.received(), QByteArray());
     QCOMPARE(m_server->connectionCount(), 2);
 
+    if (perPeer) {
+        HttpClient elsewhere(port(), other);
+        elsewhere.send(request(QStringLiteral("gorvidcust")));
+        QTRY_VERIFY(elsewhere.isClosed());
+        QCOMPARE(elsewhere.body(), file);
+    }
+
     first.send(request(QStringLiteral("gorvidcust")));
-    second.send(request(QStringLiteral("gorvidcust")));
-    QTRY_VERIFY(first.isClosed() && second.isClosed());
+    QTRY_VERIFY(first.isClosed());
     QCOMPARE(first.body(), file);
+    QTRY_COMPARE(m_server->connectionCount(), 1);
+    HttpClient again(port());
+    again.send(request(QStringLiteral("gorvidcust")));
+    second.send(request(QStringLiteral("gorvidcust")));
+    QTRY_VERIFY(again.isClosed() && second.isClosed());
+    QCOMPARE(again.body(), file);
     QCOMPARE(second.body(), file);
     QTRY_COMPARE(m_server->connectionCount(), 0);
-
-    HttpClient fourth(port());
-    fourth.send(request(QStringLiteral("gorvidcust")));
-    QTRY_VERIFY(fourth.isClosed());
-    QCOMPARE(fourth.body(), file);
 }
 
 // With the default half-minute times, only a stop that really ends the
 // connections lets them close within QTRY's few seconds.
+void TestHttpdServer::stopEndsEveryConnection_data()
+{
+    addSendingWays();
+}
+
 void TestHttpdServer::stopEndsEveryConnection()
 {
     const QByteArray file = patternBytes(32 * 1024 * 1024, 7);
     QVERIFY(writeFile(QStringLiteral("delmorcust"), file));
-    startServer();
+    HttpdLimits limits = sendingWay();
+    limits.requestLineTimeoutMs = limits.requestTimeoutMs;
+    startServer(limits);
 
     HttpClient idle(port());
     HttpClient stalled(port());
@@ -406,6 +648,11 @@ void TestHttpdServer::stopEndsEveryConnection()
     QCOMPARE(late.received(), QByteArray());
 }
 
+void TestHttpdServer::curlFetchesByteForByte_data()
+{
+    addSendingWays();
+}
+
 void TestHttpdServer::curlFetchesByteForByte()
 {
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
@@ -413,7 +660,7 @@ void TestHttpdServer::curlFetchesByteForByte()
         QSKIP("curl is not installed");
     const QByteArray file = patternBytes(3 * 1024 * 1024 + 11, 8);
     QVERIFY(writeFile(QStringLiteral("esquincust"), file));
-    startServer();
+    startServer(sendingWay());
 
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());

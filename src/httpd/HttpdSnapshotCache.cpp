@@ -1,0 +1,95 @@
+#include "HttpdSnapshotCache.h"
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Inode, size and both change times: an in-place write or cut changes the
+// change time, a replacement by rename the inode. Empty for no regular file.
+QByteArray stampOf(int descriptor, qint64* size = nullptr)
+{
+    struct stat info
+    {
+    };
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode))
+        return QByteArray();
+    if (size)
+        *size = info.st_size;
+    const qint64 fields[] = {qint64(info.st_dev),          qint64(info.st_ino),
+                             qint64(info.st_size),         qint64(info.st_mtim.tv_sec),
+                             qint64(info.st_mtim.tv_nsec), qint64(info.st_ctim.tv_sec),
+                             qint64(info.st_ctim.tv_nsec)};
+    return QByteArray(reinterpret_cast<const char*>(fields), sizeof fields);
+}
+
+// Copies the file's first size bytes inside the system and seals the copy;
+// null when any step fails.
+std::shared_ptr<HttpdSnapshotCache::Snapshot> freeze(int source, qint64 size, const QByteArray& stamp)
+{
+    auto snapshot = std::make_shared<HttpdSnapshotCache::Snapshot>();
+    snapshot->descriptor = ::memfd_create("httpd-snapshot", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (snapshot->descriptor < 0)
+        return nullptr;
+    snapshot->size = size;
+    snapshot->stamp = stamp;
+    off_t offset = 0;
+    while (offset < snapshot->size) {
+        const ssize_t copied =
+            ::sendfile(snapshot->descriptor, source, &offset, size_t(snapshot->size - offset));
+        if (copied < 0 && errno == EINTR)
+            continue;
+        if (copied <= 0)
+            return nullptr; // cut short meanwhile, or unreadable
+    }
+    const int seals = F_SEAL_SEAL | F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE;
+    if (::fcntl(snapshot->descriptor, F_ADD_SEALS, seals) != 0)
+        return nullptr;
+    return snapshot;
+}
+} // namespace
+
+HttpdSnapshotCache::Snapshot::~Snapshot()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
+std::shared_ptr<const HttpdSnapshotCache::Snapshot> HttpdSnapshotCache::take(const QString& name,
+                                                                             int fileDescriptor)
+{
+    qint64 size = 0;
+    const QByteArray stamp = stampOf(fileDescriptor, &size);
+    if (stamp.isEmpty())
+        return nullptr;
+    QMutexLocker lock(&m_mutex);
+    std::shared_ptr<const Snapshot>& kept = m_snapshots[name];
+    if (kept && kept->stamp == stamp)
+        return kept;
+    auto snapshot = freeze(fileDescriptor, size, stamp);
+    // A file written while it was copied may be mixed; it is not frozen in that state.
+    if (!snapshot || stampOf(fileDescriptor) != stamp) {
+        m_snapshots.remove(name);
+        return nullptr;
+    }
+    kept = snapshot;
+    return kept;
+}
+#else
+HttpdSnapshotCache::Snapshot::~Snapshot() = default;
+
+std::shared_ptr<const HttpdSnapshotCache::Snapshot> HttpdSnapshotCache::take(const QString&, int)
+{
+    return nullptr;
+}
+#endif
+
+void HttpdSnapshotCache::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_snapshots.clear();
+}
