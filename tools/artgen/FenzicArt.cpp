@@ -38,14 +38,8 @@ QImage preview(const QString& name, const QSize&)
 
 QImage gridBackground()
 {
-    // The grid lines are drawn without antialiasing, one pixel wide.
     QImage bg = panel(QSize(542, 294), QColor(38, 70, 110), QColor(16, 28, 48));
-    QPainter p(&bg);
-    p.setPen(QPen(QColor(255, 255, 255, 22), 1));
-    for (int c = 0; c <= 6; ++c)
-        p.drawLine(16 + 90 * c, 2, 16 + 90 * c, 246);
-    for (int r = 0; r <= 4; ++r)
-        p.drawLine(16, 2 + 61 * r, 556, 2 + 61 * r);
+    ruleCells(bg, QPoint(16, 2), QSize(90, 61), 6, 4, QColor(255, 255, 255, 22));
     return bg;
 }
 

@@ -35,6 +35,10 @@ QImage panel(const QSize& size, const QColor& top, const QColor& bottom, int rad
 QImage triangle(const QSize& size, bool pointsUp, bool pointsLeft, bool vertical, const QColor& colour);
 QImage frame(const QSize& size, const QColor& border, int width);
 QImage house(const QSize& size, const QColor& colour);
+// Rules the edges of columns x rows cells from origin on the image, one
+// pixel wide and without antialiasing.
+void ruleCells(QImage& image, const QPoint& origin, const QSize& cell, int columns, int rows,
+               const QColor& colour);
 
 // What a settings icon's glyph sits on.
 using Backdrop = void (*)(QPainter& p, int size, const QColor& colour);
