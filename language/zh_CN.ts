@@ -3440,6 +3440,407 @@
     </message>
 </context>
 <context>
+    <name>Halvic_DragWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>CallHistory</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>VT Market</source>
+        <translation>VT 市场</translation>
+    </message>
+    <message>
+        <source>User helper</source>
+        <translation>用户帮助</translation>
+    </message>
+    <message>
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation>IP 归属地</translation>
+    </message>
+    <message>
+        <source>Lync Setup</source>
+        <translation>Lync 设置</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>文件管理</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>FTP Server</source>
+        <translation>FTP 服务器</translation>
+    </message>
+    <message>
+        <source>MPK</source>
+        <translation>MPK</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>录音机</translation>
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <translation>语音信箱</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>短信</translation>
+    </message>
+    <message>
+        <source>BS-IM&amp;P</source>
+        <translation>BS-IM&amp;P</translation>
+    </message>
+    <message>
+        <source>MPK (5x3)</source>
+        <translation>MPK (5x3)</translation>
+    </message>
+    <message>
+        <source>MPK (4x3)</source>
+        <translation>MPK (4x3)</translation>
+    </message>
+    <message>
+        <source>MPK (2x3)</source>
+        <translation>MPK (2x3)</translation>
+    </message>
+    <message>
+        <source>DigitalClock</source>
+        <translation>数字时钟</translation>
+    </message>
+    <message>
+        <source>AnalogClock</source>
+        <translation>指针时钟</translation>
+    </message>
+    <message>
+        <source>Setting DND (1x1)</source>
+        <translation>免打扰设置 (1x1)</translation>
+    </message>
+    <message>
+        <source>System Setting (2x1)</source>
+        <translation>系统设置 (2x1)</translation>
+    </message>
+    <message>
+        <source>System Setting (3x1)</source>
+        <translation>系统设置 (3x1)</translation>
+    </message>
+    <message>
+        <source>RSSNews</source>
+        <translation>RSS 新闻</translation>
+    </message>
+    <message>
+        <source>Bookmark (3x2)</source>
+        <translation>书签 (3x2)</translation>
+    </message>
+    <message>
+        <source>Weather Forecast (3x3)</source>
+        <translation>天气预报 (3x3)</translation>
+    </message>
+    <message>
+        <source>Account Call Forwarding Setup (3x3)</source>
+        <translation>账号呼叫转移设置 (3x3)</translation>
+    </message>
+    <message>
+        <source>Account name (5x3)</source>
+        <translation>账号名称 (5x3)</translation>
+    </message>
+    <message>
+        <source>Account name (5x2)</source>
+        <translation>账号名称 (5x2)</translation>
+    </message>
+    <message>
+        <source>Account name (3x2)</source>
+        <translation>账号名称 (3x2)</translation>
+    </message>
+</context>
+<context>
+    <name>Halvic_DropIcon</name>
+    <message>
+        <source>Right click to delete</source>
+        <translation>右键单击删除</translation>
+    </message>
+</context>
+<context>
+    <name>Halvic_DropWidget</name>
+    <message>
+        <source>The applet need to be loaded first.Are you sure to load the applet?</source>
+        <translation>需要先加载该小部件。确定要加载吗？</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>No more room on this Home screen.</source>
+        <translation>此主屏幕已没有空间。</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>CallHistory</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>VT Market</source>
+        <translation>VT 市场</translation>
+    </message>
+    <message>
+        <source>User helper</source>
+        <translation>用户帮助</translation>
+    </message>
+    <message>
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation>IP 归属地</translation>
+    </message>
+    <message>
+        <source>Lync Setup</source>
+        <translation>Lync 设置</translation>
+    </message>
+    <message>
+        <source>File Manager</source>
+        <translation>文件管理</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>FTP Server</source>
+        <translation>FTP 服务器</translation>
+    </message>
+    <message>
+        <source>MPK</source>
+        <translation>MPK</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>录音机</translation>
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <translation>语音信箱</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>短信</translation>
+    </message>
+    <message>
+        <source>BS-IM&amp;P</source>
+        <translation>BS-IM&amp;P</translation>
+    </message>
+    <message>
+        <source>MPK (5x3)</source>
+        <translation>MPK (5x3)</translation>
+    </message>
+    <message>
+        <source>MPK (4x3)</source>
+        <translation>MPK (4x3)</translation>
+    </message>
+    <message>
+        <source>MPK (2x3)</source>
+        <translation>MPK (2x3)</translation>
+    </message>
+    <message>
+        <source>DigitalClock</source>
+        <translation>数字时钟</translation>
+    </message>
+    <message>
+        <source>AnalogClock</source>
+        <translation>指针时钟</translation>
+    </message>
+    <message>
+        <source>Setting DND (1x1)</source>
+        <translation>免打扰设置 (1x1)</translation>
+    </message>
+    <message>
+        <source>System Setting (2x1)</source>
+        <translation>系统设置 (2x1)</translation>
+    </message>
+    <message>
+        <source>System Setting (3x1)</source>
+        <translation>系统设置 (3x1)</translation>
+    </message>
+    <message>
+        <source>RSSNews</source>
+        <translation>RSS 新闻</translation>
+    </message>
+    <message>
+        <source>Bookmark (3x2)</source>
+        <translation>书签 (3x2)</translation>
+    </message>
+    <message>
+        <source>Weather Forecast (3x3)</source>
+        <translation>天气预报 (3x3)</translation>
+    </message>
+    <message>
+        <source>Account Call Forwarding Setup (3x3)</source>
+        <translation>账号呼叫转移设置 (3x3)</translation>
+    </message>
+    <message>
+        <source>Account name (5x3)</source>
+        <translation>账号名称 (5x3)</translation>
+    </message>
+    <message>
+        <source>Account name (5x2)</source>
+        <translation>账号名称 (5x2)</translation>
+    </message>
+    <message>
+        <source>Account name (3x2)</source>
+        <translation>账号名称 (3x2)</translation>
+    </message>
+</context>
+<context>
     <name>Halvic_Menu</name>
     <message>
         <source>Select All</source>
@@ -3796,6 +4197,32 @@
     <message>
         <source>tools</source>
         <translation>工具</translation>
+    </message>
+</context>
+<context>
+    <name>Halvic_PanelWidget</name>
+    <message>
+        <source>Add Icon</source>
+        <translation>添加图标</translation>
+    </message>
+    <message>
+        <source>Add Widget</source>
+        <translation>添加小部件</translation>
+    </message>
+</context>
+<context>
+    <name>Halvic_ScrollWidget</name>
+    <message>
+        <source>HomePage</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Desktop is not empty, can not be deleted!</source>
+        <translation>桌面不为空，不能删除！</translation>
     </message>
 </context>
 <context>

@@ -330,4 +330,17 @@ QImage strip(const QSize& size, const QColor& top, const QColor& bottom, const Q
     });
 }
 
+void ruleCells(QImage& image, const QPoint& origin, const QSize& cell, int columns, int rows,
+               const QColor& colour)
+{
+    QPainter p(&image);
+    p.setPen(QPen(colour, 1));
+    const int right = origin.x() + cell.width() * columns;
+    const int bottom = origin.y() + cell.height() * rows;
+    for (int c = 0; c <= columns; ++c)
+        p.drawLine(origin.x() + cell.width() * c, origin.y(), origin.x() + cell.width() * c, bottom);
+    for (int r = 0; r <= rows; ++r)
+        p.drawLine(origin.x(), origin.y() + cell.height() * r, right, origin.y() + cell.height() * r);
+}
+
 } // namespace art

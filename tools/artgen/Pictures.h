@@ -45,6 +45,10 @@ QImage house(const QSize& size, const QColor& colour);
 // A home screen of the profile's grid size: a gradient and a frame round
 // each of its cells, cut where the cells run past the room items have.
 QImage homeGrid(const LayoutProfile& profile, const QColor& top, const QColor& bottom);
+// Rules the edges of columns x rows cells from origin on the image, one
+// pixel wide and without antialiasing.
+void ruleCells(QImage& image, const QPoint& origin, const QSize& cell, int columns, int rows,
+               const QColor& colour);
 
 // What a settings icon's glyph sits on.
 using Backdrop = void (*)(QPainter& p, int size, const QColor& colour);

@@ -7,24 +7,8 @@ namespace {
 LayoutProfile makeEsquinProfile()
 {
     LayoutProfile p;
-    p.catalogueResource = QStringLiteral(":/Esquin_menuAll.xml");
-    p.defaultLayoutResource = QStringLiteral(":/Esquin_launcher_default.xml");
-    p.picturePrefix = QStringLiteral(":/menuicon/Esquin_");
-    p.importedAppPicture = QStringLiteral(":/menuicon/Esquin_ThirdApp.png");
-    p.desktopConfigFileName = QStringLiteral("desktop_config.xml");
-    p.linkPictureFolder = QStringLiteral("./config/");
-
-    p.gridSize = QSize(480, 250);
-    p.cellOrigin = QPoint(15, 5);
-    p.cellSize = QSize(95, 65);
-    p.columns = 5;
-    p.rows = 3;
-    p.columnMajor = true;
-    p.placeMaxRight = 480;
-    p.placeMaxBottom = 200;
-    p.dockBoundaryY = 200;
-    p.shrinkFrom = QSize(72, 72);
-    p.shrinkTo = QSize(60, 60);
+    p.nameResources(QStringLiteral("Esquin"));
+    p.useFiveByThreeEditor();
 
     p.maxScreens = 9;
     p.defaultScreenCount = 4;
@@ -65,32 +49,7 @@ LayoutProfile makeEsquinProfile()
     p.dockEditPicture = QStringLiteral(":/icon/custom_edit.png");
     p.gridBackground = QStringLiteral(":/icon/Esquin_background.png");
 
-    // Later parts lie above earlier ones: the page list covers the bar's
-    // right end, the grid the bar's lowest two pixel rows.
-    p.frame.benchBar = QPoint(90, 64);
-    p.frame.grid = QPoint(90, 86);
-    p.frame.palette = QRect(90, 336, 480, 80);
-    p.frame.pageList = QRect(570, 64, 141, 352);
     p.frame.softKeyOptions = QRect(90, 416, 480, 60);
-    p.palette.size = QSize(480, 80);
-    p.palette.appsPerPage = 5;
-    p.palette.appletsPerPage = 4;
-    p.palette.firstAppX = 40;
-    p.palette.appStep = 80;
-    p.palette.firstAppletX = 55;
-    p.palette.appletStep = 95;
-    p.palette.leftArrow = QRect(0, 0, 40, 80);
-    p.palette.rightArrow = QRect(440, 0, 40, 80);
-    p.paletteEntry.appSize = QSize(80, 80);
-    p.paletteEntry.appPicture = QRect(16, 24, 48, 48);
-    p.paletteEntry.appCaption = QRect(0, 0, 80, 24);
-    p.paletteEntry.appletSize = QSize(100, 80);
-    p.paletteEntry.appletPicture = QRect(20, 24, 60, 50);
-    p.paletteEntry.appletCaption = QRect(0, 0, 100, 20);
-    p.paletteEntry.retranslatedCaptionStrip = QStringLiteral("applet");
-    p.screenList.firstThumbnailY = 72;
-    p.screenList.upButtonY = 47;
-    p.screenList.downButtonY = 326;
     // The same indexes as the 6 by 4 editor's, listed the other way round.
     p.softKeyTypes = QStringList{
         QLatin1String(QT_TRANSLATE_NOOP("Esquin_LayoutConfigWidget", "Both")),

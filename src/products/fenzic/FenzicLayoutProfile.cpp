@@ -7,12 +7,7 @@ namespace {
 LayoutProfile makeProfile()
 {
     LayoutProfile p;
-    p.catalogueResource = QStringLiteral(":/Fenzic_menuAll.xml");
-    p.defaultLayoutResource = QStringLiteral(":/Fenzic_launcher_default.xml");
-    p.picturePrefix = QStringLiteral(":/menuicon/Fenzic_");
-    p.importedAppPicture = QStringLiteral(":/menuicon/Fenzic_ThirdApp.png");
-    p.desktopConfigFileName = QStringLiteral("desktop_config.xml");
-    p.linkPictureFolder = QStringLiteral("./config/");
+    p.nameResources(QStringLiteral("Fenzic"));
 
     p.gridSize = QSize(542, 294);
     p.cellOrigin = QPoint(16, 2);

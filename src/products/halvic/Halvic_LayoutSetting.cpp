@@ -1,12 +1,15 @@
 #include "Halvic_LayoutSetting.h"
 
 #include "HalvicFormerFiles.h"
+#include "PageFileName.h"
 
-Halvic::Halvic_LayoutSetting::Halvic_LayoutSetting(QString path, QString pageTitle)
-    : HalvicPendingPage(std::move(path), std::move(pageTitle), &Halvic_layoutConfigFile)
+namespace Halvic {
+
+void Halvic_LayoutSetting::takeFormerFileName()
 {
+    // A name the package gave becomes the page's file, if it is a plain file
+    // name in the working tree; it is used once.
+    adoptFormerFileName(Halvic_layoutConfigFile, filePath);
 }
 
-void Halvic::Halvic_LayoutSetting::addThirdPartyAppFinished(QString, QString, QString, QSize) {}
-
-void Halvic::Halvic_LayoutSetting::delThirdPartyAppFinished(QString, QString, QString) {}
+} // namespace Halvic

@@ -1,32 +1,22 @@
 #pragma once
-// The Halvic layout page ("Layout Setting"), a stand-in until its home-screen
-// editor is built: it has the signals the page wires to the menu and the
-// wallpapers.
+// The "Layout Setting" page: builds the home-screen layout editor, reads and
+// writes layout_config.xml (and with it desktop_config.xml), and carries the
+// traffic between the editor and the menu and wallpaper pages.
 
-#include "HalvicPendingPage.h"
-#include "Setting.h"
-
-#include <QSize>
+#include "Halvic_ScreenLayout.h"
+#include "LayoutSettingOf.h"
 
 namespace Halvic {
 
-class Halvic_LayoutSetting : public HalvicPendingPage<Setting>
+// Signals and slots are LayoutSettingBase's, the field screenLayout is LayoutSettingOf's.
+class Halvic_LayoutSetting : public LayoutSettingOf<Halvic_ScreenLayout>
 {
     Q_OBJECT
 public:
-    Halvic_LayoutSetting(QString filePath, QString title);
+    using LayoutSettingOf::LayoutSettingOf;
 
-signals:
-    void appletChanged(QString name, bool placed);
-    void menuIconCheckStateChanged(QString funcName, bool checked);
-    void screenCountConfig(int count);
-    void homeScreenConfig(int index);
-
-public slots:
-    // An application the menu imported, or deleted; the layout editor puts
-    // it on or takes it off its palette.
-    void addThirdPartyAppFinished(QString name, QString packageName, QString className, QSize size);
-    void delThirdPartyAppFinished(QString name, QString packageName, QString className);
+protected:
+    void takeFormerFileName() override;
 };
 
 } // namespace Halvic

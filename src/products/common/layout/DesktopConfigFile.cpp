@@ -52,7 +52,7 @@ bool read(const QString& path, DesktopConfig& config)
     return true;
 }
 
-bool write(const QString& path, const DesktopConfig& config)
+bool write(const QString& path, const DesktopConfig& config, bool softKeys)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -66,9 +66,11 @@ bool write(const QString& path, const DesktopConfig& config)
     xml.writeStartElement(QStringLiteral("desktop-config"));
     xml.writeTextElement(QStringLiteral("desktop-num"), QString::number(config.screenCount));
     xml.writeTextElement(QStringLiteral("home-index"), QString::number(config.homeScreen - 1));
-    xml.writeTextElement(QStringLiteral("menuType"), QString::number(config.menuType));
-    xml.writeTextElement(QStringLiteral("change-softkey"),
-                         config.changeSoftKey ? QStringLiteral("1") : QStringLiteral("0"));
+    if (softKeys) {
+        xml.writeTextElement(QStringLiteral("menuType"), QString::number(config.menuType));
+        xml.writeTextElement(QStringLiteral("change-softkey"),
+                             config.changeSoftKey ? QStringLiteral("1") : QStringLiteral("0"));
+    }
     xml.writeEndDocument();
     if (xml.hasError() || !file.commit()) {
         reportCannotWrite(path, file.errorString());

@@ -22,7 +22,8 @@ namespace DesktopConfigFile {
 // leave their values, text that is no number reads 0, values read before an
 // XML error stay. False only when the file cannot be opened (config untouched).
 bool read(const QString& path, DesktopConfig& config);
-// Writes the four values; false (reported) when the file was not written.
-bool write(const QString& path, const DesktopConfig& config);
+// Writes the screen count and home screen, and with softKeys the soft-key
+// type and choice; false (reported) when the file was not written.
+bool write(const QString& path, const DesktopConfig& config, bool softKeys = true);
 
 } // namespace DesktopConfigFile

@@ -93,7 +93,8 @@ QString FavoritesReader::appPicture(const QString& name) const
 
 void FavoritesReader::readFavorite(const QDomElement& e)
 {
-    if (e.hasAttribute(QStringLiteral("launcher:container"))) {
+    // Without a dock the attribute means nothing: the entry is an ordinary one.
+    if (m_profile.hasDock() && e.hasAttribute(QStringLiteral("launcher:container"))) {
         readDockFavorite(e);
         return;
     }

@@ -42,6 +42,7 @@ void HomeScreenFrame::assemble(PaletteBenchBar* benchBar, HomeScreenGrid* grid, 
     connect(screenList, &ScreenListWidget::addNewPage, grid, &HomeScreenGrid::addNewScreen);
     connect(screenList, &ScreenListWidget::realScreenSelected, grid, &HomeScreenGrid::singleScreenSelected);
     connect(screenList, &ScreenListWidget::homeScreenMarked, grid, &HomeScreenGrid::configHomeScreen);
+    connect(screenList, &ScreenListWidget::signalScreenEmpty, grid, &HomeScreenGrid::slotScreenEmpty);
     connect(benchBar, &PaletteBenchBar::workBenchChanged, palette, &PaletteWidget::receiveBenchChangeSignal);
     connect(grid, &HomeScreenGrid::configScrollFromBackgroundFile, screenList,
             &ScreenListWidget::updateScrollLabels);

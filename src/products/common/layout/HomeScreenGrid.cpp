@@ -49,10 +49,31 @@ HomeScreenGrid::HomeScreenGrid(const LayoutProfile& profile, QWidget* parent)
         m_dockSlots.append({dockSlot.name, QPixmap(dockSlot.picture)});
         label->setPixmap(scaledDockImage(m_dockSlots.last().pixmap));
     }
-    m_homeLabel = new QLabel(this);
-    m_homeLabel->setGeometry(profile.homeLabel);
-    m_homeLabel->setAlignment(Qt::AlignCenter);
-    m_homeLabel->setPixmap(scaledDockImage(QPixmap(profile.homePicture)));
+    if (!profile.homePicture.isEmpty()) {
+        m_homeLabel = new QLabel(this);
+        m_homeLabel->setGeometry(profile.homeLabel);
+        m_homeLabel->setAlignment(Qt::AlignCenter);
+        m_homeLabel->setPixmap(scaledDockImage(QPixmap(profile.homePicture)));
+    }
+    for (const LayoutPicture& picture : profile.barPictures) {
+        auto* label = new QLabel(this);
+        label->setGeometry(picture.rect);
+        label->setFixedSize(picture.rect.size());
+        label->setAlignment(Qt::AlignCenter);
+        label->setPixmap(QPixmap(picture.picture)
+                             .scaled(picture.rect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    // Created before any icon, so that icons lie above it.
+    if (profile.fixedScreen > 0) {
+        m_fixedScreenLabel = new QLabel(this);
+        m_fixedScreenLabel->setGeometry(profile.fixedScreenRect);
+        m_fixedScreenLabel->setFixedSize(profile.fixedScreenRect.size());
+        m_fixedScreenLabel->setAlignment(Qt::AlignCenter);
+        m_fixedScreenLabel->setPixmap(
+            QPixmap(profile.fixedScreenPicture)
+                .scaled(profile.fixedScreenRect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        m_fixedScreenLabel->setVisible(m_currentScreen == profile.fixedScreen);
+    }
     m_cellPoints = GridGeometry::cellPoints(profile);
 }
 
@@ -143,6 +164,8 @@ HomeScreenIcon* HomeScreenGrid::placeIcon(const QString& matchText, const QStrin
                                           const QPoint& position)
 {
     HomeScreenIcon* icon = createIcon(matchText, displayText, type, pixmap);
+    icon->setRightPressDeletes(!m_profile.rightPressDeletesAppletsOnly ||
+                               type == QLatin1String("appwidget"));
     connect(icon, &HomeScreenIcon::clicked, this, &HomeScreenGrid::showTopLeftPos);
     icon->setScreen(screenIndex);
     icon->setPosition(position.x(), position.y());
@@ -167,6 +190,8 @@ void HomeScreenGrid::updateVisibility()
 {
     for (HomeScreenIcon* icon : icons())
         icon->setVisible(icon->screen() + 1 == m_currentScreen && !icon->isMoved());
+    if (m_fixedScreenLabel)
+        m_fixedScreenLabel->setVisible(m_currentScreen == m_profile.fixedScreen);
 }
 
 void HomeScreenGrid::singleScreenSelected(int n)
@@ -204,6 +229,14 @@ void HomeScreenGrid::removeExistScreen(int n)
     const int home = m_homeScreen > n ? m_homeScreen - 1 : (m_homeScreen == n ? 1 : m_homeScreen);
     if (home != m_homeScreen)
         configHomeScreen(home);
+}
+
+bool HomeScreenGrid::slotScreenEmpty(int n) const
+{
+    const QList<HomeScreenIcon*> placed = icons();
+    return std::none_of(placed.cbegin(), placed.cend(), [n](HomeScreenIcon* icon) {
+        return icon->screen() + 1 == n && !icon->isMoved();
+    });
 }
 
 void HomeScreenGrid::configHomeScreen(int n)
@@ -253,19 +286,24 @@ void HomeScreenGrid::applyMenuType()
             m_dockSlotLabels.at(i)->setPixmap(scaledDockImage(m_dockSlots.at(i).pixmap));
             m_dockSlotLabels.at(i)->show();
         }
-        m_homeLabel->setPixmap(scaledDockImage(QPixmap(m_profile.homePicture)));
-        m_homeLabel->show();
+        if (m_homeLabel) {
+            m_homeLabel->setPixmap(scaledDockImage(QPixmap(m_profile.homePicture)));
+            m_homeLabel->show();
+        }
         break;
     case 1:
         for (QLabel* label : qAsConst(m_dockSlotLabels))
             label->hide();
-        m_homeLabel->setPixmap(scaledDockImage(QPixmap(m_profile.singleKeyHomePicture)));
-        m_homeLabel->show();
+        if (m_homeLabel) {
+            m_homeLabel->setPixmap(scaledDockImage(QPixmap(m_profile.singleKeyHomePicture)));
+            m_homeLabel->show();
+        }
         break;
     case 2:
         for (QLabel* label : qAsConst(m_dockSlotLabels))
             label->hide();
-        m_homeLabel->hide();
+        if (m_homeLabel)
+            m_homeLabel->hide();
         break;
     default:
         break;
@@ -325,8 +363,10 @@ bool HomeScreenGrid::readDesktopConfig()
     m_menuType = config.menuType;
     m_changeSoftKey = config.changeSoftKey;
     applyMenuType();
-    if (m_screenCount < m_currentScreen)
+    if (m_screenCount < m_currentScreen) {
         m_currentScreen = m_screenCount;
+        updateVisibility();
+    }
     emit configScrollFromBackgroundFile(m_screenCount, m_homeScreen);
     configHomeScreen(m_homeScreen);
     emit screenCountChanged(m_screenCount);
@@ -338,7 +378,8 @@ bool HomeScreenGrid::readDesktopConfig()
 bool HomeScreenGrid::writeDesktopConfig()
 {
     return DesktopConfigFile::write(desktopConfigPath(),
-                                    DesktopConfig{m_screenCount, m_homeScreen, m_menuType, m_changeSoftKey});
+                                    DesktopConfig{m_screenCount, m_homeScreen, m_menuType, m_changeSoftKey},
+                                    m_profile.desktopConfigSoftKeys);
 }
 
 bool HomeScreenGrid::readFavorites(const QString& path)
@@ -411,6 +452,7 @@ void HomeScreenGrid::loadDefaultLayout()
 {
     resetToDefaults();
     readFavorites(m_profile.defaultLayoutResource);
+    updateVisibility();
 }
 
 // --- placement and drops -------------------------------------------------------
@@ -435,6 +477,8 @@ bool HomeScreenGrid::isAreaFree(const QRect& area, const QList<QPoint>& occupied
 
 bool HomeScreenGrid::findFreeCell(QPoint& topLeft, const QPixmap& picture) const
 {
+    if (m_currentScreen == m_profile.fixedScreen)
+        return false;
     QList<HomeScreenIcon*> shown;
     for (HomeScreenIcon* icon : icons()) {
         if (icon->screen() + 1 == m_currentScreen && !icon->isHidden())
@@ -502,7 +546,7 @@ HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, con
 
     emit appletChanged(payload.matchText, true);
 
-    if (pos.y() >= m_profile.dockBoundaryY) {
+    if (m_profile.hasDock() && pos.y() >= m_profile.dockBoundaryY) {
         const bool repeated =
             std::any_of(m_dockSlots.cbegin(), m_dockSlots.cend(),
                         [&](const DockSlot& slot) { return slot.name == payload.matchText; });
@@ -529,6 +573,14 @@ HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, con
                                         translated("No more room on this Home screen."));
         m_saved = false;
         return result;
+    }
+    if (m_profile.onePlacementPerApplication) {
+        // An earlier icon the user never pressed gives way; the icon being
+        // moved is closed with the other moved ones below.
+        discardIcons([&](HomeScreenIcon* placed) {
+            return placed != ownSource && !placed->wasPressed() && placed->matchText() == payload.matchText &&
+                   placed->type() == QLatin1String("favorite");
+        });
     }
     HomeScreenIcon* icon =
         placeIcon(payload.matchText, payload.displayText, kind, payload.pixmap, m_currentScreen - 1, cell);

@@ -52,7 +52,8 @@ public:
     QString dockSlotName(int slot) const { return m_dockSlots.value(slot).name; }
     QPixmap dockSlotPixmap(int slot) const { return m_dockSlots.value(slot).pixmap; }
     QLabel* dockSlotLabel(int slot) const { return m_dockSlotLabels.value(slot); }
-    QLabel* homeLabel() const { return m_homeLabel; }
+    QLabel* homeLabel() const { return m_homeLabel; } // null without a home button
+    QLabel* fixedScreenLabel() const { return m_fixedScreenLabel; } // null without a fixed screen
     QLabel* navigationBar() const { return m_navigationBar; }
     // The placed icons of all screens in creation order, hidden ones included;
     // icons already closed are not counted.
@@ -105,6 +106,8 @@ public slots:
     void showTopLeftPos(HomeScreenIcon* icon, bool flag);
     void removeExistScreen(int n);
     void addNewScreen();
+    // True when no icon stands on screen n (counted from 1).
+    bool slotScreenEmpty(int n) const;
     void singleScreenSelected(int n);
     void removeUncheckedApplet(QString name, bool on);
     void configHomeScreen(int n);
@@ -161,6 +164,7 @@ private:
     QLabel* m_navigationBar = nullptr;
     QVector<QLabel*> m_dockSlotLabels;
     QLabel* m_homeLabel = nullptr;
+    QLabel* m_fixedScreenLabel = nullptr;
     QVector<DockSlot> m_dockSlots;
     bool m_changeSoftKey = false;
     int m_menuType = 0;

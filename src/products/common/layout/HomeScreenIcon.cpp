@@ -45,7 +45,13 @@ QString HomeScreenIcon::translated(const char* text) const
 
 void HomeScreenIcon::retranslate()
 {
-    setToolTip(translated("Right click to delete"));
+    setToolTip(m_rightPressDeletes ? translated("Right click to delete") : QString());
+}
+
+void HomeScreenIcon::setRightPressDeletes(bool on)
+{
+    m_rightPressDeletes = on;
+    retranslate();
 }
 
 void HomeScreenIcon::setDisplayText(const QString& text)
@@ -69,8 +75,9 @@ void HomeScreenIcon::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         m_dragStartPosition = event->pos();
+        m_pressed = true;
         emit clicked(this, true);
-    } else if (event->button() == Qt::RightButton) {
+    } else if (event->button() == Qt::RightButton && m_rightPressDeletes) {
         // The receiver may still read the icon during the signal.
         emit clicked(this, false);
         discard();

@@ -39,6 +39,11 @@ public:
     // but no longer counted, shown or written from now on.
     void discard();
     bool isDiscarded() const { return m_discarded; }
+    // Set by the first left press, never cleared.
+    bool wasPressed() const { return m_pressed; }
+    // Whether a right press deletes the icon (and its tool tip says so).
+    void setRightPressDeletes(bool on);
+    bool rightPressDeletes() const { return m_rightPressDeletes; }
     // Texts that follow the language.
     virtual void retranslate();
 
@@ -53,6 +58,8 @@ protected:
 private:
     bool m_moved = false;
     bool m_discarded = false;
+    bool m_pressed = false;
+    bool m_rightPressDeletes = true;
     QPoint m_dragStartPosition;
     QPoint m_position;
     int m_screen = 0;

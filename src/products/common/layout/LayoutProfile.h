@@ -25,6 +25,13 @@ struct LayoutDockSlot
     int dropMaxX = 0; // drops at x <= dropMaxX land here (first matching slot)
 };
 
+// A picture that only shows, at a fixed place on the grid.
+struct LayoutPicture
+{
+    QRect rect;
+    QString picture; // scaled to the rect
+};
+
 // key -> source text of a caption, tried in order.
 using LayoutCaptionTable = QVector<QPair<QString, QString>>;
 
@@ -40,6 +47,9 @@ struct LayoutPaletteGeometry
     int appletStep = 97;
     QRect leftArrow{0, 0, 28, 92}; // the arrow's picture fills the button
     QRect rightArrow{514, 0, 28, 92};
+    // "Add Icon" or "Add Widget" on the bench already shown keeps its page
+    // instead of going back to the first.
+    bool benchClickKeepsPage = false;
 };
 
 // One palette entry: its size and where its picture and caption lie. The
@@ -108,8 +118,28 @@ struct LayoutProfile
     int maxScreens = 9;
     int defaultScreenCount = 4;
     int defaultHomeScreen = 2;
+    // A screen that shows a fixed picture: it takes no drop and is never
+    // deleted (counted from 1; 0 for none).
+    int fixedScreen = 0;
+    QString fixedScreenPicture;
+    QRect fixedScreenRect;
+    // The page list deletes a screen only when the grid finds it empty.
+    bool removeOnlyEmptyScreens = false;
 
-    // Dock.
+    // Placement rules.
+    // An application stands once on all screens: a drop closes its earlier
+    // icons that were never pressed.
+    bool onePlacementPerApplication = false;
+    // A right press deletes applets only; applications stay.
+    bool rightPressDeletesAppletsOnly = false;
+
+    // desktop_config.xml carries the soft-key type and choice besides the
+    // screen count and home screen.
+    bool desktopConfigSoftKeys = true;
+
+    // Dock. A product without dock slots shows the navigation bar and its
+    // pictures only; a drop never lands there and no dock entry is written
+    // or read.
     QVector<LayoutDockSlot> dockSlots;
     DockWriteRule dockWriteRule = DockWriteRule::CatalogueWhenMenuTypeZero;
     QString dockContainer; // "launcher:container" of a dock favorite
@@ -119,12 +149,13 @@ struct LayoutProfile
     QString navigationBarPicture;
     QSize navigationBarPictureSize; // the picture's scaled size; the bar's size when invalid
     QRect homeLabel;
-    QString homePicture;
+    QString homePicture; // empty: no home button
     QString singleKeyHomePicture; // home button picture with soft-key type 1
     int dockPressMinY = 0;        // right presses at y >= this may restore a slot
     int dockFeedbackMinY = 0;     // drags in [min, max] show the edit picture
     int dockFeedbackMaxY = 0;
     QString dockEditPicture;
+    QVector<LayoutPicture> barPictures; // over the navigation bar, left to right
     QString gridBackground;
 
     // The editor's frame, palette, page list and soft-key options.
@@ -148,6 +179,14 @@ struct LayoutProfile
     QString captionSource(const QString& name) const;
     // Lookup in one table; null when the key is not there.
     static QString lookup(const LayoutCaptionTable& table, const QString& key);
+    // The resources and files named after the product ("Fenzic"): the
+    // catalogue, the default layout, the pictures and desktop_config.xml.
+    void nameResources(const QString& product);
+    // The 5 by 3 editor: cells of 95 by 65 in a 480 by 250 grid, and where
+    // its frame puts the bench bar, palette and page list.
+    void useFiveByThreeEditor();
+
+    bool hasDock() const { return !dockSlots.isEmpty(); }
     // Dock slot that a drop at x selects.
     int dockSlotAtX(int x) const;
     // Dock slot whose fixed application has this class, or -1.

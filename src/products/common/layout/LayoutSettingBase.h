@@ -20,8 +20,8 @@ public:
     LayoutSettingBase(QString filePath, QString title);
 
     void createWidget() override;
-    // The page keeps ./tmp/layout_config.xml, whatever name a package's
-    // settings_config.xml gives.
+    // Reads the page's file, under the name the package gave when the
+    // product takes it (takeFormerFileName).
     void readFormerConfigFile() override;
     void setFormerValues() override;
     bool saveResult() override;

@@ -252,10 +252,13 @@ void PaletteWidget::leftArrowClick_Slot()
 
 void PaletteWidget::receiveBenchChangeSignal(int bench)
 {
-    if (bench == 0)
-        showFirstIconPage();
-    else if (bench == 1)
+    if (bench == 0) {
+        if (!(m_profile.palette.benchClickKeepsPage && m_iconsShown))
+            showFirstIconPage();
+    }
+    else if (bench == 1) {
         showFirstAppletPage();
+    }
 }
 
 void PaletteWidget::changeIconCheckState(QString name, bool checked)

@@ -1,5 +1,7 @@
 #include "ScreenListWidget.h"
 
+#include "UserPrompt.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -18,7 +20,8 @@ const QString kNoBorder = QStringLiteral("QLabel {border: none;}");
 } // namespace
 
 ScreenListWidget::ScreenListWidget(const LayoutProfile& profile, QWidget* parent)
-    : QWidget(parent), m_maxScreens(profile.maxScreens)
+    : QWidget(parent), m_maxScreens(profile.maxScreens), m_fixedScreen(profile.fixedScreen),
+      m_removeOnlyEmptyScreens(profile.removeOnlyEmptyScreens), m_homeScreen(profile.defaultHomeScreen)
 {
     const LayoutScreenListGeometry& geometry = profile.screenList;
     QPalette pal = palette();
@@ -184,6 +187,12 @@ void ScreenListWidget::on_removePage_clicked()
 {
     if (m_screenCount <= 1)
         return;
+    if (m_selectedScreen == m_fixedScreen ||
+        (m_removeOnlyEmptyScreens && !emit signalScreenEmpty(m_selectedScreen))) {
+        UserPrompt::instance()->warning(nullptr, translated("Delete"),
+                                        translated("Desktop is not empty, can not be deleted!"));
+        return;
+    }
     --m_screenCount;
     // The home mark stays on its screen: a later screen moves up one number.
     if (m_selectedScreen == m_homeScreen)

@@ -49,6 +49,9 @@ signals:
     void addNewPage();
     void realScreenSelected(int screen);
     void homeScreenMarked(int screen);
+    // Asked before a deletion where only empty screens go: whether the
+    // screen (counted from 1) holds nothing; unanswered counts as not empty.
+    bool signalScreenEmpty(int screen);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +67,8 @@ private:
     void keepPageInRange();
 
     int m_maxScreens;
+    int m_fixedScreen;
+    bool m_removeOnlyEmptyScreens;
     QPushButton* m_markHome = nullptr;
     QPushButton* m_removePage = nullptr;
     QToolButton* m_downButton = nullptr;

@@ -23,6 +23,10 @@
 #include "Fenzic_LayoutSetting.h"
 #include "Fenzic_PanelWidget.h"
 #include "Fenzic_ScrollWidget.h"
+#include "HalvicLayoutProfile.h"
+#include "Halvic_DragIcon.h"
+#include "Halvic_DropIcon.h"
+#include "Halvic_LayoutSetting.h"
 
 #include "LayoutDragPayload.h"
 #include "PaletteIcon.h"
@@ -51,6 +55,7 @@ struct LayoutProduct
     std::function<std::unique_ptr<PaletteWidget>()> newPalette;
     std::function<std::unique_ptr<ScreenListWidget>()> newPageList;
     std::function<std::unique_ptr<PaletteBenchBar>()> newBenchBar;
+    // Empty for a product without soft-key options.
     std::function<std::unique_ptr<SoftKeyOptionsWidget>()> newSoftKeyOptions;
     std::function<std::unique_ptr<PaletteIcon>(const QPixmap&, const QString&, const QString&)> newAppEntry;
     std::function<std::unique_ptr<PaletteIcon>(const QPixmap&, const QPixmap&, const QString&,
@@ -65,6 +70,16 @@ struct LayoutProduct
     std::function<HomeScreenFrame*(LayoutSettingBase&)> editorOf;
 };
 
+// The soft-key options class of an editor frame, void when it has none.
+template <class Frame, class = void> struct SoftKeyOptionsOf
+{
+    using type = void;
+};
+template <class Frame> struct SoftKeyOptionsOf<Frame, std::void_t<decltype(&Frame::layoutConfigWidget)>>
+{
+    using type = std::remove_pointer_t<decltype(Frame::layoutConfigWidget)>;
+};
+
 // The entry of a product, from its layout page's class and its two icon classes.
 template <class Page, class DragIcon, class DropIcon>
 LayoutProduct describeLayoutProduct(const char* name, const LayoutProfile& (*profile)())
@@ -74,7 +89,7 @@ LayoutProduct describeLayoutProduct(const char* name, const LayoutProfile& (*pro
     using Drop = std::remove_pointer_t<decltype(Frame::dropWidget)>;
     using Drag = std::remove_pointer_t<decltype(Frame::dragWidget)>;
     using Scroll = std::remove_pointer_t<decltype(Frame::scrollWidget)>;
-    using SoftKeys = std::remove_pointer_t<decltype(Frame::layoutConfigWidget)>;
+    using SoftKeys = typename SoftKeyOptionsOf<Frame>::type;
     LayoutProduct p;
     p.name = QLatin1String(name);
     p.profile = profile;
@@ -82,7 +97,8 @@ LayoutProduct describeLayoutProduct(const char* name, const LayoutProfile& (*pro
     p.newPalette = [] { return std::unique_ptr<PaletteWidget>(new Drag(nullptr)); };
     p.newPageList = [] { return std::unique_ptr<ScreenListWidget>(new Scroll(nullptr)); };
     p.newBenchBar = [] { return std::unique_ptr<PaletteBenchBar>(new Panel(nullptr)); };
-    p.newSoftKeyOptions = [] { return std::unique_ptr<SoftKeyOptionsWidget>(new SoftKeys(nullptr)); };
+    if constexpr (!std::is_void_v<SoftKeys>)
+        p.newSoftKeyOptions = [] { return std::unique_ptr<SoftKeyOptionsWidget>(new SoftKeys(nullptr)); };
     p.newAppEntry = [](const QPixmap& pixmap, const QString& text, const QString& key) {
         return std::unique_ptr<PaletteIcon>(new DragIcon(pixmap, text, key, nullptr));
     };
@@ -111,6 +127,8 @@ inline const QVector<LayoutProduct>& layoutProducts()
             "fenzic", &fenzicLayoutProfile),
         describeLayoutProduct<Esquin::Esquin_LayoutSetting, Esquin_DragIcon, Esquin_DropIcon>(
             "esquin", &esquinLayoutProfile),
+        describeLayoutProduct<Halvic::Halvic_LayoutSetting, Halvic_DragIcon, Halvic_DropIcon>(
+            "halvic", &halvicLayoutProfile),
     };
     return products;
 }
@@ -139,12 +157,61 @@ inline void addProductColumn()
     QTest::addColumn<QString>("product");
 }
 
-// A table of one row per product and no other column.
-inline void addProductRows()
+// A table of one row per product (each the test applies to) and no other column.
+inline void addProductRows(bool (*applies)(const LayoutProfile&) = nullptr)
 {
     addProductColumn();
-    for (const LayoutProduct& p : layoutProducts())
-        QTest::newRow(qPrintable(p.name)) << p.name;
+    for (const LayoutProduct& p : layoutProducts()) {
+        if (!applies || applies(p.profile()))
+            QTest::newRow(qPrintable(p.name)) << p.name;
+    }
+}
+
+// What the products differ in, for the tests that apply to some of them only.
+inline bool hasDock(const LayoutProfile& p)
+{
+    return p.hasDock();
+}
+inline bool hasSoftKeys(const LayoutProfile& p)
+{
+    return p.desktopConfigSoftKeys;
+}
+inline bool deletesAnyScreen(const LayoutProfile& p)
+{
+    return !p.removeOnlyEmptyScreens && p.fixedScreen == 0;
+}
+inline bool homeStartsOnTwo(const LayoutProfile& p)
+{
+    return p.defaultHomeScreen == 2;
+}
+inline bool placesApplicationsTwice(const LayoutProfile& p)
+{
+    return !p.onePlacementPerApplication;
+}
+inline bool takesDropsOnEveryScreen(const LayoutProfile& p)
+{
+    return p.fixedScreen == 0;
+}
+inline bool rightPressDeletesAll(const LayoutProfile& p)
+{
+    return !p.rightPressDeletesAppletsOnly;
+}
+
+// Shows a screen that takes drops, with no icon on any screen: for the
+// products whose grid starts empty, the first screen as it is.
+inline void showEmptyScreen(HomeScreenGrid& grid)
+{
+    // A default layout with icons is read over by one without.
+    if (!grid.icons().isEmpty()) {
+        QFile none(QStringLiteral("tmp/no_icons.xml"));
+        QVERIFY(none.open(QIODevice::WriteOnly));
+        none.write("<favorites/>");
+        none.close();
+        QVERIFY(grid.readFavorites(none.fileName()));
+        QVERIFY(none.remove());
+    }
+    if (grid.currentScreen() == grid.profile().fixedScreen)
+        grid.singleScreenSelected(grid.profile().fixedScreen % grid.screenCount() + 1);
 }
 
 // One row per product with the soft-key types its options list, in index order.

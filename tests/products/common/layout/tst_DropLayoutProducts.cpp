@@ -25,11 +25,13 @@ namespace {
 
 const QStringList kDefaultDock{"Phone", "Voice Mail", "Call History", "Contacts"};
 
-// The grid of the current row's product.
+// The grid of the current row's product, an empty screen shown.
 std::unique_ptr<HomeScreenGrid> newGrid()
 {
     QFETCH(QString, product);
-    return layoutProduct(product).newGrid();
+    auto grid = layoutProduct(product).newGrid();
+    showEmptyScreen(*grid);
+    return grid;
 }
 
 const LayoutProfile& rowProfile()
@@ -60,23 +62,29 @@ private slots:
         QTest::addColumn<int>("items");
         QTest::addColumn<int>("applets");
         QTest::addColumn<QStringList>("dockNamesNotInCatalogue");
-        QTest::newRow("fenzic") << "fenzic" << 28 << 17 << QStringList();
-        QTest::newRow("esquin") << "esquin" << 26 << 15 << QStringList{"Voice Mail"};
+        QTest::addColumn<QStringList>("firstItemClassApplet");
+        const QStringList settings{"Settings", "com.android.settings.Settings", "MPK(6X1) applet"};
+        QTest::newRow("fenzic") << "fenzic" << 28 << 17 << QStringList() << settings;
+        QTest::newRow("esquin") << "esquin" << 26 << 15 << QStringList{"Voice Mail"} << settings;
+        QTest::newRow("halvic") << "halvic" << 20 << 12 << QStringList()
+                                << QStringList{"Phone", "com.ruzevi.module.phone.DialMainActivity",
+                                               "Account name (5x3) applet"};
     }
     void nameTablesFromTheCatalogue()
     {
         QFETCH(int, items);
         QFETCH(int, applets);
         QFETCH(QStringList, dockNamesNotInCatalogue);
+        QFETCH(QStringList, firstItemClassApplet);
         const auto grid = newGrid();
         QVERIFY(grid->isCatalogueLoaded());
         const auto& r = grid->catalogue().records();
         QCOMPARE(r.size(), items + applets);
         for (int i = 0; i < r.size(); ++i)
             QCOMPARE(r.at(i).kind, i < items ? QStringLiteral("favorite") : QStringLiteral("appwidget"));
-        QCOMPARE(r.at(0).name, QStringLiteral("Settings"));
-        QCOMPARE(r.at(0).className, QStringLiteral("com.android.settings.Settings"));
-        QCOMPARE(r.at(items).name, QStringLiteral("MPK(6X1) applet"));
+        QCOMPARE(r.at(0).name, firstItemClassApplet.at(0));
+        QCOMPARE(r.at(0).className, firstItemClassApplet.at(1));
+        QCOMPARE(r.at(items).name, firstItemClassApplet.at(2));
         // The reader finds entries by class: every class names one entry.
         QSet<QString> classes;
         for (const auto& record : r)
@@ -128,6 +136,15 @@ private slots:
         QTest::newRow("esquin account") << "esquin"
                                         << "Account(4X1) applet"
                                         << "Account(5X2)";
+        QTest::newRow("halvic cells in the caption") << "halvic"
+                                                     << "MPK (2x3) applet"
+                                                     << "MPK (2x3)";
+        QTest::newRow("halvic account") << "halvic"
+                                        << "Account name (5x2) applet"
+                                        << "Account name (5x2)";
+        QTest::newRow("halvic call history") << "halvic"
+                                             << "CallHistory"
+                                             << "CallHistory";
     }
     void captions()
     {
@@ -167,6 +184,12 @@ private slots:
         QTest::newRow("esquin") << "esquin" << 15 << true
                                 << PinnedSizes{{":/menuicon/Esquin_MPK(6X1)_applet_drag.png", {420, 178}},
                                                {":/menuicon/Esquin_ThirdApp.png", {72, 72}}};
+        const QString h = QStringLiteral(":/menuicon/Halvic_");
+        QTest::newRow("halvic") << "halvic" << 12 << true
+                                << PinnedSizes{{h + "Account_name_(5x3)_applet_drag.png", {428, 180}},
+                                               {h + "Weather_Forecast_(3x3)_applet_drag.png", {250, 180}},
+                                               {h + "File Manager.png", {72, 72}},
+                                               {h + "ThirdApp.png", {72, 72}}};
     }
     void appletPicturesCoverTheirCells()
     {
@@ -249,6 +272,18 @@ private slots:
                                            << "column" << 466 << "5";
         QTest::newRow("fenzic row 185") << "fenzic"
                                         << "row" << 185 << "3";
+        // Halvic: 5 x 3 cells of 95 x 65 from (15,5), as Esquin's.
+        const struct
+        {
+            const char* what;
+            int value;
+            const char* text;
+        } halvic[] = {{"spanX", 95, "1"},  {"spanX", 96, "2"},  {"spanX", 475, "5"}, {"spanX", 476, "1"},
+                      {"spanX", 0, "1"},   {"spanY", 65, "1"},  {"spanY", 66, "2"},  {"spanY", 195, "3"},
+                      {"spanY", 196, "1"}, {"column", 15, "0"}, {"column", 14, "0"}, {"column", 395, "4"},
+                      {"row", 135, "2"}};
+        for (const auto& c : halvic)
+            QTest::addRow("halvic %s %d", c.what, c.value) << "halvic" << c.what << c.value << c.text;
     }
     void cellArithmetic()
     {
@@ -316,6 +351,8 @@ private slots:
                                 << "DigitalClock applet" << QSize(250, 110);
         QTest::newRow("esquin") << "esquin"
                                 << "MPK(6X1) applet" << QSize(420, 178);
+        QTest::newRow("halvic") << "halvic"
+                                << "MPK (4x3) applet" << QSize(340, 180);
     }
     void placedIconShapes()
     {
@@ -411,6 +448,16 @@ private slots:
         QTest::newRow("fenzic full screen")
             << "fenzic" << app << QPoint(210, 112) << hot
             << Placements{{QStringLiteral("PhoneWidget applet"), {16, 2}}} << false << QPoint();
+        // Halvic: as Esquin's cells, on a screen after the call screen.
+        const QString account = QStringLiteral("Account name (5x3) applet");
+        QTest::newRow("halvic nearest free, the later of two at 80")
+            << "halvic" << app << QPoint(55, 45) << QPoint() << Placements{{QStringLiteral("Phone"), {15, 70}}}
+            << true << QPoint(110, 70);
+        QTest::newRow("halvic five by three applet only at the first cell")
+            << "halvic" << account << QPoint(300, 100) << QPoint() << Placements() << true << QPoint(15, 5);
+        QTest::newRow("halvic five by three applet with one icon there")
+            << "halvic" << account << QPoint(15, 5) << QPoint() << Placements{{QStringLiteral("Phone"), {395, 135}}}
+            << false << QPoint();
     }
     void placement()
     {
@@ -440,7 +487,7 @@ private slots:
             HomeScreenIcon* icon = grid->icons().last();
             QTEST(icon->position(), "cell");
             QTEST(icon->pos(), "cell");
-            QCOMPARE(icon->screen(), 0);
+            QCOMPARE(icon->screen(), grid->currentScreen() - 1);
             QVERIFY(!icon->isHidden());
             QVERIFY(m_prompt.shown.isEmpty());
         } else {
@@ -466,7 +513,7 @@ private slots:
         QTEST(grid->occupiedCells(grid->icons()), "cells");
     }
 
-    void rightPressDeletesAfterTelling_data() { addProductRows(); }
+    void rightPressDeletesAfterTelling_data() { addProductRows(rightPressDeletesAll); }
     void rightPressDeletesAfterTelling()
     {
         const auto grid = newGrid();
@@ -560,10 +607,11 @@ private slots:
         QVERIFY(QImage(40, 40, QImage::Format_ARGB32).save(QStringLiteral("config/Portal.png")));
         writeFile(QStringLiteral("tmp/layout_config.xml"),
                   "<?xml version=\"1.0\"?>\n<favorites>\n<linkwidget launcher:uri=\"http://portal.example\" "
-                  "launcher:title=\"@string/Portal\" launcher:screen=\"0\" launcher:x=\"1\" launcher:y=\"1\" "
+                  "launcher:title=\"@string/Portal\" launcher:screen=\"1\" launcher:x=\"1\" launcher:y=\"1\" "
                   "launcher:container=\"-100\"/>\n</favorites>\n");
         const auto grid = newGrid();
         QVERIFY(grid->readFavorites(QStringLiteral("tmp/layout_config.xml")));
+        grid->singleScreenSelected(2);
         HomeScreenIcon* link = grid->icons().first();
         QCOMPARE(link->type(), QStringLiteral("linkwidget"));
         link->hide();
@@ -653,12 +701,13 @@ private slots:
         const LayoutProduct& described = layoutProduct(product);
         const LayoutProfile& p = described.profile();
         const auto grid = described.newGrid();
-        const auto entry = described.newAppEntry(dragPicture(p, QStringLiteral("Clock")),
-                                                 QStringLiteral("Clock"), QStringLiteral("Clock"));
+        showEmptyScreen(*grid);
+        const auto entry = described.newAppEntry(dragPicture(p, QStringLiteral("Browser")),
+                                                 QStringLiteral("Browser"), QStringLiteral("Browser"));
         entry->setChecked(false);
         QSignalSpy applet(grid.get(), &HomeScreenGrid::appletChanged);
         m_prompt.answers.enqueue(QMessageBox::StandardButton(answer));
-        const auto result = dropName(*grid, QStringLiteral("Clock"), cellAt(p, 0, 0), entry.get());
+        const auto result = dropName(*grid, QStringLiteral("Browser"), cellAt(p, 0, 0), entry.get());
         QCOMPARE(m_prompt.shown.size(), 1);
         QCOMPARE(m_prompt.shown.first().kind, QStringLiteral("question"));
         QVERIFY(m_prompt.shown.first().title.isEmpty());
@@ -673,11 +722,11 @@ private slots:
         // A checked entry never asks.
         m_prompt.clear();
         entry->setChecked(true);
-        QVERIFY(dropName(*grid, QStringLiteral("Clock"), cellAt(p, 2, 0), entry.get()).accepted);
+        QVERIFY(dropName(*grid, QStringLiteral("Browser"), cellAt(p, 2, 0), entry.get()).accepted);
         QVERIFY(m_prompt.shown.isEmpty());
     }
 
-    void uncheckedMenuEntryLeavesTheScreens_data() { addProductRows(); }
+    void uncheckedMenuEntryLeavesTheScreens_data() { addProductRows(placesApplicationsTwice); }
     void uncheckedMenuEntryLeavesTheScreens()
     {
         const auto grid = newGrid();
@@ -713,7 +762,7 @@ private slots:
         QVERIFY(count.isEmpty());
     }
 
-    void screenRemovalRenumbers_data() { addProductRows(); }
+    void screenRemovalRenumbers_data() { addProductRows(takesDropsOnEveryScreen); }
     void screenRemovalRenumbers()
     {
         const auto grid = newGrid();
@@ -828,7 +877,7 @@ private slots:
                  QStringList{QString::fromUtf8("Menu items can\xe2\x80\x99t be repeated.")});
     }
 
-    void dockRefusesARepeat_data() { addProductRows(); }
+    void dockRefusesARepeat_data() { addProductRows(hasDock); }
     void dockRefusesARepeat()
     {
         const auto grid = newGrid();
@@ -986,7 +1035,7 @@ private slots:
         QCOMPARE(reread->menuType(), menuType);
     }
 
-    void softKeyTypeShowsTheDock_data() { addProductRows(); }
+    void softKeyTypeShowsTheDock_data() { addProductRows(hasDock); }
     void softKeyTypeShowsTheDock()
     {
         const auto grid = newGrid();
@@ -1004,7 +1053,7 @@ private slots:
         QCOMPARE(labelImage(grid->homeLabel()), dockImage(p.homePicture));
     }
 
-    void softKeyChangesAreUnsavedEdits_data() { addProductRows(); }
+    void softKeyChangesAreUnsavedEdits_data() { addProductRows(hasSoftKeys); }
     void softKeyChangesAreUnsavedEdits()
     {
         const auto grid = newGrid();
@@ -1029,7 +1078,7 @@ private slots:
                                 QStringLiteral("org.tetris.Main"));
         const QPixmap imported(p.importedAppPicture);
         QCOMPARE(imported.size(), QSize(72, 72));
-        for (int screen : {1, 3}) {
+        for (int screen : {2, 3}) {
             grid->singleScreenSelected(screen);
             const auto mime = payloadOf(QStringLiteral("Tetris"), imported);
             const auto entry = paletteEntry(p, QStringLiteral("Tetris"), imported);
@@ -1044,21 +1093,40 @@ private slots:
         QVERIFY(grid->icons().isEmpty());
     }
 
-    void importedNameListsStayInStep_data() { addProductRows(); }
+    void importedNameListsStayInStep_data()
+    {
+        addProductColumn();
+        QTest::addColumn<QString>("application"); // of the catalogue
+        QTest::addColumn<QString>("packageName");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("fenzic") << "fenzic"
+                                << "Music"
+                                << "com.android.music"
+                                << "com.android.music.MusicBrowserActivity";
+        QTest::newRow("esquin") << "esquin"
+                                << "Music"
+                                << "com.android.music"
+                                << "com.android.music.MusicBrowserActivity";
+        QTest::newRow("halvic") << "halvic"
+                                << "Recorder"
+                                << "com.ruzevi.module.recorder"
+                                << "com.ruzevi.module.recorder.MainActivity";
+    }
     void importedNameListsStayInStep()
     {
+        QFETCH(QString, application);
         const auto grid = newGrid();
         const auto builtIn = grid->catalogue().records();
         // An import named like a built-in application, with a built-in package.
-        grid->addCatalogueEntry(QStringLiteral("Music"), QStringLiteral("com.android.browser"),
+        grid->addCatalogueEntry(application, QStringLiteral("com.android.browser"),
                                 QStringLiteral("org.music.Main"));
         grid->addCatalogueEntry(QStringLiteral("Tetris"), QStringLiteral("org.tetris"),
                                 QStringLiteral("org.tetris.Main"));
-        grid->removeCatalogueEntry(QStringLiteral("Music"), QStringLiteral("com.android.browser"),
+        grid->removeCatalogueEntry(application, QStringLiteral("com.android.browser"),
                                    QStringLiteral("org.music.Main"));
-        QVERIFY(dropName(*grid, QStringLiteral("Music"), cellAt(grid->profile(), 2, 1)).accepted);
+        QVERIFY(dropName(*grid, application, cellAt(grid->profile(), 2, 1)).accepted);
         // The menu deletes a second import of that name: the built-in record stays.
-        grid->removeCatalogueEntry(QStringLiteral("Music"), QStringLiteral("com.android.browser"),
+        grid->removeCatalogueEntry(application, QStringLiteral("com.android.browser"),
                                    QStringLiteral("org.music.Main"));
         const auto now = grid->catalogue().records();
         QCOMPARE(now.size(), builtIn.size() + 1);
@@ -1074,8 +1142,8 @@ private slots:
         writeLayout(*grid);
         const auto attrs =
             attributesOf(readFile(QStringLiteral("tmp/layout_config.xml")), QStringLiteral("favorite"));
-        QCOMPARE(attrs.value("launcher:packageName"), QStringLiteral("com.android.music"));
-        QCOMPARE(attrs.value("launcher:className"), QStringLiteral("com.android.music.MusicBrowserActivity"));
+        QTEST(attrs.value("launcher:packageName"), "packageName");
+        QTEST(attrs.value("launcher:className"), "className");
     }
 };
 

@@ -34,11 +34,13 @@ QByteArray favorites(const QByteArray& body)
            "</favorites>";
 }
 
-QByteArray email(int screen, qlonglong x, qlonglong y)
+// An entry of the catalogue's first application.
+QByteArray application(const GridCatalogue& catalogue, int screen, qlonglong x, qlonglong y)
 {
-    return QStringLiteral("<favorite launcher:packageName=\"com.android.email\" "
-                          "launcher:className=\"com.android.email.activity.Welcome\" launcher:screen=\"%1\" "
-                          "launcher:x=\"%2\" launcher:y=\"%3\"/>")
+    const GridCatalogue::Record& first = catalogue.records().first();
+    return QStringLiteral("<favorite launcher:packageName=\"%1\" launcher:className=\"%2\" "
+                          "launcher:screen=\"%3\" launcher:x=\"%4\" launcher:y=\"%5\"/>")
+        .arg(first.packageName, first.className)
         .arg(screen)
         .arg(x)
         .arg(y)
@@ -68,7 +70,7 @@ class TestFavoritesLayoutProducts : public QObject
 private slots:
     void init() { QDir().mkpath(QStringLiteral("config")); }
 
-    void defaultLayoutIsTheUntouchedWrite_data() { addProductRows(); }
+    void defaultLayoutIsTheUntouchedWrite_data() { addProductRows(hasDock); }
     void defaultLayoutIsTheUntouchedWrite()
     {
         const Data d;
@@ -172,7 +174,7 @@ private slots:
         QVERIFY(!QImage(back.picture).isNull());
     }
 
-    void entriesInChildOrderThenDock_data() { addProductRows(); }
+    void entriesInChildOrderThenDock_data() { addProductRows(hasDock); }
     void entriesInChildOrderThenDock()
     {
         const Data d;
@@ -191,7 +193,7 @@ private slots:
         QVERIFY(!xml.contains('\r'));
     }
 
-    void readerSkipsWhatItCannotUse_data() { addProductRows(); }
+    void readerSkipsWhatItCannotUse_data() { addProductRows(hasDock); }
     void readerSkipsWhatItCannotUse()
     {
         const Data d;
@@ -256,7 +258,7 @@ private slots:
         const auto resolve = [](qlonglong v, int count) { return v == -1 ? count - 1 : v == -2 ? count : v; };
         x = resolve(x, p.columns);
         y = resolve(y, p.rows);
-        writeFile(QStringLiteral("layout_config.xml"), favorites(email(0, x, y)));
+        writeFile(QStringLiteral("layout_config.xml"), favorites(application(d.catalogue, 0, x, y)));
         FavoritesReader reader(p, d.catalogue);
         QVERIFY(reader.read(QStringLiteral("layout_config.xml")));
         QCOMPARE(reader.layout().items.size(), kept ? 1 : 0);
@@ -274,8 +276,8 @@ private slots:
         const LayoutProfile& p = *d.profile;
         QByteArray body;
         for (int i = 0; i < 20000; ++i)
-            body += email(i % p.maxScreens, i / p.maxScreens % p.columns,
-                          i / (p.maxScreens * p.columns) % p.rows);
+            body += application(d.catalogue, i % p.maxScreens, i / p.maxScreens % p.columns,
+                                i / (p.maxScreens * p.columns) % p.rows);
         body += "<favorite launcher:packageName=\"com.android.contacts\" "
                 "launcher:className=\"com.android.contacts.activities.EnterChoiceActivity\" "
                 "launcher:container=\"-101\" launcher:screen=\"0\" launcher:x=\"0\" launcher:y=\"0\"/>";
@@ -289,8 +291,10 @@ private slots:
             cells.insert(
                 QStringLiteral("%1 %2 %3").arg(item.screen).arg(item.position.x()).arg(item.position.y()));
         QCOMPARE(cells.size(), l.items.size());
-        QCOMPARE(l.dock.size(), 1);
-        QCOMPARE(l.dock.first().name, QStringLiteral("Contacts"));
+        // Without a dock the entry would be an ordinary one, past what the grid holds.
+        QCOMPARE(l.dock.size(), p.hasDock() ? 1 : 0);
+        if (p.hasDock())
+            QCOMPARE(l.dock.first().name, QStringLiteral("Contacts"));
     }
 
     void linkPictureFarBeyondAnyScreenIsLeftOut_data() { addProductRows(); }
@@ -359,7 +363,7 @@ private slots:
         while (!r.atEnd())
             r.readNext();
         QVERIFY(!r.hasError());
-        QCOMPARE(xml.count("<favorite "), 4);
+        QCOMPARE(xml.count("<favorite "), p.dockSlots.size());
     }
 
     void unusableFiles_data()

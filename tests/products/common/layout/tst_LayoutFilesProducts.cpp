@@ -48,20 +48,34 @@ private slots:
         QVERIFY(QDir().mkpath(QStringLiteral("config")));
     }
 
-    void untouchedEditorWritesTheDefaultLayout_data() { addProductRows(); }
+    void untouchedEditorWritesTheDefaultLayout_data()
+    {
+        addProductColumn();
+        QTest::addColumn<int>("favorites");
+        QTest::addColumn<int>("appwidgets");
+        QTest::addColumn<QByteArray>("desktop");
+        const QByteArray softKeys = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<desktop-config>\n"
+                                    "    <desktop-num>4</desktop-num>\n    <home-index>1</home-index>\n"
+                                    "    <menuType>0</menuType>\n    <change-softkey>0</change-softkey>\n"
+                                    "</desktop-config>\n";
+        QTest::newRow("fenzic") << "fenzic" << 4 << 0 << softKeys;
+        QTest::newRow("esquin") << "esquin" << 4 << 0 << softKeys;
+        // No dock: the screens' own entries, and the screen count and home screen only.
+        QTest::newRow("halvic") << "halvic" << 19 << 2
+                                << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<desktop-config>\n"
+                                              "    <desktop-num>4</desktop-num>\n    <home-index>0</home-index>\n"
+                                              "</desktop-config>\n");
+    }
     void untouchedEditorWritesTheDefaultLayout()
     {
         const auto grid = newGrid();
         writeLayout(*grid);
         const QByteArray written = readFile(QStringLiteral("tmp/layout_config.xml"));
         QCOMPARE(written, readFile(grid->profile().defaultLayoutResource));
-        QCOMPARE(written.count("<favorite "), 4);
+        QTEST(int(written.count("<favorite ")), "favorites");
+        QTEST(int(written.count("<appwidget ")), "appwidgets");
         QVERIFY(!written.contains('\r'));
-        QCOMPARE(readFile(QStringLiteral("tmp/desktop_config.xml")),
-                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<desktop-config>\n"
-                            "    <desktop-num>4</desktop-num>\n    <home-index>1</home-index>\n"
-                            "    <menuType>0</menuType>\n    <change-softkey>0</change-softkey>\n"
-                            "</desktop-config>\n"));
+        QTEST(readFile(QStringLiteral("tmp/desktop_config.xml")), "desktop");
     }
 
     void favoritesRoundTrip_data()
@@ -87,6 +101,16 @@ private slots:
         QTest::newRow("fenzic application")
             << "fenzic"
             << "Gallery" << 2 << QPoint(196, 63) << "favorite" << QStringList{"1", "2", "2", "1"};
+        QTest::newRow("halvic application")
+            << "halvic"
+            << "File Manager" << 1 << QPoint(110, 70) << "favorite" << QStringList{"1", "2", "1", "1"};
+        QTest::newRow("halvic five by three applet")
+            << "halvic"
+            << "Account name (5x3) applet" << 2 << QPoint(15, 5) << "appwidget" << QStringList{"5", "3", "0", "0"};
+        QTest::newRow("halvic two by one applet on the last screen")
+            << "halvic"
+            << "System Setting (2x1) applet" << 8 << QPoint(300, 135) << "appwidget"
+            << QStringList{"2", "1", "3", "2"};
     }
     void favoritesRoundTrip()
     {
@@ -97,6 +121,7 @@ private slots:
         QFETCH(QString, element);
         QFETCH(QStringList, spanXYcell);
         const auto grid = newGrid();
+        showEmptyScreen(*grid);
         while (grid->screenCount() < screen + 1)
             grid->addNewScreen();
         grid->singleScreenSelected(screen + 1);
@@ -159,7 +184,7 @@ private slots:
         QCOMPARE(readFile(QStringLiteral("tmp/layout_config.xml")), readFile(written));
     }
 
-    void readingPlacesAndAnnounces_data() { addProductRows(); }
+    void readingPlacesAndAnnounces_data() { addProductRows(hasDock); }
     void readingPlacesAndAnnounces()
     {
         writeFile(
@@ -298,7 +323,7 @@ private slots:
         QVERIFY(QFileInfo::exists(QStringLiteral("tmp/desktop_config.xml")));
     }
 
-    void unreadableCatalogue_data() { addProductRows(); }
+    void unreadableCatalogue_data() { addProductRows(hasDock); }
     void unreadableCatalogue()
     {
         // The grid starts from the compiled-in catalogue; without one the file
@@ -313,7 +338,7 @@ private slots:
         QVERIFY(xml.contains("launcher:className=\"com.ruzevi.module.phone.ui.VectorActivity\""));
     }
 
-    void desktopConfigRoundTrip_data() { addProductRows(); }
+    void desktopConfigRoundTrip_data() { addProductRows(hasSoftKeys); }
     void desktopConfigRoundTrip()
     {
         QFETCH(QString, product);
@@ -350,7 +375,7 @@ private slots:
         QVERIFY(!grid->dockSlotLabel(0)->isVisibleTo(grid.get()));
     }
 
-    void desktopConfigSignals_data() { addProductRows(); }
+    void desktopConfigSignals_data() { addProductRows(hasSoftKeys); }
     void desktopConfigSignals()
     {
         writeFile(QStringLiteral("tmp/desktop_config.xml"),

@@ -22,6 +22,10 @@ struct Page
     explicit Page(const QString& productName) : product(layoutProduct(productName)), page(product.newPage())
     {
         page->widget();
+        // Every product starts from empty screens, one that takes drops shown.
+        showEmptyScreen(*grid());
+        if (grid()->currentScreen() != pageList()->selectedScreen())
+            pressThumbnail(grid()->currentScreen() - 1);
     }
 
     const LayoutProduct& product;
@@ -120,6 +124,9 @@ private slots:
         QTest::newRow("esquin") << "esquin" << QRect(90, 64, 542, 24) << QRect(90, 86, 480, 250)
                                 << QRect(90, 336, 480, 80) << QRect(570, 64, 141, 352)
                                 << QRect(90, 416, 480, 60);
+        // No soft-key options.
+        QTest::newRow("halvic") << "halvic" << QRect(90, 64, 542, 24) << QRect(90, 86, 480, 250)
+                                << QRect(90, 336, 480, 80) << QRect(570, 64, 141, 352) << QRect();
     }
     void assembledEditor()
     {
@@ -137,13 +144,17 @@ private slots:
         QTEST(p.grid()->geometry(), "grid");
         QTEST(p.palette()->geometry(), "palette");
         QTEST(p.pageList()->geometry(), "pageList");
-        QTEST(p.softKeys()->geometry(), "softKeys");
+        QFETCH(QRect, softKeys);
+        QCOMPARE(p.softKeys() != nullptr, softKeys.isValid());
+        if (p.softKeys())
+            QCOMPARE(p.softKeys()->geometry(), softKeys);
         // Later parts lie above earlier ones: the page list covers the bar's right end.
         const QList<QObject*> order = editor->children();
         QVERIFY(order.indexOf(editor->benchBar()) < order.indexOf(p.grid()));
         QVERIFY(order.indexOf(p.grid()) < order.indexOf(p.palette()));
         QVERIFY(order.indexOf(p.palette()) < order.indexOf(p.pageList()));
-        QVERIFY(order.indexOf(p.pageList()) < order.indexOf(p.softKeys()));
+        if (p.softKeys())
+            QVERIFY(order.indexOf(p.pageList()) < order.indexOf(p.softKeys()));
         QVERIFY(!p.page->demoWidget());
         QVERIFY(p.page->isSaved());
 
@@ -246,7 +257,7 @@ private slots:
         QVERIFY(desktopConfigHas("<change-softkey>1</change-softkey>"));
     }
 
-    void savedState_data() { addProductRows(); }
+    void savedState_data() { addProductRows(hasDock); }
     void savedState()
     {
         QFETCH(QString, product);
@@ -304,7 +315,7 @@ private slots:
         const Page p(product);
         QVERIFY(p.drop(QStringLiteral("Gallery"), p.cell(0, 0)));
         QVERIFY(p.page->saveResult());
-        QVERIFY(p.drop(QStringLiteral("Email"), p.cell(2, 0)));
+        QVERIFY(p.drop(QStringLiteral("Browser"), p.cell(2, 0)));
         p.page->setFormerValues();
         QCOMPARE(p.grid()->icons().size(), 1);
         QCOMPARE(p.grid()->icons().first()->matchText(), QStringLiteral("Gallery"));
@@ -318,18 +329,18 @@ private slots:
         QFETCH(QString, product);
         {
             const Page first(product);
-            QVERIFY(first.drop(QStringLiteral("Clock"), first.cell(1, 1)));
+            QVERIFY(first.drop(QStringLiteral("Browser"), first.cell(1, 1)));
             QVERIFY(first.page->saveResult());
         }
         const Page p(product);
         QSignalSpy applet(p.page.get(), &LayoutSettingBase::appletChanged);
         p.page->readFormerConfigFile();
         QCOMPARE(p.page->filePath, QStringLiteral("./tmp/layout_config.xml"));
-        QCOMPARE(p.iconCount(QStringLiteral("Clock")), 1);
+        QCOMPARE(p.iconCount(QStringLiteral("Browser")), 1);
         QCOMPARE(p.grid()->icons().first()->pos(), p.cell(1, 1));
         // The menu hears of every entry read, so that it checks it.
         QCOMPARE(applet.size(), 1);
-        QCOMPARE(applet.first().at(0).toString(), QStringLiteral("Clock"));
+        QCOMPARE(applet.first().at(0).toString(), QStringLiteral("Browser"));
         QCOMPARE(applet.first().at(1).toBool(), true);
         QVERIFY(p.page->isSaved());
     }
@@ -341,12 +352,14 @@ private slots:
         {
             const Page p(product);
             p.pressThumbnail(4); // screen 5, shown
-            QVERIFY(p.drop(QStringLiteral("Email"), p.cell(2, 1)));
+            QVERIFY(p.drop(QStringLiteral("Browser"), p.cell(2, 1)));
             p.pressThumbnail(3);
             p.pageList()->markHomeButton()->click(); // home 4
             // A dock drop is never accepted as a drag; the slot takes the name.
-            p.drop(QStringLiteral("Music"), dockPoint(p.profile(), 1));
-            QCOMPARE(p.grid()->dockSlotName(1), QStringLiteral("Music"));
+            if (p.profile().hasDock()) {
+                p.drop(QStringLiteral("Music"), dockPoint(p.profile(), 1));
+                QCOMPARE(p.grid()->dockSlotName(1), QStringLiteral("Music"));
+            }
             QVERIFY(p.page->saveResult());
             QVERIFY(p.page->isSaved());
         }
@@ -363,7 +376,8 @@ private slots:
         QCOMPARE(p.pageList()->homeScreen(), 4);
         QCOMPARE(count.last().at(0).toInt(), 5);
         QCOMPARE(home.last().at(0).toInt(), 4);
-        QCOMPARE(p.grid()->dockSlotName(1), QStringLiteral("Music"));
+        if (p.profile().hasDock())
+            QCOMPARE(p.grid()->dockSlotName(1), QStringLiteral("Music"));
         QCOMPARE(p.grid()->icons().first()->screen(), 4);
         QVERIFY(p.page->isSaved());
 
@@ -448,13 +462,28 @@ private slots:
         QVERIFY(p.paletteNames().contains(QStringLiteral("Gallery")));
     }
 
-    void menuCheckMarks_data() { addProductRows(); }
+    void menuCheckMarks_data()
+    {
+        addProductColumn();
+        QTest::addColumn<QString>("application");
+        QTest::addColumn<QString>("applet"); // the application's name and more
+        QTest::newRow("fenzic") << "fenzic"
+                                << "Calendar"
+                                << "Calendar applet";
+        QTest::newRow("esquin") << "esquin"
+                                << "Calendar"
+                                << "Calendar applet";
+        QTest::newRow("halvic") << "halvic"
+                                << "MPK"
+                                << "MPK (2x3) applet";
+    }
     void menuCheckMarks()
     {
         QFETCH(QString, product);
+        QFETCH(QString, application);
+        QFETCH(QString, applet);
         const Page p(product);
-        const QString calendar = QStringLiteral("Calendar");
-        const QString applet = QStringLiteral("Calendar applet");
+        const QString& calendar = application;
         QVERIFY(p.drop(calendar, p.cell(0, 0)));
         p.pressThumbnail(1);
         QVERIFY(p.drop(calendar, p.cell(0, 0)));

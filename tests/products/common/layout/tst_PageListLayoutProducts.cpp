@@ -55,16 +55,19 @@ private slots:
         QTest::addColumn<QRect>("firstThumbnail");
         QTest::addColumn<QRect>("up");
         QTest::addColumn<QRect>("down");
+        QTest::addColumn<QStringList>("shown");
         QTest::newRow("fenzic") << "fenzic" << QRect(14, 102, 113, 42) << QRect(60, 57, 24, 12)
-                                << QRect(60, 386, 24, 12);
+                                << QRect(60, 386, 24, 12) << QStringList{"1*", "2^", "3", "4", "+"};
         QTest::newRow("esquin") << "esquin" << QRect(14, 72, 113, 42) << QRect(60, 47, 24, 12)
-                                << QRect(60, 326, 24, 12);
+                                << QRect(60, 326, 24, 12) << QStringList{"1*", "2^", "3", "4", "+"};
+        QTest::newRow("halvic") << "halvic" << QRect(14, 72, 113, 42) << QRect(60, 47, 24, 12)
+                                << QRect(60, 326, 24, 12) << QStringList{"1*^", "2", "3", "4", "+"};
     }
     void newList()
     {
         QFETCH(QRect, firstThumbnail);
         const auto list = newPageList();
-        QCOMPARE(thumbnails(*list), (QStringList{"1*", "2^", "3", "4", "+"}));
+        QTEST(thumbnails(*list), "shown");
         QVERIFY(!list->upButton()->isEnabled());
         QVERIFY(!list->downButton()->isEnabled());
         QVERIFY(list->isSaved());
@@ -80,7 +83,7 @@ private slots:
         QCOMPARE(list->removePageButton()->text(), QStringLiteral("Delete"));
     }
 
-    void selectingAScreen_data() { addProductRows(); }
+    void selectingAScreen_data() { addProductRows(homeStartsOnTwo); }
     void selectingAScreen()
     {
         const auto list = newPageList();
@@ -94,7 +97,7 @@ private slots:
         QVERIFY(list->isSaved());
     }
 
-    void addingScreens_data() { addProductRows(); }
+    void addingScreens_data() { addProductRows(homeStartsOnTwo); }
     void addingScreens()
     {
         const auto list = newPageList();
@@ -120,7 +123,7 @@ private slots:
         QCOMPARE(order, (QStringList{"select 9"}));
     }
 
-    void deletingScreens_data() { addProductRows(); }
+    void deletingScreens_data() { addProductRows(deletesAnyScreen); }
     void deletingScreens()
     {
         const auto list = newPageList();
@@ -135,7 +138,7 @@ private slots:
         QCOMPARE(thumbnails(*list), (QStringList{"1*^", "2", "3", "+"}));
     }
 
-    void deletingTheHomeScreenMovesTheBadgeToOne_data() { addProductRows(); }
+    void deletingTheHomeScreenMovesTheBadgeToOne_data() { addProductRows(deletesAnyScreen); }
     void deletingTheHomeScreenMovesTheBadgeToOne()
     {
         const auto list = newPageList();
@@ -145,7 +148,7 @@ private slots:
         QCOMPARE(thumbnails(*list), (QStringList{"1*^", "2", "3", "+"}));
     }
 
-    void deletingTheLastOfPageTwo_data() { addProductRows(); }
+    void deletingTheLastOfPageTwo_data() { addProductRows(deletesAnyScreen); }
     void deletingTheLastOfPageTwo()
     {
         const auto list = newPageList();
@@ -248,7 +251,7 @@ private slots:
         QCOMPARE(only.at(1).at(0).toBool(), false);
     }
 
-    void softKeyOptionsTakeFileValues_data() { addProductRows(); }
+    void softKeyOptionsTakeFileValues_data() { addProductRows(hasSoftKeys); }
     void softKeyOptionsTakeFileValues()
     {
         QFETCH(QString, product);
@@ -266,7 +269,7 @@ private slots:
         QCOMPARE(only.takeFirst().at(0).toBool(), true);
     }
 
-    void languageChangeKeepsTheChoiceQuietly_data() { addProductRows(); }
+    void languageChangeKeepsTheChoiceQuietly_data() { addProductRows(hasSoftKeys); }
     void languageChangeKeepsTheChoiceQuietly()
     {
         QFETCH(QString, product);

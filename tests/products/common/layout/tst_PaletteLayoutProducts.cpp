@@ -66,16 +66,23 @@ private slots:
         QTest::addColumn<QSize>("appEntry");
         QTest::addColumn<QSize>("appletEntry");
         QTest::addColumn<QRect>("appletPicture");
+        QTest::addColumn<QString>("fifthCaption");
         QTest::newRow("fenzic") << "fenzic" << QSize(542, 92) << 28 << 6 << 17 << 4 << 17
                                 << QStringList{"FileManager", "Calendar", "Calculator"} << "MPK(6X1) applet"
                                 << "MPK(4X4)" << QPoint(137, 0) << QPoint(40, 0) << range(0, 5)
                                 << range(25, 3) << QRect(514, 0, 28, 92) << QSize(97, 92) << QSize(97, 92)
-                                << QRect(5, 24, 80, 56);
+                                << QRect(5, 24, 80, 56) << "SMS";
         QTest::newRow("esquin") << "esquin" << QSize(480, 80) << 26 << 6 << 15 << 4 << 2
                                 << QStringList{"Call History", "Phone"} << "MPK(6X1) applet"
                                 << "MPK(5X3)" << QPoint(120, 0) << QPoint(150, 0) << range(0, 4)
                                 << range(25, 1) << QRect(440, 0, 40, 80) << QSize(80, 80) << QSize(100, 80)
-                                << QRect(20, 24, 60, 50);
+                                << QRect(20, 24, 60, 50) << "SMS";
+        QTest::newRow("halvic") << "halvic" << QSize(480, 80) << 20 << 4 << 12 << 3 << 0
+                                << QStringList{"Phone", "Contacts", "CallHistory", "Conference", "Schedule"}
+                                << "Account name (5x3) applet"
+                                << "Account name (5x3)" << QPoint(120, 0) << QPoint(150, 0) << range(0, 4)
+                                << range(15, 5) << QRect(440, 0, 40, 80) << QSize(80, 80) << QSize(100, 80)
+                                << QRect(20, 24, 60, 50) << "Schedule";
     }
     void paletteFromTheCatalogue()
     {
@@ -92,7 +99,7 @@ private slots:
         QTEST(int(palette->appletList().size()), "applets");
         QTEST(palette->appletPageCount(), "appletPages");
         QCOMPARE(keysOf(palette->iconList()).mid(keyIndex, keys.size()), keys);
-        QCOMPARE(palette->iconList().at(4)->displayText(), QStringLiteral("SMS"));
+        QTEST(palette->iconList().at(4)->displayText(), "fifthCaption");
         QTEST(palette->appletList().first()->matchText(), "firstApplet");
         QTEST(palette->appletList().first()->displayText(), "firstAppletCaption");
         QTEST(palette->iconList().at(6)->pos(), "seventhApp");
@@ -268,15 +275,15 @@ private slots:
     {
         const auto palette = newPalette();
         const int apps = palette->iconList().size();
-        palette->addThirdPartyApp(QStringLiteral("Music"), QString(), QString(), QSize(1, 1));
-        palette->addThirdPartyApp(QStringLiteral("Music"), QString(), QString(), QSize(1, 1));
+        palette->addThirdPartyApp(QStringLiteral("Browser"), QString(), QString(), QSize(1, 1));
+        palette->addThirdPartyApp(QStringLiteral("Browser"), QString(), QString(), QSize(1, 1));
         QCOMPARE(palette->iconList().size(), apps + 1);
         // The import goes; the built-in entry of the same name stays, also
         // when the menu deletes a second import of that name.
-        palette->removeThirdPartyApp(QStringLiteral("Music"), QString(), QString());
-        palette->removeThirdPartyApp(QStringLiteral("Music"), QString(), QString());
+        palette->removeThirdPartyApp(QStringLiteral("Browser"), QString(), QString());
+        palette->removeThirdPartyApp(QStringLiteral("Browser"), QString(), QString());
         QCOMPARE(palette->iconList().size(), apps);
-        QCOMPARE(keysOf(palette->iconList()).count(QStringLiteral("Music")), 1);
+        QCOMPARE(keysOf(palette->iconList()).count(QStringLiteral("Browser")), 1);
         QVERIFY(palette->thirdPartyApps().isEmpty());
     }
 
