@@ -41,7 +41,9 @@ HomeScreenGrid::DropResult drop(HomeScreenGrid& grid, const QString& name, const
     payload.displayText = name;
     payload.matchText = name;
     const std::unique_ptr<QMimeData> mime(payload.toMimeData());
-    return grid.handleDrop(mime.get(), pos, nullptr, Qt::CopyAction);
+    // Drags are taken only from this program's palette or grid.
+    PaletteIcon entry(grid.profile().paletteEntry, payload.pixmap, name, name, nullptr);
+    return grid.handleDrop(mime.get(), pos, &entry, Qt::CopyAction);
 }
 
 QList<HomeScreenIcon*> iconsNamed(const HomeScreenGrid& grid, const QString& name)
@@ -292,7 +294,9 @@ private slots:
         payload.pixmap = QPixmap(width, 180);
         payload.displayText = payload.matchText = QStringLiteral("Account name (5x3) applet");
         const std::unique_ptr<QMimeData> mime(payload.toMimeData());
-        QCOMPARE(grid().handleDrop(mime.get(), QPoint(200, 100), nullptr, Qt::CopyAction).accepted, placed);
+        PaletteIcon entry(grid().profile().paletteEntry, payload.pixmap, payload.displayText, payload.displayText,
+                          nullptr);
+        QCOMPARE(grid().handleDrop(mime.get(), QPoint(200, 100), &entry, Qt::CopyAction).accepted, placed);
         if (placed)
             QCOMPARE(grid().icons().last()->position(), QPoint(15, 5));
     }

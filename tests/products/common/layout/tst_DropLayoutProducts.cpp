@@ -660,6 +660,7 @@ private slots:
         QFETCH(QString, from);
         const LayoutProduct& described = layoutProduct(product);
         const auto grid = described.newGrid();
+        showEmptyScreen(*grid);
         const LayoutProfile& p = grid->profile();
         const QString name = QStringLiteral("Gallery");
         const QPixmap picture = dragPicture(p, name);
