@@ -4,11 +4,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-// The folder inside the package that receives the user's screen-saver pictures.
-const char Esquin_selfDefineFolder[] = "self_define_folder";
-} // namespace
-
 namespace EsquinPages {
 
 const WallpaperProfile& wallpaper()
@@ -37,29 +32,7 @@ const AccountProfile& account()
     static const AccountProfile profile = [] {
         AccountProfile p;
         p.iconPath = QStringLiteral(":/menuicon/Esquin_account.png");
-        using namespace AccountField;
-        // Esquin packages carry the secondary server as outbound-proxy and no
-        // voice-mail element.
-        p.format.written = {{Index, "index"},
-                            {Active, "active"},
-                            {Name, "name"},
-                            {Server, "server"},
-                            {SecondServer, "outbound-proxy"},
-                            {UserId, "user-id"},
-                            {AuthId, "auth-id"},
-                            {AuthPwd, "auth-pwd"},
-                            {DisplayName, "display-name"}};
-        // Everything written comes back; the other products' names are taken too.
-        p.format.read = {{Active, "active"},
-                         {Name, "name"},
-                         {Server, "server"},
-                         {SecondServer, "secondServer"},
-                         {SecondServer, "outbound-proxy"},
-                         {UserId, "user-id"},
-                         {AuthId, "auth-id"},
-                         {AuthPwd, "auth-pwd"},
-                         {VoiceMail, "void-mail-id"},
-                         {DisplayName, "display-name"}};
+        p.format = AccountFormat::outboundProxy();
         // The voice-mail ID is not written, so the page offers no field for it.
         p.voiceMailShown = false;
         p.retranslatedUserIdLabel = QT_TRANSLATE_NOOP("Esquin_AccountWidget", "SIP User ID :");
@@ -70,26 +43,10 @@ const AccountProfile& account()
 
 const ScreensaverProfile& screensaver()
 {
-#define SS(text) QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", text)
     static const ScreensaverProfile profile = [] {
-        ScreensaverProfile p;
-        p.sources = {
-            {SS("Default Folder"), "2"}, {SS("Local Pictures"), "3"}, {SS("Internet Pictures"), "6"}};
-        p.localSource = 1;
-        p.internetSource = 2;
-        p.timeouts = {{SS("15 seconds"), "15"},   {SS("30 seconds"), "30"},   {SS("1 Minute"), "60"},
-                      {SS("2 Minutes"), "120"},   {SS("5 Minutes"), "300"},   {SS("10 Minutes"), "600"},
-                      {SS("20 Minutes"), "1200"}, {SS("30 Minutes"), "1800"}, {SS("Never"), "-1"}};
-        p.lcdOffTimes = {{SS("2 Minutes"), "120"},   {SS("5 Minutes"), "300"},   {SS("10 Minutes"), "600"},
-                         {SS("20 Minutes"), "1200"}, {SS("30 Minutes"), "1800"}, {SS("60 Minutes"), "3600"},
-                         {SS("Never"), "-1"}};
-        p.intervals = {
-            {SS("3 seconds"), "3"}, {SS("5 seconds"), "5"}, {SS("8 seconds"), "8"}, {SS("10 seconds"), "10"}};
-        p.folderName = QLatin1String(Esquin_selfDefineFolder);
-        p.folderLimit = 5242880;
+        ScreensaverProfile p = ScreensaverProfile::standard();
         return p;
     }();
-#undef SS
     return profile;
 }
 

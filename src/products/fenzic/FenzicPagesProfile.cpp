@@ -40,26 +40,10 @@ const AccountProfile& account()
 
 const ScreensaverProfile& screensaver()
 {
-#define SS(text) QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", text)
     static const ScreensaverProfile profile = [] {
-        ScreensaverProfile p;
-        p.sources = {
-            {SS("Default Folder"), "2"}, {SS("Local Pictures"), "3"}, {SS("Internet Pictures"), "6"}};
-        p.localSource = 1;
-        p.internetSource = 2;
-        p.timeouts = {{SS("15 seconds"), "15"},   {SS("30 seconds"), "30"},   {SS("1 Minute"), "60"},
-                      {SS("2 Minutes"), "120"},   {SS("5 Minutes"), "300"},   {SS("10 Minutes"), "600"},
-                      {SS("20 Minutes"), "1200"}, {SS("30 Minutes"), "1800"}, {SS("Never"), "-1"}};
-        p.lcdOffTimes = {{SS("2 Minutes"), "120"},   {SS("5 Minutes"), "300"},   {SS("10 Minutes"), "600"},
-                         {SS("20 Minutes"), "1200"}, {SS("30 Minutes"), "1800"}, {SS("60 Minutes"), "3600"},
-                         {SS("Never"), "-1"}};
-        p.intervals = {
-            {SS("3 seconds"), "3"}, {SS("5 seconds"), "5"}, {SS("8 seconds"), "8"}, {SS("10 seconds"), "10"}};
-        p.folderName = QStringLiteral("self_define_folder");
-        p.folderLimit = 5242880;
+        ScreensaverProfile p = ScreensaverProfile::standard();
         return p;
     }();
-#undef SS
     return profile;
 }
 
