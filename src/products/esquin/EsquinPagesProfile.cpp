@@ -4,11 +4,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-// The folder inside the package that receives the user's screen-saver pictures.
-const char Esquin_selfDefineFolder[] = "self_define_folder";
-} // namespace
-
 namespace EsquinPages {
 
 const WallpaperProfile& wallpaper()
@@ -36,29 +31,7 @@ const AccountProfile& account()
     static const AccountProfile profile = [] {
         AccountProfile p;
         p.iconPath = QStringLiteral(":/menuicon/Esquin_account.png");
-        using namespace AccountField;
-        // Esquin packages carry the secondary server as outbound-proxy and no
-        // voice-mail element.
-        p.format.written = {{Index, "index"},
-                            {Active, "active"},
-                            {Name, "name"},
-                            {Server, "server"},
-                            {SecondServer, "outbound-proxy"},
-                            {UserId, "user-id"},
-                            {AuthId, "auth-id"},
-                            {AuthPwd, "auth-pwd"},
-                            {DisplayName, "display-name"}};
-        // Everything written comes back; the other products' names are taken too.
-        p.format.read = {{Active, "active"},
-                         {Name, "name"},
-                         {Server, "server"},
-                         {SecondServer, "secondServer"},
-                         {SecondServer, "outbound-proxy"},
-                         {UserId, "user-id"},
-                         {AuthId, "auth-id"},
-                         {AuthPwd, "auth-pwd"},
-                         {VoiceMail, "void-mail-id"},
-                         {DisplayName, "display-name"}};
+        p.format = AccountFormat::outboundProxy();
         // The voice-mail ID is not written, so the page offers no field for it.
         p.voiceMailShown = false;
         p.retranslatedUserIdLabel = QT_TRANSLATE_NOOP("Esquin_AccountWidget", "SIP User ID :");

@@ -1,8 +1,18 @@
 #include "Halvic_AccountSetting.h"
 
 #include "HalvicFormerFiles.h"
+#include "Halvic_AccountWidget.h"
 
-Halvic::Halvic_AccountSetting::Halvic_AccountSetting(QString path, QString pageTitle)
-    : HalvicPendingPage(std::move(path), std::move(pageTitle), &Halvic_accountConfigFile)
+namespace Halvic {
+
+Halvic_AccountSetting::Halvic_AccountSetting(QString path, QString pageTitle)
+    : AccountSetting(std::move(path), std::move(pageTitle), &Halvic_accountConfigFile)
 {
 }
+
+QWidget* Halvic_AccountSetting::createEditor()
+{
+    return new Halvic_AccountWidget;
+}
+
+} // namespace Halvic

@@ -1,17 +1,20 @@
 #pragma once
-// The Halvic account page, built by the page but never listed; a stand-in
-// until its editor is built.
+// The Halvic account page over the shared account editor. The Halvic product
+// page builds it without a tab; the page works all the same when a page lists
+// it.
 
-#include "HalvicPendingPage.h"
-#include "Setting.h"
+#include "AccountSetting.h"
 
 namespace Halvic {
 
-class Halvic_AccountSetting : public HalvicPendingPage<Setting>
+class Halvic_AccountSetting : public AccountSetting
 {
     Q_OBJECT
 public:
     Halvic_AccountSetting(QString filePath, QString title);
+
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Halvic

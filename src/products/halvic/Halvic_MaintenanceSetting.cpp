@@ -1,6 +1,12 @@
 #include "Halvic_MaintenanceSetting.h"
 
-Halvic::Halvic_MaintenanceSetting::Halvic_MaintenanceSetting(QString path, QString pageTitle)
-    : HalvicPendingPage(std::move(path), std::move(pageTitle), nullptr)
+#include "Halvic_MaintenanceWidget.h"
+
+namespace Halvic {
+
+QWidget* Halvic_MaintenanceSetting::createEditor()
 {
+    return new Halvic_MaintenanceWidget;
 }
+
+} // namespace Halvic

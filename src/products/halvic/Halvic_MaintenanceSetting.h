@@ -1,17 +1,19 @@
 #pragma once
-// The Halvic language and keyboard page ("Language&&keybord"), a stand-in
-// until its editor is built.
+// The Halvic language and keyboard page ("Language&&keybord") over the
+// shared language editor; its file is always language_config.xml.
 
-#include "HalvicPendingPage.h"
-#include "Setting.h"
+#include "LanguageSetting.h"
 
 namespace Halvic {
 
-class Halvic_MaintenanceSetting : public HalvicPendingPage<Setting>
+class Halvic_MaintenanceSetting : public LanguageSetting
 {
     Q_OBJECT
 public:
-    Halvic_MaintenanceSetting(QString filePath, QString title);
+    using LanguageSetting::LanguageSetting;
+
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Halvic

@@ -1,8 +1,17 @@
 #include "Halvic_OtherSetting.h"
 
-#include "HalvicFormerFiles.h"
+#include "Halvic_OtherSettingWidget.h"
 
-Halvic::Halvic_OtherSetting::Halvic_OtherSetting(QString path, QString pageTitle)
-    : HalvicPendingPage(std::move(path), std::move(pageTitle), &Halvic_fivewidgetorderConfigFile)
+namespace Halvic {
+
+Halvic_OtherSetting::Halvic_OtherSetting(QString path, QString pageTitle)
+    : WidgetOrderSetting(std::move(path), std::move(pageTitle), nullptr)
 {
 }
+
+QWidget* Halvic_OtherSetting::createEditor()
+{
+    return new Halvic_OtherSettingWidget;
+}
+
+} // namespace Halvic

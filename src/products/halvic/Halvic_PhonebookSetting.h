@@ -1,17 +1,19 @@
 #pragma once
-// The Halvic contacts page ("Contacts Setting"), a stand-in until its editor
-// is built: it takes the contacts file name an opened menu.xml gives.
+// The Halvic contacts page ("Contacts Setting") over the shared contacts
+// editor in its larger, extended form.
 
-#include "HalvicPendingPage.h"
-#include "Setting.h"
+#include "PhonebookSetting.h"
 
 namespace Halvic {
 
-class Halvic_PhonebookSetting : public HalvicPendingPage<Setting>
+class Halvic_PhonebookSetting : public PhonebookSetting
 {
     Q_OBJECT
 public:
     Halvic_PhonebookSetting(QString filePath, QString title);
+
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Halvic

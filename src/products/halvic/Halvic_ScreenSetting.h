@@ -1,22 +1,18 @@
 #pragma once
-// The Halvic wallpaper page ("Screen Setting"), a stand-in until its editor is
-// built.
+// The Halvic wallpaper page ("Screen Setting") over the shared wallpaper editor.
 
-#include "HalvicPendingPage.h"
-#include "Setting.h"
+#include "WallpaperSetting.h"
 
 namespace Halvic {
 
-class Halvic_ScreenSetting : public HalvicPendingPage<Setting>
+class Halvic_ScreenSetting : public WallpaperSetting
 {
     Q_OBJECT
 public:
     Halvic_ScreenSetting(QString filePath, QString title);
 
-signals:
-    // The layout page's screen count and home screen, for the wallpapers.
-    void changeScreenCount(int count);
-    void changeHomeScreen(int index);
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Halvic

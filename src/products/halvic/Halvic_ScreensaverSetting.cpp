@@ -1,8 +1,18 @@
 #include "Halvic_ScreensaverSetting.h"
 
 #include "HalvicFormerFiles.h"
+#include "Halvic_ScreensaverWidget.h"
 
-Halvic::Halvic_ScreensaverSetting::Halvic_ScreensaverSetting(QString path, QString pageTitle)
-    : HalvicPendingPage(std::move(path), std::move(pageTitle), &Halvic_screensaverConfigFile)
+namespace Halvic {
+
+Halvic_ScreensaverSetting::Halvic_ScreensaverSetting(QString path, QString pageTitle)
+    : ScreensaverSetting(std::move(path), std::move(pageTitle), &Halvic_screensaverConfigFile)
 {
 }
+
+QWidget* Halvic_ScreensaverSetting::createEditor()
+{
+    return new Halvic_ScreensaverWidget;
+}
+
+} // namespace Halvic

@@ -1,20 +1,19 @@
 #pragma once
-// The Halvic screensaver page, built by the page but never listed; a stand-in
-// until its editor is built.
+// The Halvic screensaver page over the shared screensaver editor, built by
+// the product page without a tab.
 
-#include "HalvicPendingPage.h"
-#include "Setting.h"
+#include "ScreensaverSetting.h"
 
 namespace Halvic {
 
-class Halvic_ScreensaverSetting : public HalvicPendingPage<Setting>
+class Halvic_ScreensaverSetting : public ScreensaverSetting
 {
     Q_OBJECT
 public:
     Halvic_ScreensaverSetting(QString filePath, QString title);
 
-signals:
-    void screensaverChanged(unsigned char flagApplet);
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Halvic

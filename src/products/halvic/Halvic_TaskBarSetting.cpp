@@ -1,8 +1,17 @@
 #include "Halvic_TaskBarSetting.h"
 
-#include "HalvicFormerFiles.h"
+#include "Halvic_TaskBarSettingWidget.h"
 
-Halvic::Halvic_TaskBarSetting::Halvic_TaskBarSetting(QString path, QString pageTitle)
-    : HalvicPendingPage(std::move(path), std::move(pageTitle), &Halvic_taskbarConfigFile)
+namespace Halvic {
+
+Halvic_TaskBarSetting::Halvic_TaskBarSetting(QString path, QString pageTitle)
+    : TaskBarSetting(std::move(path), std::move(pageTitle), nullptr)
 {
 }
+
+QWidget* Halvic_TaskBarSetting::createEditor()
+{
+    return new Halvic_TaskBarSettingWidget;
+}
+
+} // namespace Halvic

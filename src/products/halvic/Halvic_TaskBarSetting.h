@@ -1,17 +1,19 @@
 #pragma once
-// The Halvic task bar page, built by the page but never listed; a stand-in
-// until its editor is built.
+// The Halvic task bar page over the shared task bar editor, built by the
+// product page without a tab; it always keeps its own file name.
 
-#include "HalvicPendingPage.h"
-#include "Setting.h"
+#include "TaskBarSetting.h"
 
 namespace Halvic {
 
-class Halvic_TaskBarSetting : public HalvicPendingPage<Setting>
+class Halvic_TaskBarSetting : public TaskBarSetting
 {
     Q_OBJECT
 public:
     Halvic_TaskBarSetting(QString filePath, QString title);
+
+protected:
+    QWidget* createEditor() override;
 };
 
 } // namespace Halvic

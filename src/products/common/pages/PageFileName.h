@@ -5,7 +5,8 @@
 
 #include <QString>
 
-// When former is not empty: empties it and, when it is a safe bare file name,
-// sets filePath to tmpDir + "/" + that name; an unsafe name leaves filePath as
-// it was and is reported on standard error. True when filePath changed.
+// When former is not empty: empties it and, when it is a safe bare file name
+// that no other page's file has, sets filePath to tmpDir + "/" + that name;
+// any other name leaves filePath as it was and is reported on standard error.
+// True when filePath changed.
 bool adoptFormerFileName(QString& former, QString& filePath);

@@ -6,7 +6,7 @@
 #include <QHBoxLayout>
 
 PageSetting::PageSetting(QString path, QString pageTitle, QString* formerName)
-    : Setting(std::move(path), std::move(pageTitle)), m_formerName(formerName)
+    : Setting(path, std::move(pageTitle)), m_defaultPath(std::move(path)), m_formerName(formerName)
 {
 }
 
@@ -39,8 +39,12 @@ void PageSetting::workingTreeReplaced(QWidget*) {}
 
 void PageSetting::readFormerConfigFile()
 {
-    if (m_formerName)
+    if (m_formerName) {
+        // A package that names no file means the page's own, whatever an
+        // earlier package named.
+        filePath = m_defaultPath;
         adoptFormerFileName(*m_formerName, filePath);
+    }
     if (QWidget* editor = editorWidget()) {
         workingTreeReplaced(editor);
         readEditor(editor, filePath);

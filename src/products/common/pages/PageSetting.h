@@ -44,5 +44,6 @@ protected:
 
 private:
     QPointer<QWidget> m_editor;
+    const QString m_defaultPath;
     QString* m_formerName;
 };

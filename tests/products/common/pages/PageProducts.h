@@ -21,6 +21,14 @@
 #include "Fenzic_ScreenSetting.h"
 #include "Fenzic_ScreensaverSetting.h"
 #include "Fenzic_TaskBarSetting.h"
+#include "HalvicFormerFiles.h"
+#include "Halvic_AccountSetting.h"
+#include "Halvic_MaintenanceSetting.h"
+#include "Halvic_OtherSetting.h"
+#include "Halvic_PhonebookSetting.h"
+#include "Halvic_ScreenSetting.h"
+#include "Halvic_ScreensaverSetting.h"
+#include "Halvic_TaskBarSetting.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
 
@@ -90,6 +98,14 @@ struct PageProduct
     QString widgetOrderDuplicateWarning;
     int wallpaperDefaults;     // default pictures a new wallpaper page puts in the tree
     QSize widgetOrderPictures; // the size of the product's own widget-order pictures
+    // The widget-order page's DTMF rows (with dtmf_config.xml) and soft-key
+    // type, and whether its IP address row shows.
+    bool dialPad = true;
+    bool ipRowShown = true;
+    // The contacts page's phonebook_config.xml: the extended format, and the
+    // file a new page writes (in the common test data).
+    bool extendedContacts = false;
+    const char* phonebookDefault = "page_phonebook_default.xml";
 
     // The product's page of a kind as its product page builds it.
     std::unique_ptr<Setting> make(PageKind kind) const
@@ -135,13 +151,14 @@ QList<PageProduct::Factory> pageFactories()
 }
 
 // The module-wide names of the contacts, language, task bar and widget-order
-// files, and whether the last two pages take theirs.
+// files, and whether the last three pages take theirs.
 inline QMap<PageKind, PageProduct::FormerName> formerNames(QString* contacts, QString* language,
                                                            QString* taskBar, bool taskBarTaken,
-                                                           QString* widgetOrder, bool widgetOrderTaken)
+                                                           QString* widgetOrder, bool widgetOrderTaken,
+                                                           bool languageTaken = true)
 {
     return {{PageKind::Contacts, {contacts, true}},
-            {PageKind::Language, {language, true}},
+            {PageKind::Language, {language, languageTaken}},
             {PageKind::TaskBar, {taskBar, taskBarTaken}},
             {PageKind::WidgetOrder, {widgetOrder, widgetOrderTaken}}};
 }
@@ -150,6 +167,7 @@ inline const QList<PageProduct>& pageProducts()
 {
     using namespace Esquin;
     using namespace Fenzic;
+    using namespace Halvic;
     static const QList<PageProduct> products{
         {QStringLiteral("Fenzic"),
          pageFactories<Fenzic_PhonebookSetting, Fenzic_ScreenSetting, void, Fenzic_ScreensaverSetting,
@@ -158,7 +176,7 @@ inline const QList<PageProduct>& pageProducts()
                      &Fenzic_fivewidgetorderConfigFile, true),
          QStringLiteral("Widget setting: items should not be duplicate, change will not effect, please "
                         "corrent it."),
-         16, QSize(48, 48)},
+         16, QSize(48, 48), true, true, false, "page_phonebook_default.xml"},
         // The account page is built (and saved) although no tab shows it.
         {QStringLiteral("Esquin"),
          pageFactories<Esquin_PhonebookSetting, Esquin_ScreenSetting, Esquin_AccountSetting,
@@ -168,7 +186,19 @@ inline const QList<PageProduct>& pageProducts()
                      false, &Esquin_fivewidgetorderConfigFile, false),
          QStringLiteral("Widget Setting: items should not be duplicate, change will not effect, please "
                         "corrent it."),
-         11, QSize(50, 50)},
+         11, QSize(50, 50), true, true, false, "page_phonebook_default.xml"},
+        // Account, screensaver and task bar pages are built without a tab;
+        // the widget page has no dial-pad rows and keeps its IP box hidden,
+        // the contacts page writes the extended format.
+        {QStringLiteral("Halvic"),
+         pageFactories<Halvic_PhonebookSetting, Halvic_ScreenSetting, Halvic_AccountSetting,
+                       Halvic_ScreensaverSetting, Halvic_MaintenanceSetting, Halvic_TaskBarSetting,
+                       Halvic_OtherSetting>(),
+         formerNames(&Halvic_phonebookConfigFile, &Halvic_languageConfigFile, &Halvic_taskbarConfigFile,
+                     false, &Halvic_fivewidgetorderConfigFile, false, false),
+         QStringLiteral("Widget Setting: items should not be duplicate, change will not effect, please "
+                        "corrent it."),
+         1, QSize(52, 52), false, false, true, "page_phonebook_extended_default.xml"},
     };
     return products;
 }

@@ -20,6 +20,10 @@
 #include "Fenzic_AccountSetting.h"
 #include "Fenzic_ScreenSetting.h"
 #include "Fenzic_ScreensaverSetting.h"
+#include "HalvicFormerFiles.h"
+#include "Halvic_AccountSetting.h"
+#include "Halvic_ScreenSetting.h"
+#include "Halvic_ScreensaverSetting.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +72,8 @@ struct ProfiledPageProduct
     QList<QByteArray> intervals;
     QString pictureFolder;
     qint64 folderLimit = 0;
+    // The "Landscape screen:" row and its forceOrientation element.
+    bool orientation = true;
 };
 Q_DECLARE_METATYPE(ProfiledPageProduct)
 
@@ -124,7 +130,7 @@ inline AccountElements accountElements(const char* secondServer, bool voiceMail)
     return e;
 }
 
-// Both products offer the same screensaver lists today.
+// The products offer the same screensaver lists today.
 inline void standardScreensaver(ProfiledPageProduct& p)
 {
     p.sources = {"2", "3", "6"};
@@ -168,11 +174,29 @@ inline ProfiledPageProduct esquin()
     return p;
 }
 
+inline ProfiledPageProduct halvic()
+{
+    ProfiledPageProduct p = pageClasses<Halvic::Halvic_ScreenSetting, Halvic::Halvic_AccountSetting,
+                                Halvic::Halvic_ScreensaverSetting>(
+        "halvic", "Halvic", &Halvic_backgroundConfigFile, &Halvic_accountConfigFile,
+        &Halvic_screensaverConfigFile);
+    p.wallpapers = defaultPictures(1, {1});
+    p.keptSize = QSize(960, 800);
+    p.chooseCaption =
+        QStringLiteral("Select an image. Recommended dimension: 960*800. Recommended size: less than 500K.");
+    p.accountElements = accountElements("outbound-proxy", false);
+    p.userIdLabel = QStringLiteral("SIP User ID :");
+    standardScreensaver(p);
+    p.orientation = false;
+    return p;
+}
+
 } // namespace ProfiledPageData
 
 inline const QList<ProfiledPageProduct>& profiledPageProducts()
 {
-    static const QList<ProfiledPageProduct> products{ProfiledPageData::fenzic(), ProfiledPageData::esquin()};
+    static const QList<ProfiledPageProduct> products{ProfiledPageData::fenzic(), ProfiledPageData::esquin(),
+                                                     ProfiledPageData::halvic()};
     return products;
 }
 

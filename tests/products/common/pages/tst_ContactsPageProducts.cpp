@@ -42,7 +42,8 @@ private slots:
     {
         QVERIFY(m_page.setting->isSaved());
         QVERIFY(m_page.setting->saveResult());
-        const QByteArray expected = readFile(QStringLiteral(VC_TESTDATA_DIR "/page_phonebook_default.xml"));
+        const QByteArray expected =
+            readFile(QStringLiteral(VC_TESTDATA_DIR "/") + QLatin1String(m_page.product->phonebookDefault));
         QVERIFY(!expected.isEmpty());
         QCOMPARE(readFile(path()), expected);
         QCOMPARE(readFile(tmpDir + QStringLiteral("/ice")), QByteArray());
@@ -201,7 +202,8 @@ private slots:
         writeFile(tmpDir + QStringLiteral("/tarvox_config.xml"),
                   "<other><ldapvisible>0</ldapvisible></other>");
         m_page.setting->readFormerConfigFile();
-        QVERIFY(find<QCheckBox>("downloadReplaceCheckBox")->isChecked());
+        // The extended format knows only 0, 1 and 2 there.
+        QCOMPARE(find<QCheckBox>("downloadReplaceCheckBox")->isChecked(), !m_page.product->extendedContacts);
         QCOMPARE(find<QComboBox>("intervalComboBox")->currentIndex(), 2);
         QCOMPARE(find<QComboBox>("importTypeComboBox")->currentIndex(), 0);
         QCOMPARE(find<QComboBox>("exportTypeComboBox")->currentIndex(), 0);

@@ -121,9 +121,13 @@ private slots:
                                     "<interval>" + m_product.intervals.first() + "</interval>",
                                     "<forceOrientation>-1</forceOrientation>",
                                     "<http></http>"};
+        // Without the orientation row there is no orientation element.
+        QCOMPARE(landscapeBox() != nullptr, m_product.orientation);
         QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<screensaver>\n";
-        for (const QByteArray& line : lines)
-            expected += "    " + line + "\n";
+        for (const QByteArray& line : lines) {
+            if (m_product.orientation || !line.startsWith("<forceOrientation>"))
+                expected += "    " + line + "\n";
+        }
         QCOMPARE(readFile(path()), expected + "</screensaver>\n");
     }
 
@@ -235,7 +239,8 @@ private slots:
         int n = 0;
         for (const auto& list : lists())
             combo(list.first)->setCurrentIndex(before[n++]);
-        landscapeBox()->setChecked(landscapeBefore);
+        if (m_product.orientation)
+            landscapeBox()->setChecked(landscapeBefore);
         writeFile(path(), "<screensaver>" + body + "</screensaver>");
         m_setting->readFormerConfigFile();
         const QByteArray expected[] = {type, time, lcdoff, interval};
@@ -244,7 +249,8 @@ private slots:
             QCOMPARE(combo(list.first)->currentIndex(), expectedIndex(list.second, expected[n], before[n]));
             ++n;
         }
-        QCOMPARE(landscapeBox()->isChecked(), landscape);
+        if (m_product.orientation)
+            QCOMPARE(landscapeBox()->isChecked(), landscape);
         QVERIFY(m_setting->isSaved());
     }
 
@@ -446,12 +452,14 @@ private slots:
     {
         QVERIFY(m_setting->saveResult());
         combo(QStringLiteral("timeoutComboBox"))->setCurrentIndex(3);
-        landscapeBox()->click();
+        if (m_product.orientation)
+            landscapeBox()->click();
         internet()->setText(QStringLiteral("http://a"));
         QVERIFY(!m_setting->isSaved());
         m_setting->setFormerValues();
         QCOMPARE(combo(QStringLiteral("timeoutComboBox"))->currentIndex(), 0);
-        QVERIFY(!landscapeBox()->isChecked());
+        if (m_product.orientation)
+            QVERIFY(!landscapeBox()->isChecked());
         QCOMPARE(internet()->text(), QString());
         QVERIFY(m_setting->isSaved());
     }

@@ -83,7 +83,7 @@ const QList<PageCase>& pageCases()
              find<QPushButton>(page, "browseButton")->click();
          },
          [](Setting* page) { QCOMPARE(find<QComboBox>(page, "screensaverComboBox")->currentIndex(), 1); },
-         "_ScreensaverWidget|Landscape screen:",
+         "_ScreensaverWidget|Interval Between Every Two Pictures:",
          "timeoutComboBox",
          2,
          "_ScreensaverWidget|1 Minute"},
@@ -113,12 +113,19 @@ const QList<PageCase>& pageCases()
         {PageKind::WidgetOrder,
          {"fivewidgetorder_config.xml", "act_config.xml", "dtmf_config.xml"},
          [](Setting* page, ScriptedPrompt&) {
-             find<QComboBox>(page, "dtmfSizeBox")->setCurrentIndex(2);
-             find<QComboBox>(page, "dtmfColorBox")->setCurrentIndex(2);
+             find<QCheckBox>(page, "ipVisibleCheckBox")->setChecked(false);
+             // Only the products with the dial-pad rows.
+             if (auto* size = find<QComboBox>(page, "dtmfSizeBox")) {
+                 size->setCurrentIndex(2);
+                 find<QComboBox>(page, "dtmfColorBox")->setCurrentIndex(2);
+             }
          },
          [](Setting* page) {
-             QCOMPARE(find<QComboBox>(page, "dtmfSizeBox")->currentIndex(), 2);
-             QCOMPARE(find<QComboBox>(page, "dtmfColorBox")->currentIndex(), 2);
+             QVERIFY(!find<QCheckBox>(page, "ipVisibleCheckBox")->isChecked());
+             if (auto* size = find<QComboBox>(page, "dtmfSizeBox")) {
+                 QCOMPARE(size->currentIndex(), 2);
+                 QCOMPARE(find<QComboBox>(page, "dtmfColorBox")->currentIndex(), 2);
+             }
          },
          "_OtherSettingWidget|IPAddress Visible:"},
     };
@@ -201,6 +208,8 @@ private slots:
                     return;
                 files << page.first->files;
             }
+            if (!m_product->dialPad)
+                files.removeOne(QStringLiteral("dtmf_config.xml"));
             for (const auto& page : pages.pages)
                 QVERIFY2(page.second->saveResult(), qPrintable(page.second->title));
             for (const auto& page : pages.pages)
@@ -212,6 +221,7 @@ private slots:
             QVERIFY2(QFile::exists(tmpDir + QLatin1Char('/') + file), qPrintable(file));
         // The language page keeps its own file whatever path it is given.
         QVERIFY(!QFile::exists(tmpDir + QStringLiteral("/maintenance_config.xml")));
+        QCOMPARE(QFile::exists(tmpDir + QStringLiteral("/dtmf_config.xml")), m_product->dialPad);
 
         const QStringList entries = QDir(tmpDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QVERIFY(packZip(QDir().absoluteFilePath(QStringLiteral("package.zip")), entries, tmpDir).ok);

@@ -18,11 +18,15 @@ private slots:
     void choiceAndBoxRoundTrip_data() { addProductRows(); }
     void choiceAndBoxRoundTrip()
     {
-        button("downToolButton")->click();
-        press(thumb(3), Qt::LeftButton); // the ninth default
-        const QString ninth = m_product.wallpapers.at(8);
+        // The ninth default, or the last where a product has fewer.
+        const int n = qMin(8, int(m_product.wallpapers.size()) - 1);
+        for (int i = 0; i < n / WallpaperPage::ThumbnailCount; ++i)
+            button("downToolButton")->click();
+        press(thumb(n % WallpaperPage::ThumbnailCount), Qt::LeftButton);
+        const QString ninth = m_product.wallpapers.at(n);
         QCOMPARE(m_page->currentWallpaperPath(), inFolder(ninth));
-        QVERIFY(!m_setting->isSaved());
+        if (n > 0)
+            QVERIFY(!m_setting->isSaved());
         box()->setChecked(true);
         QVERIFY(m_setting->saveResult());
         QVERIFY(m_setting->isSaved());
@@ -109,13 +113,14 @@ private slots:
     void anUnreadableFileChangesNothing()
     {
         QFETCH(QByteArray, body);
+        const int chosen = qMin(3, int(m_product.wallpapers.size()) - 1);
         box()->setChecked(true);
-        press(thumb(3), Qt::LeftButton);
+        press(thumb(chosen), Qt::LeftButton);
         if (!body.isEmpty())
             writeFile(path(), body);
         m_setting->readFormerConfigFile();
         QVERIFY(box()->isChecked());
-        QCOMPARE(m_page->currentWallpaperPath(), inFolder(m_product.wallpapers.at(3)));
+        QCOMPARE(m_page->currentWallpaperPath(), inFolder(m_product.wallpapers.at(chosen)));
         QVERIFY(!m_setting->isSaved());
     }
 
@@ -123,13 +128,17 @@ private slots:
     void openRestoresMissingDefaultsAndKeepsChangedOnes()
     {
         QVERIFY(m_setting->saveResult());
-        const QString removed = inFolder(m_product.wallpapers.at(6));
-        const QString changed = inFolder(m_product.wallpapers.at(2));
+        const int count = m_product.wallpapers.size();
+        const QString removed = inFolder(m_product.wallpapers.at(qMin(6, count - 1)));
+        // A product with one default picture has none left to change.
+        const QString changed = count > 1 ? inFolder(m_product.wallpapers.at(qMin(2, count - 2))) : QString();
         QVERIFY(QFile::remove(removed));
-        writeFile(changed, "changed");
+        if (!changed.isEmpty())
+            writeFile(changed, "changed");
         m_setting->readFormerConfigFile();
         QVERIFY(!QImage(removed).isNull());
-        QCOMPARE(readFile(changed), QByteArray("changed"));
+        if (!changed.isEmpty())
+            QCOMPARE(readFile(changed), QByteArray("changed"));
     }
 
     void undoRestoresTheSavedValues_data() { addProductRows(); }

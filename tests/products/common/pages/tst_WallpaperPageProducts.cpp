@@ -86,12 +86,13 @@ private slots:
     {
         const int last = groupOf(defaults() - 1);
         QVERIFY(!button("upToolButton")->isEnabled());
-        QVERIFY(button("downToolButton")->isEnabled());
+        // One group of defaults has nowhere to page to.
+        QCOMPARE(button("downToolButton")->isEnabled(), last > 0);
         for (int i = 0; i < last; ++i)
             button("downToolButton")->click();
         QCOMPARE(m_page->currentGroup(), last);
         QVERIFY(!button("downToolButton")->isEnabled());
-        QVERIFY(button("upToolButton")->isEnabled());
+        QCOMPARE(button("upToolButton")->isEnabled(), last > 0);
         const int shown = defaults() - WallpaperPage::ThumbnailCount * last;
         for (int i = 0; i < WallpaperPage::ThumbnailCount; ++i)
             QCOMPARE(thumb(i)->isEnabled(), i < shown);
@@ -105,9 +106,9 @@ private slots:
             button("upToolButton")->click();
         QCOMPARE(m_page->currentGroup(), 0);
         QVERIFY(!button("upToolButton")->isEnabled());
-        QVERIFY(button("downToolButton")->isEnabled());
+        QCOMPARE(button("downToolButton")->isEnabled(), last > 0);
         for (int i = 0; i < WallpaperPage::ThumbnailCount; ++i)
-            QVERIFY(thumb(i)->isEnabled());
+            QCOMPARE(thumb(i)->isEnabled(), i < defaults());
     }
 
     void layoutReportsReachThePageButNotTheFile_data() { addProductRows(); }

@@ -13,8 +13,8 @@
 #include <QSignalSpy>
 
 // The widget-settings page of every product: the five-setting order with its
-// preview, act_config.xml and dtmf_config.xml, and the soft-key type that
-// goes to the layout page.
+// preview, act_config.xml and (where the page has the dial-pad rows)
+// dtmf_config.xml, and the soft-key type that goes to the layout page.
 namespace {
 const QStringList kFixed{"wifi", "bluetooth", "brightness", "dnd", "lockscreen"};
 const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -32,6 +32,9 @@ class TestWidgetOrderPageProducts : public QObject
         return m_page.editor->findChild<QComboBox*>(QStringLiteral("orderBox%1").arg(position));
     }
     QCheckBox* ip() { return m_page.child<QCheckBox>("ipVisibleCheckBox"); }
+    // The products whose page has the DTMF rows, dtmf_config.xml and the
+    // soft-key type box.
+    bool dialPad() const { return m_page.product->dialPad; }
     QString path() const { return m_page.path(); }
     static QString act() { return tmpDir + QStringLiteral("/act_config.xml"); }
     static QString dtmf() { return tmpDir + QStringLiteral("/dtmf_config.xml"); }
@@ -50,10 +53,16 @@ private slots:
     {
         QVERIFY(m_page.setting->isSaved());
         QVERIFY(!m_page.setting->demoWidget());
-        QCOMPARE(box("dtmfSizeBox")->currentText(), QStringLiteral("Large"));
-        QCOMPARE(box("dtmfColorBox")->currentText(), QStringLiteral("Red"));
+        if (dialPad()) {
+            QCOMPARE(box("dtmfSizeBox")->currentText(), QStringLiteral("Large"));
+            QCOMPARE(box("dtmfColorBox")->currentText(), QStringLiteral("Red"));
+            QVERIFY(!box("softKeyTypeBox")->isVisibleTo(m_page.editor));
+        } else {
+            QVERIFY(!box("dtmfSizeBox") && !box("dtmfColorBox") && !box("softKeyTypeBox"));
+        }
         QVERIFY(ip()->isChecked());
-        QVERIFY(!box("softKeyTypeBox")->isVisibleTo(m_page.editor));
+        // A hidden IP box is still stored.
+        QCOMPARE(ip()->isVisibleTo(m_page.editor), m_page.product->ipRowShown);
         QCOMPARE(m_page.editor->chosenOrder(), kFixed);
         QCOMPARE(m_page.editor->previewOrder(), kFixed);
         // The preview shows the product's pictures.
@@ -75,6 +84,10 @@ private slots:
                                                   "    <lockscreen>5</lockscreen>\n"
                                                   "</widget>\n");
         QCOMPARE(readFile(act()), kDeclaration + "<conf>\n    <showIp>1</showIp>\n</conf>\n");
+        if (!dialPad()) {
+            QVERIFY(!QFile::exists(dtmf()));
+            return;
+        }
         QCOMPARE(readFile(dtmf()), kDeclaration + "<config>\n"
                                                   "    <dtmf_size>0</dtmf_size>\n"
                                                   "    <dtmf_color>0</dtmf_color>\n"
@@ -87,8 +100,10 @@ private slots:
         for (int i = 0; i < 5; ++i)
             order(i)->setCurrentIndex(moved[i]);
         ip()->setChecked(false);
-        box("dtmfSizeBox")->setCurrentIndex(2);
-        box("dtmfColorBox")->setCurrentIndex(1);
+        if (dialPad()) {
+            box("dtmfSizeBox")->setCurrentIndex(2);
+            box("dtmfColorBox")->setCurrentIndex(1);
+        }
         QVERIFY(!m_page.setting->isSaved());
         QVERIFY(m_page.setting->saveResult());
         QCOMPARE(readFile(path()), kDeclaration + "<widget>\n"
@@ -105,8 +120,10 @@ private slots:
         QCOMPARE(page->chosenOrder(), expected);
         QCOMPARE(page->previewOrder(), expected);
         QVERIFY(!page->findChild<QCheckBox*>(QStringLiteral("ipVisibleCheckBox"))->isChecked());
-        QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("dtmfSizeBox"))->currentIndex(), 2);
-        QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("dtmfColorBox"))->currentIndex(), 1);
+        if (dialPad()) {
+            QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("dtmfSizeBox"))->currentIndex(), 2);
+            QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("dtmfColorBox"))->currentIndex(), 1);
+        }
         QVERIFY(opened->isSaved());
     }
 
@@ -193,22 +210,28 @@ private slots:
         writeFile(dtmf(), "<config><dtmf_size>2</dtmf_size><dtmf_color>1</dtmf_color></config>");
         readOrder("<!-- c -->");
         QVERIFY(!ip()->isChecked());
-        QCOMPARE(box("dtmfSizeBox")->currentIndex(), 2);
-        QCOMPARE(box("dtmfColorBox")->currentIndex(), 1);
+        if (dialPad()) {
+            QCOMPARE(box("dtmfSizeBox")->currentIndex(), 2);
+            QCOMPARE(box("dtmfColorBox")->currentIndex(), 1);
+        }
         QVERIFY(m_page.setting->isSaved());
     }
 
     void outOfRangeValuesKeepTheChoice()
     {
-        box("dtmfColorBox")->setCurrentIndex(2);
+        if (dialPad())
+            box("dtmfColorBox")->setCurrentIndex(2);
         writeFile(act(), "<conf><showIp>2</showIp></conf>");
         writeFile(dtmf(), "<config><dtmf_size>7</dtmf_size></config>");
         readOrder("<wifi>1</wifi>");
         QVERIFY(ip()->isChecked());
-        QCOMPARE(box("dtmfSizeBox")->currentIndex(), 0);
-        QCOMPARE(box("dtmfColorBox")->currentIndex(), 2);
+        if (dialPad()) {
+            QCOMPARE(box("dtmfSizeBox")->currentIndex(), 0);
+            QCOMPARE(box("dtmfColorBox")->currentIndex(), 2);
+        }
         QVERIFY(m_page.setting->saveResult());
-        QVERIFY(readFile(dtmf()).contains("<dtmf_size>0</dtmf_size>"));
+        // A page without the DTMF rows leaves a package's file alone.
+        QCOMPARE(readFile(dtmf()).contains("<dtmf_size>0</dtmf_size>"), dialPad());
     }
 
     void missingOrderFileLeavesThePage()
@@ -226,11 +249,13 @@ private slots:
         QVERIFY(m_page.setting->saveResult());
         order(1)->setCurrentIndex(4);
         ip()->setChecked(false);
-        box("dtmfSizeBox")->setCurrentIndex(1);
+        if (dialPad())
+            box("dtmfSizeBox")->setCurrentIndex(1);
         m_page.setting->setFormerValues();
         QCOMPARE(m_page.editor->chosenOrder(), kFixed);
         QVERIFY(ip()->isChecked());
-        QCOMPARE(box("dtmfSizeBox")->currentIndex(), 0);
+        if (dialPad())
+            QCOMPARE(box("dtmfSizeBox")->currentIndex(), 0);
         QVERIFY(m_page.setting->isSaved());
     }
 
@@ -268,6 +293,8 @@ private slots:
     void softKeyTypeReachesTheLayoutPage()
     {
         QFETCH(int, type);
+        if (!dialPad())
+            QSKIP("no soft-key type on this product's page");
         QSignalSpy spy(setting(), &WidgetOrderSetting::signalMenuType);
         box("softKeyTypeBox")->setCurrentIndex(type);
         QCOMPARE(spy.count(), 1);
@@ -278,7 +305,8 @@ private slots:
     void languageSwitchKeepsEverything()
     {
         order(0)->setCurrentIndex(4);
-        box("dtmfColorBox")->setCurrentIndex(1);
+        if (dialPad())
+            box("dtmfColorBox")->setCurrentIndex(1);
         QVERIFY(!m_page.setting->saveResult()); // lockscreen twice
         order(4)->setCurrentIndex(0);
         QVERIFY(m_page.setting->saveResult());
@@ -287,7 +315,8 @@ private slots:
         QApplication::sendEvent(m_page.editor, &change);
         QCOMPARE(m_page.editor->chosenOrder(),
                  QStringList({"lockscreen", "bluetooth", "brightness", "dnd", "wifi"}));
-        QCOMPARE(box("dtmfColorBox")->currentIndex(), 1);
+        if (dialPad())
+            QCOMPARE(box("dtmfColorBox")->currentIndex(), 1);
         QVERIFY(m_page.setting->isSaved());
         QCOMPARE(spy.count(), 0);
     }

@@ -22,6 +22,20 @@ AccountFormat AccountFormat::tenElements()
     return format;
 }
 
+AccountFormat AccountFormat::outboundProxy()
+{
+    using namespace AccountField;
+    AccountFormat format;
+    format.written = {{Index, "index"},     {Active, "active"},   {Name, "name"},       {Server, "server"},
+                      {SecondServer, "outbound-proxy"}, {UserId, "user-id"}, {AuthId, "auth-id"},
+                      {AuthPwd, "auth-pwd"}, {DisplayName, "display-name"}};
+    format.read = {{Active, "active"},   {Name, "name"},         {Server, "server"},
+                   {SecondServer, "secondServer"}, {SecondServer, "outbound-proxy"}, {UserId, "user-id"},
+                   {AuthId, "auth-id"},  {AuthPwd, "auth-pwd"}, {VoiceMail, "void-mail-id"},
+                   {DisplayName, "display-name"}};
+    return format;
+}
+
 QString AccountConfigFile::elementName(int field)
 {
     return field >= 0 && field < AccountField::Count ? QLatin1String(kTenNames[field]) : QString();

@@ -42,6 +42,10 @@ struct AccountFormat
 
     // Ten elements, each field under one name, all but "index" read back.
     static AccountFormat tenElements();
+    // Eight elements: the secondary server as outbound-proxy, no voice-mail
+    // ID; everything written comes back, and the ten-element names are
+    // taken too.
+    static AccountFormat outboundProxy();
 };
 
 // Per account, by position in the file: the values of the elements it holds.

@@ -5,16 +5,34 @@
 #include <QString>
 #include <optional>
 
+// Standard: TFTP or HTTP, yes/no rules. Extended: also HTTPS and off, the
+// download account, and a mode for each replace and clear rule (folded into
+// the Download values, separate elements in the Import section).
+enum class PhonebookFormat
+{
+    Standard,
+    Extended
+};
+
 struct PhonebookConfig
 {
-    int downloadMode = 2; // 1 TFTP, 2 HTTP, 0 neither (the element is left out)
+    PhonebookFormat format = PhonebookFormat::Standard;
+    // 1 TFTP, 2 HTTP; Standard: 0 neither (the element is left out);
+    // Extended: 0 off, 3 HTTPS.
+    int downloadMode = 2;
     QString downloadUrl;
+    QString downloadUsername; // Extended only; the password in clear, as the phone needs it
+    QString downloadPassword;
     bool downloadReplace = false; // rm-redup
+    int downloadReplaceMode = 0;  // Extended: 0 by name, 1 by number
     bool downloadClear = false;   // clear-old
+    int downloadClearMode = 0;    // Extended: 0 clear all, 1 keep local contacts
     QString downloadEncoding;
     QString updateInterval; // minutes
     bool importReplace = false;
+    int importReplaceMode = 0; // Extended
     bool importClear = false;
+    int importClearMode = 0; // Extended
     int importType = 0; // 0 xml, 1 vcard, 2 csv
     QString importEncoding;
     int exportType = 0;
@@ -27,14 +45,24 @@ struct PhonebookConfig
 struct PhonebookConfigRead
 {
     bool ok = false;
-    std::optional<int> downloadMode; // 1 or 2
+    std::optional<int> downloadMode; // 1 or 2; Extended also 0 and 3
     std::optional<QString> downloadUrl;
-    std::optional<bool> downloadReplace; // any text but "0" is true
+    std::optional<QString> downloadUsername;
+    std::optional<QString> downloadPassword;
+    // Standard: any text but "0" is true. Extended: "0" false (the mode
+    // stays), "1" and "2" true with mode 0 and 1, other texts count not.
+    std::optional<bool> downloadReplace;
+    std::optional<int> downloadReplaceMode;
     std::optional<bool> downloadClear;
+    std::optional<int> downloadClearMode;
     std::optional<QString> downloadEncoding;
     std::optional<QString> updateInterval;
-    std::optional<bool> importReplace; // only "0" and "1" count
+    // Standard: only "0" and "1" count. Extended: "0" false, any other text
+    // (the empty one too) true, and the modes as numbers.
+    std::optional<bool> importReplace;
+    std::optional<int> importReplaceMode;
     std::optional<bool> importClear;
+    std::optional<int> importClearMode;
     std::optional<int> importType;
     std::optional<QString> importEncoding;
     std::optional<int> exportType;
@@ -47,5 +75,5 @@ public:
     static bool write(const QString& path, const PhonebookConfig& config, QString* error = nullptr);
     // Any root element is accepted. Download, and ImportExport elements whose
     // type is exactly "Import" or "Export", are read; later ones win.
-    static PhonebookConfigRead read(const QString& path);
+    static PhonebookConfigRead read(const QString& path, PhonebookFormat format = PhonebookFormat::Standard);
 };

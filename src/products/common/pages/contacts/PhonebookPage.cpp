@@ -29,6 +29,12 @@ const struct
                   {"6 hour", "360"}, {"8 hour", "480"}, {"12 hour", "720"}};
 const char* const kFileTypes[] = {"xml", "vcard", "csv"};
 const char* const kEncodings[] = {"UTF-8", "GBK"};
+const char* const kExtendedEncodings[] = {"UTF-8",      "GBK",        "UTF-16",      "UTF-32",
+                                          "Big5",       "Big5-HKSCS", "Shift-JIS",   "ISO 8859-1",
+                                          "ISO 8859-15", "Windows-1251", "EUC-KR"};
+// The extended page's mode boxes, by the index the file stores.
+const char* const kReplaceModes[] = {"Replace by name", "Replace by number"};
+const char* const kClearModes[] = {"Clear all", "Reserved local contacts"};
 
 QLabel* spacerLabel()
 {
@@ -49,7 +55,8 @@ QString tarvoxFile()
 }
 } // namespace
 
-PhonebookPage::PhonebookPage(const char* trContext, QWidget* parent) : QWidget(parent), m_context(trContext)
+PhonebookPage::PhonebookPage(const char* trContext, QWidget* parent, PhonebookFormat format)
+    : QWidget(parent), m_context(trContext), m_format(format)
 {
     setFont(QFont(QStringLiteral("Times"), 11));
     auto named = [](auto* w, const char* name) {
@@ -97,9 +104,16 @@ PhonebookPage::PhonebookPage(const char* trContext, QWidget* parent) : QWidget(p
     iceAddButton = named(new QPushButton(this), "iceAddButton");
     iceDeleteButton = named(new QPushButton(this), "iceDeleteButton");
 
+    if (extended())
+        createExtendedControls();
     for (QComboBox* box : {downloadEncodingComboBox, importEncodingComboBox, exportEncodingComboBox}) {
-        for (const char* encoding : kEncodings)
-            box->addItem(QLatin1String(encoding));
+        if (extended()) {
+            for (const char* encoding : kExtendedEncodings)
+                box->addItem(QLatin1String(encoding));
+        } else {
+            for (const char* encoding : kEncodings)
+                box->addItem(QLatin1String(encoding));
+        }
     }
     fillTypes(importTypeComboBox);
     fillTypes(exportTypeComboBox);
@@ -108,7 +122,147 @@ PhonebookPage::PhonebookPage(const char* trContext, QWidget* parent) : QWidget(p
     ldapCheckBox->setChecked(true);
     callLogCheckBox->setChecked(true);
     retranslateUi();
+    if (extended()) {
+        // Until the first language switch these read as first built.
+        downloadReplaceLabel->setText(tr_("Replace duplicate entries:"));
+        importReplaceLabel->setText(tr_("Replace duplicate entries:"));
+        downloadClearLabel->setText(tr_("Clear old history:"));
+        importClearLabel->setText(tr_("Clear old history:"));
+        layOutExtended();
+    } else {
+        layOutStandard();
+    }
 
+    saveFlag = true;
+    using Self = PhonebookPage;
+    auto boolSlot = QOverload<bool>::of(&Self::on_sth_changed);
+    auto textSlot = QOverload<const QString&>::of(&Self::on_sth_changed);
+    auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    auto indexSlot = [this](int) { on_sth_changed(QString()); };
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             downloadClearCheckBox, downloadReplaceCheckBox, tftpRadioButton, httpRadioButton})
+        connect(b, &QAbstractButton::toggled, this, boolSlot);
+    connect(downloadServerLineEdit, &QLineEdit::textChanged, this, textSlot);
+    connect(intervalComboBox, indexChanged, this, indexSlot);
+    connect(downloadEncodingComboBox, indexChanged, this, indexSlot);
+    connect(importClearCheckBox, &QAbstractButton::toggled, this, boolSlot);
+    connect(importReplaceCheckBox, &QAbstractButton::toggled, this, boolSlot);
+    for (QComboBox* box :
+         {importTypeComboBox, importEncodingComboBox, exportTypeComboBox, exportEncodingComboBox})
+        connect(box, indexChanged, this, indexSlot);
+    connect(ldapCheckBox, &QAbstractButton::toggled, this, boolSlot);
+    connect(callLogCheckBox, &QAbstractButton::toggled, this, boolSlot);
+    connect(bsIntervalLineEdit, &QLineEdit::textChanged, this, textSlot);
+    connect(iceAddButton, &QPushButton::clicked, this, &Self::slot_ice_add);
+    connect(iceDeleteButton, &QPushButton::clicked, this, &Self::slot_ice_del);
+    if (!extended())
+        return;
+    // Every control the file carries is an edit, the account and modes too.
+    connect(httpsRadioButton, &QAbstractButton::toggled, this, boolSlot);
+    connect(offRadioButton, &QAbstractButton::toggled, this, boolSlot);
+    connect(downloadUsernameLineEdit, &QLineEdit::textChanged, this, textSlot);
+    connect(downloadPasswordLineEdit, &QLineEdit::textChanged, this, textSlot);
+    for (QComboBox* box : {downloadReplaceModeComboBox, downloadClearModeComboBox, importReplaceModeComboBox,
+                           importClearModeComboBox})
+        connect(box, indexChanged, this, indexSlot);
+    connect(downloadClearCheckBox, &QAbstractButton::toggled, this, &Self::slotDclearOld);
+    connect(downloadReplaceCheckBox, &QAbstractButton::toggled, this, &Self::slotDrmRedup);
+    connect(importClearCheckBox, &QAbstractButton::toggled, this, &Self::slotIclearOld);
+    connect(importReplaceCheckBox, &QAbstractButton::toggled, this, &Self::slotIrmRedup);
+}
+
+void PhonebookPage::createExtendedControls()
+{
+    auto named = [](auto* w, const char* name) {
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+    httpsRadioButton = named(new QRadioButton, "httpsRadioButton");
+    offRadioButton = named(new QRadioButton, "offRadioButton");
+    downloadUsernameLabel = new QLabel;
+    downloadUsernameLineEdit = named(new QLineEdit, "downloadUsernameLineEdit");
+    downloadPasswordLabel = new QLabel;
+    downloadPasswordLineEdit = named(new QLineEdit, "downloadPasswordLineEdit");
+    downloadPasswordLineEdit->setEchoMode(QLineEdit::Password);
+    downloadReplaceModeLabel = named(new QLabel, "downloadReplaceModeLabel");
+    downloadReplaceModeComboBox = named(new QComboBox, "downloadReplaceModeComboBox");
+    downloadClearModeLabel = named(new QLabel, "downloadClearModeLabel");
+    downloadClearModeComboBox = named(new QComboBox, "downloadClearModeComboBox");
+    importReplaceModeLabel = named(new QLabel, "importReplaceModeLabel");
+    importReplaceModeComboBox = named(new QComboBox, "importReplaceModeComboBox");
+    importClearModeLabel = named(new QLabel, "importClearModeLabel");
+    importClearModeComboBox = named(new QComboBox, "importClearModeComboBox");
+    fillModes();
+}
+
+void PhonebookPage::layOutExtended()
+{
+    auto* download = new QGridLayout(downloadGroupBox);
+    download->addWidget(downloadClearLabel, 0, 0);
+    download->addWidget(downloadClearCheckBox, 0, 1, 1, 3);
+    download->addWidget(downloadClearModeLabel, 1, 0);
+    download->addWidget(downloadClearModeComboBox, 1, 1, 1, 3);
+    download->addWidget(downloadReplaceLabel, 2, 0);
+    download->addWidget(downloadReplaceCheckBox, 2, 1, 1, 3);
+    download->addWidget(downloadReplaceModeLabel, 3, 0);
+    download->addWidget(downloadReplaceModeComboBox, 3, 1, 1, 3);
+    download->addWidget(downloadModeLabel, 4, 0);
+    download->addWidget(httpRadioButton, 4, 1);
+    download->addWidget(httpsRadioButton, 4, 2);
+    download->addWidget(tftpRadioButton, 4, 3);
+    download->addWidget(offRadioButton, 4, 4);
+    download->addWidget(downloadServerLabel, 5, 0);
+    download->addWidget(downloadServerLineEdit, 5, 1, 1, 3);
+    download->addWidget(downloadUsernameLabel, 6, 0);
+    download->addWidget(downloadUsernameLineEdit, 6, 1, 1, 3);
+    download->addWidget(downloadPasswordLabel, 7, 0);
+    download->addWidget(downloadPasswordLineEdit, 7, 1, 1, 3);
+    download->addWidget(intervalLabel, 8, 0);
+    download->addWidget(intervalComboBox, 8, 1, 1, 3);
+    download->addWidget(downloadEncodingLabel, 9, 0);
+    download->addWidget(downloadEncodingComboBox, 9, 1, 1, 3);
+
+    auto* import = new QGridLayout(importGroupBox);
+    import->addWidget(importClearLabel, 0, 0);
+    import->addWidget(importClearCheckBox, 0, 1);
+    import->addWidget(importClearModeLabel, 1, 0);
+    import->addWidget(importClearModeComboBox, 1, 1);
+    import->addWidget(importReplaceLabel, 2, 0);
+    import->addWidget(importReplaceCheckBox, 2, 1);
+    import->addWidget(importReplaceModeLabel, 3, 0);
+    import->addWidget(importReplaceModeComboBox, 3, 1);
+    import->addWidget(importEncodingLabel, 4, 0);
+    import->addWidget(importEncodingComboBox, 4, 1);
+    import->addWidget(importTypeLabel, 5, 0);
+    import->addWidget(importTypeComboBox, 5, 1);
+    import->addWidget(spacerLabel(), 6, 0);
+
+    layOutExportAndLdap();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             bsIntervalLabel, bsIntervalLineEdit, downloadClearModeLabel, downloadClearModeComboBox,
+             downloadReplaceModeLabel, downloadReplaceModeComboBox, importClearModeLabel, importClearModeComboBox,
+             importReplaceModeLabel, importReplaceModeComboBox})
+        hidden->setVisible(false);
+
+    // No page layout: the groups sit where the phone's own pages show them,
+    // Export over the top of Download.
+    const struct
+    {
+        QGroupBox* group;
+        QRect place;
+    } places[] = {{downloadGroupBox, {410, 110, 400, 400}},
+                  {importGroupBox, {10, 10, 400, 230}},
+                  {exportGroupBox, {410, 10, 400, 130}},
+                  {ldapGroupBox, {10, 240, 400, 250}}};
+    for (const auto& p : places) {
+        p.group->setParent(this);
+        p.group->setMinimumWidth(400);
+        p.group->setGeometry(p.place);
+    }
+}
+
+void PhonebookPage::layOutStandard()
+{
     auto* download = new QGridLayout(downloadGroupBox);
     download->addWidget(downloadClearLabel, 0, 0);
     download->addWidget(downloadClearCheckBox, 0, 1, 1, 3);
@@ -135,6 +289,18 @@ PhonebookPage::PhonebookPage(const char* trContext, QWidget* parent) : QWidget(p
     import->addWidget(importEncodingComboBox, 5, 1);
     import->addWidget(spacerLabel(), 6, 0);
 
+    layOutExportAndLdap();
+    for (QGroupBox* group : {downloadGroupBox, importGroupBox, exportGroupBox, ldapGroupBox})
+        group->setMinimumWidth(400);
+    auto* page = new QGridLayout(this);
+    page->addWidget(exportGroupBox, 0, 0);
+    page->addWidget(importGroupBox, 0, 1);
+    page->addWidget(ldapGroupBox, 1, 0, 2, 1);
+    page->addWidget(downloadGroupBox, 1, 1, 2, 1);
+}
+
+void PhonebookPage::layOutExportAndLdap()
+{
     auto* exporting = new QGridLayout(exportGroupBox);
     exporting->addWidget(exportEncodingLabel, 4, 0);
     exporting->addWidget(exportEncodingComboBox, 4, 1);
@@ -154,37 +320,79 @@ PhonebookPage::PhonebookPage(const char* trContext, QWidget* parent) : QWidget(p
     ldap->addWidget(iceLineEdit, 4, 1, 1, 3);
     ldap->addWidget(iceAddButton, 5, 1);
     ldap->addWidget(iceDeleteButton, 5, 2);
+}
 
-    for (QGroupBox* group : {downloadGroupBox, importGroupBox, exportGroupBox, ldapGroupBox})
-        group->setMinimumWidth(400);
-    auto* page = new QGridLayout(this);
-    page->addWidget(exportGroupBox, 0, 0);
-    page->addWidget(importGroupBox, 0, 1);
-    page->addWidget(ldapGroupBox, 1, 0, 2, 1);
-    page->addWidget(downloadGroupBox, 1, 1, 2, 1);
+void PhonebookPage::fillModes()
+{
+    const QList<QPair<QComboBox*, const char* const*>> boxes{{downloadReplaceModeComboBox, kReplaceModes},
+                                                             {importReplaceModeComboBox, kReplaceModes},
+                                                             {downloadClearModeComboBox, kClearModes},
+                                                             {importClearModeComboBox, kClearModes}};
+    for (const auto& b : boxes) {
+        const int index = b.first->currentIndex();
+        b.first->clear();
+        b.first->addItems({tr_(b.second[0]), tr_(b.second[1])});
+        b.first->setCurrentIndex(qMax(0, index));
+    }
+}
 
-    saveFlag = true;
-    using Self = PhonebookPage;
-    auto boolSlot = QOverload<bool>::of(&Self::on_sth_changed);
-    auto textSlot = QOverload<const QString&>::of(&Self::on_sth_changed);
-    auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
-    auto indexSlot = [this](int) { on_sth_changed(QString()); };
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             downloadClearCheckBox, downloadReplaceCheckBox, tftpRadioButton, httpRadioButton})
-        connect(b, &QAbstractButton::toggled, this, boolSlot);
-    connect(downloadServerLineEdit, &QLineEdit::textChanged, this, textSlot);
-    connect(intervalComboBox, indexChanged, this, indexSlot);
-    connect(downloadEncodingComboBox, indexChanged, this, indexSlot);
-    connect(importClearCheckBox, &QAbstractButton::toggled, this, boolSlot);
-    connect(importReplaceCheckBox, &QAbstractButton::toggled, this, boolSlot);
-    for (QComboBox* box :
-         {importTypeComboBox, importEncodingComboBox, exportTypeComboBox, exportEncodingComboBox})
-        connect(box, indexChanged, this, indexSlot);
-    connect(ldapCheckBox, &QAbstractButton::toggled, this, boolSlot);
-    connect(callLogCheckBox, &QAbstractButton::toggled, this, boolSlot);
-    connect(bsIntervalLineEdit, &QLineEdit::textChanged, this, textSlot);
-    connect(iceAddButton, &QPushButton::clicked, this, &Self::slot_ice_add);
-    connect(iceDeleteButton, &QPushButton::clicked, this, &Self::slot_ice_del);
+void PhonebookPage::setExtendedTexts()
+{
+    httpsRadioButton->setText(tr_("HTTPS"));
+    offRadioButton->setText(tr_("off"));
+    downloadUsernameLabel->setText(tr_("Username:"));
+    downloadPasswordLabel->setText(tr_("Password:"));
+    downloadReplaceModeLabel->setText(tr_("Replace duplicate entries mode:"));
+    importReplaceModeLabel->setText(tr_("Replace duplicate entries mode:"));
+    downloadClearModeLabel->setText(tr_("Clear old history mode:"));
+    importClearModeLabel->setText(tr_("Clear old history mode:"));
+    fillModes();
+}
+
+void PhonebookPage::showModeRow(QLabel* label, QComboBox* box, bool on)
+{
+    if (!label) // the standard page has no mode rows
+        return;
+    label->setVisible(on);
+    box->setVisible(on);
+}
+
+void PhonebookPage::slotDclearOld(bool on)
+{
+    showModeRow(downloadClearModeLabel, downloadClearModeComboBox, on);
+}
+
+void PhonebookPage::slotDrmRedup(bool on)
+{
+    showModeRow(downloadReplaceModeLabel, downloadReplaceModeComboBox, on);
+}
+
+void PhonebookPage::slotIclearOld(bool on)
+{
+    showModeRow(importClearModeLabel, importClearModeComboBox, on);
+}
+
+void PhonebookPage::slotIrmRedup(bool on)
+{
+    showModeRow(importReplaceModeLabel, importReplaceModeComboBox, on);
+}
+
+int PhonebookPage::downloadMode() const
+{
+    if (tftpRadioButton->isChecked())
+        return 1;
+    if (httpRadioButton->isChecked())
+        return 2;
+    if (httpsRadioButton && httpsRadioButton->isChecked())
+        return 3;
+    return 0;
+}
+
+void PhonebookPage::selectDownloadMode(int mode)
+{
+    QRadioButton* const buttons[] = {offRadioButton, tftpRadioButton, httpRadioButton, httpsRadioButton};
+    if (mode >= 0 && mode < int(std::size(buttons)) && buttons[mode])
+        buttons[mode]->setChecked(true);
 }
 
 QString PhonebookPage::tr_(const char* text) const
@@ -263,10 +471,19 @@ void PhonebookPage::slot_ice_del()
 bool PhonebookPage::writeConfig(const QString& path)
 {
     PhonebookConfig c;
-    c.downloadMode = tftpRadioButton->isChecked() ? 1 : httpRadioButton->isChecked() ? 2 : 0;
+    c.format = m_format;
+    c.downloadMode = downloadMode();
     c.downloadUrl = downloadServerLineEdit->text();
     c.downloadReplace = downloadReplaceCheckBox->isChecked();
     c.downloadClear = downloadClearCheckBox->isChecked();
+    if (extended()) {
+        c.downloadUsername = downloadUsernameLineEdit->text();
+        c.downloadPassword = downloadPasswordLineEdit->text();
+        c.downloadReplaceMode = downloadReplaceModeComboBox->currentIndex();
+        c.downloadClearMode = downloadClearModeComboBox->currentIndex();
+        c.importReplaceMode = importReplaceModeComboBox->currentIndex();
+        c.importClearMode = importClearModeComboBox->currentIndex();
+    }
     c.downloadEncoding = downloadEncodingComboBox->currentText();
     const int interval = intervalComboBox->currentIndex();
     c.updateInterval = interval >= 0 ? QLatin1String(kIntervals[interval].minutes) : QString();
@@ -313,13 +530,28 @@ void PhonebookPage::selectIndex(QComboBox* box, int index)
 
 void PhonebookPage::readConfig(const QString& path)
 {
-    const PhonebookConfigRead r = PhonebookConfigFile::read(path);
+    const PhonebookConfigRead r = PhonebookConfigFile::read(path, m_format);
     if (!r.ok)
         return;
     if (r.downloadMode)
-        (*r.downloadMode == 1 ? tftpRadioButton : httpRadioButton)->setChecked(true);
+        selectDownloadMode(*r.downloadMode);
     if (r.downloadUrl)
         downloadServerLineEdit->setText(*r.downloadUrl);
+    if (extended()) {
+        if (r.downloadUsername)
+            downloadUsernameLineEdit->setText(*r.downloadUsername);
+        if (r.downloadPassword)
+            downloadPasswordLineEdit->setText(*r.downloadPassword);
+        const QList<QPair<QComboBox*, std::optional<int>>> modes{
+            {downloadReplaceModeComboBox, r.downloadReplaceMode},
+            {downloadClearModeComboBox, r.downloadClearMode},
+            {importReplaceModeComboBox, r.importReplaceMode},
+            {importClearModeComboBox, r.importClearMode}};
+        for (const auto& m : modes) {
+            if (m.second)
+                selectIndex(m.first, *m.second);
+        }
+    }
     if (r.downloadReplace)
         downloadReplaceCheckBox->setChecked(*r.downloadReplace);
     if (r.downloadClear)
@@ -407,6 +639,8 @@ void PhonebookPage::retranslateUi()
     ldapGroupBox->setTitle(tr_("LDAP and CallLog"));
     tftpRadioButton->setText(tr_("TFTP"));
     httpRadioButton->setText(tr_("HTTP"));
+    if (extended())
+        setExtendedTexts();
     for (QComboBox* box : {importTypeComboBox, exportTypeComboBox}) {
         const int index = box->currentIndex();
         box->clear();

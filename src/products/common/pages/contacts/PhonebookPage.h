@@ -2,7 +2,13 @@
 // The contacts page shared by the products with the full contacts options:
 // phonebook download, import and export, LDAP and call-log display and the
 // ICE contacts. Owns phonebook_config.xml (its path comes from the page),
-// tarvox_config.xml and ice (always in the working tree).
+// tarvox_config.xml and ice (always in the working tree). In the extended
+// format the page is larger: HTTPS and "off" downloads, the download
+// account, a mode row under each replace and clear box (shown while it is
+// ticked), more encodings, and no call-log interval row (its value still
+// travels).
+
+#include "PhonebookConfigFile.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -20,7 +26,8 @@ class PhonebookPage : public QWidget
 {
     Q_OBJECT
 public:
-    PhonebookPage(const char* trContext, QWidget* parent = nullptr);
+    PhonebookPage(const char* trContext, QWidget* parent = nullptr,
+                  PhonebookFormat format = PhonebookFormat::Standard);
 
     bool isSaved() const { return saveFlag; }
     // Writes all three files; false (the page stays unsaved) when any of
@@ -37,6 +44,11 @@ public slots:
     void on_sth_changed(const QString&);
     void slot_ice_add();
     void slot_ice_del();
+    // The extended page's mode rows follow their boxes.
+    void slotDclearOld(bool on);
+    void slotDrmRedup(bool on);
+    void slotIclearOld(bool on);
+    void slotIrmRedup(bool on);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -44,6 +56,16 @@ protected:
 
 private:
     QString tr_(const char* text) const;
+    bool extended() const { return m_format == PhonebookFormat::Extended; }
+    void createExtendedControls();
+    void layOutStandard();
+    void layOutExtended();
+    void layOutExportAndLdap();
+    void setExtendedTexts();
+    void fillModes();
+    static void showModeRow(QLabel* label, QComboBox* box, bool on);
+    int downloadMode() const;
+    void selectDownloadMode(int mode);
     bool writeIceFile();
     bool writeTarvoxConfig();
     void readIceFile();
@@ -54,6 +76,7 @@ private:
     static void selectIndex(QComboBox* box, int index);
 
     const char* m_context;
+    PhonebookFormat m_format;
 
     QLabel* downloadModeLabel = nullptr;
     QLabel* downloadServerLabel = nullptr;
@@ -95,5 +118,20 @@ private:
     QLineEdit* iceLineEdit = nullptr;
     QPushButton* iceAddButton = nullptr;
     QPushButton* iceDeleteButton = nullptr;
+    // The extended page only.
+    QRadioButton* httpsRadioButton = nullptr;
+    QRadioButton* offRadioButton = nullptr;
+    QLabel* downloadUsernameLabel = nullptr;
+    QLineEdit* downloadUsernameLineEdit = nullptr;
+    QLabel* downloadPasswordLabel = nullptr;
+    QLineEdit* downloadPasswordLineEdit = nullptr;
+    QLabel* downloadReplaceModeLabel = nullptr;
+    QComboBox* downloadReplaceModeComboBox = nullptr;
+    QLabel* downloadClearModeLabel = nullptr;
+    QComboBox* downloadClearModeComboBox = nullptr;
+    QLabel* importReplaceModeLabel = nullptr;
+    QComboBox* importReplaceModeComboBox = nullptr;
+    QLabel* importClearModeLabel = nullptr;
+    QComboBox* importClearModeComboBox = nullptr;
     bool saveFlag = true;
 };

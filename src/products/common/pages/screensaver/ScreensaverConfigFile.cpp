@@ -23,7 +23,8 @@ bool ScreensaverConfigFile::write(const QString& path, const ScreensaverConfig& 
     w.writeTextElement(QStringLiteral("folder"), config.folder);
     w.writeTextElement(QStringLiteral("folderRealName"), config.folderRealName);
     w.writeTextElement(QStringLiteral("interval"), config.interval);
-    w.writeTextElement(QStringLiteral("forceOrientation"), config.forceOrientation);
+    if (!config.forceOrientation.isNull())
+        w.writeTextElement(QStringLiteral("forceOrientation"), config.forceOrientation);
     w.writeTextElement(QStringLiteral("http"), config.http);
     w.writeEndDocument();
     if (w.hasError() || !file.commit()) {

@@ -1,7 +1,8 @@
 #pragma once
 // screensaver_config.xml: the picture source, the screen saver and LCD
-// time-outs, the picture folder, the interval, the orientation and the
-// internet address, as eight text elements under the root "screensaver".
+// time-outs, the picture folder, the interval, the orientation (for the
+// products that offer it) and the internet address, as text elements under
+// the root "screensaver".
 // Errors go to standard error in the program's standard lines.
 
 #include <QString>
@@ -15,7 +16,7 @@ struct ScreensaverConfig
     QString folder;
     QString folderRealName;
     QString interval;
-    QString forceOrientation;
+    QString forceOrientation; // null: no element (the products without the row)
     QString http;
 };
 

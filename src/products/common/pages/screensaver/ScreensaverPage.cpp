@@ -52,10 +52,12 @@ ScreensaverPage::ScreensaverPage(const ScreensaverProfile& profile, const char* 
         connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &ScreensaverPage::setSaveFlag_Slot);
 
-    landscapeLabel = new QLabel;
-    landscapeCheckBox = new QCheckBox;
-    landscapeCheckBox->setObjectName(QStringLiteral("landscapeCheckBox"));
-    connect(landscapeCheckBox, &QCheckBox::clicked, this, &ScreensaverPage::setSaveFlag_Slot);
+    if (m_profile.orientation) {
+        landscapeLabel = new QLabel;
+        landscapeCheckBox = new QCheckBox;
+        landscapeCheckBox->setObjectName(QStringLiteral("landscapeCheckBox"));
+        connect(landscapeCheckBox, &QCheckBox::clicked, this, &ScreensaverPage::setSaveFlag_Slot);
+    }
 
     internetPicturesLabel = new QLabel;
     internetPicturesLineEdit = new QLineEdit;
@@ -76,8 +78,10 @@ ScreensaverPage::ScreensaverPage(const ScreensaverProfile& profile, const char* 
     grid->addWidget(lcdOffComboBox, 3, 1);
     grid->addWidget(intervalLabel, 4, 0);
     grid->addWidget(intervalComboBox, 4, 1);
-    grid->addWidget(landscapeLabel, 5, 0);
-    grid->addWidget(landscapeCheckBox, 5, 1);
+    if (landscapeCheckBox) {
+        grid->addWidget(landscapeLabel, 5, 0);
+        grid->addWidget(landscapeCheckBox, 5, 1);
+    }
     for (QWidget* w :
          {static_cast<QWidget*>(internetPicturesLabel), static_cast<QWidget*>(internetPicturesLineEdit),
           static_cast<QWidget*>(localPicturesLabel), static_cast<QWidget*>(localPicturesLineEdit),
@@ -108,7 +112,8 @@ void ScreensaverPage::setTexts()
     localPicturesLabel->setText(tr_("Local Pictures:"));
     browseButton->setText(tr_("Browse"));
     intervalLabel->setText(tr_("Interval Between Every Two Pictures:"));
-    landscapeLabel->setText(tr_("Landscape screen:"));
+    if (landscapeLabel)
+        landscapeLabel->setText(tr_("Landscape screen:"));
     internetPicturesLabel->setText(tr_("Internet Pictures:"));
 }
 
@@ -233,7 +238,8 @@ bool ScreensaverPage::writeConfigFile(const QString& fileName)
         config.folderRealName = packageName;
     }
     config.interval = valueAt(m_profile.intervals, intervalComboBox->currentIndex());
-    config.forceOrientation = landscapeCheckBox->isChecked() ? QStringLiteral("0") : QStringLiteral("-1");
+    if (landscapeCheckBox) // without the row the file has no orientation element
+        config.forceOrientation = landscapeCheckBox->isChecked() ? QStringLiteral("0") : QStringLiteral("-1");
     config.http = internetPicturesLineEdit->text();
 
     if (!ScreensaverConfigFile::write(fileName, config))
@@ -292,7 +298,7 @@ void ScreensaverPage::parseConfigElement(const ScreensaverConfigRead& read)
     }
     if (read.interval)
         intervalComboBox->setCurrentIndex(qMax(0, indexOfValue(m_profile.intervals, *read.interval)));
-    if (read.forceOrientation) {
+    if (read.forceOrientation && landscapeCheckBox) {
         const int orientation = read.forceOrientation->toInt();
         if (orientation == 0)
             landscapeCheckBox->setChecked(true);

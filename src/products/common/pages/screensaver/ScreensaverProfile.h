@@ -22,4 +22,8 @@ struct ScreensaverProfile
     QList<ScreensaverChoice> intervals;
     QString folderName;     // the copy of the user's folder inside the package
     qint64 folderLimit = 0; // bytes; a folder of exactly this size is accepted
+    bool orientation = true; // the "Landscape screen:" row and its forceOrientation element
+
+    // The lists, picture folder and limit the products share.
+    static ScreensaverProfile standard();
 };

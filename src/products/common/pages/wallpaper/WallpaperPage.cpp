@@ -116,6 +116,8 @@ WallpaperPage::WallpaperPage(const WallpaperProfile& profile, const char* trCont
     if (!m_profile.defaults.isEmpty())
         showInPreview(pathOf(m_profile.defaults.first().name));
     importedPictures.clear();
+    // A single group of pictures has nowhere to page to.
+    downToolButton->setEnabled(lastGroup() > 0);
 }
 
 QString WallpaperPage::tr_(const char* text) const

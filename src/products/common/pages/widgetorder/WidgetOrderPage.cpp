@@ -36,46 +36,55 @@ WidgetOrderPage::WidgetOrderPage(const WidgetOrderProfile& profile, const char* 
     setMinimumSize(600, 400);
     auto* main = new QVBoxLayout;
 
-    // The soft-key row is never shown; its box only feeds the layout editor.
-    softKeyTypeLabel = new QLabel;
-    softKeyTypeBox = new QComboBox(this);
-    softKeyTypeBox->setObjectName(QStringLiteral("softKeyTypeBox"));
-    fill(softKeyTypeBox, m_profile.softKeyTypes);
-    softKeyTypeLabel->hide();
-    softKeyTypeBox->hide();
-    connect(softKeyTypeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &WidgetOrderPage::setSaveFlag_Slot);
+    if (m_profile.dialPad) {
+        // The soft-key row is never shown; its box only feeds the layout editor.
+        softKeyTypeLabel = new QLabel;
+        softKeyTypeBox = new QComboBox(this);
+        softKeyTypeBox->setObjectName(QStringLiteral("softKeyTypeBox"));
+        fill(softKeyTypeBox, m_profile.softKeyTypes);
+        softKeyTypeLabel->hide();
+        softKeyTypeBox->hide();
+        connect(softKeyTypeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &WidgetOrderPage::setSaveFlag_Slot);
 
-    dtmfSizeLabel = new QLabel;
-    dtmfSizeBox = new QComboBox;
-    dtmfSizeBox->setObjectName(QStringLiteral("dtmfSizeBox"));
-    fill(dtmfSizeBox, m_profile.dtmfSizes);
-    auto* sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(dtmfSizeLabel);
-    sizeRow->addWidget(dtmfSizeBox);
-    main->addLayout(sizeRow);
-    connect(dtmfSizeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &WidgetOrderPage::setSaveFlag_Slot);
+        dtmfSizeLabel = new QLabel;
+        dtmfSizeBox = new QComboBox;
+        dtmfSizeBox->setObjectName(QStringLiteral("dtmfSizeBox"));
+        fill(dtmfSizeBox, m_profile.dtmfSizes);
+        auto* sizeRow = new QHBoxLayout;
+        sizeRow->addWidget(dtmfSizeLabel);
+        sizeRow->addWidget(dtmfSizeBox);
+        main->addLayout(sizeRow);
+        connect(dtmfSizeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &WidgetOrderPage::setSaveFlag_Slot);
 
-    dtmfColorLabel = new QLabel;
-    dtmfColorBox = new QComboBox;
-    dtmfColorBox->setObjectName(QStringLiteral("dtmfColorBox"));
-    fill(dtmfColorBox, m_profile.dtmfColors);
-    auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(dtmfColorLabel);
-    colorRow->addWidget(dtmfColorBox);
-    main->addLayout(colorRow);
-    connect(dtmfColorBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &WidgetOrderPage::setSaveFlag_Slot);
+        dtmfColorLabel = new QLabel;
+        dtmfColorBox = new QComboBox;
+        dtmfColorBox->setObjectName(QStringLiteral("dtmfColorBox"));
+        fill(dtmfColorBox, m_profile.dtmfColors);
+        auto* colorRow = new QHBoxLayout;
+        colorRow->addWidget(dtmfColorLabel);
+        colorRow->addWidget(dtmfColorBox);
+        main->addLayout(colorRow);
+        connect(dtmfColorBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &WidgetOrderPage::setSaveFlag_Slot);
+    }
 
     ipVisibleLabel = new QLabel;
     ipVisibleCheckBox = new QCheckBox;
     ipVisibleCheckBox->setObjectName(QStringLiteral("ipVisibleCheckBox"));
     ipVisibleCheckBox->setChecked(true);
-    auto* ipRow = new QHBoxLayout;
-    ipRow->addWidget(ipVisibleLabel);
-    ipRow->addWidget(ipVisibleCheckBox);
-    main->addLayout(ipRow);
+    if (m_profile.ipRowShown) {
+        auto* ipRow = new QHBoxLayout;
+        ipRow->addWidget(ipVisibleLabel);
+        ipRow->addWidget(ipVisibleCheckBox);
+        main->addLayout(ipRow);
+    } else {
+        ipVisibleLabel->setParent(this);
+        ipVisibleCheckBox->setParent(this);
+        ipVisibleLabel->hide();
+        ipVisibleCheckBox->hide();
+    }
     // act_config.xml carries it: ticking the box is an edit.
     connect(ipVisibleCheckBox, &QCheckBox::toggled, this, &WidgetOrderPage::setSaveFlag_Slot);
 
@@ -100,12 +109,19 @@ WidgetOrderPage::WidgetOrderPage(const WidgetOrderProfile& profile, const char* 
     main->addLayout(orderLayout);
     setLayout(main);
 
-    dtmfSizeLabel->setText(tr_("Dial dtmf softkey size:"));
-    dtmfColorLabel->setText(tr_("Dial dtmf softkey color:"));
-    softKeyTypeLabel->setText(tr_("Soft key type:"));
+    setDialPadTexts();
     ipVisibleLabel->setText(tr_("IPAddress Visible:"));
     typeLabel->setText(tr_("Choose the type to edit") + QLatin1Char(':'));
     saveFlag = true;
+}
+
+void WidgetOrderPage::setDialPadTexts()
+{
+    if (!m_profile.dialPad)
+        return;
+    dtmfSizeLabel->setText(tr_("Dial dtmf softkey size:"));
+    dtmfColorLabel->setText(tr_("Dial dtmf softkey color:"));
+    softKeyTypeLabel->setText(tr_("Soft key type:"));
 }
 
 QString WidgetOrderPage::tr_(const char* text) const
@@ -257,8 +273,8 @@ bool WidgetOrderPage::writeConfig(const QString& path)
     if (!WidgetOrderFiles::writeOrder(path, order))
         return false;
     const bool act = WidgetOrderFiles::writeAct(actFile(), ipVisibleCheckBox->isChecked());
-    const bool dtmf =
-        WidgetOrderFiles::writeDtmf(dtmfFile(), dtmfSizeBox->currentIndex(), dtmfColorBox->currentIndex());
+    const bool dtmf = !m_profile.dialPad || WidgetOrderFiles::writeDtmf(dtmfFile(), dtmfSizeBox->currentIndex(),
+                                                                       dtmfColorBox->currentIndex());
     if (!act || !dtmf)
         return false;
     saveFlag = true;
@@ -284,22 +300,26 @@ void WidgetOrderPage::readConfig(const QString& path)
     createOrderComboBoxes();
     if (const auto shown = WidgetOrderFiles::readAct(actFile()))
         ipVisibleCheckBox->setChecked(*shown);
-    const WidgetDtmfRead dtmf = WidgetOrderFiles::readDtmf(dtmfFile());
-    if (dtmf.size)
-        selectIndex(dtmfSizeBox, *dtmf.size);
-    if (dtmf.color)
-        selectIndex(dtmfColorBox, *dtmf.color);
+    if (m_profile.dialPad) {
+        const WidgetDtmfRead dtmf = WidgetOrderFiles::readDtmf(dtmfFile());
+        if (dtmf.size)
+            selectIndex(dtmfSizeBox, *dtmf.size);
+        if (dtmf.color)
+            selectIndex(dtmfColorBox, *dtmf.color);
+    }
     // The page now shows what its files hold.
     saveFlag = true;
 }
 
 bool WidgetOrderPage::writeMenuType()
 {
-    return WidgetOrderFiles::writeMenuType(desktopFile(), softKeyTypeBox->currentIndex());
+    return !softKeyTypeBox || WidgetOrderFiles::writeMenuType(desktopFile(), softKeyTypeBox->currentIndex());
 }
 
 void WidgetOrderPage::readMenuType()
 {
+    if (!softKeyTypeBox)
+        return;
     if (const auto type = WidgetOrderFiles::readMenuType(desktopFile()))
         softKeyTypeBox->setCurrentIndex(*type);
 }
@@ -314,15 +334,15 @@ void WidgetOrderPage::changeEvent(QEvent* event)
 void WidgetOrderPage::retranslateUi()
 {
     ipVisibleLabel->setText(tr_("IPAddress Visible:"));
-    softKeyTypeLabel->setText(tr_("Soft key type:"));
-    dtmfSizeLabel->setText(tr_("Dial dtmf softkey size:"));
-    dtmfColorLabel->setText(tr_("Dial dtmf softkey color:"));
+    setDialPadTexts();
     // Refilling the boxes is no edit, and the layout editor's soft keys stay.
     const QList<QPair<QComboBox*, const QList<const char*>*>> boxes{{dtmfSizeBox, &m_profile.dtmfSizes},
                                                                     {dtmfColorBox, &m_profile.dtmfColors},
                                                                     {softKeyTypeBox, &m_profile.softKeyTypes},
                                                                     {typeBox, &m_profile.appletTypes}};
     for (const auto& b : boxes) {
+        if (!b.first)
+            continue;
         const QSignalBlocker blocker(b.first);
         const int index = b.first->currentIndex();
         b.first->clear();

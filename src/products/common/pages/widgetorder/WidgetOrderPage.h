@@ -4,7 +4,8 @@
 // size and colour of the dial pad's DTMF soft keys and whether the phone
 // shows its IP address. A soft-key type box that is never shown feeds the
 // layout editor. Owns fivewidgetorder_config.xml (its path from the page),
-// act_config.xml and dtmf_config.xml.
+// act_config.xml and dtmf_config.xml (the products without the dial-pad rows
+// have neither those rows nor that file).
 
 #include "WidgetOrderProfile.h"
 
@@ -24,6 +25,7 @@ class WidgetOrderPage : public QWidget
 public:
     WidgetOrderPage(const WidgetOrderProfile& profile, const char* trContext, QWidget* parent = nullptr);
 
+    // Null for a product without the dial-pad settings.
     QComboBox* getSoftKeyTypeBox() const { return softKeyTypeBox; }
     bool isSaved() const { return saveFlag; }
     void setTypeIndex(int index);
@@ -60,6 +62,7 @@ protected:
 
 private:
     QString tr_(const char* text) const;
+    void setDialPadTexts();
     QStringList translatedNames() const;
     QPixmap icon(const QString& plainName) const;
     void fill(QComboBox* box, const QList<const char*>& items);

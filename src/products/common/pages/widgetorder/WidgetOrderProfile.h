@@ -17,4 +17,9 @@ struct WidgetOrderProfile
     // Shown (translated) when a save is refused for a doubled or empty position.
     const char* duplicateWarning =
         "Widget setting: items should not be duplicate, change will not effect, please corrent it.";
+    // The DTMF soft-key rows with dtmf_config.xml, and the hidden soft-key
+    // type box that feeds the layout editor.
+    bool dialPad = true;
+    // The "IPAddress Visible:" row; act_config.xml carries the box either way.
+    bool ipRowShown = true;
 };

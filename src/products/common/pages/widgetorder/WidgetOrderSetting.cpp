@@ -4,6 +4,7 @@
 
 void WidgetOrderSetting::wireEditor(QWidget* editor)
 {
-    connect(static_cast<WidgetOrderPage*>(editor)->getSoftKeyTypeBox(),
-            QOverload<int>::of(&QComboBox::currentIndexChanged), this, &WidgetOrderSetting::signalMenuType);
+    if (QComboBox* softKeys = static_cast<WidgetOrderPage*>(editor)->getSoftKeyTypeBox())
+        connect(softKeys, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &WidgetOrderSetting::signalMenuType);
 }

@@ -1,0 +1,32 @@
+#include "Halvic_ScreenConfig.h"
+
+#include "HalvicPagesProfile.h"
+
+namespace {
+// Texts of the shared wallpaper page, listed here for the translators.
+[[maybe_unused]] const char* const kTexts[] = {
+    QT_TRANSLATE_NOOP("Halvic_ScreenConfig", "UP"),
+    QT_TRANSLATE_NOOP("Halvic_ScreenConfig", "DOWN"),
+    QT_TRANSLATE_NOOP("Halvic_ScreenConfig", "Choose"),
+    QT_TRANSLATE_NOOP("Halvic_ScreenConfig", "Disable change paper:"),
+    QT_TRANSLATE_NOOP("Halvic_ScreenConfig", "yes"),
+    QT_TRANSLATE_NOOP("Halvic_ScreenConfig", "Right click to delete"),
+    QT_TRANSLATE_NOOP("Halvic_ScreenConfig", "The default picture should not be removed."),
+    QT_TRANSLATE_NOOP("Halvic_ScreenConfig", "Ok"),
+    QT_TRANSLATE_NOOP("Halvic_ScreenConfig", "Cancel"),
+    QT_TRANSLATE_NOOP(
+        "Halvic_ScreenConfig",
+        "Whether you want to permanently delete the pictures? This operation will not be restored."),
+    QT_TRANSLATE_NOOP("Halvic_ScreenConfig",
+                      "The picture has been processed and the actual effect may displays "
+                      "differently from the original one."),
+    QT_TRANSLATE_NOOP("Halvic_ScreenConfig",
+                      "Please select the recommended size of the picture as if possible."),
+    QT_TRANSLATE_NOOP("Halvic_ScreenConfig", "OK"),
+};
+} // namespace
+
+Halvic_ScreenConfig::Halvic_ScreenConfig(QWidget* parent)
+    : WallpaperPage(HalvicPages::wallpaper(), staticMetaObject.className(), parent)
+{
+}
