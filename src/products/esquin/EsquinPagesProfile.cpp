@@ -69,7 +69,7 @@ const ScreensaverProfile& screensaver()
                        {QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "5 seconds"), "5"},
                        {QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "8 seconds"), "8"},
                        {QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "10 seconds"), "10"}};
-        p.folderName = QLatin1String(Esquin_selfDefineFolder);
+        p.folderName = QStringLiteral("self_define_folder");
         p.folderLimit = 5242880;
         return p;
     }();

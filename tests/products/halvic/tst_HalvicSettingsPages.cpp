@@ -6,6 +6,7 @@
 #include "Halvic_PhonebookSetting.h"
 #include "Halvic_PhonebookWidget.h"
 #include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "WidgetHalvic.h"
@@ -70,6 +71,7 @@ private slots:
     // no dial-pad file.
     void savedPageWritesOnlyTheListedPagesFiles()
     {
+        QVERIFY(installShippedConfig(QStringLiteral("Halvic_default*")));
         auto page = std::make_unique<WidgetHalvic>();
         page->init();
         QVERIFY(page->saveAll());
