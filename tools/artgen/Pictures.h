@@ -37,14 +37,15 @@ QImage cellBoard(const QString& name, const QSize& cells, const AppletLabel& lab
 QImage titledPanel(const QString& name, const QSize& size, const AppletLabel& label); // title band and ruled lines
 QImage tiledPanel(const QString& name, const QSize& size, const AppletLabel& label);  // a tile per 95 x 65 cell covered
 
+// A home screen of the profile's grid size: a gradient and a frame round
+// each of its cells, cut where the cells run past the room items have.
+QImage homeGrid(const LayoutProfile& profile, const QColor& top, const QColor& bottom);
+
 // Flat pieces of the layout editor.
 QImage panel(const QSize& size, const QColor& top, const QColor& bottom, int radius = 0);
 QImage triangle(const QSize& size, bool pointsUp, bool pointsLeft, bool vertical, const QColor& colour);
 QImage frame(const QSize& size, const QColor& border, int width);
 QImage house(const QSize& size, const QColor& colour);
-// A home screen of the profile's grid size: a gradient and a frame round
-// each of its cells, cut where the cells run past the room items have.
-QImage homeGrid(const LayoutProfile& profile, const QColor& top, const QColor& bottom);
 // Rules the edges of columns x rows cells from origin on the image, one
 // pixel wide and without antialiasing.
 void ruleCells(QImage& image, const QPoint& origin, const QSize& cell, int columns, int rows,
