@@ -294,14 +294,8 @@ int checkMenu(const QString& menuXmlPath, const QString& currentCustName)
     }
     // Nesting no page can read would leave the user with a working tree the
     // pages refuse, so such a package is not taken for a cust file at all.
-    int depth = reader.isStartElement() ? 1 : 0;
-    while (depth > 0 && !reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > MaxXmlDepth)
-            return 1;
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
+    if (reader.isStartElement() && readsPastXmlDepth(reader, 1))
+        return 1;
     qDebug() << "version = " << version << "defName = " << currentCustName;
     const QString expected = expectedCustName(version);
     return !expected.isEmpty() && expected == currentCustName ? 0 : 2;

@@ -40,20 +40,27 @@ void reportCannotWrite(const QString& path, const QString& reason)
     reportLine(QStringLiteral("Error: Cannot write file") + path + QStringLiteral(": ") + reason);
 }
 
+bool readsPastXmlDepth(QXmlStreamReader& reader, int depth)
+{
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxXmlDepth) {
+            reader.raiseError(QStringLiteral("Elements nested deeper than %1 levels.").arg(MaxXmlDepth));
+            return true;
+        }
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return false;
+}
+
 namespace {
 // Walks the whole document; false with error filled when it does not parse or
 // nests deeper than MaxXmlDepth.
 bool nestsWithinBound(QXmlStreamReader& reader, XmlParseError* error)
 {
     reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > MaxXmlDepth)
-            reader.raiseError(QStringLiteral("Elements nested deeper than %1 levels.").arg(MaxXmlDepth));
-        else if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
+    readsPastXmlDepth(reader);
     if (!reader.hasError())
         return true;
     error->line = int(reader.lineNumber());

@@ -26,6 +26,12 @@ void reportLine(const QString& line);
 // the stack before any reader could look at it.
 constexpr int MaxXmlDepth = 64;
 
+// Reads on from where reader stands (inside depth open elements) to the end
+// of the document. True when an element opens deeper than MaxXmlDepth; the
+// reader then stops with that error. A document that fails otherwise is not
+// this function's concern: the reader keeps its own error.
+bool readsPastXmlDepth(QXmlStreamReader& reader, int depth = 0);
+
 // Where and why a parse failed, as the parser tells it.
 struct XmlParseError
 {

@@ -19,6 +19,24 @@ namespace {
     QT_TRANSLATE_NOOP(
         "Esquin_ScreensaverWidget",
         "The folder \"%1\" cannot be used for the pictures. Please choose a folder with Browse."),
+    // The shared choice lists.
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Default Folder"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Local Pictures"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Internet Pictures"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "15 seconds"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "30 seconds"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "1 Minute"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "2 Minutes"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "5 Minutes"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "10 Minutes"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "20 Minutes"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "30 Minutes"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "60 Minutes"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Never"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "3 seconds"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "5 seconds"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "8 seconds"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "10 seconds"),
 };
 } // namespace
 

@@ -39,37 +39,7 @@ const AccountProfile& account()
 
 const ScreensaverProfile& screensaver()
 {
-    static const ScreensaverProfile profile = [] {
-        ScreensaverProfile p;
-        p.sources = {{QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "Default Folder"), "2"},
-                     {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "Local Pictures"), "3"},
-                     {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "Internet Pictures"), "6"}};
-        p.localSource = 1;
-        p.internetSource = 2;
-        p.timeouts = {{QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "15 seconds"), "15"},
-                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "30 seconds"), "30"},
-                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "1 Minute"), "60"},
-                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "2 Minutes"), "120"},
-                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "5 Minutes"), "300"},
-                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "10 Minutes"), "600"},
-                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "20 Minutes"), "1200"},
-                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "30 Minutes"), "1800"},
-                      {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "Never"), "-1"}};
-        p.lcdOffTimes = {{QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "2 Minutes"), "120"},
-                         {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "5 Minutes"), "300"},
-                         {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "10 Minutes"), "600"},
-                         {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "20 Minutes"), "1200"},
-                         {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "30 Minutes"), "1800"},
-                         {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "60 Minutes"), "3600"},
-                         {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "Never"), "-1"}};
-        p.intervals = {{QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "3 seconds"), "3"},
-                       {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "5 seconds"), "5"},
-                       {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "8 seconds"), "8"},
-                       {QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "10 seconds"), "10"}};
-        p.folderName = QStringLiteral("self_define_folder");
-        p.folderLimit = 5242880;
-        return p;
-    }();
+    static const ScreensaverProfile profile = ScreensaverProfile::standard();
     return profile;
 }
 
