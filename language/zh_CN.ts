@@ -846,7 +846,7 @@
     </message>
     <message>
         <source>Select</source>
-        <translation>选择</translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Property:</source>
@@ -2506,7 +2506,7 @@
     </message>
     <message>
         <source>Select</source>
-        <translation>选择</translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Property:</source>
@@ -5599,7 +5599,7 @@
     </message>
     <message>
         <source>Select</source>
-        <translation>选择</translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>addSubmenu</source>
