@@ -36,6 +36,340 @@
     </message>
 </context>
 <context>
+    <name>Askel_AddDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>AddLink</source>
+        <translation>添加链接</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>DynamicIcon:</source>
+        <translation>动态图标：</translation>
+    </message>
+</context>
+<context>
+    <name>Askel_MenuWidget</name>
+    <message>
+        <source>addSubmenu</source>
+        <translation>添加子菜单</translation>
+    </message>
+    <message>
+        <source>addLink   </source>
+        <translation>添加链接   </translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>callhistory</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>messages</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>phonebook</source>
+        <translation>电话簿</translation>
+    </message>
+    <message>
+        <source>webbrowser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>socialnetwork</source>
+        <translation>社交网络</translation>
+    </message>
+    <message>
+        <source>skype</source>
+        <translation>网络电话</translation>
+    </message>
+    <message>
+        <source>IM</source>
+        <translation>即时通讯</translation>
+    </message>
+    <message>
+        <source>twitter</source>
+        <translation>微博</translation>
+    </message>
+    <message>
+        <source>facebook</source>
+        <translation>社交主页</translation>
+    </message>
+    <message>
+        <source>googlevoice</source>
+        <translation>语音信箱</translation>
+    </message>
+    <message>
+        <source>multimedia</source>
+        <translation>多媒体</translation>
+    </message>
+    <message>
+        <source>internetradio</source>
+        <translation>网络电台</translation>
+    </message>
+    <message>
+        <source>player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>gphoto</source>
+        <translation>相册</translation>
+    </message>
+    <message>
+        <source>webalbum</source>
+        <translation>网络相册</translation>
+    </message>
+    <message>
+        <source>vttris</source>
+        <translation>方块游戏</translation>
+    </message>
+    <message>
+        <source>onlinemusic</source>
+        <translation>在线音乐</translation>
+    </message>
+    <message>
+        <source>onlinevideo</source>
+        <translation>在线视频</translation>
+    </message>
+    <message>
+        <source>panoramio</source>
+        <translation>照片地图</translation>
+    </message>
+    <message>
+        <source>slide_show</source>
+        <translation>幻灯片</translation>
+    </message>
+    <message>
+        <source>mulnews</source>
+        <translation>多媒体新闻</translation>
+    </message>
+    <message>
+        <source>application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>alarmclock</source>
+        <translation>闹钟</translation>
+    </message>
+    <message>
+        <source>calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>ipcall</source>
+        <translation>IP 呼叫</translation>
+    </message>
+    <message>
+        <source>filemanager</source>
+        <translation>文件管理</translation>
+    </message>
+    <message>
+        <source>stock</source>
+        <translation>股票</translation>
+    </message>
+    <message>
+        <source>currencies</source>
+        <translation>汇率</translation>
+    </message>
+    <message>
+        <source>ip2location</source>
+        <translation>IP 定位</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>zylapp</source>
+        <translation>应用框架</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>account</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>camera</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>callfeature</source>
+        <translation>通话功能</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>fxo</source>
+        <translation>FXO 线路</translation>
+    </message>
+    <message>
+        <source>personalize</source>
+        <translation>个性化</translation>
+    </message>
+    <message>
+        <source>screen_layout</source>
+        <translation>屏幕布局</translation>
+    </message>
+    <message>
+        <source>softkey_def</source>
+        <translation>软键定义</translation>
+    </message>
+    <message>
+        <source>screen_display</source>
+        <translation>屏幕显示</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>myprofile</source>
+        <translation>我的资料</translation>
+    </message>
+    <message>
+        <source>tones</source>
+        <translation>铃声</translation>
+    </message>
+    <message>
+        <source>rssnews</source>
+        <translation>RSS 新闻</translation>
+    </message>
+    <message>
+        <source>weather</source>
+        <translation>天气</translation>
+    </message>
+    <message>
+        <source>horoscope</source>
+        <translation>星座</translation>
+    </message>
+    <message>
+        <source>Property:</source>
+        <translation>属性：</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>路径：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>dynamic-icon:</source>
+        <translation>动态图标：</translation>
+    </message>
+    <message>
+        <source>display-name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>other:</source>
+        <translation>其他：</translation>
+    </message>
+    <message>
+        <source>name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>hide:</source>
+        <translation>隐藏：</translation>
+    </message>
+    <message>
+        <source>type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>config-file:</source>
+        <translation>配置文件：</translation>
+    </message>
+    <message>
+        <source>link-url:</source>
+        <translation>链接地址：</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>More than ten top-level menu items, more items will not be loaded.</source>
+        <translation>顶层菜单项超过十个，多出的项不会被加载。</translation>
+    </message>
+    <message>
+        <source>More than ten submenu items, more items will not be loaded.</source>
+        <translation>子菜单项超过十个，多出的项不会被加载。</translation>
+    </message>
+</context>
+<context>
     <name>Corvad::ConfigWidget</name>
     <message>
         <source>PhonebookSetting:</source>
@@ -5624,6 +5958,33 @@
     <message>
         <source>Can not move applet in to Folder,Place on top.</source>
         <translation>不能将小部件移入文件夹，已放到顶部。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetAskel</name>
+    <message>
+        <source>App Setting</source>
+        <translation>应用设置</translation>
+    </message>
+    <message>
+        <source>Layout Setting</source>
+        <translation>布局设置</translation>
+    </message>
+    <message>
+        <source>Phonebook Setting</source>
+        <translation>电话簿设置</translation>
+    </message>
+    <message>
+        <source>Account Setting</source>
+        <translation>账号设置</translation>
+    </message>
+    <message>
+        <source>Screen Display Setting</source>
+        <translation>屏幕显示设置</translation>
+    </message>
+    <message>
+        <source>Maintenance Setting</source>
+        <translation>维护设置</translation>
     </message>
 </context>
 <context>

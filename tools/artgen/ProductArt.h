@@ -99,5 +99,7 @@ void drawProduct(Output& out, const ProductArt& art);
 ProductArt fenzicArt();
 ProductArt esquinArt();
 ProductArt halvicArt();
+// Askel has no catalogue of the Android kind: its table draws its own list.
+void drawAskel(Output& out);
 
 } // namespace art

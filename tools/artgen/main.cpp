@@ -3,7 +3,7 @@
 // resource lists in resources/. The shell's table is ShellArt.cpp, each
 // product's is <Product>Art.cpp. Not part of the main build; from the source root:
 //   cmake -S tools/artgen -B /tmp/artgen-build && cmake --build /tmp/artgen-build
-//   QT_QPA_PLATFORM=offscreen /tmp/artgen-build/artgen [--check] . [shell|fenzic|esquin|halvic|corvad ...]
+//   QT_QPA_PLATFORM=offscreen /tmp/artgen-build/artgen [--check] . [shell|fenzic|esquin|halvic|corvad|askel ...]
 // --check draws into a temporary folder instead and compares every file with
 // the committed one, by bytes and, where those differ, by decoded pixels.
 #include "Check.h"
@@ -34,11 +34,12 @@ const Part kParts[] = {
     {"esquin", [](art::Output& out) { art::drawProduct(out, art::esquinArt()); }},
     {"halvic", [](art::Output& out) { art::drawProduct(out, art::halvicArt()); }},
     {"corvad", art::drawCorvad},
+    {"askel", art::drawAskel},
 };
 
 int usage()
 {
-    std::fprintf(stderr, "usage: artgen [--check] SOURCE_ROOT [shell|fenzic|esquin|halvic|corvad ...]\n");
+    std::fprintf(stderr, "usage: artgen [--check] SOURCE_ROOT [shell|fenzic|esquin|halvic|corvad|askel ...]\n");
     return 2;
 }
 

@@ -1,6 +1,71 @@
 #include "WidgetAskel.h"
 
+#include "AppGlobals.h"
+#include "Askel_AccountSetting.h"
+#include "Askel_LayoutSetting.h"
+#include "Askel_MaintenanceSetting.h"
+#include "Askel_MenuSetting.h"
+#include "Askel_PhonebookSetting.h"
+#include "Askel_ScreenDisplaySetting.h"
+#include "Log.h"
+
+#include <QEvent>
+#include <QTabWidget>
+
+#include <iterator>
+
+using namespace Askel;
+
 WidgetAskel::WidgetAskel(QWidget* parent, Qt::WindowFlags f) : InnerWidget(parent, f) {}
 
-// The product's settings pages are not built yet: the page opens empty.
-void WidgetAskel::createSettings() {}
+WidgetAskel::~WidgetAskel()
+{
+    qCDebug(lcProducts) << "delete WidgetAskel";
+}
+
+void WidgetAskel::createSettings()
+{
+    const auto file = [](const char* name) { return tmpDir + QLatin1String(name); };
+    auto* menu = new Askel_MenuSetting(file("/menu.xml"), tr("App Setting"));
+    settings << menu;
+    settings << new Askel_LayoutSetting(file("/screen_layout.xml"), tr("Layout Setting"));
+    settings << new Askel_PhonebookSetting(file("/phonebook_config.xml"), tr("Phonebook Setting"));
+    // Built like the others but without a tab: never shown, read or written.
+    // The page owns it, as the list owns the listed ones.
+    auto* account = new Askel_AccountSetting(file("/acct.xml"), tr("Account Setting"));
+    account->setParent(this);
+    settings << new Askel_ScreenDisplaySetting(file("/screen_display.xml"), tr("Screen Display Setting"));
+    settings << new Askel_MaintenanceSetting(file("/maintenance.xml"), tr("Maintenance Setting"));
+
+    connect(menu, &Askel_MenuSetting::configFlagChanged, this, &WidgetAskel::on_configFlagChanged);
+}
+
+void WidgetAskel::on_configFlagChanged(unsigned char configFlag)
+{
+    if (!tabWidget)
+        return;
+    static const struct
+    {
+        int tab;
+        unsigned char bit;
+    } kTabs[] = {{1, 0x01}, {2, 0x02}, {3, 0x08}, {4, 0x10}};
+    for (const auto& t : kTabs)
+        tabWidget->setTabEnabled(t.tab, (configFlag & t.bit) != 0);
+}
+
+void WidgetAskel::retranslateUi()
+{
+    if (!tabWidget)
+        return;
+    const QString titles[] = {tr("App Setting"), tr("Layout Setting"), tr("Phonebook Setting"),
+                              tr("Screen Display Setting"), tr("Maintenance Setting")};
+    for (int i = 0; i < settings.size() && i < int(std::size(titles)) && i < tabWidget->count(); ++i)
+        tabWidget->setTabText(i, titles[i]);
+}
+
+void WidgetAskel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}

@@ -1,5 +1,7 @@
 #pragma once
-// The Askel product page.
+// The Askel product page: five tabs over six settings pages (the account page
+// is built but not listed). It has no Config Setting tab: the check states of
+// five page functions in the menu tree enable tabs 1 to 4.
 
 #include "InnerWidget.h"
 
@@ -8,6 +10,18 @@ class WidgetAskel : public InnerWidget
     Q_OBJECT
 public:
     explicit WidgetAskel(QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
+    ~WidgetAskel() override;
 
     void createSettings() override;
+
+public slots:
+    // Bit 0 enables tab 1, bit 1 tab 2, bit 3 tab 3, bit 4 tab 4; the
+    // account bit and the high bits have no tab.
+    void on_configFlagChanged(unsigned char configFlag);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
 };
