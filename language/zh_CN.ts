@@ -1,6 +1,76 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AddLinkDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>AddLink</source>
+        <translation>添加链接</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>Corvad::ConfigWidget</name>
+    <message>
+        <source>PhonebookSetting:</source>
+        <translation>电话本设置：</translation>
+    </message>
+    <message>
+        <source>CallSetting:</source>
+        <translation>通话设置：</translation>
+    </message>
+    <message>
+        <source>LayoutSetting:</source>
+        <translation>布局设置：</translation>
+    </message>
+    <message>
+        <source>ScreenSetting:</source>
+        <translation>屏幕设置：</translation>
+    </message>
+    <message>
+        <source>AccountSetting:</source>
+        <translation>账号设置：</translation>
+    </message>
+    <message>
+        <source>ScreenSaverSetting:</source>
+        <translation>屏保设置：</translation>
+    </message>
+    <message>
+        <source>MaintenanceSetting:</source>
+        <translation>维护设置：</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
     <name>Esquin::Esquin_ConfigWidget</name>
     <message>
         <source>contactsSetting:</source>
@@ -6895,13 +6965,6 @@
     </message>
 </context>
 <context>
-    <name>InnerWidget</name>
-    <message>
-        <source>Config Setting</source>
-        <translation>配置设置</translation>
-    </message>
-</context>
-<context>
     <name>InterfaceChooseDialog</name>
     <message>
         <source>Detect multiple NIC with IP,Please specify the IP for Httpd server to monitor!</source>
@@ -7145,6 +7208,440 @@
     <message>
         <source>Error : The CUST file is too large to open: it may unpack to at most %1 MB in %2 files.</source>
         <translation>错误：定制文件过大，无法打开：解压后最多只能有 %1 MB、%2 个文件。</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>phonebook</source>
+        <translation>电话本</translation>
+    </message>
+    <message>
+        <source>BLF</source>
+        <translation>忙灯</translation>
+    </message>
+    <message>
+        <source>callhistory</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>messages</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>webbrowser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>setup_guide</source>
+        <translation>设置向导</translation>
+    </message>
+    <message>
+        <source>user_guide</source>
+        <translation>用户指南</translation>
+    </message>
+    <message>
+        <source>status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>tarvel_app</source>
+        <translation>旅行应用</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>picture_viewer</source>
+        <translation>图片查看器</translation>
+    </message>
+    <message>
+        <source>photobucket</source>
+        <translation>Photobucket</translation>
+    </message>
+    <message>
+        <source>flickr</source>
+        <translation>Flickr</translation>
+    </message>
+    <message>
+        <source>phanfare</source>
+        <translation>Phanfare</translation>
+    </message>
+    <message>
+        <source>world_photo</source>
+        <translation>世界图片</translation>
+    </message>
+    <message>
+        <source>slide_show</source>
+        <translation>幻灯片</translation>
+    </message>
+    <message>
+        <source>music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>internetradio</source>
+        <translation>网络电台</translation>
+    </message>
+    <message>
+        <source>last.fm</source>
+        <translation>last.fm</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>youtube</source>
+        <translation>YouTube</translation>
+    </message>
+    <message>
+        <source>movie_trailer</source>
+        <translation>电影预告</translation>
+    </message>
+    <message>
+        <source>tudou</source>
+        <translation>土豆</translation>
+    </message>
+    <message>
+        <source>online_video</source>
+        <translation>在线视频</translation>
+    </message>
+    <message>
+        <source>news</source>
+        <translation>新闻</translation>
+    </message>
+    <message>
+        <source>news_videos</source>
+        <translation>新闻视频</translation>
+    </message>
+    <message>
+        <source>games</source>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>landlords</source>
+        <translation>斗地主</translation>
+    </message>
+    <message>
+        <source>solitaire</source>
+        <translation>纸牌</translation>
+    </message>
+    <message>
+        <source>gobang</source>
+        <translation>五子棋</translation>
+    </message>
+    <message>
+        <source>bunny_hunt</source>
+        <translation>捉兔子</translation>
+    </message>
+    <message>
+        <source>tetris</source>
+        <translation>俄罗斯方块</translation>
+    </message>
+    <message>
+        <source>sudoku</source>
+        <translation>数独</translation>
+    </message>
+    <message>
+        <source>color_code</source>
+        <translation>颜色密码</translation>
+    </message>
+    <message>
+        <source>checkers</source>
+        <translation>跳棋</translation>
+    </message>
+    <message>
+        <source>peg</source>
+        <translation>孔明棋</translation>
+    </message>
+    <message>
+        <source>picture_matching</source>
+        <translation>图片配对</translation>
+    </message>
+    <message>
+        <source>find_pair</source>
+        <translation>找对子</translation>
+    </message>
+    <message>
+        <source>netwalk</source>
+        <translation>网络连线</translation>
+    </message>
+    <message>
+        <source>hexlate</source>
+        <translation>六边形</translation>
+    </message>
+    <message>
+        <source>socialnetwork</source>
+        <translation>社交网络</translation>
+    </message>
+    <message>
+        <source>googlevoice</source>
+        <translation>Google Voice</translation>
+    </message>
+    <message>
+        <source>twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>treasure_box</source>
+        <translation>百宝箱</translation>
+    </message>
+    <message>
+        <source>tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>ip2location</source>
+        <translation>IP定位</translation>
+    </message>
+    <message>
+        <source>filemanager</source>
+        <translation>文件管理器</translation>
+    </message>
+    <message>
+        <source>calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>alarmclock</source>
+        <translation>闹钟</translation>
+    </message>
+    <message>
+        <source>phonebook_applet</source>
+        <translation>电话本小部件</translation>
+    </message>
+    <message>
+        <source>BLF_applet</source>
+        <translation>忙灯小部件</translation>
+    </message>
+    <message>
+        <source>internetradio_applet</source>
+        <translation>网络电台小部件</translation>
+    </message>
+    <message>
+        <source>news_videos_applet</source>
+        <translation>新闻视频小部件</translation>
+    </message>
+    <message>
+        <source>weather_applet</source>
+        <translation>天气小部件</translation>
+    </message>
+    <message>
+        <source>rssnews_applet</source>
+        <translation>RSS新闻小部件</translation>
+    </message>
+    <message>
+        <source>info_applet</source>
+        <translation>信息小部件</translation>
+    </message>
+    <message>
+        <source>analog_clock_applet</source>
+        <translation>模拟时钟小部件</translation>
+    </message>
+    <message>
+        <source>digital_clock_applet</source>
+        <translation>数字时钟小部件</translation>
+    </message>
+    <message>
+        <source>photo_frame_applet</source>
+        <translation>相框小部件</translation>
+    </message>
+    <message>
+        <source>currency_applet</source>
+        <translation>汇率小部件</translation>
+    </message>
+    <message>
+        <source>stock_applet</source>
+        <translation>股票小部件</translation>
+    </message>
+    <message>
+        <source>horoscope_applet</source>
+        <translation>星座小部件</translation>
+    </message>
+    <message>
+        <source>zyl</source>
+        <translation>zyl</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Property:</source>
+        <translation>属性：</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>路径：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>zoomin</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>zoomax</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>icon-animation:</source>
+        <translation>图标动画：</translation>
+    </message>
+    <message>
+        <source>name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>display-name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>arg:</source>
+        <translation>参数：</translation>
+    </message>
+    <message>
+        <source>config-file:</source>
+        <translation>配置文件：</translation>
+    </message>
+    <message>
+        <source>link-url:</source>
+        <translation>链接地址：</translation>
+    </message>
+    <message>
+        <source>quick-launch:</source>
+        <translation>快速启动：</translation>
+    </message>
+    <message>
+        <source>type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>zylapp</source>
+        <translation>zylapp</translation>
+    </message>
+    <message>
+        <source>other:</source>
+        <translation>其他：</translation>
+    </message>
+    <message>
+        <source>Select an icon, recommended dimension: 64*64, recommended size: less than 500K.</source>
+        <translation>选择图标，建议尺寸：64*64，建议大小：小于500K。</translation>
+    </message>
+    <message>
+        <source>/home</source>
+        <translation>/home</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>addSubmenu</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>addLink   </source>
+        <translation>添加链接   </translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>AddSubmenu</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Operation Error</source>
+        <translation>操作错误</translation>
+    </message>
+    <message>
+        <source>Can not move applet in to Folder,Place on top.</source>
+        <translation>不能将小部件移入文件夹，已放到顶部。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetCorvad</name>
+    <message>
+        <source>Config Setting</source>
+        <translation>配置设置</translation>
+    </message>
+    <message>
+        <source>App Setting</source>
+        <translation>应用设置</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Phonebook Setting</source>
+        <translation>电话本设置</translation>
+    </message>
+    <message>
+        <source>Call Setting</source>
+        <translation>通话设置</translation>
+    </message>
+    <message>
+        <source>Layout Setting</source>
+        <translation>布局设置</translation>
+    </message>
+    <message>
+        <source>Screen Setting</source>
+        <translation>屏幕设置</translation>
+    </message>
+    <message>
+        <source>Account Setting</source>
+        <translation>账号设置</translation>
+    </message>
+    <message>
+        <source>Screensaver Setting</source>
+        <translation>屏保设置</translation>
+    </message>
+    <message>
+        <source>Maintenance Setting</source>
+        <translation>维护设置</translation>
     </message>
 </context>
 <context>

@@ -69,14 +69,15 @@ void InnerWidget::openAll()
 
 void InnerWidget::restoreCurrent()
 {
-    if (!tabWidget || tabWidget->count() == 0)
+    // The tab is matched by its page, not by its title: a product's own tab 0
+    // and translated titles cannot shift the mapping.
+    QWidget* current = tabWidget ? tabWidget->currentWidget() : nullptr;
+    if (!current)
         return;
-    int index = tabWidget->currentIndex();
-    if (tabWidget->tabText(0) == tr("Config Setting")) {
-        if (index <= 0)
+    for (Setting* s : qAsConst(settings)) {
+        if (s && s->settingWidget == current) {
+            s->setFormerValues();
             return;
-        --index;
+        }
     }
-    if (index >= 0 && index < settings.size() && settings.at(index))
-        settings.at(index)->setFormerValues();
 }

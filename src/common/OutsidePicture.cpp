@@ -43,6 +43,17 @@ QPixmap readOutsidePixmap(const QString& path)
     return QPixmap::fromImage(readOutsideImage(path));
 }
 
+QPixmap readOutsidePixmap(const QString& path, const QSize& box, Qt::AspectRatioMode mode)
+{
+    QImageReader reader(path);
+    if (isTooLarge(reader))
+        return QPixmap();
+    const QSize size = reader.size();
+    if (size.isValid() && !size.isEmpty() && !box.isEmpty())
+        reader.setScaledSize(size.scaled(box, mode));
+    return QPixmap::fromImage(reader.read());
+}
+
 QIcon readOutsideIcon(const QString& path)
 {
     const QPixmap picture = readOutsidePixmap(path);

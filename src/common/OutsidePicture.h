@@ -24,4 +24,8 @@ bool isPictureTooLarge(const QString& path);
 // The picture at path; a null one when it is too large or does not decode.
 QImage readOutsideImage(const QString& path);
 QPixmap readOutsidePixmap(const QString& path);
+// The picture at path scaled to box (mode as for QSize::scaled), decoded at
+// that size where the format allows it: a thumbnail never costs the
+// decoding of a whole wallpaper.
+QPixmap readOutsidePixmap(const QString& path, const QSize& box, Qt::AspectRatioMode mode);
 QIcon readOutsideIcon(const QString& path);

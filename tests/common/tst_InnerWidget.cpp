@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include <QTabWidget>
+#include <memory>
 
 namespace {
 
@@ -17,7 +18,7 @@ public:
             settingWidget = new QWidget;
     }
     void readFormerConfigFile() override {}
-    void setFormerValues() override {}
+    void setFormerValues() override { ++restoreCalls; }
     bool saveResult() override
     {
         ++saveCalls;
@@ -33,6 +34,7 @@ public:
     bool saved = true;
     int saveCalls = 0;
     int savedCalls = 0;
+    int restoreCalls = 0;
 };
 
 class ThreePages : public InnerWidget
@@ -46,6 +48,18 @@ public:
         }
     }
     QList<ScriptedSetting*> pages;
+};
+
+// The same pages after a tab of the product's own, titled as a translation
+// may title it.
+class OwnFirstTab : public ThreePages
+{
+public:
+    void createSettings() override
+    {
+        tabWidget->addTab(new QWidget, QStringLiteral("Konfiguration"));
+        ThreePages::createSettings();
+    }
 };
 
 QStringList& debugLines()
@@ -133,6 +147,30 @@ private slots:
         page.init();
         QVERIFY(page.allSaved());
         QVERIFY(page.saveAll());
+    }
+
+    // Undo reaches the page of the current tab, whatever tab 0 is called.
+    void restoreCurrentFindsThePageOfTheTab_data()
+    {
+        QTest::addColumn<bool>("ownTab");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("page"); // -1: none
+        QTest::newRow("pages only") << false << 1 << 1;
+        QTest::newRow("own tab first") << true << 3 << 2;
+        QTest::newRow("the own tab") << true << 0 << -1;
+    }
+
+    void restoreCurrentFindsThePageOfTheTab()
+    {
+        QFETCH(bool, ownTab);
+        QFETCH(int, tab);
+        QFETCH(int, page);
+        std::unique_ptr<ThreePages> widget(ownTab ? new OwnFirstTab : new ThreePages);
+        widget->init();
+        widget->tabWidget->setCurrentIndex(tab);
+        widget->restoreCurrent();
+        for (int i = 0; i < widget->pages.size(); ++i)
+            QCOMPARE(widget->pages.at(i)->restoreCalls, i == page ? 1 : 0);
     }
 };
 

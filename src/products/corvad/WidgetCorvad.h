@@ -1,5 +1,7 @@
 #pragma once
-// The Corvad product page.
+// The Corvad product page: the "Config Setting" tab and eight listed settings
+// pages wired to each other; the account page is built beside them but not
+// listed.
 
 #include "InnerWidget.h"
 
@@ -8,6 +10,17 @@ class WidgetCorvad : public InnerWidget
     Q_OBJECT
 public:
     explicit WidgetCorvad(QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
+    ~WidgetCorvad() override;
 
     void createSettings() override;
+
+public slots:
+    // Enables tabs 3 to 8 from their page groups' bits of Corvad::flagConfig.
+    void on_flagConfigChanged();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
 };

@@ -29,6 +29,7 @@ private slots:
         for (const char* d : {"icon", "webfile", "apk", "input_method"})
             QVERIFY(QDir(tmpDir + QLatin1Char('/') + QLatin1String(d)).exists());
         QCOMPARE(m_page->currentWallpaperPath(), inFolder(QStringLiteral("default1.png")));
+        m_setting->widget()->show();
         QVERIFY(!thumb(0)->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
@@ -82,6 +83,12 @@ private slots:
         m_setting->readFormerConfigFile();
         QCOMPARE(m_page->currentWallpaperPath(), inFolder(QStringLiteral("shown.png")));
         const auto* preview = m_page->findChild<QLabel*>(QStringLiteral("previewLabel"));
+        // A page behind other tabs decodes nothing until it is shown.
+        QVERIFY(preview->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(thumb(0)->pixmap(Qt::ReturnByValue).isNull());
+        m_setting->widget()->show();
+        QVERIFY(!thumb(0)->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(thumb(0)->pixmap(Qt::ReturnByValue).size(), thumb(0)->size());
         QCOMPARE(preview->size(), QSize(640, 272));
         QCOMPARE(preview->pixmap(Qt::ReturnByValue).size(),
                  picture.scaled(preview->contentsRect().size(), Qt::KeepAspectRatio));

@@ -28,8 +28,7 @@ const QSize kThumbnailSize(151, 64);
 
 QPixmap scaledPicture(const QString& path, const QSize& size)
 {
-    const QPixmap picture = readOutsidePixmap(path);
-    return picture.isNull() ? QPixmap() : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return readOutsidePixmap(path, size, Qt::IgnoreAspectRatio);
 }
 
 // The preview shows the whole picture undistorted: a wallpaper of any other
@@ -37,8 +36,7 @@ QPixmap scaledPicture(const QString& path, const QSize& size)
 // own size would lose its edges under the frame.
 QPixmap fittedPicture(const QString& path, const QSize& box)
 {
-    const QPixmap picture = readOutsidePixmap(path);
-    return picture.isNull() ? QPixmap() : picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return readOutsidePixmap(path, box, Qt::KeepAspectRatio);
 }
 
 QString lastPart(const QString& path, QChar separator)
@@ -148,7 +146,35 @@ QStringList WallpaperPage::defaultNames() const
 void WallpaperPage::showInPreview(const QString& path)
 {
     currentWallpaper = path;
-    previewLabel->setPixmap(fittedPicture(path, previewLabel->contentsRect().size()));
+    previewPending = true;
+    showPendingPictures();
+}
+
+// Pictures are decoded only while the page can be seen: a product opens
+// with this page behind other tabs, and the full-size defaults would hold
+// up the opening for nothing.
+void WallpaperPage::showPendingPictures()
+{
+    if (!isVisible())
+        return;
+    if (previewPending) {
+        previewPending = false;
+        previewLabel->setPixmap(currentWallpaper.isEmpty()
+                                    ? QPixmap()
+                                    : fittedPicture(currentWallpaper, previewLabel->contentsRect().size()));
+    }
+    if (thumbnailsPending) {
+        thumbnailsPending = false;
+        for (int i = 0; i < ThumbnailCount; ++i)
+            thumbnailLabels[i]->setPixmap(
+                thumbnailPaths[i].isEmpty() ? QPixmap() : scaledPicture(thumbnailPaths[i], kThumbnailSize));
+    }
+}
+
+void WallpaperPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    showPendingPictures();
 }
 
 void WallpaperPage::clearThumbnails()
@@ -166,8 +192,9 @@ void WallpaperPage::fillGroup(int group)
         const int i = k % ThumbnailCount;
         thumbnailPaths[i] = pathOf(wallpaperList.at(k));
         thumbnailLabels[i]->setEnabled(true);
-        thumbnailLabels[i]->setPixmap(scaledPicture(thumbnailPaths[i], kThumbnailSize));
     }
+    thumbnailsPending = true;
+    showPendingPictures();
 }
 
 int WallpaperPage::lastGroup() const

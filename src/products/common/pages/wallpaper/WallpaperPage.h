@@ -51,6 +51,7 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void retranslateUi();
     void rescalePicture(const QString& path);
     void showRescaleMessage();
@@ -61,6 +62,7 @@ private:
     QString pathOf(const QString& name) const;
     QStringList defaultNames() const;
     void showInPreview(const QString& path);
+    void showPendingPictures();
     void clearThumbnails();
     void fillGroup(int group);
     int lastGroup() const;
@@ -85,6 +87,9 @@ private:
     // Chosen file (absolute path) to the name of its copy in the folder.
     QMap<QString, QString> importedPictures;
     bool saveFlag = true;
+    // Pictures changed while the page was hidden; decoded when it is shown.
+    bool previewPending = false;
+    bool thumbnailsPending = false;
     int screenCount = 4;
     int homeScreen = 2;
 };

@@ -1,0 +1,46 @@
+#pragma once
+// Applies a package's menu.xml to a fresh catalogue in the Corvad menu
+// editor. Every entry keeps its kind: an element finds only an entry of its
+// own kind (links only links of the same folder, folders only folders), an
+// element at the top level brings its entry to the top, a folder's children
+// are handled inside that folder, and what the file does not name ends
+// unticked. Icons are taken only as "icon/<bare name>" of a picture in the
+// working tree's icon folder, page file names only as bare names.
+
+#include <QSet>
+#include <QStringList>
+
+class Menu;
+class QDomElement;
+class QTreeWidgetItem;
+
+class CorvadMenuReader
+{
+public:
+    explicit CorvadMenuReader(Menu& menu) : m_menu(menu) {}
+
+    // False, with the tree as it was, when path cannot be read or holds no
+    // menu; the error line is on standard error.
+    bool read(const QString& path);
+
+private:
+    void parseMenuElement(const QDomElement& root);
+    // The entry an item or applet element names, outside any folder; null
+    // when the catalogue has none.
+    QTreeWidgetItem* parseTopLevelEntry(const QDomElement& element);
+    QTreeWidgetItem* parseSubmenuElement(const QDomElement& element, QTreeWidgetItem* folder);
+    QTreeWidgetItem* parseLinkElement(const QDomElement& element, QTreeWidgetItem* folder);
+    // An item or applet element inside folder: the catalogue's entry of that
+    // name is made anew as the folder's last entry.
+    QTreeWidgetItem* parseFolderEntry(const QDomElement& element, QTreeWidgetItem* folder);
+    void applyEntry(QTreeWidgetItem* entry, const QDomElement& element, bool applet);
+    // The icon attribute as a path in the working tree's icon folder; null
+    // (and one line on standard error) for anything else.
+    QString iconPath(const QDomElement& element) const;
+    void applyIcon(QTreeWidgetItem* entry, const QDomElement& element, bool keepPicture);
+    void updateTopLevelCheckStates(const QStringList& names);
+    void pullToTop(QTreeWidgetItem* entry);
+
+    Menu& m_menu;
+    QSet<QTreeWidgetItem*> m_used; // links and folders an element already took
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Writes the Corvad menu tree as menu.xml (root "menu", version "2"): the
+// ticked entries with their attributes, the hidden settings entry, and for
+// each picture a copy in the working tree's icon folder. Two different
+// pictures never share a copy; after a write that succeeded, copies that no
+// entry names any more are removed.
+
+#include <QString>
+
+class QTreeWidget;
+
+class CorvadMenuWriter
+{
+public:
+    // True only when the file is in place; otherwise one "Error: Cannot
+    // write file" line on standard error.
+    static bool write(const QTreeWidget* tree, const QString& path);
+};

@@ -1,0 +1,91 @@
+#include "Corvad_MenuSetting.h"
+
+#include "CorvadModule.h"
+#include "Log.h"
+#include "Menu.h"
+
+#include <QFile>
+#include <QGridLayout>
+
+namespace Corvad {
+
+MenuSetting::MenuSetting(QString path, QString pageTitle)
+    : PageSetting(std::move(path), std::move(pageTitle), nullptr)
+{
+}
+
+MenuSetting::~MenuSetting()
+{
+    qCDebug(lcProducts) << "delete MenuSetting";
+}
+
+Menu* MenuSetting::menuWidget()
+{
+    return static_cast<Menu*>(editorWidget());
+}
+
+QWidget* MenuSetting::createEditor()
+{
+    return new Menu;
+}
+
+QLayout* MenuSetting::createHolderLayout(QWidget* holder)
+{
+    return new QGridLayout(holder);
+}
+
+void MenuSetting::wireEditor(QWidget* editor)
+{
+    auto* menu = static_cast<Menu*>(editor);
+    connect(this, &MenuSetting::appletChanged, menu, &Menu::setAppletCheckState, Qt::DirectConnection);
+    connect(this, &MenuSetting::screensaverChanged, menu, &Menu::setScreensaverCheckState, Qt::DirectConnection);
+    connect(menu, &Menu::appletStateChanged, this, &MenuSetting::appletStateChangedFromMenu, Qt::DirectConnection);
+}
+
+// The menu page rereads first when a package opens: the package's own files
+// alone decide which pages are enabled and which files they use.
+void MenuSetting::workingTreeReplaced(QWidget*)
+{
+    Corvad::startPackageOpen();
+    m_opening = true;
+}
+
+QString MenuSetting::tempPath(const QString& path) const
+{
+    return QString(path).replace(QStringLiteral("menu.xml"), QStringLiteral("menuTemp.xml"));
+}
+
+void MenuSetting::readEditor(QWidget* editor, const QString& path)
+{
+    auto* menu = static_cast<Menu*>(editor);
+    const bool opening = m_opening;
+    m_opening = false;
+    if (!menu->readMenuFile(path)) {
+        // Undo keeps what the editor shows; an opened package whose menu
+        // cannot be read must not carry the previous package's menu.
+        if (opening)
+            menu->resetToCatalogue();
+        return;
+    }
+    // A read reverses the order of the entries the file names; reading the
+    // tree's own copy turns it back.
+    const QString temp = tempPath(path);
+    if (temp != path && menu->writeMenuFile(temp))
+        menu->readMenuFile(temp);
+}
+
+bool MenuSetting::writeEditor(QWidget* editor, const QString& path)
+{
+    const bool ok = static_cast<Menu*>(editor)->writeMenuFile(path);
+    const QString temp = tempPath(path);
+    if (temp != path)
+        QFile::remove(temp);
+    return ok;
+}
+
+bool MenuSetting::editorSaved(QWidget* editor) const
+{
+    return static_cast<Menu*>(editor)->isSaved();
+}
+
+} // namespace Corvad
