@@ -3653,6 +3653,1981 @@
     </message>
 </context>
 <context>
+    <name>Gorvid_AccountWidget</name>
+    <message>
+        <source>account-config</source>
+        <translation>账号配置</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Account 1</source>
+        <translation>账号 1</translation>
+    </message>
+    <message>
+        <source>Account 2</source>
+        <translation>账号 2</translation>
+    </message>
+    <message>
+        <source>Account 3</source>
+        <translation>账号 3</translation>
+    </message>
+    <message>
+        <source>Account 4</source>
+        <translation>账号 4</translation>
+    </message>
+    <message>
+        <source>Account 5</source>
+        <translation>账号 5</translation>
+    </message>
+    <message>
+        <source>Account 6</source>
+        <translation>账号 6</translation>
+    </message>
+    <message>
+        <source>Account Active :</source>
+        <translation>启用账号：</translation>
+    </message>
+    <message>
+        <source>Account Name :</source>
+        <translation>账号名称：</translation>
+    </message>
+    <message>
+        <source>SIP Server :</source>
+        <translation>SIP 服务器：</translation>
+    </message>
+    <message>
+        <source>Secondary SIP Server :</source>
+        <translation>备用 SIP 服务器：</translation>
+    </message>
+    <message>
+        <source>SIP User ID :</source>
+        <translation>SIP 用户 ID：</translation>
+    </message>
+    <message>
+        <source>SIP Auth ID :</source>
+        <translation>SIP 认证 ID：</translation>
+    </message>
+    <message>
+        <source>SIP Auth Password :</source>
+        <translation>SIP 认证密码：</translation>
+    </message>
+    <message>
+        <source>Display Name :</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_AddInputMethodDialog</name>
+    <message>
+        <source>Display Name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Apk:</source>
+        <translation>Apk：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Add Input Method</source>
+        <translation>添加输入法</translation>
+    </message>
+    <message>
+        <source>select apk dialog</source>
+        <translation>选择 apk 文件</translation>
+    </message>
+    <message>
+        <source>Apk File(*.apk)</source>
+        <translation>Apk 文件(*.apk)</translation>
+    </message>
+    <message>
+        <source>apk not exist,Please check!</source>
+        <translation>apk 不存在，请检查！</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_AudioVideoWidget</name>
+    <message>
+        <source>Scene 1</source>
+        <translation>场景 1</translation>
+    </message>
+    <message>
+        <source>Scene 2</source>
+        <translation>场景 2</translation>
+    </message>
+    <message>
+        <source>Scene 3</source>
+        <translation>场景 3</translation>
+    </message>
+    <message>
+        <source>Scene 4</source>
+        <translation>场景 4</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>50Hz</source>
+        <translation>50Hz</translation>
+    </message>
+    <message>
+        <source>60Hz</source>
+        <translation>60Hz</translation>
+    </message>
+    <message>
+        <source>Ringtone(%1):</source>
+        <translation>铃声(%1)：</translation>
+    </message>
+    <message>
+        <source>Media(%1):</source>
+        <translation>媒体(%1)：</translation>
+    </message>
+    <message>
+        <source>Sharpness(%1):</source>
+        <translation>锐度(%1)：</translation>
+    </message>
+    <message>
+        <source>Contrast(%1):</source>
+        <translation>对比度(%1)：</translation>
+    </message>
+    <message>
+        <source>Saturation(%1):</source>
+        <translation>饱和度(%1)：</translation>
+    </message>
+    <message>
+        <source>Brightness(%1):</source>
+        <translation>亮度(%1)：</translation>
+    </message>
+    <message>
+        <source>Blue Gain(%1):</source>
+        <translation>蓝色增益(%1)：</translation>
+    </message>
+    <message>
+        <source>Red Gain(%1):</source>
+        <translation>红色增益(%1)：</translation>
+    </message>
+    <message>
+        <source>Ringtone</source>
+        <translation>铃声</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Device Ringtone:</source>
+        <translation>设备铃声：</translation>
+    </message>
+    <message>
+        <source>Notification Ringtone:</source>
+        <translation>通知铃声：</translation>
+    </message>
+    <message>
+        <source>Picture Mode:</source>
+        <translation>图像模式：</translation>
+    </message>
+    <message>
+        <source>Frequency of A.C.:</source>
+        <translation>交流电频率：</translation>
+    </message>
+    <message>
+        <source>White Balance:</source>
+        <translation>白平衡：</translation>
+    </message>
+    <message>
+        <source>De-noise:</source>
+        <translation>降噪：</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Andromeda</source>
+        <translation>Andromeda</translation>
+    </message>
+    <message>
+        <source>Aquila</source>
+        <translation>Aquila</translation>
+    </message>
+    <message>
+        <source>Argo Navis</source>
+        <translation>Argo Navis</translation>
+    </message>
+    <message>
+        <source>Atria</source>
+        <translation>Atria</translation>
+    </message>
+    <message>
+        <source>Backroad</source>
+        <translation>Backroad</translation>
+    </message>
+    <message>
+        <source>Beat Plucker</source>
+        <translation>Beat Plucker</translation>
+    </message>
+    <message>
+        <source>Bell Phone</source>
+        <translation>Bell Phone</translation>
+    </message>
+    <message>
+        <source>bellcore-dr1</source>
+        <translation>bellcore-dr1</translation>
+    </message>
+    <message>
+        <source>bellcore-dr2</source>
+        <translation>bellcore-dr2</translation>
+    </message>
+    <message>
+        <source>bellcore-dr3</source>
+        <translation>bellcore-dr3</translation>
+    </message>
+    <message>
+        <source>bellcore-dr4</source>
+        <translation>bellcore-dr4</translation>
+    </message>
+    <message>
+        <source>bellcore-dr5</source>
+        <translation>bellcore-dr5</translation>
+    </message>
+    <message>
+        <source>Bentley Dubs</source>
+        <translation>Bentley Dubs</translation>
+    </message>
+    <message>
+        <source>Big Easy</source>
+        <translation>Big Easy</translation>
+    </message>
+    <message>
+        <source>Bird Loop</source>
+        <translation>Bird Loop</translation>
+    </message>
+    <message>
+        <source>Bollywood</source>
+        <translation>Bollywood</translation>
+    </message>
+    <message>
+        <source>Bus'a Move</source>
+        <translation>Bus'a Move</translation>
+    </message>
+    <message>
+        <source>Cairo</source>
+        <translation>Cairo</translation>
+    </message>
+    <message>
+        <source>Calypso Steel</source>
+        <translation>Calypso Steel</translation>
+    </message>
+    <message>
+        <source>Canis Major</source>
+        <translation>Canis Major</translation>
+    </message>
+    <message>
+        <source>Caribbean lce</source>
+        <translation>Caribbean lce</translation>
+    </message>
+    <message>
+        <source>Carina</source>
+        <translation>Carina</translation>
+    </message>
+    <message>
+        <source>Cassiopeia</source>
+        <translation>Cassiopeia</translation>
+    </message>
+    <message>
+        <source>Centaurus</source>
+        <translation>Centaurus</translation>
+    </message>
+    <message>
+        <source>Champagne Edition</source>
+        <translation>Champagne Edition</translation>
+    </message>
+    <message>
+        <source>Chimey Phone</source>
+        <translation>Chimey Phone</translation>
+    </message>
+    <message>
+        <source>Club Cubano</source>
+        <translation>Club Cubano</translation>
+    </message>
+    <message>
+        <source>Crayon Rock</source>
+        <translation>Crayon Rock</translation>
+    </message>
+    <message>
+        <source>Crazy Dream</source>
+        <translation>Crazy Dream</translation>
+    </message>
+    <message>
+        <source>Curve Ball Blend</source>
+        <translation>Curve Ball Blend</translation>
+    </message>
+    <message>
+        <source>Cygnus</source>
+        <translation>Cygnus</translation>
+    </message>
+    <message>
+        <source>Dancin' Fool</source>
+        <translation>Dancin' Fool</translation>
+    </message>
+    <message>
+        <source>Digital Phone</source>
+        <translation>Digital Phone</translation>
+    </message>
+    <message>
+        <source>Ding</source>
+        <translation>Ding</translation>
+    </message>
+    <message>
+        <source>Don' Mess Wiv It</source>
+        <translation>Don' Mess Wiv It</translation>
+    </message>
+    <message>
+        <source>Draco</source>
+        <translation>Draco</translation>
+    </message>
+    <message>
+        <source>Dream Theme</source>
+        <translation>Dream Theme</translation>
+    </message>
+    <message>
+        <source>Easterm Sky</source>
+        <translation>Easterm Sky</translation>
+    </message>
+    <message>
+        <source>Enter the Nexus</source>
+        <translation>Enter the Nexus</translation>
+    </message>
+    <message>
+        <source>Eridani</source>
+        <translation>Eridani</translation>
+    </message>
+    <message>
+        <source>Ether Shake</source>
+        <translation>Ether Shake</translation>
+    </message>
+    <message>
+        <source>Flutey Phone</source>
+        <translation>Flutey Phone</translation>
+    </message>
+    <message>
+        <source>Free Flight</source>
+        <translation>Free Flight</translation>
+    </message>
+    <message>
+        <source>Friendly Ghost</source>
+        <translation>Friendly Ghost</translation>
+    </message>
+    <message>
+        <source>Funk Y'all</source>
+        <translation>Funk Y'all</translation>
+    </message>
+    <message>
+        <source>Game Over Guitar</source>
+        <translation>Game Over Guitar</translation>
+    </message>
+    <message>
+        <source>Gimme Mo' Town</source>
+        <translation>Gimme Mo' Town</translation>
+    </message>
+    <message>
+        <source>Girtab</source>
+        <translation>Girtab</translation>
+    </message>
+    <message>
+        <source>Glacial Groove</source>
+        <translation>Glacial Groove</translation>
+    </message>
+    <message>
+        <source>Growl</source>
+        <translation>Growl</translation>
+    </message>
+    <message>
+        <source>Halfway Home</source>
+        <translation>Halfway Home</translation>
+    </message>
+    <message>
+        <source>Hydra</source>
+        <translation>Hydra</translation>
+    </message>
+    <message>
+        <source>Insert Coin</source>
+        <translation>Insert Coin</translation>
+    </message>
+    <message>
+        <source>Kuma</source>
+        <translation>Kuma</translation>
+    </message>
+    <message>
+        <source>Loopy Lounge</source>
+        <translation>Loopy Lounge</translation>
+    </message>
+    <message>
+        <source>Love Flute</source>
+        <translation>Love Flute</translation>
+    </message>
+    <message>
+        <source>Lyra</source>
+        <translation>Lyra</translation>
+    </message>
+    <message>
+        <source>Machina</source>
+        <translation>Machina</translation>
+    </message>
+    <message>
+        <source>Medieval Jaunt</source>
+        <translation>Medieval Jaunt</translation>
+    </message>
+    <message>
+        <source>Mildly Alarming</source>
+        <translation>Mildly Alarming</translation>
+    </message>
+    <message>
+        <source>Nairobi</source>
+        <translation>Nairobi</translation>
+    </message>
+    <message>
+        <source>Nassau</source>
+        <translation>Nassau</translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation>New Player</translation>
+    </message>
+    <message>
+        <source>No Limits</source>
+        <translation>No Limits</translation>
+    </message>
+    <message>
+        <source>Noisey One</source>
+        <translation>Noisey One</translation>
+    </message>
+    <message>
+        <source>Organ Dub</source>
+        <translation>Organ Dub</translation>
+    </message>
+    <message>
+        <source>Orion</source>
+        <translation>Orion</translation>
+    </message>
+    <message>
+        <source>Paradise Island</source>
+        <translation>Paradise Island</translation>
+    </message>
+    <message>
+        <source>Pegasus</source>
+        <translation>Pegasus</translation>
+    </message>
+    <message>
+        <source>Perseus</source>
+        <translation>Perseus</translation>
+    </message>
+    <message>
+        <source>Playa</source>
+        <translation>Playa</translation>
+    </message>
+    <message>
+        <source>Pyxis</source>
+        <translation>Pyxis</translation>
+    </message>
+    <message>
+        <source>Rasalas</source>
+        <translation>Rasalas</translation>
+    </message>
+    <message>
+        <source>Revelation</source>
+        <translation>Revelation</translation>
+    </message>
+    <message>
+        <source>Rigel</source>
+        <translation>Rigel</translation>
+    </message>
+    <message>
+        <source>Road Trip</source>
+        <translation>Road Trip</translation>
+    </message>
+    <message>
+        <source>Romancing The Tone</source>
+        <translation>Romancing The Tone</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>Savannah</source>
+        <translation>Savannah</translation>
+    </message>
+    <message>
+        <source>Scarabaeus</source>
+        <translation>Scarabaeus</translation>
+    </message>
+    <message>
+        <source>Scrptrum</source>
+        <translation>Scrptrum</translation>
+    </message>
+    <message>
+        <source>Seville</source>
+        <translation>Seville</translation>
+    </message>
+    <message>
+        <source>She's All That</source>
+        <translation>She's All That</translation>
+    </message>
+    <message>
+        <source>Silky Way</source>
+        <translation>Silky Way</translation>
+    </message>
+    <message>
+        <source>Sitar Versus Sitar</source>
+        <translation>Sitar Versus Sitar</translation>
+    </message>
+    <message>
+        <source>Solarium</source>
+        <translation>Solarium</translation>
+    </message>
+    <message>
+        <source>speaker</source>
+        <translation>speaker</translation>
+    </message>
+    <message>
+        <source>Springy Jalopy</source>
+        <translation>Springy Jalopy</translation>
+    </message>
+    <message>
+        <source>Steppin' Out</source>
+        <translation>Steppin' Out</translation>
+    </message>
+    <message>
+        <source>Terminated</source>
+        <translation>Terminated</translation>
+    </message>
+    <message>
+        <source>Terrible Twos</source>
+        <translation>Terrible Twos</translation>
+    </message>
+    <message>
+        <source>Testudo</source>
+        <translation>Testudo</translation>
+    </message>
+    <message>
+        <source>Third Eye</source>
+        <translation>Third Eye</translation>
+    </message>
+    <message>
+        <source>Thriller Three</source>
+        <translation>Thriller Three</translation>
+    </message>
+    <message>
+        <source>Thunderfoot</source>
+        <translation>Thunderfoot</translation>
+    </message>
+    <message>
+        <source>Twirl Away</source>
+        <translation>Twirl Away</translation>
+    </message>
+    <message>
+        <source>UrsaMinor</source>
+        <translation>UrsaMinor</translation>
+    </message>
+    <message>
+        <source>Very Alarmed</source>
+        <translation>Very Alarmed</translation>
+    </message>
+    <message>
+        <source>Vespa</source>
+        <translation>Vespa</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>World</translation>
+    </message>
+    <message>
+        <source>Zeta</source>
+        <translation>Zeta</translation>
+    </message>
+    <message>
+        <source>Adara</source>
+        <translation>Adara</translation>
+    </message>
+    <message>
+        <source>Aldebaran</source>
+        <translation>Aldebaran</translation>
+    </message>
+    <message>
+        <source>Altair</source>
+        <translation>Altair</translation>
+    </message>
+    <message>
+        <source>Alya</source>
+        <translation>Alya</translation>
+    </message>
+    <message>
+        <source>Antares</source>
+        <translation>Antares</translation>
+    </message>
+    <message>
+        <source>Antimony</source>
+        <translation>Antimony</translation>
+    </message>
+    <message>
+        <source>Arcturus</source>
+        <translation>Arcturus</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Argon</translation>
+    </message>
+    <message>
+        <source>Beat Box Android</source>
+        <translation>Beat Box Android</translation>
+    </message>
+    <message>
+        <source>Bellatrix</source>
+        <translation>Bellatrix</translation>
+    </message>
+    <message>
+        <source>Beryllium</source>
+        <translation>Beryllium</translation>
+    </message>
+    <message>
+        <source>Betelgeuse</source>
+        <translation>Betelgeuse</translation>
+    </message>
+    <message>
+        <source>Caffeinated Rattlesnake</source>
+        <translation>Caffeinated Rattlesnake</translation>
+    </message>
+    <message>
+        <source>Canopus</source>
+        <translation>Canopus</translation>
+    </message>
+    <message>
+        <source>Capella</source>
+        <translation>Capella</translation>
+    </message>
+    <message>
+        <source>Captain's Log</source>
+        <translation>Captain's Log</translation>
+    </message>
+    <message>
+        <source>Castor</source>
+        <translation>Castor</translation>
+    </message>
+    <message>
+        <source>Ceti Alpha</source>
+        <translation>Ceti Alpha</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>Cobalt</translation>
+    </message>
+    <message>
+        <source>Cricket</source>
+        <translation>Cricket</translation>
+    </message>
+    <message>
+        <source>Dear Deer</source>
+        <translation>Dear Deer</translation>
+    </message>
+    <message>
+        <source>Deneb</source>
+        <translation>Deneb</translation>
+    </message>
+    <message>
+        <source>Doink</source>
+        <translation>Doink</translation>
+    </message>
+    <message>
+        <source>Don't Panic</source>
+        <translation>Don't Panic</translation>
+    </message>
+    <message>
+        <source>Drip</source>
+        <translation>Drip</translation>
+    </message>
+    <message>
+        <source>Electra</source>
+        <translation>Electra</translation>
+    </message>
+    <message>
+        <source>Fluorine</source>
+        <translation>Fluorine</translation>
+    </message>
+    <message>
+        <source>Fomalhaut</source>
+        <translation>Fomalhaut</translation>
+    </message>
+    <message>
+        <source>Gallium</source>
+        <translation>Gallium</translation>
+    </message>
+    <message>
+        <source>Heaven</source>
+        <translation>Heaven</translation>
+    </message>
+    <message>
+        <source>Helium</source>
+        <translation>Helium</translation>
+    </message>
+    <message>
+        <source>Highwire</source>
+        <translation>Highwire</translation>
+    </message>
+    <message>
+        <source>Hojus</source>
+        <translation>Hojus</translation>
+    </message>
+    <message>
+        <source>Iridum</source>
+        <translation>Iridum</translation>
+    </message>
+    <message>
+        <source>Krypton</source>
+        <translation>Krypton</translation>
+    </message>
+    <message>
+        <source>kzurb Sonar</source>
+        <translation>kzurb Sonar</translation>
+    </message>
+    <message>
+        <source>Lalande</source>
+        <translation>Lalande</translation>
+    </message>
+    <message>
+        <source>Look At Me</source>
+        <translation>Look At Me</translation>
+    </message>
+    <message>
+        <source>Merope</source>
+        <translation>Merope</translation>
+    </message>
+    <message>
+        <source>Mira</source>
+        <translation>Mira</translation>
+    </message>
+    <message>
+        <source>Missed It</source>
+        <translation>Missed It</translation>
+    </message>
+    <message>
+        <source>Moonbeam</source>
+        <translation>Moonbeam</translation>
+    </message>
+    <message>
+        <source>On The Hunt</source>
+        <translation>On The Hunt</translation>
+    </message>
+    <message>
+        <source>Palladium</source>
+        <translation>Palladium</translation>
+    </message>
+    <message>
+        <source>Pixie Dust</source>
+        <translation>Pixie Dust</translation>
+    </message>
+    <message>
+        <source>Pizzicato</source>
+        <translation>Pizzicato</translation>
+    </message>
+    <message>
+        <source>Plastic Pipe</source>
+        <translation>Plastic Pipe</translation>
+    </message>
+    <message>
+        <source>Polaris</source>
+        <translation>Polaris</translation>
+    </message>
+    <message>
+        <source>Pollux</source>
+        <translation>Pollux</translation>
+    </message>
+    <message>
+        <source>Procyon</source>
+        <translation>Procyon</translation>
+    </message>
+    <message>
+        <source>Proxima</source>
+        <translation>Proxima</translation>
+    </message>
+    <message>
+        <source>Radon</source>
+        <translation>Radon</translation>
+    </message>
+    <message>
+        <source>Regulus</source>
+        <translation>Regulus</translation>
+    </message>
+    <message>
+        <source>Rubidium</source>
+        <translation>Rubidium</translation>
+    </message>
+    <message>
+        <source>Selenium</source>
+        <translation>Selenium</translation>
+    </message>
+    <message>
+        <source>Shaula</source>
+        <translation>Shaula</translation>
+    </message>
+    <message>
+        <source>Sirius</source>
+        <translation>Sirius</translation>
+    </message>
+    <message>
+        <source>Sirrah</source>
+        <translation>Sirrah</translation>
+    </message>
+    <message>
+        <source>Space Seed</source>
+        <translation>Space Seed</translation>
+    </message>
+    <message>
+        <source>Spica</source>
+        <translation>Spica</translation>
+    </message>
+    <message>
+        <source>Strontium</source>
+        <translation>Strontium</translation>
+    </message>
+    <message>
+        <source>Syrma</source>
+        <translation>Syrma</translation>
+    </message>
+    <message>
+        <source>Ta Da</source>
+        <translation>Ta Da</translation>
+    </message>
+    <message>
+        <source>Talitha</source>
+        <translation>Talitha</translation>
+    </message>
+    <message>
+        <source>Tejat</source>
+        <translation>Tejat</translation>
+    </message>
+    <message>
+        <source>Thallium</source>
+        <translation>Thallium</translation>
+    </message>
+    <message>
+        <source>Tinkerbell</source>
+        <translation>Tinkerbell</translation>
+    </message>
+    <message>
+        <source>Tweeters</source>
+        <translation>Tweeters</translation>
+    </message>
+    <message>
+        <source>Upsilon</source>
+        <translation>Upsilon</translation>
+    </message>
+    <message>
+        <source>Vega</source>
+        <translation>Vega</translation>
+    </message>
+    <message>
+        <source>Voila</source>
+        <translation>Voila</translation>
+    </message>
+    <message>
+        <source>Xenon</source>
+        <translation>Xenon</translation>
+    </message>
+    <message>
+        <source>Zirconium</source>
+        <translation>Zirconium</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_OtherSettingWidget</name>
+    <message>
+        <source>TFTP</source>
+        <translation>TFTP</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>HTTPS</source>
+        <translation>HTTPS</translation>
+    </message>
+    <message>
+        <source>Always Check when Bootup</source>
+        <translation>启动时总是检查</translation>
+    </message>
+    <message>
+        <source>When F/W pre/suffix Changes</source>
+        <translation>固件前缀/后缀变化时</translation>
+    </message>
+    <message>
+        <source>Skip The Firmware Check</source>
+        <translation>跳过固件检查</translation>
+    </message>
+    <message>
+        <source>Upgrade Mode:</source>
+        <translation>升级方式：</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade And Provisioning:</source>
+        <translation>固件升级和配置：</translation>
+    </message>
+    <message>
+        <source>HTTP/HTTPS Username:</source>
+        <translation>HTTP/HTTPS 用户名：</translation>
+    </message>
+    <message>
+        <source>HTTP/HTTPS Password:</source>
+        <translation>HTTP/HTTPS 密码：</translation>
+    </message>
+    <message>
+        <source>Firmware Server Path:</source>
+        <translation>固件服务器路径：</translation>
+    </message>
+    <message>
+        <source>Configure Server Path:</source>
+        <translation>配置服务器路径：</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_PeripheralWidget</name>
+    <message>
+        <source>1080P 60Hz</source>
+        <translation>1080P 60Hz</translation>
+    </message>
+    <message>
+        <source>1080P 50Hz</source>
+        <translation>1080P 50Hz</translation>
+    </message>
+    <message>
+        <source>720P 60Hz</source>
+        <translation>720P 60Hz</translation>
+    </message>
+    <message>
+        <source>720P 50Hz</source>
+        <translation>720P 50Hz</translation>
+    </message>
+    <message>
+        <source>YUV</source>
+        <translation>YUV</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Preset1</source>
+        <translation>预置位 1</translation>
+    </message>
+    <message>
+        <source>Latest Position</source>
+        <translation>最近位置</translation>
+    </message>
+    <message>
+        <source>Horizontal Offset</source>
+        <translation>水平偏移</translation>
+    </message>
+    <message>
+        <source>Vertical Offset</source>
+        <translation>垂直偏移</translation>
+    </message>
+    <message>
+        <source>HDMI Out:</source>
+        <translation>HDMI 输出：</translation>
+    </message>
+    <message>
+        <source>Screen Percent(%1%):</source>
+        <translation>屏幕比例(%1%)：</translation>
+    </message>
+    <message>
+        <source>HDMI Color Mode:</source>
+        <translation>HDMI 颜色模式：</translation>
+    </message>
+    <message>
+        <source>HDMI</source>
+        <translation>HDMI</translation>
+    </message>
+    <message>
+        <source>Move Speed(%1):</source>
+        <translation>移动速度(%1)：</translation>
+    </message>
+    <message>
+        <source>Initial Position:</source>
+        <translation>初始位置：</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>Disable Missed Call OLED Indicator:</source>
+        <translation>禁用未接来电 OLED 指示：</translation>
+    </message>
+    <message>
+        <source>Disable MWI OLED Indicator:</source>
+        <translation>禁用留言 OLED 指示：</translation>
+    </message>
+    <message>
+        <source>Disable New Message OLED Indicator:</source>
+        <translation>禁用新消息 OLED 指示：</translation>
+    </message>
+    <message>
+        <source>Disable Contacts Full OLED Indicator:</source>
+        <translation>禁用联系人已满 OLED 指示：</translation>
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <source>Image Shift:</source>
+        <translation>图像偏移：</translation>
+    </message>
+    <message>
+        <source>VGA In(%1):</source>
+        <translation>VGA 输入(%1)：</translation>
+    </message>
+    <message>
+        <source>Sampling Phase(%1):</source>
+        <translation>采样相位(%1)：</translation>
+    </message>
+    <message>
+        <source>VGA In</source>
+        <translation>VGA 输入</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_PhonebookWidget</name>
+    <message>
+        <source>turned off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>2 hour</source>
+        <translation>2 小时</translation>
+    </message>
+    <message>
+        <source>4 hour</source>
+        <translation>4 小时</translation>
+    </message>
+    <message>
+        <source>6 hour</source>
+        <translation>6 小时</translation>
+    </message>
+    <message>
+        <source>8 hour</source>
+        <translation>8 小时</translation>
+    </message>
+    <message>
+        <source>12 hour</source>
+        <translation>12 小时</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Display LDAP Contacts:</source>
+        <translation>显示 LDAP 联系人：</translation>
+    </message>
+    <message>
+        <source>Display Local CallHistory:</source>
+        <translation>显示本地通话记录：</translation>
+    </message>
+    <message>
+        <source>BS CallLog Interval:</source>
+        <translation>BS 通话记录间隔：</translation>
+    </message>
+    <message>
+        <source>ICE Contacts:</source>
+        <translation>紧急联系人：</translation>
+    </message>
+    <message>
+        <source>Download Mode:</source>
+        <translation>下载方式：</translation>
+    </message>
+    <message>
+        <source>Download Server:</source>
+        <translation>下载服务器：</translation>
+    </message>
+    <message>
+        <source>Replace Duplicate Items:</source>
+        <translation>替换重复条目：</translation>
+    </message>
+    <message>
+        <source>Clear The Old List:</source>
+        <translation>清除旧列表：</translation>
+    </message>
+    <message>
+        <source>File Encoding:</source>
+        <translation>文件编码：</translation>
+    </message>
+    <message>
+        <source>Interval times(hour):</source>
+        <translation>间隔时间(小时)：</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>文件类型：</translation>
+    </message>
+    <message>
+        <source>LDAP and CallLog</source>
+        <translation>LDAP 和通话记录</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_ScreenConfig</name>
+    <message>
+        <source>UP</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Right click to delete</source>
+        <translation>右键单击删除</translation>
+    </message>
+    <message>
+        <source>The default picture should not be removed.</source>
+        <translation>默认图片不能删除。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Whether you want to permanently delete the pictures? This operation will not be restored.</source>
+        <translation>是否永久删除这些图片？此操作无法恢复。</translation>
+    </message>
+    <message>
+        <source>The picture has been processed and the actual effect may displays differently from the original one.</source>
+        <translation>图片已经过处理，实际效果可能与原图不同。</translation>
+    </message>
+    <message>
+        <source>Please select the recommended size of the picture as if possible.</source>
+        <translation>请尽量选择推荐尺寸的图片。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Select an image. Recommended dimension: 640*272. Recommended size: less than 500K.</source>
+        <translation>选择图片。推荐尺寸：640*272。推荐大小：小于 500K。</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <translation>图片文件 (*.png *.jpg *.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_ScreensaverWidget</name>
+    <message>
+        <source>Screen Saver:</source>
+        <translation>屏幕保护：</translation>
+    </message>
+    <message>
+        <source>Screen Saver Timeout:</source>
+        <translation>屏幕保护等待时间：</translation>
+    </message>
+    <message>
+        <source>LCD Auto Power Off Time:</source>
+        <translation>液晶屏自动关闭时间：</translation>
+    </message>
+    <message>
+        <source>Local Pictures:</source>
+        <translation>本地图片：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Interval Between Every Two Pictures:</source>
+        <translation>图片切换间隔：</translation>
+    </message>
+    <message>
+        <source>Internet Pictures:</source>
+        <translation>网络图片：</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Error : User-defined Folder size limit is 5M!</source>
+        <translation>错误：自定义文件夹大小不能超过 5M！</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Default Folder</source>
+        <translation>默认文件夹</translation>
+    </message>
+    <message>
+        <source>Local Pictures</source>
+        <translation>本地图片</translation>
+    </message>
+    <message>
+        <source>Internet Pictures</source>
+        <translation>网络图片</translation>
+    </message>
+    <message>
+        <source>15 seconds</source>
+        <translation>15 秒</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 秒</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 分钟</translation>
+    </message>
+    <message>
+        <source>2 Minutes</source>
+        <translation>2 分钟</translation>
+    </message>
+    <message>
+        <source>5 Minutes</source>
+        <translation>5 分钟</translation>
+    </message>
+    <message>
+        <source>10 Minutes</source>
+        <translation>10 分钟</translation>
+    </message>
+    <message>
+        <source>20 Minutes</source>
+        <translation>20 分钟</translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation>30 分钟</translation>
+    </message>
+    <message>
+        <source>60 Minutes</source>
+        <translation>60 分钟</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>3 seconds</source>
+        <translation>3 秒</translation>
+    </message>
+    <message>
+        <source>5 seconds</source>
+        <translation>5 秒</translation>
+    </message>
+    <message>
+        <source>8 seconds</source>
+        <translation>8 秒</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 秒</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_SystemWidget</name>
+    <message>
+        <source>GMT-11:00 Midway Island</source>
+        <translation>GMT-11:00 Midway Island</translation>
+    </message>
+    <message>
+        <source>GMT-10:00 Hawaii</source>
+        <translation>GMT-10:00 Hawaii</translation>
+    </message>
+    <message>
+        <source>GMT-10:00 Alaska</source>
+        <translation>GMT-10:00 Alaska</translation>
+    </message>
+    <message>
+        <source>GMT-8:00 Pacific Time</source>
+        <translation>GMT-8:00 Pacific Time</translation>
+    </message>
+    <message>
+        <source>GMT-8:00 Tijuana</source>
+        <translation>GMT-8:00 Tijuana</translation>
+    </message>
+    <message>
+        <source>GMT-7:00 Arizona</source>
+        <translation>GMT-7:00 Arizona</translation>
+    </message>
+    <message>
+        <source>GMT-7:00 Mountain Time</source>
+        <translation>GMT-7:00 Mountain Time</translation>
+    </message>
+    <message>
+        <source>GMT--6:00 Chihuahua</source>
+        <translation>GMT--6:00 Chihuahua</translation>
+    </message>
+    <message>
+        <source>GMT-6:00 Central America</source>
+        <translation>GMT-6:00 Central America</translation>
+    </message>
+    <message>
+        <source>GMT-6:00 Central Time</source>
+        <translation>GMT-6:00 Central Time</translation>
+    </message>
+    <message>
+        <source>GMT-6:00 Mexico City</source>
+        <translation>GMT-6:00 Mexico City</translation>
+    </message>
+    <message>
+        <source>GMT-6:00 Saskatchewan</source>
+        <translation>GMT-6:00 Saskatchewan</translation>
+    </message>
+    <message>
+        <source>GMT-5:00 Bogota</source>
+        <translation>GMT-5:00 Bogota</translation>
+    </message>
+    <message>
+        <source>GMT-5:00 Eastern Time</source>
+        <translation>GMT-5:00 Eastern Time</translation>
+    </message>
+    <message>
+        <source>GMT-4:00 Venezuela</source>
+        <translation>GMT-4:00 Venezuela</translation>
+    </message>
+    <message>
+        <source>GMT-4:00 Atlantic Time(Barbados)</source>
+        <translation>GMT-4:00 Atlantic Time(Barbados)</translation>
+    </message>
+    <message>
+        <source>GMT-4:00 Atlantic Time(Canada)</source>
+        <translation>GMT-4:00 Atlantic Time(Canada)</translation>
+    </message>
+    <message>
+        <source>GMT-4:00 Manaus</source>
+        <translation>GMT-4:00 Manaus</translation>
+    </message>
+    <message>
+        <source>GMT-3:30 Newfoundland</source>
+        <translation>GMT-3:30 Newfoundland</translation>
+    </message>
+    <message>
+        <source>GMT-3:00 Santiago</source>
+        <translation>GMT-3:00 Santiago</translation>
+    </message>
+    <message>
+        <source>GMT-3:00 Brasilia</source>
+        <translation>GMT-3:00 Brasilia</translation>
+    </message>
+    <message>
+        <source>GMT-3:00 Buenos Aires</source>
+        <translation>GMT-3:00 Buenos Aires</translation>
+    </message>
+    <message>
+        <source>GMT-3:00 Greenland</source>
+        <translation>GMT-3:00 Greenland</translation>
+    </message>
+    <message>
+        <source>GMT-3:00 Montevideo</source>
+        <translation>GMT-3:00 Montevideo</translation>
+    </message>
+    <message>
+        <source>GMT-2:00 Mid-Atlantic</source>
+        <translation>GMT-2:00 Mid-Atlantic</translation>
+    </message>
+    <message>
+        <source>GMT-2:00 Cape Verde Islands</source>
+        <translation>GMT-2:00 Cape Verde Islands</translation>
+    </message>
+    <message>
+        <source>GMT-1:00 Azores</source>
+        <translation>GMT-1:00 Azores</translation>
+    </message>
+    <message>
+        <source>GMT+0:00 Casablance</source>
+        <translation>GMT+0:00 Casablance</translation>
+    </message>
+    <message>
+        <source>GMT+1:00 London,Dublin</source>
+        <translation>GMT+1:00 London,Dublin</translation>
+    </message>
+    <message>
+        <source>GMT+1:00 Amsterdam,Berlin</source>
+        <translation>GMT+1:00 Amsterdam,Berlin</translation>
+    </message>
+    <message>
+        <source>GMT+1:00 Belgrade</source>
+        <translation>GMT+1:00 Belgrade</translation>
+    </message>
+    <message>
+        <source>GMT+1:00 Brussels</source>
+        <translation>GMT+1:00 Brussels</translation>
+    </message>
+    <message>
+        <source>GMT+1:00 Sarajevo</source>
+        <translation>GMT+1:00 Sarajevo</translation>
+    </message>
+    <message>
+        <source>GMT+1:00 W.Africa Time</source>
+        <translation>GMT+1:00 W.Africa Time</translation>
+    </message>
+    <message>
+        <source>GMT+2:00 Windhoek</source>
+        <translation>GMT+2:00 Windhoek</translation>
+    </message>
+    <message>
+        <source>GMT+2:00 Amman,Jordan</source>
+        <translation>GMT+2:00 Amman,Jordan</translation>
+    </message>
+    <message>
+        <source>GMT+2:00 Athens,Istanbul</source>
+        <translation>GMT+2:00 Athens,Istanbul</translation>
+    </message>
+    <message>
+        <source>GMT+2:00 Beirut,Lebanon</source>
+        <translation>GMT+2:00 Beirut,Lebanon</translation>
+    </message>
+    <message>
+        <source>GMT+2:00 Cairo</source>
+        <translation>GMT+2:00 Cairo</translation>
+    </message>
+    <message>
+        <source>GMT+2:00 Helsinki</source>
+        <translation>GMT+2:00 Helsinki</translation>
+    </message>
+    <message>
+        <source>GMT+2:00 Jerusalem</source>
+        <translation>GMT+2:00 Jerusalem</translation>
+    </message>
+    <message>
+        <source>GMT+2:00 Harare</source>
+        <translation>GMT+2:00 Harare</translation>
+    </message>
+    <message>
+        <source>GMT+3:00 Minsk</source>
+        <translation>GMT+3:00 Minsk</translation>
+    </message>
+    <message>
+        <source>GMT+3:00 Baghdad</source>
+        <translation>GMT+3:00 Baghdad</translation>
+    </message>
+    <message>
+        <source>GMT+3:00 Moscow</source>
+        <translation>GMT+3:00 Moscow</translation>
+    </message>
+    <message>
+        <source>GMT+3:00 Kuwait</source>
+        <translation>GMT+3:00 Kuwait</translation>
+    </message>
+    <message>
+        <source>GMT+3:00 Nairobi</source>
+        <translation>GMT+3:00 Nairobi</translation>
+    </message>
+    <message>
+        <source>GMT+3:30 Tehran</source>
+        <translation>GMT+3:30 Tehran</translation>
+    </message>
+    <message>
+        <source>GMT+4:00 Baku</source>
+        <translation>GMT+4:00 Baku</translation>
+    </message>
+    <message>
+        <source>GMT+4:00 Tbilisi</source>
+        <translation>GMT+4:00 Tbilisi</translation>
+    </message>
+    <message>
+        <source>GMT+4:00 Yerevan</source>
+        <translation>GMT+4:00 Yerevan</translation>
+    </message>
+    <message>
+        <source>GMT+4:00 Dubai</source>
+        <translation>GMT+4:00 Dubai</translation>
+    </message>
+    <message>
+        <source>GMT+4:30 Kabul</source>
+        <translation>GMT+4:30 Kabul</translation>
+    </message>
+    <message>
+        <source>GMT+5:00 Islamabad,Karachi</source>
+        <translation>GMT+5:00 Islamabad,Karachi</translation>
+    </message>
+    <message>
+        <source>GMT+5:00 Ural'sk</source>
+        <translation>GMT+5:00 Ural'sk</translation>
+    </message>
+    <message>
+        <source>GMT+5:00 Yekaterinburg</source>
+        <translation>GMT+5:00 Yekaterinburg</translation>
+    </message>
+    <message>
+        <source>GMT+5:30 Kolkata</source>
+        <translation>GMT+5:30 Kolkata</translation>
+    </message>
+    <message>
+        <source>GMT+5:30 Sri Lanka</source>
+        <translation>GMT+5:30 Sri Lanka</translation>
+    </message>
+    <message>
+        <source>GMT+5:30 Kathmandu</source>
+        <translation>GMT+5:30 Kathmandu</translation>
+    </message>
+    <message>
+        <source>GMT+6:00 Astana</source>
+        <translation>GMT+6:00 Astana</translation>
+    </message>
+    <message>
+        <source>GMT+6:30 Yangon</source>
+        <translation>GMT+6:30 Yangon</translation>
+    </message>
+    <message>
+        <source>GMT+7:00 Krasnoyarsk</source>
+        <translation>GMT+7:00 Krasnoyarsk</translation>
+    </message>
+    <message>
+        <source>GMT+7:00 Bangkok</source>
+        <translation>GMT+7:00 Bangkok</translation>
+    </message>
+    <message>
+        <source>GMT+7:00 Jakarta</source>
+        <translation>GMT+7:00 Jakarta</translation>
+    </message>
+    <message>
+        <source>GMT+7:30 Kuala Lumpur</source>
+        <translation>GMT+7:30 Kuala Lumpur</translation>
+    </message>
+    <message>
+        <source>GMT+8:00 Beijing</source>
+        <translation>GMT+8:00 Beijing</translation>
+    </message>
+    <message>
+        <source>GMT+8:00 Hong Kong</source>
+        <translation>GMT+8:00 Hong Kong</translation>
+    </message>
+    <message>
+        <source>GMT+8:00 Irkutsk</source>
+        <translation>GMT+8:00 Irkutsk</translation>
+    </message>
+    <message>
+        <source>GMT+8:00 Perth</source>
+        <translation>GMT+8:00 Perth</translation>
+    </message>
+    <message>
+        <source>GMT+8:00 Taipei</source>
+        <translation>GMT+8:00 Taipei</translation>
+    </message>
+    <message>
+        <source>GMT+9:00 Seoul</source>
+        <translation>GMT+9:00 Seoul</translation>
+    </message>
+    <message>
+        <source>GMT+9:00 Tokyo,Osaka</source>
+        <translation>GMT+9:00 Tokyo,Osaka</translation>
+    </message>
+    <message>
+        <source>GMT+9:00 Yakutsk</source>
+        <translation>GMT+9:00 Yakutsk</translation>
+    </message>
+    <message>
+        <source>GMT+9:30 Adelaide</source>
+        <translation>GMT+9:30 Adelaide</translation>
+    </message>
+    <message>
+        <source>GMT+9:30 Darwin</source>
+        <translation>GMT+9:30 Darwin</translation>
+    </message>
+    <message>
+        <source>GMT+10:00 Brisbane</source>
+        <translation>GMT+10:00 Brisbane</translation>
+    </message>
+    <message>
+        <source>GMT+10:00 Sydney,Canberra</source>
+        <translation>GMT+10:00 Sydney,Canberra</translation>
+    </message>
+    <message>
+        <source>GMT+10:00 Vladivostok</source>
+        <translation>GMT+10:00 Vladivostok</translation>
+    </message>
+    <message>
+        <source>GMT+10:00 Guam</source>
+        <translation>GMT+10:00 Guam</translation>
+    </message>
+    <message>
+        <source>GMT+11:00 Hobart</source>
+        <translation>GMT+11:00 Hobart</translation>
+    </message>
+    <message>
+        <source>GMT+11:00 Magadan</source>
+        <translation>GMT+11:00 Magadan</translation>
+    </message>
+    <message>
+        <source>GMT+12:00 Marshall Islands</source>
+        <translation>GMT+12:00 Marshall Islands</translation>
+    </message>
+    <message>
+        <source>GMT+12:00 Auckland</source>
+        <translation>GMT+12:00 Auckland</translation>
+    </message>
+    <message>
+        <source>GMT+12:00 Fiji</source>
+        <translation>GMT+12:00 Fiji</translation>
+    </message>
+    <message>
+        <source>GMT+13:00 Tonga</source>
+        <translation>GMT+13:00 Tonga</translation>
+    </message>
+    <message>
+        <source>Regional(MM/DD/YYYY)</source>
+        <translation>区域格式(MM/DD/YYYY)</translation>
+    </message>
+    <message>
+        <source>YYYY/MM/DD</source>
+        <translation>YYYY/MM/DD</translation>
+    </message>
+    <message>
+        <source>MM/DD/YYYY</source>
+        <translation>MM/DD/YYYY</translation>
+    </message>
+    <message>
+        <source>DD/MM/YYYY</source>
+        <translation>DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>After 1 min</source>
+        <translation>1 分钟后</translation>
+    </message>
+    <message>
+        <source>After 5 mins</source>
+        <translation>5 分钟后</translation>
+    </message>
+    <message>
+        <source>After 10 mins</source>
+        <translation>10 分钟后</translation>
+    </message>
+    <message>
+        <source>After 15 mins</source>
+        <translation>15 分钟后</translation>
+    </message>
+    <message>
+        <source>After 30 mins</source>
+        <translation>30 分钟后</translation>
+    </message>
+    <message>
+        <source>After 60 mins</source>
+        <translation>60 分钟后</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>不透明</translation>
+    </message>
+    <message>
+        <source>5%</source>
+        <translation>5%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>15%</source>
+        <translation>15%</translation>
+    </message>
+    <message>
+        <source>20%</source>
+        <translation>20%</translation>
+    </message>
+    <message>
+        <source>Upper Left Corner</source>
+        <translation>左上角</translation>
+    </message>
+    <message>
+        <source>Upper Right Corner</source>
+        <translation>右上角</translation>
+    </message>
+    <message>
+        <source>Lower Left Corner</source>
+        <translation>左下角</translation>
+    </message>
+    <message>
+        <source>Lower Right Corner</source>
+        <translation>右下角</translation>
+    </message>
+    <message>
+        <source>Do Not Display</source>
+        <translation>不显示</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 分钟</translation>
+    </message>
+    <message>
+        <source>5 Minute</source>
+        <translation>5 分钟</translation>
+    </message>
+    <message>
+        <source>10 Minute</source>
+        <translation>10 分钟</translation>
+    </message>
+    <message>
+        <source>Always Display</source>
+        <translation>始终显示</translation>
+    </message>
+    <message>
+        <source>Smallest</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>较小</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>较大</translation>
+    </message>
+    <message>
+        <source>Largest</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>User-defined</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Custom Language:</source>
+        <translation>自定义语言：</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Select InputMethod:</source>
+        <translation>选择输入法：</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>select a language file</source>
+        <translation>选择语言文件</translation>
+    </message>
+    <message>
+        <source>Image File(*.txt)</source>
+        <translation>文本文件(*.txt)</translation>
+    </message>
+    <message>
+        <source>Add Input Method</source>
+        <translation>添加输入法</translation>
+    </message>
+    <message>
+        <source>Input-Method Name has already exist, please change another name!</source>
+        <translation>输入法名称已存在，请换一个名称！</translation>
+    </message>
+    <message>
+        <source>Apk parse error or Input-Method already exists, please check!</source>
+        <translation>Apk 解析错误或输入法已存在，请检查！</translation>
+    </message>
+    <message>
+        <source>Language &amp; Input</source>
+        <translation>语言和输入法</translation>
+    </message>
+    <message>
+        <source>Assign NTP Server Address:</source>
+        <translation>NTP 服务器地址：</translation>
+    </message>
+    <message>
+        <source>Set Date:</source>
+        <translation>设置日期：</translation>
+    </message>
+    <message>
+        <source>Select Time Zone:</source>
+        <translation>选择时区：</translation>
+    </message>
+    <message>
+        <source>Set Time:</source>
+        <translation>设置时间：</translation>
+    </message>
+    <message>
+        <source>Use 24-hour Format:</source>
+        <translation>使用 24 小时制：</translation>
+    </message>
+    <message>
+        <source>Select Date Format:</source>
+        <translation>选择日期格式：</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>日期和时间</translation>
+    </message>
+    <message>
+        <source>Enter Sleep Mode(Min.):</source>
+        <translation>进入休眠模式(分钟)：</translation>
+    </message>
+    <message>
+        <source>Power Manager</source>
+        <translation>电源管理</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>透明度：</translation>
+    </message>
+    <message>
+        <source>Site Name:</source>
+        <translation>站点名称：</translation>
+    </message>
+    <message>
+        <source>Display Position:</source>
+        <translation>显示位置：</translation>
+    </message>
+    <message>
+        <source>Display Duration:</source>
+        <translation>显示时长：</translation>
+    </message>
+    <message>
+        <source>Horizontal Offset(%1):</source>
+        <translation>水平偏移(%1)：</translation>
+    </message>
+    <message>
+        <source>Vertical Offset(%1):</source>
+        <translation>垂直偏移(%1)：</translation>
+    </message>
+    <message>
+        <source>Font Color:</source>
+        <translation>字体颜色：</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>字体大小：</translation>
+    </message>
+    <message>
+        <source>Bold:</source>
+        <translation>粗体：</translation>
+    </message>
+    <message>
+        <source>Site Name</source>
+        <translation>站点名称</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>字体颜色</translation>
+    </message>
+    <message>
+        <source>Android Keyboard(AOSP)</source>
+        <translation>Android 键盘(AOSP)</translation>
+    </message>
+    <message>
+        <source>Google Pinyin IME</source>
+        <translation>谷歌拼音输入法</translation>
+    </message>
+</context>
+<context>
     <name>Halvic::Halvic_ConfigWidget</name>
     <message>
         <source>contactsSetting:</source>

@@ -15,7 +15,9 @@ bool isAnotherPagesFile(const QString& name, const QString& ownName)
         "menu.xml",           "settings_config.xml",    "layout_config.xml",          "desktop_config.xml",
         "background_config.xml", "screensaver_config.xml", "account_config.xml",       "language_config.xml",
         "maintenance_config.xml", "phonebook_config.xml", "tarvox_config.xml",         "ice",
-        "taskbar_config.xml", "fivewidgetorder_config.xml", "act_config.xml",         "dtmf_config.xml"};
+        "taskbar_config.xml", "fivewidgetorder_config.xml", "act_config.xml",         "dtmf_config.xml",
+        "custom_app_file.xml", "system_config.xml",     "peripheral_config.xml",      "audioVideo_config.xml",
+        "other_config.xml"};
     if (name == ownName)
         return false;
     for (const char* file : kFiles) {

@@ -20,6 +20,10 @@
 #include "Fenzic_AccountSetting.h"
 #include "Fenzic_ScreenSetting.h"
 #include "Fenzic_ScreensaverSetting.h"
+#include "GorvidPageFiles.h"
+#include "Gorvid_AccountSetting.h"
+#include "Gorvid_ScreenSetting.h"
+#include "Gorvid_ScreensaverSetting.h"
 #include "HalvicFormerFiles.h"
 #include "Halvic_AccountSetting.h"
 #include "Halvic_ScreenSetting.h"
@@ -57,6 +61,10 @@ struct ProfiledPageProduct
     QStringList wallpapers;
     QSize keptSize;
     QString chooseCaption;
+    // The "Disable change paper:" row and its config element; the layout's
+    // screen count and home screen as attributes of the background.
+    bool disableChangeRow = true;
+    bool screenAttributes = false;
 
     // Account: the elements written per account, in file order (a field
     // without one is not offered), and the user-ID label after a language
@@ -191,12 +199,32 @@ inline ProfiledPageProduct halvic()
     return p;
 }
 
+// No "Disable change paper" row; the layout's screens travel in the file.
+inline ProfiledPageProduct gorvid()
+{
+    ProfiledPageProduct p = pageClasses<Gorvid::Gorvid_ScreenSetting, Gorvid::Gorvid_AccountSetting,
+                                Gorvid::Gorvid_ScreensaverSetting>(
+        "gorvid", "Gorvid", &Gorvid_backgroundConfigFile, &Gorvid_accountConfigFile,
+        &Gorvid_screensaverConfigFile);
+    p.wallpapers = defaultPictures(9, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    p.keptSize = QSize(640, 272);
+    p.chooseCaption =
+        QStringLiteral("Select an image. Recommended dimension: 640*272. Recommended size: less than 500K.");
+    p.disableChangeRow = false;
+    p.screenAttributes = true;
+    p.accountElements = accountElements("outbound-proxy", false);
+    p.userIdLabel = QStringLiteral("SIP User ID :");
+    standardScreensaver(p);
+    p.orientation = false;
+    return p;
+}
+
 } // namespace ProfiledPageData
 
 inline const QList<ProfiledPageProduct>& profiledPageProducts()
 {
     static const QList<ProfiledPageProduct> products{ProfiledPageData::fenzic(), ProfiledPageData::esquin(),
-                                                     ProfiledPageData::halvic()};
+                                                     ProfiledPageData::halvic(), ProfiledPageData::gorvid()};
     return products;
 }
 

@@ -28,16 +28,20 @@ private slots:
         if (n > 0)
             QVERIFY(!m_setting->isSaved());
         box()->setChecked(true);
+        QCOMPARE(box()->isVisibleTo(m_page), m_product.disableChangeRow);
         QVERIFY(m_setting->saveResult());
         QVERIFY(m_setting->isSaved());
         QVERIFY(readFile(path()).contains("<wallpaper>wallpaper/" + ninth.toUtf8() + "</wallpaper>"));
-        QVERIFY(readFile(path()).contains("<disable-change-wallpaper>1</disable-change-wallpaper>"));
+        // A product without the row never writes the box.
+        QCOMPARE(readFile(path()).contains("<disable-change-wallpaper>1</disable-change-wallpaper>"),
+                 m_product.disableChangeRow);
 
         const std::unique_ptr<WallpaperSetting> reopened(m_product.wallpaper(path()));
         reopened->readFormerConfigFile();
         auto* page = reopened->widget()->findChild<WallpaperPage*>();
         QCOMPARE(page->currentWallpaperPath(), inFolder(ninth));
-        QVERIFY(page->findChild<QCheckBox*>(QStringLiteral("checkbox"))->isChecked());
+        QCOMPARE(page->findChild<QCheckBox*>(QStringLiteral("checkbox"))->isChecked(),
+                 m_product.disableChangeRow);
         QVERIFY(reopened->isSaved());
     }
 
@@ -150,7 +154,7 @@ private slots:
         press(thumb(0), Qt::LeftButton);
         QVERIFY(!m_setting->isSaved());
         m_setting->setFormerValues();
-        QVERIFY(!box()->isChecked());
+        QCOMPARE(box()->isChecked(), !m_product.disableChangeRow);
         QCOMPARE(m_page->currentWallpaperPath(), inFolder(QStringLiteral("default1.png")));
         QCOMPARE(m_page->currentGroup(), 0);
         QVERIFY(m_setting->isSaved());

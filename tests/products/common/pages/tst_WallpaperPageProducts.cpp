@@ -4,6 +4,8 @@
 // and the layout page's reports. A row is a product.
 #include "WallpaperPageFixture.h"
 
+#include "BackgroundConfigFile.h"
+
 #include "TestFiles.h"
 #include "TestMain.h"
 
@@ -31,16 +33,21 @@ private slots:
         QVERIFY(!thumb(0)->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readFile(path()),
-                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                            "<screen-display>\n"
-                            "    <background>\n"
-                            "        <wallpaper>wallpaper/default1.png</wallpaper>\n"
-                            "    </background>\n"
-                            "    <config>\n"
-                            "        <disable-change-wallpaper>0</disable-change-wallpaper>\n"
-                            "    </config>\n"
-                            "</screen-display>\n"));
+        const QByteArray config =
+            m_product.disableChangeRow
+                ? QByteArray("    <config>\n"
+                             "        <disable-change-wallpaper>0</disable-change-wallpaper>\n"
+                             "    </config>\n")
+                : QByteArray();
+        const QByteArray background =
+            m_product.screenAttributes ? QByteArray("    <background desktop-num=\"4\" home-index=\"1\">\n")
+                                       : QByteArray("    <background>\n");
+        QCOMPARE(readFile(path()), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                              "<screen-display>\n") +
+                                       background +
+                                       "        <wallpaper>wallpaper/default1.png</wallpaper>\n"
+                                       "    </background>\n" +
+                                       config + "</screen-display>\n");
     }
 
     // The defaults come from ./config, so an administrator's own picture
@@ -118,8 +125,10 @@ private slots:
             QCOMPARE(thumb(i)->isEnabled(), i < defaults());
     }
 
-    void layoutReportsReachThePageButNotTheFile_data() { addProductRows(); }
-    void layoutReportsReachThePageButNotTheFile()
+    // The layout's reports change no choice of the page; only a product that
+    // keeps its screens in this file writes them, the home screen counted from 0.
+    void layoutReportsReachThePage_data() { addProductRows(); }
+    void layoutReportsReachThePage()
     {
         QVERIFY(m_setting->saveResult());
         const QByteArray before = readFile(path());
@@ -129,7 +138,14 @@ private slots:
         QCOMPARE(m_page->layoutHomeScreen(), 3);
         QVERIFY(m_setting->isSaved());
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readFile(path()), before);
+        if (!m_product.screenAttributes) {
+            QCOMPARE(readFile(path()), before);
+            return;
+        }
+        QVERIFY(readFile(path()).contains("<background desktop-num=\"7\" home-index=\"2\">"));
+        const BackgroundConfigRead read = BackgroundConfigFile::read(path());
+        QCOMPARE(read.desktopNum.value_or(-1), 7);
+        QCOMPARE(read.homeIndex.value_or(-1), 2);
     }
 };
 

@@ -36,14 +36,14 @@ QString foldedMode(bool on, int mode)
     return QString::number(on ? mode + 1 : 0);
 }
 
-void readDownload(const QDomElement& group, PhonebookFormat format, PhonebookConfigRead& r)
+void readDownload(const QDomElement& group, PhonebookFormat format, bool fourModes, PhonebookConfigRead& r)
 {
     const bool extended = format == PhonebookFormat::Extended;
     for (QDomElement e = group.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const QString name = e.tagName();
         const QString text = e.text();
         if (name == QLatin1String("download-mode")) {
-            const QLatin1String modes = extended ? QLatin1String("0123") : QLatin1String("12");
+            const QLatin1String modes = extended || fourModes ? QLatin1String("0123") : QLatin1String("12");
             if (text.size() == 1 && QString(modes).contains(text))
                 r.downloadMode = text.toInt();
         } else if (name == QLatin1String("download-url")) {
@@ -117,7 +117,7 @@ bool PhonebookConfigFile::write(const QString& path, const PhonebookConfig& c, Q
         [&](QXmlStreamWriter& w) {
             w.writeStartElement(QStringLiteral("phonebook-config"));
             w.writeStartElement(QStringLiteral("Download"));
-            if (extended || c.downloadMode == 1 || c.downloadMode == 2)
+            if (extended || c.fourDownloadModes || c.downloadMode == 1 || c.downloadMode == 2)
                 w.writeTextElement(QStringLiteral("download-mode"), QString::number(c.downloadMode));
             w.writeTextElement(QStringLiteral("download-url"), c.downloadUrl);
             if (extended) {
@@ -148,13 +148,14 @@ bool PhonebookConfigFile::write(const QString& path, const PhonebookConfig& c, Q
             w.writeTextElement(QStringLiteral("file-type"), QString::number(c.exportType));
             w.writeTextElement(QStringLiteral("file-encoding"), c.exportEncoding);
             w.writeEndElement();
-            w.writeTextElement(QStringLiteral("iceContacts"), flag(c.hasIceContacts));
+            if (c.writeIceContacts)
+                w.writeTextElement(QStringLiteral("iceContacts"), flag(c.hasIceContacts));
             w.writeEndElement();
         },
         error);
 }
 
-PhonebookConfigRead PhonebookConfigFile::read(const QString& path, PhonebookFormat format)
+PhonebookConfigRead PhonebookConfigFile::read(const QString& path, PhonebookFormat format, bool fourDownloadModes)
 {
     PhonebookConfigRead r;
     QDomDocument doc(QStringLiteral("myDocument"));
@@ -163,7 +164,7 @@ PhonebookConfigRead PhonebookConfigFile::read(const QString& path, PhonebookForm
     r.ok = true;
     for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.tagName() == QLatin1String("Download")) {
-            readDownload(e, format, r);
+            readDownload(e, format, fourDownloadModes, r);
         } else if (e.tagName() == QLatin1String("ImportExport")) {
             const QString type = e.attribute(QStringLiteral("type"));
             if (type == QLatin1String("Import"))

@@ -38,6 +38,11 @@ struct PhonebookConfig
     int exportType = 0;
     QString exportEncoding;
     bool hasIceContacts = false;
+    // Whether the file says so at all (an iceContacts element).
+    bool writeIceContacts = true;
+    // Standard format with the extended download codes: 0 off and 3 HTTPS
+    // besides 1 TFTP and 2 HTTP, always written.
+    bool fourDownloadModes = false;
 };
 
 // What a read found, with each group's own reading rule applied; a value the
@@ -75,5 +80,7 @@ public:
     static bool write(const QString& path, const PhonebookConfig& config, QString* error = nullptr);
     // Any root element is accepted. Download, and ImportExport elements whose
     // type is exactly "Import" or "Export", are read; later ones win.
-    static PhonebookConfigRead read(const QString& path, PhonebookFormat format = PhonebookFormat::Standard);
+    // fourDownloadModes: the Standard format takes download modes 0 and 3 too.
+    static PhonebookConfigRead read(const QString& path, PhonebookFormat format = PhonebookFormat::Standard,
+                                    bool fourDownloadModes = false);
 };

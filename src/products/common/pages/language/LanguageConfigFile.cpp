@@ -3,6 +3,7 @@
 #include "PageXml.h"
 
 #include <QDomDocument>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 bool LanguageConfigFile::write(const QString& path, const LanguageConfig& config, QString* error)
@@ -11,22 +12,7 @@ bool LanguageConfigFile::write(const QString& path, const LanguageConfig& config
         path,
         [&](QXmlStreamWriter& w) {
             w.writeStartElement(QStringLiteral("language-config"));
-            if (config.hasLanguage) {
-                w.writeStartElement(QStringLiteral("language-code"));
-                w.writeAttribute(QStringLiteral("type"), config.languageType);
-                w.writeCharacters(config.languageText);
-                w.writeEndElement();
-            }
-            if (config.hasLanguageFile)
-                w.writeTextElement(QStringLiteral("language-file"), config.languageFile);
-            for (const LanguageInputMethod& im : config.inputMethods) {
-                w.writeStartElement(QStringLiteral("language-inputmethod"));
-                w.writeAttribute(QStringLiteral("pkg"), im.pkg);
-                w.writeAttribute(QStringLiteral("name"), im.name);
-                w.writeAttribute(QStringLiteral("current"), im.current);
-                w.writeCharacters(im.id);
-                w.writeEndElement();
-            }
+            writeElements(w, config);
             w.writeEndElement();
         },
         error);
@@ -56,4 +42,47 @@ LanguageConfigRead LanguageConfigFile::read(const QString& path)
         }
     }
     return result;
+}
+
+void LanguageConfigFile::writeElements(QXmlStreamWriter& w, const LanguageConfig& config)
+{
+    if (config.hasLanguage) {
+        w.writeStartElement(QStringLiteral("language-code"));
+        w.writeAttribute(QStringLiteral("type"), config.languageType);
+        w.writeCharacters(config.languageText);
+        w.writeEndElement();
+    }
+    if (config.hasLanguageFile)
+        w.writeTextElement(QStringLiteral("language-file"), config.languageFile);
+    for (const LanguageInputMethod& im : config.inputMethods) {
+        w.writeStartElement(QStringLiteral("language-inputmethod"));
+        w.writeAttribute(QStringLiteral("pkg"), im.pkg);
+        w.writeAttribute(QStringLiteral("name"), im.name);
+        w.writeAttribute(QStringLiteral("current"), im.current);
+        w.writeCharacters(im.id);
+        w.writeEndElement();
+    }
+}
+
+bool LanguageConfigFile::readElement(QXmlStreamReader& r, LanguageConfig& c)
+{
+    const QStringRef name = r.name();
+    const QXmlStreamAttributes attributes = r.attributes();
+    if (name == QLatin1String("language-code")) {
+        c.hasLanguage = true;
+        c.languageType = attributes.value(QStringLiteral("type")).toString();
+        c.languageText = r.readElementText(QXmlStreamReader::IncludeChildElements);
+    } else if (name == QLatin1String("language-file")) {
+        c.hasLanguageFile = true;
+        c.languageFile = r.readElementText(QXmlStreamReader::IncludeChildElements);
+    } else if (name == QLatin1String("language-inputmethod")) {
+        LanguageInputMethod im{attributes.value(QStringLiteral("pkg")).toString(),
+                               attributes.value(QStringLiteral("name")).toString(),
+                               attributes.value(QStringLiteral("current")).toString(), QString()};
+        im.id = r.readElementText(QXmlStreamReader::IncludeChildElements);
+        c.inputMethods << im;
+    } else {
+        return false;
+    }
+    return true;
 }

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 
+class QXmlStreamReader;
+class QXmlStreamWriter;
+
 struct LanguageInputMethod
 {
     QString pkg;     // the APK's file name in input_method, empty for built-ins
@@ -36,4 +39,12 @@ public:
     // Any root element is accepted; its children are read up to the first
     // node that is no element. A later language-code replaces an earlier one.
     static LanguageConfigRead read(const QString& path);
+
+    // The language elements inside another document's element: the
+    // language-code, language-file and language-inputmethod elements.
+    static void writeElements(QXmlStreamWriter& w, const LanguageConfig& config);
+    // When the reader stands on the start of one of those elements: takes it
+    // into config (a later language-code replaces an earlier one), reads to
+    // its end and returns true. Any other element is left alone.
+    static bool readElement(QXmlStreamReader& r, LanguageConfig& config);
 };

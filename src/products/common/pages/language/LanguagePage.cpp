@@ -1,119 +1,29 @@
 #include "LanguagePage.h"
 
-#include "ApkManifest.h"
-#include "ApkManifestReader.h"
 #include "AppGlobals.h"
-#include "FolderOps.h"
-#include "InputMethodDialog.h"
-#include "InputMethodStore.h"
 #include "LanguageConfigFile.h"
+#include "LanguageInputSection.h"
 #include "Log.h"
-#include "PageText.h"
 #include "SafeName.h"
-#include "UserPrompt.h"
-#include "XmlReport.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <memory>
 
 LanguagePage::LanguagePage(const LanguageProfile& profile, const char* trContext, QWidget* parent)
-    : QWidget(parent), m_profile(profile), m_context(trContext)
+    : QWidget(parent), m_profile(profile)
 {
     setMinimumSize(600, 400);
     setMaximumSize(600, 400);
     setFont(QFont(QStringLiteral("Times"), 11, QFont::Normal, false));
 
-    languageLabel = new QLabel(tr_("Language:"));
-    languageComboBox = new QComboBox;
-    languageComboBox->setObjectName(QStringLiteral("languageComboBox"));
-    for (const LanguageEntry& l : m_profile.languages) {
-        languageCodeList << QLatin1String(l.code);
-        languageNameList << QString::fromUtf8(l.nativeName);
-    }
-    languageCodeList << userDefinedLanguageCode();
-    languageNameList << tr_("User-defined");
-    languageComboBox->addItems(languageNameList);
-    languageComboBox->setCurrentIndex(m_profile.defaultLanguage);
-    connect(languageComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &LanguagePage::setSaveFlag_Slot);
-    connect(languageComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &LanguagePage::configCustomLan);
-
-    enableLanguageCheckBox = new QCheckBox(tr_("Enable"));
-    enableLanguageCheckBox->setObjectName(QStringLiteral("enableLanguageCheckBox"));
-    enableLanguageCheckBox->setChecked(true);
-    connect(enableLanguageCheckBox, &QCheckBox::stateChanged, this, &LanguagePage::enableLanguage_slot);
-
-    customLanLabel = new QLabel(tr_("Custom Language:"));
-    customLanLineEdit = new QLineEdit;
-    customLanLineEdit->setObjectName(QStringLiteral("customLanLineEdit"));
-    customLanButton = new QPushButton(tr_("Choose"));
-    customLanButton->setObjectName(QStringLiteral("customLanButton"));
-    connect(customLanButton, &QPushButton::clicked, this, &LanguagePage::openCustomLanFile);
-    connect(customLanLineEdit, &QLineEdit::textEdited, this, &LanguagePage::setSaveFlag_Slot);
-    if (languageComboBox->currentIndex() == userDefinedIndex())
-        showCustomLanRow();
-    else
-        hideCustomLanRow();
-
-    inputMethodLabel = new QLabel(tr_("Select InputMethod:"));
-    inputMethodComboBox = new QComboBox;
-    inputMethodComboBox->setObjectName(QStringLiteral("inputMethodComboBox"));
-    for (const InputMethodBuiltIn& im : m_profile.builtInInputMethods) {
-        inputMethodNameList << tr_(im.name);
-        inputMethodIdList << QLatin1String(im.id);
-    }
-    inputMethodComboBox->addItems(inputMethodNameList);
-    inputMethodComboBox->setCurrentIndex(0);
-
-    importButton = new QPushButton(tr_("Import"));
-    importButton->setObjectName(QStringLiteral("importButton"));
-    deleteButton = new QPushButton(tr_("Delete"));
-    deleteButton->setObjectName(QStringLiteral("deleteButton"));
-    deleteButton->setEnabled(false);
-    deleteButton->setVisible(false);
-
-    connect(inputMethodComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &LanguagePage::configInputMethod);
-    // The current input method is written to the file: choosing another one
-    // is an edit.
-    connect(inputMethodComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &LanguagePage::setSaveFlag_Slot);
-    connect(importButton, &QPushButton::clicked, this, &LanguagePage::importInputMethod);
-    connect(deleteButton, &QPushButton::clicked, this, &LanguagePage::inputMethodRemove);
-
+    // The dialog is made only when the user imports, after construction.
+    m_section = new LanguageInputSection(
+        m_profile, trContext, [this](QWidget*) { return createInputMethodDialog(); }, this);
+    connect(m_section, &LanguageInputSection::edited, this, &LanguagePage::setSaveFlag_Slot);
     auto* grid = new QGridLayout;
-    grid->addWidget(languageLabel, 0, 0);
-    grid->addWidget(languageComboBox, 0, 1);
-    grid->addWidget(enableLanguageCheckBox, 0, 2);
-    grid->addWidget(customLanLabel, 1, 0);
-    grid->addWidget(customLanLineEdit, 1, 1);
-    grid->addWidget(customLanButton, 1, 2);
-    grid->addWidget(inputMethodLabel, 2, 0);
-    grid->addWidget(inputMethodComboBox, 2, 1);
-    grid->addWidget(importButton, 2, 2);
-    grid->addWidget(deleteButton, 2, 3);
+    m_section->placeInto(grid, true);
     setLayout(grid);
-
     saveFlag = true;
-}
-
-QString LanguagePage::tr_(const char* text) const
-{
-    return pageTr(m_context, text);
-}
-
-QString LanguagePage::languageFolder() const
-{
-    return tmpDir + QStringLiteral("/language");
 }
 
 QString LanguagePage::languageFilePath() const
@@ -142,7 +52,7 @@ bool LanguagePage::loadLanguageFile()
 
 void LanguagePage::workingTreeReplaced()
 {
-    m_importedSinceSave.clear();
+    m_section->workingTreeReplaced();
 }
 
 void LanguagePage::setSaveFlag_Slot()
@@ -152,132 +62,69 @@ void LanguagePage::setSaveFlag_Slot()
 
 void LanguagePage::enableLanguage_slot()
 {
-    languageComboBox->setEnabled(enableLanguageCheckBox->isChecked());
-    saveFlag = false;
+    m_section->enableLanguage();
 }
 
 void LanguagePage::openCustomLanFile()
 {
-    const QString chosen = UserPrompt::instance()->openFileName(
-        this, tr_("select a language file"), QStringLiteral("/home"), tr_("Image File(*.txt)"));
-    if (chosen.isEmpty())
-        return;
-    customLanLineEdit->setText(chosen);
-    // The file's name is written and the file itself is packed.
-    saveFlag = false;
+    m_section->openCustomLanFile();
 }
 
 void LanguagePage::configCustomLan(int index)
 {
-    if (index == userDefinedIndex())
-        showCustomLanRow();
-    else
-        hideCustomLanRow();
+    m_section->configCustomLan(index);
 }
 
 void LanguagePage::configInputMethod(int index)
 {
-    const bool imported = index >= m_profile.builtInInputMethods.size();
-    deleteButton->setEnabled(imported);
-    deleteButton->setVisible(imported);
+    m_section->configInputMethod(index);
 }
 
-void LanguagePage::showCustomLanRow()
+void LanguagePage::importInputMethod()
 {
-    customLanLabel->setVisible(true);
-    customLanLineEdit->setVisible(true);
-    customLanButton->setVisible(true);
+    m_section->importInputMethod();
 }
 
-void LanguagePage::hideCustomLanRow()
+void LanguagePage::inputMethodRemove()
 {
-    customLanLabel->setVisible(false);
-    customLanLineEdit->setVisible(false);
-    customLanButton->setVisible(false);
+    m_section->inputMethodRemove();
 }
 
 void LanguagePage::addInputMethodName(const QString& name)
 {
-    if (!inputMethodNameList.contains(name))
-        inputMethodNameList << name;
-    refillInputMethods(inputMethodNameList.size() - 1);
+    m_section->addInputMethodName(name);
 }
 
-void LanguagePage::refillInputMethods(int current)
+bool LanguagePage::importInputMethodApk(const QString& name, const QString& apkPath)
 {
-    inputMethodComboBox->clear();
-    inputMethodComboBox->addItems(inputMethodNameList);
-    inputMethodComboBox->setCurrentIndex(current);
+    return m_section->importInputMethodApk(name, apkPath);
 }
 
-LanguageConfig LanguagePage::currentConfig() const
+QString LanguagePage::inspectInputMethodApk(const QString& apkPath)
 {
-    LanguageConfig c;
-    if (enableLanguageCheckBox->isChecked()) {
-        const QString code = languageCodeList.value(languageComboBox->currentIndex());
-        if (code == userDefinedLanguageCode()) {
-            c.hasLanguage = true;
-            c.languageText = code;
-            c.hasLanguageFile = true;
-            c.languageFile = QFileInfo(customLanLineEdit->text()).fileName();
-        } else if (!code.isEmpty()) {
-            const QStringList parts = code.split(QLatin1Char('_'), Qt::SkipEmptyParts);
-            c.hasLanguage = true;
-            c.languageText = parts.value(0);
-            c.languageType = parts.value(1);
-        }
-    }
-    const int builtIns = m_profile.builtInInputMethods.size();
-    for (int i = 0; i < inputMethodComboBox->count(); ++i) {
-        LanguageInputMethod im;
-        if (i < builtIns) {
-            im.name = QLatin1String(m_profile.builtInInputMethods.at(i).name);
-        } else {
-            im.name = inputMethodNameList.value(i);
-            im.pkg = inputMethodApkMap.value(im.name);
-        }
-        im.current = i == inputMethodComboBox->currentIndex() ? QStringLiteral("1") : QStringLiteral("0");
-        im.id = inputMethodIdList.value(i);
-        c.inputMethods << im;
-    }
-    return c;
+    return LanguageInputSection::inspectInputMethodApk(apkPath);
 }
 
-// Puts the user's language file into ./tmp/language; a newer file of the
-// same name replaces the older copy. A missing source is no error: the file
-// is named all the same.
-bool LanguagePage::storeCustomLanguageFile()
+QStringList LanguagePage::inputMethodNames() const
 {
-    const QFileInfo source(customLanLineEdit->text());
-    if (!source.isFile())
-        return true;
-    QDir().mkdir(languageFolder());
-    const QString target = languageFolder() + QLatin1Char('/') + source.fileName();
-    if (source.canonicalFilePath() == QFileInfo(target).canonicalFilePath())
-        return true;
-    QFile::remove(target);
-    if (!QFile::copy(source.filePath(), target)) {
-        qCWarning(lcProducts) << "cannot copy the language file" << source.filePath() << "to" << target;
-        return false;
-    }
-    return true;
+    return m_section->inputMethodNames();
+}
+
+QStringList LanguagePage::inputMethodIds() const
+{
+    return m_section->inputMethodIds();
+}
+
+QMap<QString, QString> LanguagePage::inputMethodApks() const
+{
+    return m_section->inputMethodApks();
 }
 
 bool LanguagePage::writeLanguageConfig(const QString& path)
 {
-    if (!LanguageConfigFile::write(path, currentConfig()))
+    if (!LanguageConfigFile::write(path, m_section->currentConfig()))
         return false;
-    bool stored = true;
-    if (enableLanguageCheckBox->isChecked()) {
-        if (languageComboBox->currentIndex() == userDefinedIndex())
-            stored = storeCustomLanguageFile();
-        else
-            removeDir(languageFolder());
-    }
-    InputMethodStore::dropParked();
-    m_importedSinceSave.clear();
-    inputMethodFileList = InputMethodStore::files();
-    if (!stored)
+    if (!m_section->commitWrite())
         return false;
     saveFlag = true;
     return true;
@@ -288,152 +135,8 @@ void LanguagePage::readLanguageConfig(const QString& path)
     const LanguageConfigRead read = LanguageConfigFile::read(path);
     if (!read.ok)
         return;
-    const LanguageConfig& c = read.config;
-
-    // Imports since the last save are not in the file; their APKs go with
-    // them. Removals since then come back from IMTmp.
-    for (const QString& file : qAsConst(m_importedSinceSave))
-        InputMethodStore::remove(file);
-    m_importedSinceSave.clear();
-    InputMethodStore::unpark();
-
-    inputMethodNameList.clear();
-    inputMethodIdList.clear();
-    inputMethodApkMap.clear();
-    QStringList currents;
-    for (const LanguageInputMethod& im : c.inputMethods) {
-        inputMethodIdList << im.id;
-        inputMethodNameList << im.name;
-        currents << im.current;
-        if (im.pkg.isEmpty())
-            continue;
-        if (isSafeFileName(im.pkg))
-            inputMethodApkMap.insert(im.name, im.pkg);
-        else
-            reportLine(QStringLiteral("Error: Not a plain file name, input method APK ignored: ") + im.pkg);
-    }
-    // The page always starts with the built-in input methods, even when a
-    // file lists fewer.
-    const int builtIns = m_profile.builtInInputMethods.size();
-    for (int i = inputMethodNameList.size(); i < builtIns; ++i) {
-        inputMethodNameList << QString();
-        inputMethodIdList << QLatin1String(m_profile.builtInInputMethods.at(i).id);
-        currents << QStringLiteral("0");
-    }
-    for (int i = 0; i < builtIns; ++i)
-        inputMethodNameList[i] = tr_(m_profile.builtInInputMethods.at(i).name);
-    refillInputMethods(currents.indexOf(QStringLiteral("1")));
-
-    if (c.hasLanguage) {
-        const bool userDefined = c.languageText == userDefinedLanguageCode();
-        const int index = userDefined
-                              ? userDefinedIndex()
-                              : languageCodeList.indexOf(c.languageText + QLatin1Char('_') + c.languageType);
-        if (index >= 0)
-            languageComboBox->setCurrentIndex(index);
-        else
-            qCWarning(lcProducts) << "unknown language code kept the current language:" << c.languageText
-                                  << c.languageType;
-        // The user's language file travels in the package; show that copy so
-        // that the next save names it again.
-        const QString copy = languageFolder() + QLatin1Char('/') + c.languageFile;
-        if (userDefined && c.hasLanguageFile && isSafeFileName(c.languageFile) && QFileInfo(copy).isFile())
-            customLanLineEdit->setText(copy);
-    } else {
-        enableLanguageCheckBox->setChecked(false);
-        languageComboBox->setEnabled(false);
-    }
-    inputMethodFileList = InputMethodStore::files();
+    m_section->applyConfig(read.config);
     saveFlag = true;
-}
-
-void LanguagePage::importInputMethod()
-{
-    std::unique_ptr<InputMethodDialog> dialog(createInputMethodDialog());
-    dialog->setWindowTitle(tr_("Add Input Method"));
-    if (dialog->exec() != QDialog::Accepted)
-        return;
-    importInputMethodApk(dialog->displayName(), dialog->apkPath());
-}
-
-bool LanguagePage::importInputMethodApk(const QString& name, const QString& apkPath)
-{
-    UserPrompt* prompt = UserPrompt::instance();
-    const QString title = tr_("Add Input Method");
-    if (inputMethodNameList.contains(name)) {
-        prompt->warning(nullptr, title,
-                        tr_("Input-Method Name has already exist, please change another name!"));
-        return false;
-    }
-    auto refuse = [&] {
-        prompt->warning(nullptr, title, tr_("Apk parse error or Input-Method already exists, please check!"));
-        return false;
-    };
-    const QString fileName = QFileInfo(apkPath).fileName();
-    // Another input method's APK is never replaced (nor deleted when this one
-    // turns out to be no input method).
-    for (const QString& used : qAsConst(inputMethodApkMap)) {
-        if (used == fileName)
-            return refuse();
-    }
-    if (!QFileInfo(apkPath).isFile() || !InputMethodStore::add(apkPath, fileName))
-        return refuse();
-    const QString id = inspectInputMethodApk(InputMethodStore::pathOf(fileName));
-    if (id.isEmpty() || inputMethodIdList.contains(id)) {
-        InputMethodStore::remove(fileName);
-        return refuse();
-    }
-    inputMethodIdList << id;
-    addInputMethodName(name);
-    inputMethodApkMap.insert(name, fileName);
-    m_importedSinceSave << fileName;
-    saveFlag = false;
-    return true;
-}
-
-QString LanguagePage::inspectInputMethodApk(const QString& apkPath)
-{
-    if (!QFileInfo(apkPath).isFile())
-        return QString();
-    QString xml;
-    if (!ApkManifestReader::readFromApk(apkPath, &xml))
-        return QString();
-    const ApkManifest manifest = ApkManifest::parse(xml);
-    if (!manifest.ok) {
-        reportLine(manifest.error);
-        return QString();
-    }
-    if (manifest.inputMethodService.isEmpty()) {
-        reportLine(QStringLiteral("Error: Input Method Name is not right."));
-        return QString();
-    }
-    return ApkManifest::componentId(manifest.packageName, manifest.inputMethodService);
-}
-
-void LanguagePage::inputMethodRemove()
-{
-    const int p = inputMethodComboBox->currentIndex();
-    if (p < m_profile.builtInInputMethods.size())
-        return;
-    const QString name = inputMethodComboBox->itemText(p);
-    const QString file = inputMethodApkMap.value(name);
-    if (!file.isEmpty() && QFileInfo::exists(InputMethodStore::pathOf(file))) {
-        if (m_importedSinceSave.contains(file)) {
-            // Not in the file either: Undo has nothing to bring back.
-            InputMethodStore::remove(file);
-            m_importedSinceSave.removeAll(file);
-        } else if (!InputMethodStore::park(file)) {
-            qCWarning(lcProducts) << "cannot set the input method APK aside:" << file;
-            return;
-        }
-    }
-    inputMethodComboBox->removeItem(p);
-    if (p < inputMethodNameList.size())
-        inputMethodNameList.removeAt(p);
-    if (p < inputMethodIdList.size())
-        inputMethodIdList.removeAt(p);
-    inputMethodApkMap.remove(name);
-    saveFlag = false;
 }
 
 void LanguagePage::changeEvent(QEvent* event)
@@ -446,19 +149,6 @@ void LanguagePage::changeEvent(QEvent* event)
 void LanguagePage::retranslateUi()
 {
     const bool saved = saveFlag;
-    languageLabel->setText(tr_("Language:"));
-    const int language = languageComboBox->currentIndex();
-    languageComboBox->clear();
-    languageComboBox->addItems(languageNameList);
-    languageComboBox->setCurrentIndex(language);
-    enableLanguageCheckBox->setText(tr_("Enable"));
-    customLanLabel->setText(tr_("Custom Language:"));
-    customLanButton->setText(tr_("Choose"));
-    inputMethodLabel->setText(tr_("Select InputMethod:"));
-    for (int i = 0; i < m_profile.builtInInputMethods.size() && i < inputMethodNameList.size(); ++i)
-        inputMethodNameList[i] = tr_(m_profile.builtInInputMethods.at(i).name);
-    refillInputMethods(inputMethodComboBox->currentIndex());
-    importButton->setText(tr_("Import"));
-    deleteButton->setText(tr_("Delete"));
+    m_section->retranslate();
     saveFlag = saved;
 }

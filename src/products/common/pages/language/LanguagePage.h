@@ -1,10 +1,7 @@
 #pragma once
-// The language and keyboard page shared by the products: the phone language
-// (a listed one or the user's own language file) and its input methods, the
-// built-in ones and those imported from APK files. Owns language_config.xml,
-// the user's language file in ./tmp/language and the imported APKs in
-// ./tmp/input_method (removed ones wait in ./tmp/IMTmp until the next save,
-// so that Undo can bring them back).
+// The language and keyboard page shared by the products: the shared
+// language and input-method section on a page of its own, with its file
+// language_config.xml.
 
 #include "LanguageProfile.h"
 
@@ -13,12 +10,7 @@
 #include <QWidget>
 
 class InputMethodDialog;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-struct LanguageConfig;
+class LanguageInputSection;
 
 class LanguagePage : public QWidget
 {
@@ -47,16 +39,14 @@ public:
     // The id of the input method the APK holds; empty when it holds none.
     static QString inspectInputMethodApk(const QString& apkPath);
 
-    QStringList inputMethodNames() const { return inputMethodNameList; }
-    QStringList inputMethodIds() const { return inputMethodIdList; }
-    QMap<QString, QString> inputMethodApks() const { return inputMethodApkMap; }
+    QStringList inputMethodNames() const;
+    QStringList inputMethodIds() const;
+    QMap<QString, QString> inputMethodApks() const;
 
 protected:
     virtual InputMethodDialog* createInputMethodDialog() = 0;
     void changeEvent(QEvent* event) override;
     void retranslateUi();
-    void showCustomLanRow();
-    void hideCustomLanRow();
 
 private slots:
     void setSaveFlag_Slot();
@@ -68,33 +58,7 @@ private slots:
     void inputMethodRemove();
 
 private:
-    QString tr_(const char* text) const;
-    int userDefinedIndex() const { return languageCodeList.size() - 1; }
-    QString languageFolder() const;
-    bool storeCustomLanguageFile();
-    LanguageConfig currentConfig() const;
-    void refillInputMethods(int current);
-
     LanguageProfile m_profile;
-    const char* m_context;
-
-    QLabel* languageLabel = nullptr;
-    QComboBox* languageComboBox = nullptr;
-    QCheckBox* enableLanguageCheckBox = nullptr;
-    QLabel* customLanLabel = nullptr;
-    QLineEdit* customLanLineEdit = nullptr;
-    QPushButton* customLanButton = nullptr;
-    QStringList languageNameList;
-    QStringList languageCodeList;
-    QLabel* inputMethodLabel = nullptr;
-    QComboBox* inputMethodComboBox = nullptr;
-    QPushButton* importButton = nullptr;
-    QPushButton* deleteButton = nullptr;
-    QStringList inputMethodNameList;
-    QStringList inputMethodIdList;
-    QStringList inputMethodFileList;
-    QMap<QString, QString> inputMethodApkMap;
-    // APKs imported since the last save or read: Undo drops them again.
-    QStringList m_importedSinceSave;
+    LanguageInputSection* m_section = nullptr;
     bool saveFlag = true;
 };

@@ -1,14 +1,23 @@
 #pragma once
 // background_config.xml of the wallpaper pages: which picture of the package's
-// wallpaper folder is the wallpaper, and whether the phone user may change it.
+// wallpaper folder is the wallpaper, whether the phone user may change it,
+// and for the products that keep them here the number of home screens and
+// the home screen.
 
 #include <QString>
 #include <optional>
 
 struct BackgroundConfig
 {
-    QString wallpaper;          // relative to the package root, "wallpaper/<file>"
-    bool disableChange = false; // disable-change-wallpaper
+    BackgroundConfig() = default;
+    BackgroundConfig(QString picture, bool disable) : wallpaper(std::move(picture)), disableChange(disable) {}
+
+    QString wallpaper;            // relative to the package root, "wallpaper/<file>"
+    bool disableChange = false;   // disable-change-wallpaper
+    bool hasDisableChange = true; // whether the config element is written at all
+    // Attributes of the background element, written when set.
+    std::optional<int> desktopNum;
+    std::optional<int> homeIndex; // counted from 0
 };
 
 // What a read found; a value the file does not give stays unset.
@@ -17,6 +26,10 @@ struct BackgroundConfigRead
     bool ok = false;
     std::optional<QString> wallpaper; // the last child of the last background
     std::optional<bool> disableChange;
+    // The attributes of the last background element, as written (a text
+    // that is no number leaves them unset).
+    std::optional<int> desktopNum;
+    std::optional<int> homeIndex;
 };
 
 class BackgroundConfigFile

@@ -74,6 +74,8 @@ WallpaperPage::WallpaperPage(const WallpaperProfile& profile, const char* trCont
     auto* optionGrid = new QGridLayout;
     optionGrid->addWidget(disableChangeLabel, 0, 0);
     optionGrid->addWidget(checkbox, 0, 1, 1, 3);
+    disableChangeLabel->setVisible(m_profile.disableChangeRow);
+    checkbox->setVisible(m_profile.disableChangeRow);
 
     thumbnailColumn = new QWidget;
     auto* thumbnails = new QVBoxLayout(thumbnailColumn);
@@ -369,7 +371,15 @@ bool WallpaperPage::writeXml(const QString& path)
 {
     QString relative = currentWallpaper;
     relative.remove(tmpDir + QLatin1Char('/'));
-    if (!BackgroundConfigFile::write(path, {relative, checkbox->isChecked()}))
+    BackgroundConfig config;
+    config.wallpaper = relative;
+    config.disableChange = checkbox->isChecked();
+    config.hasDisableChange = m_profile.disableChangeRow;
+    if (m_profile.screenAttributes) {
+        config.desktopNum = screenCount;
+        config.homeIndex = homeScreen - 1;
+    }
+    if (!BackgroundConfigFile::write(path, config))
         return false;
     saveFlag = true;
     return true;

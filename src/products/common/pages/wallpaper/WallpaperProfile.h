@@ -20,4 +20,9 @@ struct WallpaperProfile
     // Untranslated texts, translated in the page's own context.
     const char* chooseCaption = "";
     const char* chooseFilter = "";
+    // The "Disable change paper:" row and the config element it writes.
+    bool disableChangeRow = true;
+    // The background element carries the layout's screen count and home
+    // screen (desktop-num, home-index counted from 0).
+    bool screenAttributes = false;
 };

@@ -1,0 +1,10 @@
+#include "Gorvid_AudioVideoSetting.h"
+
+namespace Gorvid {
+
+QWidget* Gorvid_AudioVideoSetting::createEditor()
+{
+    return new Gorvid_AudioVideoWidget;
+}
+
+} // namespace Gorvid

@@ -1,0 +1,30 @@
+#include "Gorvid_ScreenConfig.h"
+
+#include "GorvidPagesProfile.h"
+
+namespace {
+// Texts of the shared wallpaper page, listed here for the translators.
+[[maybe_unused]] const char* const kTexts[] = {
+    QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "UP"),
+    QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "DOWN"),
+    QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "Choose"),
+    QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "Right click to delete"),
+    QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "The default picture should not be removed."),
+    QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "Ok"),
+    QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "Cancel"),
+    QT_TRANSLATE_NOOP(
+        "Gorvid_ScreenConfig",
+        "Whether you want to permanently delete the pictures? This operation will not be restored."),
+    QT_TRANSLATE_NOOP("Gorvid_ScreenConfig",
+                      "The picture has been processed and the actual effect may displays "
+                      "differently from the original one."),
+    QT_TRANSLATE_NOOP("Gorvid_ScreenConfig",
+                      "Please select the recommended size of the picture as if possible."),
+    QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "OK"),
+};
+} // namespace
+
+Gorvid_ScreenConfig::Gorvid_ScreenConfig(QWidget* parent)
+    : WallpaperPage(GorvidPages::wallpaper(), staticMetaObject.className(), parent)
+{
+}
