@@ -368,6 +368,26 @@
         <source>More than ten submenu items, more items will not be loaded.</source>
         <translation>子菜单项超过十个，多出的项不会被加载。</translation>
     </message>
+    <message>
+        <source>Select</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>/home</source>
+        <translation>/home</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>AddSubmenu</source>
+        <translation>添加子菜单</translation>
+    </message>
 </context>
 <context>
     <name>Corvad::ConfigWidget</name>

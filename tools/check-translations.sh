@@ -31,5 +31,12 @@ if missing:
     sys.exit(1)
 PY
 done
+# lupdate sees tr() and QT_TRANSLATE_NOOP, not the shared editors' t(): in a
+# product's own class a text given to t() would never reach the translators.
+if grep -rnE '(^|[^A-Za-z0-9_])t\("' src/products --include='*.cpp' --include='*.h' \
+        | grep -v '^src/products/common/'; then
+    echo "use tr() in a product's own classes: lupdate does not see the texts above" >&2
+    status=1
+fi
 [ $status -eq 0 ] && echo "translations: complete"
 exit $status

@@ -66,7 +66,7 @@ Askel_MenuWidget::Askel_MenuWidget(QWidget* parent)
     m_treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // Over the tree's blank header, in no layout.
-    m_selectCheckBox = new QCheckBox(t("Select"), this);
+    m_selectCheckBox = new QCheckBox(tr("Select"), this);
     m_selectCheckBox->setMaximumWidth(200);
     m_selectCheckBox->setChecked(false);
     m_selectCheckBox->setFont(QFont(QStringLiteral("Times"), 11, QFont::Bold));
@@ -279,7 +279,7 @@ void Askel_MenuWidget::retranslateUi()
         AskelMenuNames::retranslateItem(m_treeWidget->topLevelItem(i));
     if (wasConnected)
         connectTree();
-    m_selectCheckBox->setText(t("Select"));
+    m_selectCheckBox->setText(tr("Select"));
     m_panel->retranslate();
 }
 
@@ -345,8 +345,8 @@ void Askel_MenuWidget::setCurrentText(int column, const QString& text)
 void Askel_MenuWidget::choosePicture(QLineEdit* edit, int column, bool showInTree)
 {
     QTreeWidgetItem* row = m_treeWidget->currentItem();
-    const QString file = UserPrompt::instance()->openFileName(this, t("select icon dialog"), t("/home"),
-                                                              t("Image File(*.png *.jpg *.bmp)"));
+    const QString file = UserPrompt::instance()->openFileName(this, tr("select icon dialog"), tr("/home"),
+                                                              tr("Image File(*.png *.jpg *.bmp)"));
     if (file.isEmpty() || !row)
         return;
     edit->setText(file);
@@ -501,7 +501,7 @@ void Askel_MenuWidget::addSubmenu_Slot()
 {
     const std::unique_ptr<Askel_AddDialog> dialog(new Askel_AddDialog(this));
     dialog->setIconPath(QStringLiteral("./config/file.png"));
-    dialog->setWindowTitle(t("AddSubmenu"));
+    dialog->setWindowTitle(tr("AddSubmenu"));
     if (dialog->exec() != QDialog::Accepted)
         return;
     auto* entry = new QTreeWidgetItem;

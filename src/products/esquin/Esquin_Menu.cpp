@@ -24,7 +24,7 @@ QString Esquin_Menu::displayNameToFuncName(const QString& displayText) const
 bool Esquin_Menu::askNewFolder(QString* name, QString* iconPath)
 {
     Esquin_AddLinkDialog dialog(this);
-    return dialog.askFolder(m_data.newFolderIcon, t("AddFolder"), name, iconPath);
+    return dialog.askFolder(m_data.newFolderIcon, tr("AddFolder"), name, iconPath);
 }
 
 ThirdAppDialog* Esquin_Menu::createThirdAppDialog()

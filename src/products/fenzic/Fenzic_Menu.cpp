@@ -29,7 +29,7 @@ Fenzic_Menu::Fenzic_Menu(QWidget* parent)
 bool Fenzic_Menu::askNewFolder(QString* name, QString* iconPath)
 {
     Fenzic_AddLinkDialog dialog(this);
-    return dialog.askFolder(m_data.newFolderIcon, t("AddFolder"), name, iconPath);
+    return dialog.askFolder(m_data.newFolderIcon, tr("AddFolder"), name, iconPath);
 }
 
 ThirdAppDialog* Fenzic_Menu::createThirdAppDialog()

@@ -16,7 +16,7 @@ Halvic_Menu::Halvic_Menu(QWidget* parent)
 bool Halvic_Menu::askNewFolder(QString* name, QString* iconPath)
 {
     Halvic_AddLinkDialog dialog(this);
-    return dialog.askFolder(m_data.newFolderIcon, t("AddFolder"), name, iconPath);
+    return dialog.askFolder(m_data.newFolderIcon, tr("AddFolder"), name, iconPath);
 }
 
 ThirdAppDialog* Halvic_Menu::createThirdAppDialog()
