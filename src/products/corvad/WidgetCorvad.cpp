@@ -6,6 +6,7 @@
 #include "Corvad_AccountSetting.h"
 #include "Corvad_ConfigWidget.h"
 #include "Corvad_LayoutSetting.h"
+#include "Corvad_MaintenanceSetting.h"
 #include "Corvad_MenuSetting.h"
 #include "Corvad_PhonebookSetting.h"
 #include "Corvad_ScreenSetting.h"
@@ -52,8 +53,7 @@ void WidgetCorvad::createSettings()
     auto* screensaver =
         new ScreensaverSetting(file("/screensaver_config.xml"), tr("Screensaver Setting"), &screensaverConfigFile);
     settings << screensaver;
-    auto* maintenance =
-        new PendingPage(file("/maintenance_config.xml"), tr("Maintenance Setting"), &maintenanceConfigFile);
+    auto* maintenance = new MaintenanceSetting(file("/maintenance_config.xml"), tr("Maintenance Setting"));
     settings << maintenance;
 
     // settings_config.xml names the files the pages really write.
@@ -63,6 +63,8 @@ void WidgetCorvad::createSettings()
     system->systemWidget()->setPageFile("call-settings", nameOf(call));
     system->systemWidget()->setPageFile("screen-saver-settings", nameOf(screensaver));
     system->systemWidget()->setPageFile("maintenance-settings", nameOf(maintenance));
+    system->systemWidget()->setPageFile("language-settings",
+                                        [] { return QFileInfo(MaintenanceWidget::languageFile()).fileName(); });
 
     // An applet placed on a home screen and a picture source chosen for the
     // screen saver tick their entries in the menu; unticked applets leave

@@ -133,6 +133,8 @@ private slots:
     void openRestoresFileOrder()
     {
         Page p;
+        // Every page writes its file first, as the shell has them do.
+        QVERIFY(p.page.saveAll());
         writeFile("tmp/menu.xml", menuFile("<item func-name=\"status\"/><item func-name=\"camera\"/>"
                                            "<item func-name=\"BLF\"/>"));
         p.page.openAll();
