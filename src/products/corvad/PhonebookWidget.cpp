@@ -1,5 +1,6 @@
 #include "PhonebookWidget.h"
 
+#include "CorvadDownloadMode.h"
 #include "PageXml.h"
 #include "StrictIntValidator.h"
 
@@ -145,9 +146,8 @@ bool PhonebookWidget::writeConfig(const QString& path)
     const bool ok = PageXml::write(path, [&](QXmlStreamWriter& xml) {
         xml.writeStartElement(QStringLiteral("phonebook-config"));
         xml.writeStartElement(QStringLiteral("Download"));
-        xml.writeTextElement(QStringLiteral("download-mode"), offRadioButton->isChecked()    ? QStringLiteral("0")
-                                                              : tftpRadioButton->isChecked() ? QStringLiteral("1")
-                                                                                             : QStringLiteral("2"));
+        const QString mode = CorvadDownloadMode::value(offRadioButton, tftpRadioButton, httpRadioButton);
+        xml.writeTextElement(QStringLiteral("download-mode"), mode.isNull() ? QStringLiteral("2") : mode);
         xml.writeTextElement(QStringLiteral("download-url"), downloadUrlLineEdit->text());
         xml.writeTextElement(QStringLiteral("rm-redup"), flag(downloadRmRedupCheckBox));
         xml.writeTextElement(QStringLiteral("clear-old"), flag(downloadClearOldCheckBox));
@@ -194,12 +194,7 @@ void PhonebookWidget::readDownloadElement(const QDomNode& element)
         const QString tag = e.tagName();
         const QString value = e.text();
         if (tag == QLatin1String("download-mode")) {
-            if (value == QLatin1String("0"))
-                offRadioButton->setChecked(true);
-            else if (value == QLatin1String("1"))
-                tftpRadioButton->setChecked(true);
-            else if (value == QLatin1String("2"))
-                httpRadioButton->setChecked(true);
+            CorvadDownloadMode::choose(value, offRadioButton, tftpRadioButton, httpRadioButton);
         } else if (tag == QLatin1String("download-url")) {
             downloadUrlLineEdit->setText(value);
         } else if (tag == QLatin1String("rm-redup")) {
