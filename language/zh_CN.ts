@@ -1,6 +1,81 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AccountWidget</name>
+    <message>
+        <source>account-config</source>
+        <translation>账号配置</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Account 1</source>
+        <translation>账号 1</translation>
+    </message>
+    <message>
+        <source>Account 2</source>
+        <translation>账号 2</translation>
+    </message>
+    <message>
+        <source>Account 3</source>
+        <translation>账号 3</translation>
+    </message>
+    <message>
+        <source>Locked :</source>
+        <translation>锁定：</translation>
+    </message>
+    <message>
+        <source>Account Active :</source>
+        <translation>账号启用：</translation>
+    </message>
+    <message>
+        <source>Index(1~3) :</source>
+        <translation>序号(1~3)：</translation>
+    </message>
+    <message>
+        <source>Pos(1~3) :</source>
+        <translation>位置(1~3)：</translation>
+    </message>
+    <message>
+        <source>Account Name :</source>
+        <translation>账号名称：</translation>
+    </message>
+    <message>
+        <source>SIP Server :</source>
+        <translation>SIP服务器：</translation>
+    </message>
+    <message>
+        <source>Outbound-proxy :</source>
+        <translation>出局代理：</translation>
+    </message>
+    <message>
+        <source>Authenticate ID :</source>
+        <translation>认证ID：</translation>
+    </message>
+    <message>
+        <source>Authenticate Id :</source>
+        <translation>认证ID：</translation>
+    </message>
+    <message>
+        <source>Authenticate Pwd :</source>
+        <translation>认证密码：</translation>
+    </message>
+    <message>
+        <source>User-ID :</source>
+        <translation>用户ID：</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+</context>
+<context>
     <name>AddLinkDialog</name>
     <message>
         <source>Icon:</source>
@@ -422,6 +497,132 @@
     <message>
         <source>Enable</source>
         <translation>启用</translation>
+    </message>
+</context>
+<context>
+    <name>DragWidget</name>
+    <message>
+        <source>Weather</source>
+        <translation>天气</translation>
+    </message>
+    <message>
+        <source>RSS News</source>
+        <translation>RSS新闻</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>汇率</translation>
+    </message>
+    <message>
+        <source>Phonebook</source>
+        <translation>电话本</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>电台</translation>
+    </message>
+    <message>
+        <source>News Videos</source>
+        <translation>新闻视频</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>World Clock</source>
+        <translation>世界时钟</translation>
+    </message>
+    <message>
+        <source>Digit Clock</source>
+        <translation>数字时钟</translation>
+    </message>
+    <message>
+        <source>Photo Frame</source>
+        <translation>相框</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>股票</translation>
+    </message>
+    <message>
+        <source>Horoscope</source>
+        <translation>星座</translation>
+    </message>
+    <message>
+        <source>BLF</source>
+        <translation>忙灯</translation>
+    </message>
+</context>
+<context>
+    <name>DropWidget</name>
+    <message>
+        <source>Weather</source>
+        <translation>天气</translation>
+    </message>
+    <message>
+        <source>RSS News</source>
+        <translation>RSS新闻</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>汇率</translation>
+    </message>
+    <message>
+        <source>Phonebook</source>
+        <translation>电话本</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>电台</translation>
+    </message>
+    <message>
+        <source>News Videos</source>
+        <translation>新闻视频</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>World Clock</source>
+        <translation>世界时钟</translation>
+    </message>
+    <message>
+        <source>Digit Clock</source>
+        <translation>数字时钟</translation>
+    </message>
+    <message>
+        <source>Photo Frame</source>
+        <translation>相框</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>股票</translation>
+    </message>
+    <message>
+        <source>Horoscope</source>
+        <translation>星座</translation>
+    </message>
+    <message>
+        <source>BLF</source>
+        <translation>忙灯</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The applet need to be loaded first.Are you sure to load the applet?</source>
+        <translation>需要先加载该小部件。确定要加载吗？</translation>
     </message>
 </context>
 <context>
@@ -7338,6 +7539,89 @@
     </message>
 </context>
 <context>
+    <name>LanguageWidget</name>
+    <message>
+        <source>Czech</source>
+        <translation>捷克语</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>丹麦语</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>意大利语</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韩语</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>荷兰语</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙语</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄语</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message>
+        <source>simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>user-defined</source>
+        <translation>用户自定义</translation>
+    </message>
+    <message>
+        <source>language-config</source>
+        <translation>语言配置</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>Download Mode:</source>
+        <translation>下载模式：</translation>
+    </message>
+    <message>
+        <source>Download Url:</source>
+        <translation>下载地址：</translation>
+    </message>
+    <message>
+        <source>Update Interval(min):</source>
+        <translation>更新间隔(分钟)：</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>HTTPD server request informations</source>
@@ -7562,6 +7846,117 @@
     <message>
         <source>Error : The CUST file is too large to open: it may unpack to at most %1 MB in %2 files.</source>
         <translation>错误：定制文件过大，无法打开：解压后最多只能有 %1 MB、%2 个文件。</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceWidget</name>
+    <message>
+        <source>Czech</source>
+        <translation>捷克语</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>丹麦语</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>意大利语</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韩语</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>荷兰语</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙语</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄语</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Upload Server :</source>
+        <translation>上传服务器：</translation>
+    </message>
+    <message>
+        <source>Customized  Server</source>
+        <translation>自定义服务器</translation>
+    </message>
+    <message>
+        <source>Default Server</source>
+        <translation>默认服务器</translation>
+    </message>
+    <message>
+        <source>Server URL :</source>
+        <translation>服务器地址：</translation>
+    </message>
+    <message>
+        <source>Upload User Data Cycle :</source>
+        <translation>上传用户数据周期：</translation>
+    </message>
+    <message>
+        <source>simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Upgrade Server :</source>
+        <translation>升级服务器：</translation>
     </message>
 </context>
 <context>
@@ -7953,6 +8348,227 @@
     <message>
         <source>Can not move applet in to Folder,Place on top.</source>
         <translation>不能将小部件移入文件夹，已放到顶部。</translation>
+    </message>
+</context>
+<context>
+    <name>PhonebookWidget</name>
+    <message>
+        <source>Download Mode:</source>
+        <translation>下载模式：</translation>
+    </message>
+    <message>
+        <source>Download URL:</source>
+        <translation>下载地址：</translation>
+    </message>
+    <message>
+        <source>Replace Duplicate Items:</source>
+        <translation>替换重复项：</translation>
+    </message>
+    <message>
+        <source>Clear The Old List:</source>
+        <translation>清除旧列表：</translation>
+    </message>
+    <message>
+        <source>File Encoding:</source>
+        <translation>文件编码：</translation>
+    </message>
+    <message>
+        <source>Update-Interval(m):</source>
+        <translation>更新间隔(分钟)：</translation>
+    </message>
+    <message>
+        <source>Import/Export:</source>
+        <translation>导入/导出：</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>文件名：</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>文件类型：</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>TFTP</source>
+        <translation>TFTP</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Import/Export</source>
+        <translation>导入/导出</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>CSV(For CORVAD)</source>
+        <translation>CSV(用于CORVAD)</translation>
+    </message>
+    <message>
+        <source>CSV(For Outlook)</source>
+        <translation>CSV(用于Outlook)</translation>
+    </message>
+    <message>
+        <source>CSV(For Outlook Express)</source>
+        <translation>CSV(用于Outlook Express)</translation>
+    </message>
+    <message>
+        <source>CSV(For Simpliofied Chinese Outlook)</source>
+        <translation>CSV(用于简体中文Outlook)</translation>
+    </message>
+    <message>
+        <source>CSV(For Simplified Chinese Outlook Express)</source>
+        <translation>CSV(用于简体中文Outlook Express)</translation>
+    </message>
+    <message>
+        <source>CSV(For Google GMail)</source>
+        <translation>CSV(用于Google GMail)</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenConfig</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The default picture should not be removed.</source>
+        <translation>默认图片不能删除。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Whether you want to permanently delete the pictures? This operation will not be restored.</source>
+        <translation>是否永久删除该图片？此操作不可恢复。</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <translation>图片文件 (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied.</source>
+        <translation>无法复制该图片。</translation>
+    </message>
+    <message>
+        <source>Error : Single picture size limit is 5M!</source>
+        <translation>错误：单张图片大小不能超过5M！</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Screen1</source>
+        <translation>屏幕1</translation>
+    </message>
+    <message>
+        <source>Screen2</source>
+        <translation>屏幕2</translation>
+    </message>
+    <message>
+        <source>Screen3</source>
+        <translation>屏幕3</translation>
+    </message>
+    <message>
+        <source>Screen4</source>
+        <translation>屏幕4</translation>
+    </message>
+</context>
+<context>
+    <name>SystemWidget</name>
+    <message>
+        <source>Account:</source>
+        <translation>账号：</translation>
+    </message>
+    <message>
+        <source>Network:</source>
+        <translation>网络：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Maintenance:</source>
+        <translation>维护：</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>相机：</translation>
+    </message>
+    <message>
+        <source>Video:</source>
+        <translation>视频：</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>Call_Features:</source>
+        <translation>通话功能：</translation>
+    </message>
+    <message>
+        <source>Display:</source>
+        <translation>显示：</translation>
+    </message>
+    <message>
+        <source>Screen_Saver:</source>
+        <translation>屏保：</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>背景：</translation>
+    </message>
+    <message>
+        <source>Tone:</source>
+        <translation>铃声：</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>布局：</translation>
+    </message>
+    <message>
+        <source>show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>lock</source>
+        <translation>锁定</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "Paint.h"
 #include "Pictures.h"
 #include "ResourceList.h"
+#include "Wallpapers.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -34,7 +35,8 @@ QString concept(const QString& name)
                      {"alarmclock", "Clock"},       {"ip2location", "IP Location"},  {"BLF", "MPK"},
                      {"Veltrona Network", "Browser"}, {"Phonebook", "Contacts"},     {"Call", "Phone"},
                      {"Background", "Screen"},      {"Account", "Contacts"},         {"Screen_Saver", "ScreenSaver"},
-                     {"Maintenance", "Advance"}};
+                     {"Maintenance", "Advance"}, {"Camera", "Camera"}, {"Language", "Language"},
+                     {"Call_Features", "Phone"}, {"Display", "Screen"}, {"Tone", "Music"}, {"Time", "Clock"}};
     for (const auto& c : kConcepts) {
         if (name == QLatin1String(c.name))
             return QLatin1String(c.concept);
@@ -45,11 +47,11 @@ QString concept(const QString& name)
 class CorvadMenu
 {
 public:
-    explicit CorvadMenu(Output& out) : m_out(out) {}
+    CorvadMenu(Output& out, const QString& folder) : m_out(out), m_folder(folder) {}
 
     void add(const QString& prefix, const QString& alias, const QImage& image)
     {
-        const QString file = kFolder + prefix + QLatin1Char('/') + diskName(alias);
+        const QString file = m_folder + prefix + QLatin1Char('/') + diskName(alias);
         if (m_out.save(image, QStringLiteral("resources/") + file))
             m_list.add(prefix, alias, file);
     }
@@ -75,20 +77,87 @@ public:
         }
     }
 
-    void finish() { m_out.write(QStringLiteral("resources/%1.qrc").arg(kFolder), m_list.text()); }
+    void finish() { m_out.write(QStringLiteral("resources/%1.qrc").arg(m_folder), m_list.text()); }
 
     ResourceList& list() { return m_list; }
 
 private:
     Output& m_out;
+    QString m_folder;
     ResourceList m_list;
 };
 
 } // namespace
 
+namespace {
+
+struct Placed
+{
+    const char* name;
+    const char* caption;
+    int width, height;
+    const char* func;
+};
+
+// The applets as the palette offers them and as a screen shows them once
+// placed; their sizes decide where a drop is clamped. "InternetRadio" is
+// another product's picture under the same resource name.
+const Placed kApplets[] = {
+    {"Weather", "Weather", 341, 280, "weather_applet"},
+    {"RSSNews", "RSS News", 233, 307, "rssnews_applet"},
+    {"Currency", "Currency", 320, 210, "currency_applet"},
+    {"Phonebook", "Phonebook", 498, 326, "phonebook_applet"},
+    {"InternetRadio", "Radio", 0, 0, "internetradio_applet"},
+    {"NewsVideos", "News Videos", 320, 313, "news_videos_applet"},
+    {"Info", "Info", 218, 347, "info_applet"},
+    {"WorldClock", "World Clock", 192, 191, "analog_clock_applet"},
+    {"DigitClock", "Digit Clock", 220, 135, "digital_clock_applet"},
+    {"PhotoFrame", "Photo Frame", 636, 336, "photo_frame_applet"},
+    {"Stock", "Stock", 265, 210, "stock_applet"},
+    {"Horoscope", "Horoscope", 239, 315, "horoscope_applet"},
+    {"BLF", "BLF", 591, 244, "BLF_applet"},
+};
+
+void drawCorvadLayout(Output& out)
+{
+    CorvadMenu folder(out, QStringLiteral("corvad_layout"));
+    const QString icon = QStringLiteral("/icon");
+    folder.add(icon, QStringLiteral("background.jpg"), panel(QSize(800, 480), QColor(70, 96, 130), QColor(24, 32, 48)));
+    folder.add(icon, QStringLiteral("pn_def_bg.png"), panel(QSize(800, 35), QColor(60, 66, 80), QColor(20, 22, 30)));
+    folder.add(icon, QStringLiteral("panel_desk_indicator.png"), panel(QSize(15, 15), QColor(150, 150, 160), QColor(90, 90, 100), 7));
+    folder.add(icon, QStringLiteral("panel_current_desk_indicator.png"),
+               panel(QSize(15, 15), QColor(120, 220, 255), QColor(30, 140, 220), 7));
+    const QColor rest(255, 255, 255, 150), pressed(255, 210, 80, 220);
+    folder.add(icon, QStringLiteral("leftslide.png"), triangle(QSize(61, 78), false, true, false, rest));
+    folder.add(icon, QStringLiteral("leftslidepressed.png"), triangle(QSize(61, 78), false, true, false, pressed));
+    folder.add(icon, QStringLiteral("rightslide.png"), triangle(QSize(61, 78), false, false, false, rest));
+    folder.add(icon, QStringLiteral("rightslidepressed.png"), triangle(QSize(61, 78), false, false, false, pressed));
+    folder.add(icon, QStringLiteral("velsiprand.png"), panel(QSize(800, 94), QColor(52, 58, 70), QColor(16, 18, 24)));
+    const QColor on(230, 230, 235), off(110, 110, 120);
+    folder.add(icon, QStringLiteral("widget_arrow_left_disable.png"), triangle(QSize(43, 46), false, true, false, off));
+    folder.add(icon, QStringLiteral("widget_arrow_left_unpressed.png"), triangle(QSize(43, 46), false, true, false, on));
+    folder.add(icon, QStringLiteral("widget_arrow_right_unpressed.png"), triangle(QSize(43, 46), false, false, false, on));
+    folder.add(icon, QStringLiteral("widget_arrow_right_disable.png"), triangle(QSize(43, 46), false, false, false, off));
+    for (const Placed& applet : kApplets) {
+        AppletLabel label;
+        label.caption = QLatin1String(applet.caption);
+        folder.add(icon, QLatin1String(applet.func) + QStringLiteral(".png"),
+                   titledPanel(QLatin1String(applet.name), QSize(64, 64), label));
+        if (applet.width > 0)
+            folder.add(icon, QLatin1String(applet.name) + QStringLiteral(".png"),
+                       titledPanel(QLatin1String(applet.name), QSize(applet.width, applet.height), label));
+    }
+    folder.finish();
+    for (int n = 1; n <= 4; ++n)
+        out.save(hills(n + 20, QSize(800, 480)), QStringLiteral("config/default%1.jpg").arg(n), 85);
+}
+
+} // namespace
+
 void drawCorvad(Output& out)
 {
-    CorvadMenu menu(out);
+    drawCorvadLayout(out);
+    CorvadMenu menu(out, kFolder);
     menu.list().add(QStringLiteral("/"), QStringLiteral("menuAll.xml"), kFolder + QStringLiteral("/menuAll.xml"));
     QFile catalogue(out.sourcePath(QStringLiteral("resources/corvad_menu/menuAll.xml")));
     QDomDocument doc;
@@ -97,8 +166,11 @@ void drawCorvad(Output& out)
         return;
     }
     menu.walk(doc.documentElement());
-    const char* const rows[] = {"Phonebook", "Call",         "Layout",     "Background",
-                                "Account",   "Screen_Saver", "Maintenance"};
+    for (int n = 1; n <= 3; ++n)
+        menu.add(QStringLiteral("/menuicon"), QStringLiteral("account%1.png").arg(n), glyphDisc(concept(QStringLiteral("Account")), 72));
+    const char* const rows[] = {"Phonebook", "Call",    "Layout",  "Background",    "Account", "Screen_Saver",
+                                "Maintenance", "Network", "Time",  "Camera",        "Video",   "Language",
+                                "Call_Features", "Display", "Tone"};
     for (const char* row : rows)
         menu.add(QStringLiteral("/SettingLog"), QLatin1String(row) + QStringLiteral(".png"),
                  glyphTile(concept(QLatin1String(row)), 48));

@@ -4,11 +4,11 @@
 #include "CorvadModule.h"
 #include "MenuRow.h"
 #include "SafeName.h"
+#include "CheckedXmlWrite.h"
 #include "XmlReport.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QTreeWidget>
 #include <QXmlStreamWriter>
@@ -179,25 +179,18 @@ void removeUnnamedIcons(const QTreeWidget* tree, QSet<QString> named)
 
 bool CorvadMenuWriter::write(const QTreeWidget* tree, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        reportCannotWrite(path, file.errorString());
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("menu"));
-    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2"));
-    Writer writer(xml);
-    writer.reserve(tree->invisibleRootItem());
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        writer.writeItem(tree->topLevelItem(i));
-    xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
-        reportCannotWrite(path, file.errorString());
-        return false;
-    }
-    removeUnnamedIcons(tree, writer.claimed());
-    return true;
+    QSet<QString> claimed;
+    const bool ok = writeXmlDocument(path, [tree, &claimed](QXmlStreamWriter& xml) {
+        xml.writeStartElement(QStringLiteral("menu"));
+        xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2"));
+        Writer writer(xml);
+        writer.reserve(tree->invisibleRootItem());
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            writer.writeItem(tree->topLevelItem(i));
+        xml.writeEndElement();
+        claimed = writer.claimed();
+    });
+    if (ok)
+        removeUnnamedIcons(tree, claimed);
+    return ok;
 }

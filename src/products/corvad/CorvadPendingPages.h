@@ -36,25 +36,6 @@ private:
     QString* m_formerName;
 };
 
-class SystemSetting : public PendingPage
-{
-    Q_OBJECT
-public:
-    using PendingPage::PendingPage;
-signals:
-    void flagConfigChanged();
-};
-
-class LayoutSetting : public PendingPage
-{
-    Q_OBJECT
-public:
-    using PendingPage::PendingPage;
-signals:
-    void appletChanged(int flagApplet);
-    void changeAppletExistState();
-};
-
 class ScreensaverSetting : public PendingPage
 {
     Q_OBJECT

@@ -3,11 +3,18 @@
 #include "AppGlobals.h"
 #include "CorvadModule.h"
 #include "CorvadPendingPages.h"
+#include "Corvad_AccountSetting.h"
 #include "Corvad_ConfigWidget.h"
+#include "Corvad_LayoutSetting.h"
+#include "Corvad_MaintenanceSetting.h"
 #include "Corvad_MenuSetting.h"
+#include "Corvad_PhonebookSetting.h"
+#include "Corvad_ScreenSetting.h"
+#include "Corvad_SystemSetting.h"
 #include "Log.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QTabWidget>
 
 #include <iterator>
@@ -30,21 +37,34 @@ void WidgetCorvad::createSettings()
     const auto file = [](const char* name) { return tmpDir + QLatin1String(name); };
     auto* menu = new MenuSetting(file("/menu.xml"), tr("App Setting"));
     settings << menu;
-    auto* system = new SystemSetting(file("/settings_config.xml"), tr("System Setting"), &settingsConfigFile);
+    auto* system = new SystemSetting(file("/settings_config.xml"), tr("System Setting"));
     settings << system;
-    settings << new PendingPage(file("/phonebook_config.xml"), tr("Phonebook Setting"), &phonebookConfigFile);
-    settings << new PendingPage(file("/call_config.xml"), tr("Call Setting"), &callConfigFile);
-    auto* layout = new LayoutSetting(file("/layout_config.xml"), tr("Layout Setting"), &layoutConfigFile);
+    settings << new PhonebookSetting(file("/phonebook_config.xml"), tr("Phonebook Setting"));
+    auto* call = new PendingPage(file("/call_config.xml"), tr("Call Setting"), &callConfigFile);
+    settings << call;
+    auto* layout = new LayoutSetting(file("/layout_config.xml"), tr("Layout Setting"));
     settings << layout;
-    settings << new PendingPage(file("/background_config.xml"), tr("Screen Setting"), &backgroundConfigFile);
+    auto* screen = new ScreenSetting(file("/background_config.xml"), tr("Screen Setting"));
+    settings << screen;
     // Built like the others but without a tab: never shown, read or written.
     // The page owns it, as the list owns the listed ones.
-    auto* account = new PendingPage(file("/account_config.xml"), tr("Account Setting"), &accountConfigFile);
+    auto* account = new AccountSetting(file("/account_config.xml"), tr("Account Setting"));
     account->setParent(this);
     auto* screensaver =
         new ScreensaverSetting(file("/screensaver_config.xml"), tr("Screensaver Setting"), &screensaverConfigFile);
     settings << screensaver;
-    settings << new PendingPage(file("/maintenance_config.xml"), tr("Maintenance Setting"), &maintenanceConfigFile);
+    auto* maintenance = new MaintenanceSetting(file("/maintenance_config.xml"), tr("Maintenance Setting"));
+    settings << maintenance;
+
+    // settings_config.xml names the files the pages really write.
+    const auto nameOf = [](Setting* page) { return [page] { return QFileInfo(page->filePath).fileName(); }; };
+    system->systemWidget()->setPageFile("layout-settings", nameOf(layout));
+    system->systemWidget()->setPageFile("background-settings", nameOf(screen));
+    system->systemWidget()->setPageFile("call-settings", nameOf(call));
+    system->systemWidget()->setPageFile("screen-saver-settings", nameOf(screensaver));
+    system->systemWidget()->setPageFile("maintenance-settings", nameOf(maintenance));
+    system->systemWidget()->setPageFile("language-settings",
+                                        [] { return QFileInfo(MaintenanceWidget::languageFile()).fileName(); });
 
     // An applet placed on a home screen and a picture source chosen for the
     // screen saver tick their entries in the menu; unticked applets leave

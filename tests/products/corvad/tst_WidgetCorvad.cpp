@@ -133,6 +133,8 @@ private slots:
     void openRestoresFileOrder()
     {
         Page p;
+        // Every page writes its file first, as the shell has them do.
+        QVERIFY(p.page.saveAll());
         writeFile("tmp/menu.xml", menuFile("<item func-name=\"status\"/><item func-name=\"camera\"/>"
                                            "<item func-name=\"BLF\"/>"));
         p.page.openAll();
@@ -220,6 +222,34 @@ private slots:
         QVERIFY(!p.menuPage()->saveResult());
         QVERIFY(!p.menuPage()->isSaved());
         QVERIFY(!QFile::exists("tmp/menuTemp.xml"));
+    }
+
+    // settings_config.xml names the files the pages really write, and only
+    // bare names from a package reach a page.
+    void packageRenamesPageFiles()
+    {
+        Page p;
+        writeFile("tmp/settings_config.xml",
+                  "<settings><layout-settings hide=\"0\" lock=\"0\"><config-file>mylayout.xml</config-file>"
+                  "</layout-settings><background-settings hide=\"0\" lock=\"0\"><config-file>../bg.xml"
+                  "</config-file></background-settings></settings>");
+        writeFile("tmp/mylayout.xml", "<screen-layout><Stock enable=\"1\"><instance><desktop-id>1</desktop-id>"
+                                      "</instance></Stock></screen-layout>");
+        StderrCapture err;
+        p.page.openAll();
+        QVERIFY(p.page.saveAll());
+        const QByteArray index = readFile("tmp/settings_config.xml");
+        QVERIFY(index.contains("<config-file>mylayout.xml</config-file>"));
+        QVERIFY(index.contains("<config-file>background_config.xml</config-file>"));
+        QVERIFY(readFile("tmp/mylayout.xml").contains("<Stock"));
+        QVERIFY(!QFile::exists("bg.xml"));
+        // A later package that names nothing: every page is back on its own file.
+        writeFile("tmp/settings_config.xml", "<settings/>");
+        QFile::remove("tmp/layout_config.xml");
+        p.page.openAll();
+        QVERIFY(p.page.saveAll());
+        QVERIFY(QFile::exists("tmp/layout_config.xml"));
+        QVERIFY(readFile("tmp/settings_config.xml").contains("<config-file>layout_config.xml</config-file>"));
     }
 };
 

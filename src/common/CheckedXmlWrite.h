@@ -1,0 +1,13 @@
+#pragma once
+// An XML file written whole or not at all: the declaration, what the caller
+// writes, the end, through QSaveFile. A failure prints "Error: Cannot write
+// file<path>: <reason>" and leaves an earlier file as it was.
+
+#include <QString>
+
+#include <functional>
+
+class QXmlStreamWriter;
+
+// True only when the file is in place.
+bool writeXmlDocument(const QString& path, const std::function<void(QXmlStreamWriter&)>& body);
