@@ -35,9 +35,6 @@ const QString kLink = QStringLiteral("link");
 const QString kSubmenu = QStringLiteral("submenu");
 const QString kItem = QStringLiteral("item");
 
-constexpr Qt::ItemFlags kLeafFlags =
-    Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
-
 const char* const kAddSubmenu = QT_TRANSLATE_NOOP("Askel_MenuWidget", "addSubmenu");
 const char* const kAddLink = QT_TRANSLATE_NOOP("Askel_MenuWidget", "addLink   ");
 const char* const kDelete = QT_TRANSLATE_NOOP("Askel_MenuWidget", "delete");
@@ -53,17 +50,8 @@ Askel_MenuWidget::Askel_MenuWidget(QWidget* parent)
 
     m_panel = new AskelMenuPanel(this);
     m_treeWidget = new MenuTreeWidget(this);
-    m_treeWidget->setFont(QFont(QStringLiteral("Times"), 12, QFont::Bold));
-    m_treeWidget->setHeaderLabels(QStringList(QStringLiteral("      ")));
-    m_treeWidget->setDragDropMode(QAbstractItemView::InternalMove);
+    m_treeWidget->setMenuLook();
     m_treeWidget->setMaximumWidth(280);
-    m_treeWidget->setIconSize(QSize(32, 32));
-    m_treeWidget->setStyleSheet(
-        QStringLiteral("QTreeView::item:hover{background-color:rgba(0,255,0,50)}"
-                       "QTreeView::item:selected{background-color:rgba(255,0,0,100)}"));
-    m_treeWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_treeWidget->setAlternatingRowColors(false);
-    m_treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // Over the tree's blank header, in no layout.
     m_selectCheckBox = new QCheckBox(t("Select"), this);
@@ -485,16 +473,8 @@ void Askel_MenuWidget::addLink_Slot()
         contextItem->parent()->addChild(entry);
     else
         m_treeWidget->insertTopLevelItem(0, entry);
-    entry->setFlags(kLeafFlags);
-    entry->setCheckState(Label, Qt::Checked);
-    entry->setText(Kind, kLink);
-    entry->setText(Label, dialog->displayName());
-    entry->setText(Icon, dialog->iconPath());
-    entry->setText(DynamicIcon, dialog->dynamicIconPath());
-    entry->setText(DisplayName, dialog->displayName());
-    entry->setIcon(Label, readOutsideIcon(dialog->iconPath()));
-    m_treeWidget->setCurrentItem(entry, 0);
-    emit itemSelection(entry, 0);
+    entry->setFlags(AskelMenuLeafFlags);
+    fillNewEntry(entry, kLink, *dialog);
 }
 
 void Askel_MenuWidget::addSubmenu_Slot()
@@ -506,14 +486,22 @@ void Askel_MenuWidget::addSubmenu_Slot()
         return;
     auto* entry = new QTreeWidgetItem;
     m_treeWidget->insertTopLevelItem(0, entry);
+    fillNewEntry(entry, kSubmenu, *dialog);
+}
+
+// A user's submenu carries its display name as its function name; a link
+// gets its name from the file once read back.
+void Askel_MenuWidget::fillNewEntry(QTreeWidgetItem* entry, const QString& kind, const Askel_AddDialog& dialog)
+{
     entry->setCheckState(Label, Qt::Checked);
-    entry->setText(Kind, kSubmenu);
-    entry->setText(Label, dialog->displayName());
-    entry->setText(FuncName, dialog->displayName());
-    entry->setText(Icon, dialog->iconPath());
-    entry->setText(DynamicIcon, dialog->dynamicIconPath());
-    entry->setText(DisplayName, dialog->displayName());
-    entry->setIcon(Label, readOutsideIcon(dialog->iconPath()));
+    entry->setText(Kind, kind);
+    entry->setText(Label, dialog.displayName());
+    if (kind == kSubmenu)
+        entry->setText(FuncName, dialog.displayName());
+    entry->setText(Icon, dialog.iconPath());
+    entry->setText(DynamicIcon, dialog.dynamicIconPath());
+    entry->setText(DisplayName, dialog.displayName());
+    entry->setIcon(Label, readOutsideIcon(dialog.iconPath()));
     m_treeWidget->setCurrentItem(entry, 0);
     emit itemSelection(entry, 0);
 }
@@ -552,7 +540,7 @@ void Askel_MenuWidget::restoreItem(QTreeWidgetItem* item)
     m_treeWidget->insertTopLevelItem(0, copy);
     copy->setCheckState(Label, Qt::Unchecked);
     copy->setText(Kind, item->text(Kind));
-    copy->setFlags(kLeafFlags);
+    copy->setFlags(AskelMenuLeafFlags);
     copy->setText(Label, item->text(Label));
     if (item->text(Kind) == kLink) {
         copy->setText(DisplayName, item->text(Label));

@@ -57,13 +57,6 @@ QByteArray written(Askel_MenuWidget& editor)
     return editor.writeFile(path) ? readFile(path) : QByteArray("not written");
 }
 
-void writePicture(const QString& path, const QSize& size)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QVERIFY(image.save(path));
-}
 
 } // namespace
 
@@ -243,8 +236,8 @@ private slots:
     // Picture names from a package: only "icon/<name>" inside the icon folder.
     void craftedPicturePaths()
     {
-        writePicture("secret.png", {10, 10});
-        writePicture("tmp/icon/ok.png", {50, 50});
+        writePicture("secret.png", {10, 10}, Qt::red);
+        writePicture("tmp/icon/ok.png", {50, 50}, Qt::red);
         StderrCapture err;
         auto editor = editorReading("<item func-name=\"status\" icon=\"../../secret.png\" "
                                     "dynamic-icon=\"" + QFileInfo("secret.png").absoluteFilePath().toUtf8() + "\"/>"
@@ -369,9 +362,9 @@ private slots:
     // their own; the file names them there.
     void picturesShip()
     {
-        writePicture("home/a/logo.png", {80, 80});
-        writePicture("home/b/logo.png", {64, 32});
-        writePicture("plain.png", {20, 20});
+        writePicture("home/a/logo.png", {80, 80}, Qt::red);
+        writePicture("home/b/logo.png", {64, 32}, Qt::red);
+        writePicture("plain.png", {20, 20}, Qt::red);
         Askel_MenuWidget editor;
         QTreeWidget* tree = editor.treeWidget();
         entryNamed(tree, "phonebook")->setText(Icon, "home/a/logo.png");

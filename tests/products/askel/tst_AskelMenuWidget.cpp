@@ -57,21 +57,7 @@ protected:
     }
 };
 
-QList<int> bytes(const QSignalSpy& spy)
-{
-    QList<int> out;
-    for (const QList<QVariant>& args : spy)
-        out << int(args.at(0).value<unsigned char>());
-    return out;
-}
 
-void writePicture(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImage image(60, 60, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QVERIFY(image.save(path));
-}
 
 // Asks for the context menu over entry (nullptr: empty space below the rows).
 void requestMenuOver(ScriptedMenuWidget& editor, QTreeWidgetItem* entry, const QString& choose)
@@ -167,7 +153,7 @@ private slots:
         QSignalSpy spy(&editor, &Askel_MenuWidget::configFlagChanged);
         entryNamed(tree, entry)->setCheckState(Label, check ? Qt::Checked : Qt::Unchecked);
         QCOMPARE(describeEntry(entryNamed(tree, submenu)), after);
-        QCOMPARE(bytes(spy), emitted);
+        QCOMPARE(caughtBytes(spy), emitted);
         QVERIFY(!editor.isSaved());
     }
 
@@ -177,10 +163,10 @@ private slots:
         QSignalSpy spy(&editor, &Askel_MenuWidget::configFlagChanged);
         editor.selectCheckBox()->click();
         QVERIFY(!describeTree(editor.treeWidget()).contains('+'));
-        QCOMPARE(bytes(spy).last(), 0);
+        QCOMPARE(caughtBytes(spy).last(), 0);
         editor.selectCheckBox()->click();
         QVERIFY(!describeTree(editor.treeWidget()).contains('-'));
-        QCOMPARE(bytes(spy).last(), 0x1F);
+        QCOMPARE(caughtBytes(spy).last(), 0x1F);
     }
 
     // A link that shows a page function's name decides nothing.
@@ -190,7 +176,7 @@ private slots:
         writeFile(kMenu, "<menu><link display-name=\"screen_layout\"/><item func-name=\"phonebook\"/></menu>");
         QSignalSpy spy(&editor, &Askel_MenuWidget::configFlagChanged);
         QVERIFY(editor.readFile(kMenu));
-        QCOMPARE(bytes(spy), QList<int>({0, 0x02}));
+        QCOMPARE(caughtBytes(spy), QList<int>({0, 0x02}));
         spy.clear();
         editor.treeWidget()->topLevelItem(1)->setText(LinkUrl, "x");
         QCOMPARE(editor.treeWidget()->topLevelItem(1)->text(Label), QString("screen_layout"));
@@ -474,7 +460,7 @@ private slots:
         QCOMPARE(entryNamed(tree, "language")->text(ConfigFile), QString("language_config.xml"));
         QCOMPARE(int(entryNamed(tree, "language")->flags()), 0x35);
         QVERIFY(!entryNamed(tree, "language")->icon(Label).isNull());
-        QCOMPARE(bytes(spy).last(), 0x16);
+        QCOMPARE(caughtBytes(spy).last(), 0x16);
         QVERIFY(!editor.isSaved());
     }
 

@@ -55,13 +55,6 @@ QString enabledTabs(WidgetAskel& page)
     return out;
 }
 
-QList<int> bytes(const QSignalSpy& spy)
-{
-    QList<int> out;
-    for (const QList<QVariant>& args : spy)
-        out << int(args.at(0).value<unsigned char>());
-    return out;
-}
 
 } // namespace
 
@@ -150,7 +143,7 @@ private slots:
                          "<submenu func-name=\"settings\"><item func-name=\"account\"/></submenu></menu>");
         QSignalSpy spy(menuPage(*page), &Askel_MenuSetting::configFlagChanged);
         page->openAll();
-        QCOMPARE(bytes(spy), QList<int>({0, 0x04, 0, 0x04}));
+        QCOMPARE(caughtBytes(spy), QList<int>({0, 0x04, 0, 0x04}));
         QCOMPARE(describeTree(treeOf(*page)),
                  QString("+messages +status +settings(-connection -time -display -maintenance -camera -callfeature "
                          "-video +account) -phonebook -callhistory -socialnetwork(-skype -IM -twitter -facebook "
@@ -220,10 +213,7 @@ private slots:
     // What the user does on the page travels through the package and back.
     void editsTravelThroughThePackage()
     {
-        QDir().mkpath("home");
-        QImage picture(90, 90, QImage::Format_ARGB32);
-        picture.fill(Qt::darkGreen);
-        QVERIFY(picture.save("home/book.png"));
+        writePicture("home/book.png", {90, 90}, Qt::darkGreen);
         {
             auto page = openPage();
             QTreeWidget* tree = treeOf(*page);

@@ -27,16 +27,21 @@ bool IconCopyStore::isOwnCopy(const Copy& copy) const
     return !QFileInfo(target).isSymLink() && stampOf(target) == copy.copy;
 }
 
+QString IconCopyStore::variantName(const QString& name, int n)
+{
+    if (n <= 1)
+        return name;
+    const QFileInfo info(name);
+    QString variant = info.completeBaseName() + QLatin1Char('_') + QString::number(n);
+    if (!info.suffix().isEmpty())
+        variant += QLatin1Char('.') + info.suffix();
+    return variant;
+}
+
 QString IconCopyStore::freeName(const QString& name) const
 {
-    const QFileInfo info(name);
     for (int n = 1;; ++n) {
-        QString candidate = name;
-        if (n > 1) {
-            candidate = info.completeBaseName() + QLatin1Char('_') + QString::number(n);
-            if (!info.suffix().isEmpty())
-                candidate += QLatin1Char('.') + info.suffix();
-        }
+        const QString candidate = variantName(name, n);
         const QString target = m_folder + QLatin1Char('/') + candidate;
         if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
             return candidate;
