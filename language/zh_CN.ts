@@ -335,6 +335,49 @@
     </message>
 </context>
 <context>
+    <name>Askel_PhonebookWidget</name>
+    <message>
+        <source>Download Mode:</source>
+        <translation>下载方式：</translation>
+    </message>
+    <message>
+        <source>Download URL:</source>
+        <translation>下载地址：</translation>
+    </message>
+    <message>
+        <source>Replace Duplicate Items:</source>
+        <translation>替换重复条目：</translation>
+    </message>
+    <message>
+        <source>Clear The Old List:</source>
+        <translation>清除旧列表：</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Update-Interval(m):</source>
+        <translation>更新间隔(分钟)：</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>TFTP</source>
+        <translation>TFTP</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+</context>
+<context>
     <name>Esquin::Esquin_ConfigWidget</name>
     <message>
         <source>contactsSetting:</source>
