@@ -125,11 +125,14 @@ private slots:
         QVERIFY(!page->allSaved());
     }
 
-    void saveWritesTheMenuOnly()
+    // Every listed page writes its file; the account page, never listed, none.
+    void saveWritesTheListedPages()
     {
         auto page = openPage();
         QVERIFY(page->saveAll());
         QVERIFY(readFile(kMenu).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu>\n"));
+        for (const char* file : {"phonebook_config.xml", "maintenance.xml", "language_config.xml"})
+            QVERIFY2(QFileInfo::exists(QString("tmp/") + file), file);
         QVERIFY(!QFileInfo::exists("tmp/acct.xml"));
         QVERIFY(!QFileInfo::exists("tmp/menuTemp.xml"));
     }
