@@ -30,7 +30,7 @@ const char* const languageNames[15] = {
 const QStringList& languageCodes()
 {
     // Stored as the phone reads them, also where they are no ISO codes.
-    static const QStringList codes = {"cs", "de", "dk", "en", "es", "fr", "it", "jp",
+    static const QStringList codes = {"cs", "de", "dk", "en", "es",    "fr", "it",      "jp",
                                       "kr", "nl", "pt", "ru", "zh-tw", "zh", "language"};
     return codes;
 }

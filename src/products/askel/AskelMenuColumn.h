@@ -12,7 +12,8 @@ constexpr Qt::ItemFlags AskelMenuLeafFlags =
     Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
 
 namespace AskelColumn {
-enum : int {
+enum : int
+{
     Label = 0,
     Icon = 1,
     DynamicIcon = 2,

@@ -202,7 +202,8 @@ void AskelMenuReader::updateSubmenu(const QDomElement& element, QTreeWidgetItem*
     // The file's entries of this submenu are made again at its end, in file
     // order; the built-in entry each stands for leaves its default place.
     // Never this submenu or one above it: they are being filled.
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         if (tag != kItem && tag != kLink && tag != kSubmenu)
             continue;

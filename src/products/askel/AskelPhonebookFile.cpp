@@ -11,10 +11,13 @@ bool write(const QString& path, const AskelPhonebookValues& values)
         xml.writeStartElement(QStringLiteral("phonebook-config"));
         xml.writeTextElement(QStringLiteral("download-mode"), QString::number(values.downloadMode));
         xml.writeTextElement(QStringLiteral("download-url"), values.downloadUrl);
-        xml.writeTextElement(QStringLiteral("rm-redup"), values.replaceDuplicates ? QStringLiteral("1") : QStringLiteral("0"));
-        xml.writeTextElement(QStringLiteral("clear-old"), values.clearOld ? QStringLiteral("1") : QStringLiteral("0"));
+        xml.writeTextElement(QStringLiteral("rm-redup"),
+                             values.replaceDuplicates ? QStringLiteral("1") : QStringLiteral("0"));
+        xml.writeTextElement(QStringLiteral("clear-old"),
+                             values.clearOld ? QStringLiteral("1") : QStringLiteral("0"));
         const QString interval = QString(values.updateInterval).remove(QLatin1Char(','));
-        xml.writeTextElement(QStringLiteral("update-interval"), interval.isEmpty() ? QStringLiteral("0") : interval);
+        xml.writeTextElement(QStringLiteral("update-interval"),
+                             interval.isEmpty() ? QStringLiteral("0") : interval);
         xml.writeEndElement();
     });
 }

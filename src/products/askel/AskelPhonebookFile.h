@@ -12,8 +12,8 @@ struct AskelPhonebookValues
 {
     int downloadMode = 2; // 0 off, 1 TFTP, 2 HTTP
     QString downloadUrl;
-    bool replaceDuplicates = false; // rm-redup
-    bool clearOld = false;          // clear-old
+    bool replaceDuplicates = false;               // rm-redup
+    bool clearOld = false;                        // clear-old
     QString updateInterval = QStringLiteral("0"); // minutes, as the field holds it
 };
 

@@ -2,26 +2,23 @@
 // The Askel maintenance page (maintenance.xml, with language_config.xml
 // beside it): Askel_MaintenanceWidget in its tab.
 
-#include "PageSetting.h"
-
-class Askel_MaintenanceWidget;
+#include "AskelWidgetPage.h"
+#include "Askel_MaintenanceWidget.h"
 
 namespace Askel {
 
-class Askel_MaintenanceSetting : public PageSetting
+using MaintenancePageBase =
+    AskelWidgetPage<Askel_MaintenanceWidget, &Askel_MaintenanceWidget::readMaintenanceFile,
+                    &Askel_MaintenanceWidget::writeMaintenanceFile>;
+
+class Askel_MaintenanceSetting : public MaintenancePageBase
 {
     Q_OBJECT
 public:
-    Askel_MaintenanceSetting(QString filePath, QString title);
+    using MaintenancePageBase::MaintenancePageBase;
     ~Askel_MaintenanceSetting() override;
 
-    Askel_MaintenanceWidget* maintenanceWidget();
-
-protected:
-    QWidget* createEditor() override;
-    void readEditor(QWidget* editor, const QString& path) override;
-    bool writeEditor(QWidget* editor, const QString& path) override;
-    bool editorSaved(QWidget* editor) const override;
+    Askel_MaintenanceWidget* maintenanceWidget() { return pageWidget(); }
 };
 
 } // namespace Askel

@@ -57,8 +57,8 @@ Askel_MaintenanceWidget::Askel_MaintenanceWidget(QWidget* parent) : QWidget(pare
     connect(languageComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Askel_MaintenanceWidget::setSaveFlag_Slot);
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             offRadioButton, tftpRadioButton, httpRadioButton, factoryResetLockCheckBox, factoryResetHideCheckBox,
-             firmwareConfigLockCheckBox, firmwareConfigHideCheckBox})
+             offRadioButton, tftpRadioButton, httpRadioButton, factoryResetLockCheckBox,
+             factoryResetHideCheckBox, firmwareConfigLockCheckBox, firmwareConfigHideCheckBox})
         connect(b, &QAbstractButton::toggled, this, &Askel_MaintenanceWidget::setSaveFlag_Slot);
     connect(serverLineEdit, &QLineEdit::textEdited, this, &Askel_MaintenanceWidget::setSaveFlag_Slot);
     saved = true;

@@ -90,11 +90,14 @@ void Askel_MenuWidget::connectPanel()
         QLineEdit* edit;
     };
     for (const Property& property :
-         {Property{p->iconCheckBox, {p->iconPathLabel, p->iconLineEdit, p->iconBrowseButton}, p->iconLineEdit},
+         {Property{
+              p->iconCheckBox, {p->iconPathLabel, p->iconLineEdit, p->iconBrowseButton}, p->iconLineEdit},
           Property{p->dynamicIconCheckBox,
                    {p->dynamicIconPathLabel, p->dynamicIconLineEdit, p->dynamicIconBrowseButton},
                    p->dynamicIconLineEdit},
-          Property{p->displayNameCheckBox, {p->displayNameLabel, p->displayNameLineEdit}, p->displayNameLineEdit}}) {
+          Property{p->displayNameCheckBox,
+                   {p->displayNameLabel, p->displayNameLineEdit},
+                   p->displayNameLineEdit}}) {
         for (QWidget* w : property.follows)
             connect(property.box, &QCheckBox::toggled, w, &QWidget::setEnabled);
         connect(property.box, &QCheckBox::clicked, this, &Askel_MenuWidget::setSaveFlag_Slot);
@@ -105,9 +108,11 @@ void Askel_MenuWidget::connectPanel()
     connect(p->iconCheckBox, &QCheckBox::clicked, this, &Askel_MenuWidget::checkBoxIcon_Slot);
     connect(p->dynamicIconLineEdit, &QLineEdit::textEdited, this,
             &Askel_MenuWidget::lineEditDynamicIconChange_Slot);
-    connect(p->dynamicIconBrowseButton, &QPushButton::clicked, this, &Askel_MenuWidget::openDynamicIconFile_Slot);
+    connect(p->dynamicIconBrowseButton, &QPushButton::clicked, this,
+            &Askel_MenuWidget::openDynamicIconFile_Slot);
     connect(p->dynamicIconCheckBox, &QCheckBox::clicked, this, &Askel_MenuWidget::checkBoxDynamicIcon_Slot);
-    connect(p->displayNameLineEdit, &QLineEdit::textEdited, this, &Askel_MenuWidget::lineEditDisplayName_Slot);
+    connect(p->displayNameLineEdit, &QLineEdit::textEdited, this,
+            &Askel_MenuWidget::lineEditDisplayName_Slot);
     connect(p->displayNameCheckBox, &QCheckBox::clicked, this, &Askel_MenuWidget::checkBoxDisplayName_Slot);
     connect(p->hideCheckBox, &QCheckBox::clicked, this, &Askel_MenuWidget::checkBoxHide_Slot);
     connect(p->hideCheckBox, &QCheckBox::clicked, this, &Askel_MenuWidget::setSaveFlag_Slot);
@@ -115,8 +120,10 @@ void Askel_MenuWidget::connectPanel()
     connect(p->configFileLineEdit, &QLineEdit::textChanged, this, &Askel_MenuWidget::setSaveFlag_Slot);
     connect(p->linkUrlLineEdit, &QLineEdit::textEdited, this, &Askel_MenuWidget::lineEditLinkUrl_Slot);
     connect(p->linkUrlLineEdit, &QLineEdit::textChanged, this, &Askel_MenuWidget::setSaveFlag_Slot);
-    connect(p->typeButtonGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this, &Askel_MenuWidget::buttonGroupType_Slot);
-    connect(p->typeButtonGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this, &Askel_MenuWidget::setSaveFlag_Slot);
+    connect(p->typeButtonGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &Askel_MenuWidget::buttonGroupType_Slot);
+    connect(p->typeButtonGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &Askel_MenuWidget::setSaveFlag_Slot);
     connect(m_treeWidget, &QTreeWidget::itemClicked, this, &Askel_MenuWidget::itemClicked_Slot);
     connect(m_treeWidget, &QWidget::customContextMenuRequested, this,
             &Askel_MenuWidget::customContextMenuRequested_Slot);
@@ -134,7 +141,8 @@ QString Askel_MenuWidget::t(const char* source) const
 void Askel_MenuWidget::connectTree()
 {
     if (!m_itemChanged)
-        m_itemChanged = connect(m_treeWidget, &QTreeWidget::itemChanged, this, &Askel_MenuWidget::treeItemChanged);
+        m_itemChanged =
+            connect(m_treeWidget, &QTreeWidget::itemChanged, this, &Askel_MenuWidget::treeItemChanged);
 }
 
 void Askel_MenuWidget::disconnectTree()
@@ -298,9 +306,9 @@ void Askel_MenuWidget::itemClicked_Slot(QTreeWidgetItem* item, int)
     p->displayNameLineEdit->setText(item->text(DisplayName));
     p->configFileLineEdit->clear();
     p->linkUrlLineEdit->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{p->typeLabel, p->normalRadioButton, p->zylappRadioButton,
-                                                      p->linkUrlLabel, p->linkUrlLineEdit, p->configFileLabel,
-                                                      p->configFileLineEdit, p->hideLabel, p->hideCheckBox})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             p->typeLabel, p->normalRadioButton, p->zylappRadioButton, p->linkUrlLabel, p->linkUrlLineEdit,
+             p->configFileLabel, p->configFileLineEdit, p->hideLabel, p->hideCheckBox})
         w->setEnabled(false);
 
     const QString kind = item->text(Kind);
@@ -312,8 +320,9 @@ void Askel_MenuWidget::itemClicked_Slot(QTreeWidgetItem* item, int)
         p->hideCheckBox->setEnabled(true);
         p->hideCheckBox->setChecked(!item->text(Hide).isEmpty());
     } else if (kind == kLink) {
-        for (QWidget* w : std::initializer_list<QWidget*>{p->typeLabel, p->normalRadioButton, p->zylappRadioButton,
-                                                          p->linkUrlLabel, p->linkUrlLineEdit})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{p->typeLabel, p->normalRadioButton, p->zylappRadioButton,
+                                             p->linkUrlLabel, p->linkUrlLineEdit})
             w->setEnabled(true);
         if (item->text(Type) == QLatin1String("normal"))
             p->normalRadioButton->setChecked(true);
@@ -422,7 +431,7 @@ void Askel_MenuWidget::lineEditLinkUrl_Slot(QString text)
 void Askel_MenuWidget::buttonGroupType_Slot(QAbstractButton* button)
 {
     setCurrentText(Type, button == m_panel->normalRadioButton ? QStringLiteral("normal")
-                                                               : QStringLiteral("zylapp"));
+                                                              : QStringLiteral("zylapp"));
 }
 
 // ---- the context menu: links and submenus
@@ -491,7 +500,8 @@ void Askel_MenuWidget::addSubmenu_Slot()
 
 // A user's submenu carries its display name as its function name; a link
 // gets its name from the file once read back.
-void Askel_MenuWidget::fillNewEntry(QTreeWidgetItem* entry, const QString& kind, const Askel_AddDialog& dialog)
+void Askel_MenuWidget::fillNewEntry(QTreeWidgetItem* entry, const QString& kind,
+                                    const Askel_AddDialog& dialog)
 {
     entry->setCheckState(Label, Qt::Checked);
     entry->setText(Kind, kind);

@@ -1,27 +1,23 @@
 #pragma once
-// The Askel contacts page (phonebook_config.xml): Askel_PhonebookWidget in
-// its tab.
+// The Askel contacts page (phonebook_config.xml): Askel_PhonebookWidget in its
+// tab.
 
-#include "PageSetting.h"
-
-class Askel_PhonebookWidget;
+#include "AskelWidgetPage.h"
+#include "Askel_PhonebookWidget.h"
 
 namespace Askel {
 
-class Askel_PhonebookSetting : public PageSetting
+using PhonebookPageBase = AskelWidgetPage<Askel_PhonebookWidget, &Askel_PhonebookWidget::readPhonebookFile,
+                                          &Askel_PhonebookWidget::writePhonebookFile>;
+
+class Askel_PhonebookSetting : public PhonebookPageBase
 {
     Q_OBJECT
 public:
-    Askel_PhonebookSetting(QString filePath, QString title);
+    using PhonebookPageBase::PhonebookPageBase;
     ~Askel_PhonebookSetting() override;
 
-    Askel_PhonebookWidget* phonebookWidget();
-
-protected:
-    QWidget* createEditor() override;
-    void readEditor(QWidget* editor, const QString& path) override;
-    bool writeEditor(QWidget* editor, const QString& path) override;
-    bool editorSaved(QWidget* editor) const override;
+    Askel_PhonebookWidget* phonebookWidget() { return pageWidget(); }
 };
 
 } // namespace Askel

@@ -56,8 +56,8 @@ Askel_PhonebookWidget::Askel_PhonebookWidget(QWidget* parent) : QWidget(parent)
 
     // Made after the defaults, so that they are no edit. Every change is
     // one, the reader's too; the reader marks the page saved at its end.
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{clearOldCheckBox, rmRedupCheckBox, offRadioButton,
-                                                                      tftpRadioButton, httpRadioButton})
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             clearOldCheckBox, rmRedupCheckBox, offRadioButton, tftpRadioButton, httpRadioButton})
         connect(b, &QAbstractButton::toggled, this, &Askel_PhonebookWidget::on_sth_changed);
     for (QLineEdit* e : {downloadUrlLineEdit, updateIntervalLineEdit})
         connect(e, &QLineEdit::textChanged, this, &Askel_PhonebookWidget::on_sth_changed);

@@ -12,7 +12,8 @@
 
 QString describeEntry(const QTreeWidgetItem* entry)
 {
-    QString out = entry->checkState(AskelColumn::Label) == Qt::Checked ? QStringLiteral("+") : QStringLiteral("-");
+    QString out =
+        entry->checkState(AskelColumn::Label) == Qt::Checked ? QStringLiteral("+") : QStringLiteral("-");
     out += entry->text(AskelColumn::Label);
     if (entry->text(AskelColumn::Kind) == QLatin1String("link"))
         out += QLatin1Char('@');

@@ -108,22 +108,24 @@ private slots:
         QTest::addColumn<QByteArray>("stderr");
         const QByteArray ok = "<maintenance/>";
         QTest::newRow("unknown code and mode")
-            << QByteArray("<x><language-code>EN</language-code><download-mode>5</download-mode></x>") << ok << true
-            << "8 2 srv|1111" << QByteArray();
-        QTest::newRow("comment first stops the walk")
-            << QByteArray("<language-config><!-- c --><language-code>en</language-code></language-config>") << ok
+            << QByteArray("<x><language-code>EN</language-code><download-mode>5</download-mode></x>") << ok
             << true << "8 2 srv|1111" << QByteArray();
+        QTest::newRow("comment first stops the walk")
+            << QByteArray("<language-config><!-- c --><language-code>en</language-code></language-config>")
+            << ok << true << "8 2 srv|1111" << QByteArray();
         QTest::newRow("later element wins")
             << QByteArray("<language-config><download-url>a</download-url><download-url>b</download-url>"
                           "</language-config>")
             << ok << true << "8 2 b|1111" << QByteArray();
         QTest::newRow("lock 2 and missing hide keep the boxes")
-            << QByteArray() << QByteArray("<maintenance><factory-reset lock=\"2\"/><firmware-config lock=\"0\" "
-                                          "hide=\"0\"/></maintenance>")
+            << QByteArray()
+            << QByteArray("<maintenance><factory-reset lock=\"2\"/><firmware-config lock=\"0\" "
+                          "hide=\"0\"/></maintenance>")
             << true << "8 2 srv|1100" << QByteArray();
         QTest::newRow("wrong root, language read")
             << QByteArray("<language-config><language-code>zh-tw</language-code></language-config>")
-            << QByteArray("<menu/>") << false << "12 2 srv|1111" << QByteArray("Error: Not a maintenance file\n");
+            << QByteArray("<menu/>") << false << "12 2 srv|1111"
+            << QByteArray("Error: Not a maintenance file\n");
         QTest::newRow("truncated") << QByteArray() << QByteArray("<maintenance><factory-reset") << false
                                    << "8 2 srv|1111" << QByteArray("Error: Parse error at line ");
     }

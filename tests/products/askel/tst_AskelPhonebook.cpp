@@ -68,11 +68,14 @@ private slots:
         QTest::addColumn<bool>("clear");
         QTest::addColumn<QString>("interval");
         QTest::addColumn<QString>("readBack");
-        QTest::newRow("off") << 0 << "tftp://a" << false << true << "5" << "0|tftp://a|0|1|5";
-        QTest::newRow("tftp") << 1 << "" << true << false << "60" << "1||1|0|60";
+        QTest::newRow("off") << 0 << "tftp://a" << false << true << "5"
+                             << "0|tftp://a|0|1|5";
+        QTest::newRow("tftp") << 1 << "" << true << false << "60"
+                              << "1||1|0|60";
         QTest::newRow("http, marked-up url") << 2 << "http://x/?a=1&b=<2>&c=ü" << true << true << "1,000"
                                              << "2|http://x/?a=1&b=<2>&c=ü|1|1|1000";
-        QTest::newRow("emptied interval") << 2 << "u" << false << false << "" << "2|u|0|0|0";
+        QTest::newRow("emptied interval") << 2 << "u" << false << false << ""
+                                          << "2|u|0|0|0";
     }
     void roundTrip()
     {
@@ -101,16 +104,19 @@ private slots:
         QTest::addColumn<QByteArray>("content"); // empty: no file
         QTest::addColumn<QString>("readBack");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("other root") << phonebookFile("<download-mode>0</download-mode><rm-redup>0</rm-redup>", "x")
+        QTest::newRow("other root") << phonebookFile("<download-mode>0</download-mode><rm-redup>0</rm-redup>",
+                                                     "x")
                                     << "0|u|0|1|7" << true;
         QTest::newRow("root only") << phonebookFile("") << "1|u|1|1|7" << true;
-        QTest::newRow("unknown mode") << phonebookFile("<download-mode>3</download-mode>") << "1|u|1|1|7" << true;
+        QTest::newRow("unknown mode")
+            << phonebookFile("<download-mode>3</download-mode>") << "1|u|1|1|7" << true;
         QTest::newRow("only 0 unchecks")
             << phonebookFile("<rm-redup>no</rm-redup><clear-old/>") << "1|u|1|1|7" << true;
         QTest::newRow("later element wins")
-            << phonebookFile("<download-url>a</download-url><download-url>b</download-url>") << "1|b|1|1|7" << true;
-        QTest::newRow("interval not checked") << phonebookFile("<update-interval>abc</update-interval>")
-                                              << "1|u|1|1|abc" << true;
+            << phonebookFile("<download-url>a</download-url><download-url>b</download-url>") << "1|b|1|1|7"
+            << true;
+        QTest::newRow("interval not checked")
+            << phonebookFile("<update-interval>abc</update-interval>") << "1|u|1|1|abc" << true;
         QTest::newRow("nested elements ignored")
             << phonebookFile("<g><download-url>deep</download-url></g>") << "1|u|1|1|7" << true;
         QTest::newRow("missing file") << QByteArray() << "1|u|1|1|7" << false;

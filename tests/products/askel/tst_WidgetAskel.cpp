@@ -55,7 +55,6 @@ QString enabledTabs(WidgetAskel& page)
     return out;
 }
 
-
 } // namespace
 
 class TestWidgetAskel : public QObject
@@ -76,8 +75,8 @@ private slots:
         QStringList titles;
         for (int i = 0; i < page->tabWidget->count(); ++i)
             titles << page->tabWidget->tabText(i);
-        QCOMPARE(titles, QStringList({"App Setting", "Layout Setting", "Phonebook Setting", "Screen Display Setting",
-                                      "Maintenance Setting"}));
+        QCOMPARE(titles, QStringList({"App Setting", "Layout Setting", "Phonebook Setting",
+                                      "Screen Display Setting", "Maintenance Setting"}));
         QCOMPARE(page->settings.size(), 5);
         QCOMPARE(enabledTabs(*page), QString("11111"));
         // The account page is the page's own, without a tab and never built.
@@ -147,14 +146,17 @@ private slots:
         QSignalSpy spy(menuPage(*page), &Askel_MenuSetting::configFlagChanged);
         page->openAll();
         QCOMPARE(caughtBytes(spy), QList<int>({0, 0x04, 0, 0x04}));
-        QCOMPARE(describeTree(treeOf(*page)),
-                 QString("+messages +status +settings(-connection -time -display -maintenance -camera -callfeature "
-                         "-video +account) -phonebook -callhistory -socialnetwork(-skype -IM -twitter -facebook "
-                         "-googlevoice) -webbrowser -multimedia(-internetradio -player -gphoto -webalbum -vttris "
-                         "-onlinemusic -onlinevideo -panoramio -slide_show -mulnews) -application(-calendar "
-                         "-alarmclock -calculator -ipcall -filemanager -stock -currencies -ip2location -today -zylapp) "
-                         "-personalize(-screen_layout -softkey_def -screen_display -language -myprofile -tones "
-                         "-rssnews -weather -horoscope)"));
+        QCOMPARE(
+            describeTree(treeOf(*page)),
+            QString(
+                "+messages +status +settings(-connection -time -display -maintenance -camera -callfeature "
+                "-video +account) -phonebook -callhistory -socialnetwork(-skype -IM -twitter -facebook "
+                "-googlevoice) -webbrowser -multimedia(-internetradio -player -gphoto -webalbum -vttris "
+                "-onlinemusic -onlinevideo -panoramio -slide_show -mulnews) -application(-calendar "
+                "-alarmclock -calculator -ipcall -filemanager -stock -currencies -ip2location -today "
+                "-zylapp) "
+                "-personalize(-screen_layout -softkey_def -screen_display -language -myprofile -tones "
+                "-rssnews -weather -horoscope)"));
         QCOMPARE(enabledTabs(*page), QString("10000"));
         QVERIFY(page->allSaved());
         QVERIFY(QFileInfo::exists("tmp/menuTemp.xml"));

@@ -70,7 +70,8 @@ QString IconCopyStore::ship(const QString& source)
     const QString folder = QFileInfo(m_folder).canonicalFilePath();
     // A picture of the package itself: named where it lies.
     if (!folder.isEmpty() && QFileInfo(info.absolutePath()).canonicalFilePath() == folder)
-        return isSafeFileName(info.fileName()) && info.isFile() && !info.isSymLink() ? info.fileName() : QString();
+        return isSafeFileName(info.fileName()) && info.isFile() && !info.isSymLink() ? info.fileName()
+                                                                                     : QString();
     if (!info.isFile())
         return QString();
     const QString key = info.canonicalFilePath();
