@@ -150,6 +150,109 @@
     </message>
 </context>
 <context>
+    <name>Askel_MaintenanceWidget</name>
+    <message>
+        <source>Select Language:</source>
+        <translation>选择语言：</translation>
+    </message>
+    <message>
+        <source>Language Download Mode:</source>
+        <translation>语言下载方式：</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>TFTP</source>
+        <translation>TFTP</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>Language Download Server:</source>
+        <translation>语言下载服务器：</translation>
+    </message>
+    <message>
+        <source>Factory Reset:</source>
+        <translation>恢复出厂设置：</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Firmware Config:</source>
+        <translation>固件配置：</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>捷克语</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>丹麦语</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>意大利语</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韩语</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>荷兰语</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙语</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄语</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message>
+        <source>simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>user-defined</source>
+        <translation>自定义</translation>
+    </message>
+</context>
+<context>
     <name>Askel_MenuWidget</name>
     <message>
         <source>addSubmenu</source>
@@ -462,6 +565,49 @@
     <message>
         <source>AddSubmenu</source>
         <translation>添加子菜单</translation>
+    </message>
+</context>
+<context>
+    <name>Askel_PhonebookWidget</name>
+    <message>
+        <source>Download Mode:</source>
+        <translation>下载方式：</translation>
+    </message>
+    <message>
+        <source>Download URL:</source>
+        <translation>下载地址：</translation>
+    </message>
+    <message>
+        <source>Replace Duplicate Items:</source>
+        <translation>替换重复条目：</translation>
+    </message>
+    <message>
+        <source>Clear The Old List:</source>
+        <translation>清除旧列表：</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Update-Interval(m):</source>
+        <translation>更新间隔(分钟)：</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>TFTP</source>
+        <translation>TFTP</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
     </message>
 </context>
 <context>

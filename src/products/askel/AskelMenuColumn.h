@@ -4,8 +4,16 @@
 // for the panel and the menu file. Not the Android products' MenuColumn:
 // columns 2 and 4 hold other values here.
 
+#include <Qt>
+
+// Built-in entries and links: checkable and draggable, but nothing can be
+// dropped onto them. Submenus keep a new item's flags, which take drops.
+constexpr Qt::ItemFlags AskelMenuLeafFlags =
+    Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+
 namespace AskelColumn {
-enum : int {
+enum : int
+{
     Label = 0,
     Icon = 1,
     DynamicIcon = 2,

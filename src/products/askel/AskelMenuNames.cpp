@@ -70,8 +70,8 @@ const char* const kFunctions[] = {
     QT_TRANSLATE_NOOP("Askel_MenuWidget", "horoscope"),
 };
 
-const char* const kPageFiles[] = {"phonebook", "account", "maintenance", "screen_layout", "screen_display",
-                                  "language"};
+const char* const kPageFiles[] = {"phonebook",     "account",        "maintenance",
+                                  "screen_layout", "screen_display", "language"};
 
 bool inList(const char* const* first, const char* const* last, const QString& name)
 {

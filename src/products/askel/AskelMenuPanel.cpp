@@ -43,9 +43,11 @@ QGroupBox* propertyGroup(QLabel** property, QCheckBox** box, QLabel** label, QLi
 
 AskelMenuPanel::AskelMenuPanel(QWidget* parent) : QWidget(parent)
 {
-    iconGroupBox = propertyGroup(&iconPropertyLabel, &iconCheckBox, &iconPathLabel, &iconLineEdit, &iconBrowseButton);
-    dynamicIconGroupBox = propertyGroup(&dynamicIconPropertyLabel, &dynamicIconCheckBox, &dynamicIconPathLabel,
-                                        &dynamicIconLineEdit, &dynamicIconBrowseButton);
+    iconGroupBox =
+        propertyGroup(&iconPropertyLabel, &iconCheckBox, &iconPathLabel, &iconLineEdit, &iconBrowseButton);
+    dynamicIconGroupBox =
+        propertyGroup(&dynamicIconPropertyLabel, &dynamicIconCheckBox, &dynamicIconPathLabel,
+                      &dynamicIconLineEdit, &dynamicIconBrowseButton);
     displayNameGroupBox = propertyGroup(&displayNamePropertyLabel, &displayNameCheckBox, &displayNameLabel,
                                         &displayNameLineEdit, nullptr);
 

@@ -16,9 +16,6 @@ const QString kItem = QStringLiteral("item");
 const QString kLink = QStringLiteral("link");
 const QString kSubmenu = QStringLiteral("submenu");
 
-constexpr Qt::ItemFlags kLeafFlags =
-    Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
-
 QString funcKey(const QDomElement& element)
 {
     return AskelMenuNames::shownText(element.attribute(QStringLiteral("func-name")));
@@ -76,7 +73,7 @@ QTreeWidgetItem* AskelMenuReader::createItem(const QDomElement& element, QTreeWi
              child = child.nextSiblingElement())
             createItem(child, entry);
     } else {
-        entry->setFlags(kLeafFlags);
+        entry->setFlags(AskelMenuLeafFlags);
     }
     return entry;
 }
@@ -130,7 +127,7 @@ void AskelMenuReader::applyTopLevel(const QDomElement& element)
         QTreeWidgetItem* entry = findLink(element.attribute(QStringLiteral("display-name")));
         if (!entry) {
             entry = newEntry(m_tree->invisibleRootItem(), 0);
-            entry->setFlags(kLeafFlags);
+            entry->setFlags(AskelMenuLeafFlags);
         }
         if (!entry->parent())
             moveToFront(entry);
@@ -205,7 +202,8 @@ void AskelMenuReader::updateSubmenu(const QDomElement& element, QTreeWidgetItem*
     // The file's entries of this submenu are made again at its end, in file
     // order; the built-in entry each stands for leaves its default place.
     // Never this submenu or one above it: they are being filled.
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         if (tag != kItem && tag != kLink && tag != kSubmenu)
             continue;

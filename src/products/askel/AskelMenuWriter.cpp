@@ -21,13 +21,13 @@ bool isChecked(const QTreeWidgetItem* entry)
 void warnMoreThanTen(const char* text)
 {
     const QString ok = QCoreApplication::translate("Askel_MenuWidget", "Ok");
-    UserPrompt::instance()->question(nullptr, QString(), QCoreApplication::translate("Askel_MenuWidget", text),
-                                     QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, ok}},
-                                     QMessageBox::Information);
+    UserPrompt::instance()->question(nullptr, QString(),
+                                     QCoreApplication::translate("Askel_MenuWidget", text), QMessageBox::Ok,
+                                     QMessageBox::Ok, {{QMessageBox::Ok, ok}}, QMessageBox::Information);
 }
 
-const char* const kTopLevelWarning =
-    QT_TRANSLATE_NOOP("Askel_MenuWidget", "More than ten top-level menu items, more items will not be loaded.");
+const char* const kTopLevelWarning = QT_TRANSLATE_NOOP(
+    "Askel_MenuWidget", "More than ten top-level menu items, more items will not be loaded.");
 const char* const kSubmenuWarning =
     QT_TRANSLATE_NOOP("Askel_MenuWidget", "More than ten submenu items, more items will not be loaded.");
 
@@ -88,8 +88,8 @@ void AskelMenuWriter::writePicture(QXmlStreamWriter& xml, const char* attribute,
 void AskelMenuWriter::writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* entry)
 {
     const QString kind = entry->text(AskelColumn::Kind);
-    const bool known = kind == QLatin1String("item") || kind == QLatin1String("submenu") ||
-                       kind == QLatin1String("link");
+    const bool known =
+        kind == QLatin1String("item") || kind == QLatin1String("submenu") || kind == QLatin1String("link");
     if (!isChecked(entry) || !known)
         return;
     xml.writeStartElement(kind);
@@ -101,9 +101,8 @@ void AskelMenuWriter::writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* en
     {
         const char* name;
         int column;
-    } attributes[] = {{"display-name", AskelColumn::DisplayName},
-                      {"hide", AskelColumn::Hide},
-                      {"type", AskelColumn::Type}};
+    } attributes[] = {
+        {"display-name", AskelColumn::DisplayName}, {"hide", AskelColumn::Hide}, {"type", AskelColumn::Type}};
     for (const auto& a : attributes) {
         if (!entry->text(a.column).isEmpty())
             xml.writeAttribute(QLatin1String(a.name), entry->text(a.column));

@@ -1,15 +1,24 @@
 #pragma once
-// The Askel maintenance page (maintenance.xml); a stand-in until its editor is built.
+// The Askel maintenance page (maintenance.xml, with language_config.xml
+// beside it): Askel_MaintenanceWidget in its tab.
 
-#include "AskelPendingPage.h"
+#include "AskelWidgetPage.h"
+#include "Askel_MaintenanceWidget.h"
 
 namespace Askel {
 
-class Askel_MaintenanceSetting : public AskelPendingPage
+using MaintenancePageBase =
+    AskelWidgetPage<Askel_MaintenanceWidget, &Askel_MaintenanceWidget::readMaintenanceFile,
+                    &Askel_MaintenanceWidget::writeMaintenanceFile>;
+
+class Askel_MaintenanceSetting : public MaintenancePageBase
 {
     Q_OBJECT
 public:
-    using AskelPendingPage::AskelPendingPage;
+    using MaintenancePageBase::MaintenancePageBase;
+    ~Askel_MaintenanceSetting() override;
+
+    Askel_MaintenanceWidget* maintenanceWidget() { return pageWidget(); }
 };
 
 } // namespace Askel

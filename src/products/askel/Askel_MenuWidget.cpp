@@ -35,9 +35,6 @@ const QString kLink = QStringLiteral("link");
 const QString kSubmenu = QStringLiteral("submenu");
 const QString kItem = QStringLiteral("item");
 
-constexpr Qt::ItemFlags kLeafFlags =
-    Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
-
 const char* const kAddSubmenu = QT_TRANSLATE_NOOP("Askel_MenuWidget", "addSubmenu");
 const char* const kAddLink = QT_TRANSLATE_NOOP("Askel_MenuWidget", "addLink   ");
 const char* const kDelete = QT_TRANSLATE_NOOP("Askel_MenuWidget", "delete");
@@ -53,17 +50,8 @@ Askel_MenuWidget::Askel_MenuWidget(QWidget* parent)
 
     m_panel = new AskelMenuPanel(this);
     m_treeWidget = new MenuTreeWidget(this);
-    m_treeWidget->setFont(QFont(QStringLiteral("Times"), 12, QFont::Bold));
-    m_treeWidget->setHeaderLabels(QStringList(QStringLiteral("      ")));
-    m_treeWidget->setDragDropMode(QAbstractItemView::InternalMove);
+    m_treeWidget->setMenuLook();
     m_treeWidget->setMaximumWidth(280);
-    m_treeWidget->setIconSize(QSize(32, 32));
-    m_treeWidget->setStyleSheet(
-        QStringLiteral("QTreeView::item:hover{background-color:rgba(0,255,0,50)}"
-                       "QTreeView::item:selected{background-color:rgba(255,0,0,100)}"));
-    m_treeWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_treeWidget->setAlternatingRowColors(false);
-    m_treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // Over the tree's blank header, in no layout.
     m_selectCheckBox = new QCheckBox(tr("Select"), this);
@@ -102,11 +90,14 @@ void Askel_MenuWidget::connectPanel()
         QLineEdit* edit;
     };
     for (const Property& property :
-         {Property{p->iconCheckBox, {p->iconPathLabel, p->iconLineEdit, p->iconBrowseButton}, p->iconLineEdit},
+         {Property{
+              p->iconCheckBox, {p->iconPathLabel, p->iconLineEdit, p->iconBrowseButton}, p->iconLineEdit},
           Property{p->dynamicIconCheckBox,
                    {p->dynamicIconPathLabel, p->dynamicIconLineEdit, p->dynamicIconBrowseButton},
                    p->dynamicIconLineEdit},
-          Property{p->displayNameCheckBox, {p->displayNameLabel, p->displayNameLineEdit}, p->displayNameLineEdit}}) {
+          Property{p->displayNameCheckBox,
+                   {p->displayNameLabel, p->displayNameLineEdit},
+                   p->displayNameLineEdit}}) {
         for (QWidget* w : property.follows)
             connect(property.box, &QCheckBox::toggled, w, &QWidget::setEnabled);
         connect(property.box, &QCheckBox::clicked, this, &Askel_MenuWidget::setSaveFlag_Slot);
@@ -117,9 +108,11 @@ void Askel_MenuWidget::connectPanel()
     connect(p->iconCheckBox, &QCheckBox::clicked, this, &Askel_MenuWidget::checkBoxIcon_Slot);
     connect(p->dynamicIconLineEdit, &QLineEdit::textEdited, this,
             &Askel_MenuWidget::lineEditDynamicIconChange_Slot);
-    connect(p->dynamicIconBrowseButton, &QPushButton::clicked, this, &Askel_MenuWidget::openDynamicIconFile_Slot);
+    connect(p->dynamicIconBrowseButton, &QPushButton::clicked, this,
+            &Askel_MenuWidget::openDynamicIconFile_Slot);
     connect(p->dynamicIconCheckBox, &QCheckBox::clicked, this, &Askel_MenuWidget::checkBoxDynamicIcon_Slot);
-    connect(p->displayNameLineEdit, &QLineEdit::textEdited, this, &Askel_MenuWidget::lineEditDisplayName_Slot);
+    connect(p->displayNameLineEdit, &QLineEdit::textEdited, this,
+            &Askel_MenuWidget::lineEditDisplayName_Slot);
     connect(p->displayNameCheckBox, &QCheckBox::clicked, this, &Askel_MenuWidget::checkBoxDisplayName_Slot);
     connect(p->hideCheckBox, &QCheckBox::clicked, this, &Askel_MenuWidget::checkBoxHide_Slot);
     connect(p->hideCheckBox, &QCheckBox::clicked, this, &Askel_MenuWidget::setSaveFlag_Slot);
@@ -127,8 +120,10 @@ void Askel_MenuWidget::connectPanel()
     connect(p->configFileLineEdit, &QLineEdit::textChanged, this, &Askel_MenuWidget::setSaveFlag_Slot);
     connect(p->linkUrlLineEdit, &QLineEdit::textEdited, this, &Askel_MenuWidget::lineEditLinkUrl_Slot);
     connect(p->linkUrlLineEdit, &QLineEdit::textChanged, this, &Askel_MenuWidget::setSaveFlag_Slot);
-    connect(p->typeButtonGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this, &Askel_MenuWidget::buttonGroupType_Slot);
-    connect(p->typeButtonGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this, &Askel_MenuWidget::setSaveFlag_Slot);
+    connect(p->typeButtonGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &Askel_MenuWidget::buttonGroupType_Slot);
+    connect(p->typeButtonGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &Askel_MenuWidget::setSaveFlag_Slot);
     connect(m_treeWidget, &QTreeWidget::itemClicked, this, &Askel_MenuWidget::itemClicked_Slot);
     connect(m_treeWidget, &QWidget::customContextMenuRequested, this,
             &Askel_MenuWidget::customContextMenuRequested_Slot);
@@ -146,7 +141,8 @@ QString Askel_MenuWidget::t(const char* source) const
 void Askel_MenuWidget::connectTree()
 {
     if (!m_itemChanged)
-        m_itemChanged = connect(m_treeWidget, &QTreeWidget::itemChanged, this, &Askel_MenuWidget::treeItemChanged);
+        m_itemChanged =
+            connect(m_treeWidget, &QTreeWidget::itemChanged, this, &Askel_MenuWidget::treeItemChanged);
 }
 
 void Askel_MenuWidget::disconnectTree()
@@ -310,9 +306,9 @@ void Askel_MenuWidget::itemClicked_Slot(QTreeWidgetItem* item, int)
     p->displayNameLineEdit->setText(item->text(DisplayName));
     p->configFileLineEdit->clear();
     p->linkUrlLineEdit->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{p->typeLabel, p->normalRadioButton, p->zylappRadioButton,
-                                                      p->linkUrlLabel, p->linkUrlLineEdit, p->configFileLabel,
-                                                      p->configFileLineEdit, p->hideLabel, p->hideCheckBox})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             p->typeLabel, p->normalRadioButton, p->zylappRadioButton, p->linkUrlLabel, p->linkUrlLineEdit,
+             p->configFileLabel, p->configFileLineEdit, p->hideLabel, p->hideCheckBox})
         w->setEnabled(false);
 
     const QString kind = item->text(Kind);
@@ -324,8 +320,9 @@ void Askel_MenuWidget::itemClicked_Slot(QTreeWidgetItem* item, int)
         p->hideCheckBox->setEnabled(true);
         p->hideCheckBox->setChecked(!item->text(Hide).isEmpty());
     } else if (kind == kLink) {
-        for (QWidget* w : std::initializer_list<QWidget*>{p->typeLabel, p->normalRadioButton, p->zylappRadioButton,
-                                                          p->linkUrlLabel, p->linkUrlLineEdit})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{p->typeLabel, p->normalRadioButton, p->zylappRadioButton,
+                                             p->linkUrlLabel, p->linkUrlLineEdit})
             w->setEnabled(true);
         if (item->text(Type) == QLatin1String("normal"))
             p->normalRadioButton->setChecked(true);
@@ -434,7 +431,7 @@ void Askel_MenuWidget::lineEditLinkUrl_Slot(QString text)
 void Askel_MenuWidget::buttonGroupType_Slot(QAbstractButton* button)
 {
     setCurrentText(Type, button == m_panel->normalRadioButton ? QStringLiteral("normal")
-                                                               : QStringLiteral("zylapp"));
+                                                              : QStringLiteral("zylapp"));
 }
 
 // ---- the context menu: links and submenus
@@ -485,16 +482,8 @@ void Askel_MenuWidget::addLink_Slot()
         contextItem->parent()->addChild(entry);
     else
         m_treeWidget->insertTopLevelItem(0, entry);
-    entry->setFlags(kLeafFlags);
-    entry->setCheckState(Label, Qt::Checked);
-    entry->setText(Kind, kLink);
-    entry->setText(Label, dialog->displayName());
-    entry->setText(Icon, dialog->iconPath());
-    entry->setText(DynamicIcon, dialog->dynamicIconPath());
-    entry->setText(DisplayName, dialog->displayName());
-    entry->setIcon(Label, readOutsideIcon(dialog->iconPath()));
-    m_treeWidget->setCurrentItem(entry, 0);
-    emit itemSelection(entry, 0);
+    entry->setFlags(AskelMenuLeafFlags);
+    fillNewEntry(entry, kLink, *dialog);
 }
 
 void Askel_MenuWidget::addSubmenu_Slot()
@@ -506,14 +495,23 @@ void Askel_MenuWidget::addSubmenu_Slot()
         return;
     auto* entry = new QTreeWidgetItem;
     m_treeWidget->insertTopLevelItem(0, entry);
+    fillNewEntry(entry, kSubmenu, *dialog);
+}
+
+// A user's submenu carries its display name as its function name; a link
+// gets its name from the file once read back.
+void Askel_MenuWidget::fillNewEntry(QTreeWidgetItem* entry, const QString& kind,
+                                    const Askel_AddDialog& dialog)
+{
     entry->setCheckState(Label, Qt::Checked);
-    entry->setText(Kind, kSubmenu);
-    entry->setText(Label, dialog->displayName());
-    entry->setText(FuncName, dialog->displayName());
-    entry->setText(Icon, dialog->iconPath());
-    entry->setText(DynamicIcon, dialog->dynamicIconPath());
-    entry->setText(DisplayName, dialog->displayName());
-    entry->setIcon(Label, readOutsideIcon(dialog->iconPath()));
+    entry->setText(Kind, kind);
+    entry->setText(Label, dialog.displayName());
+    if (kind == kSubmenu)
+        entry->setText(FuncName, dialog.displayName());
+    entry->setText(Icon, dialog.iconPath());
+    entry->setText(DynamicIcon, dialog.dynamicIconPath());
+    entry->setText(DisplayName, dialog.displayName());
+    entry->setIcon(Label, readOutsideIcon(dialog.iconPath()));
     m_treeWidget->setCurrentItem(entry, 0);
     emit itemSelection(entry, 0);
 }
@@ -552,7 +550,7 @@ void Askel_MenuWidget::restoreItem(QTreeWidgetItem* item)
     m_treeWidget->insertTopLevelItem(0, copy);
     copy->setCheckState(Label, Qt::Unchecked);
     copy->setText(Kind, item->text(Kind));
-    copy->setFlags(kLeafFlags);
+    copy->setFlags(AskelMenuLeafFlags);
     copy->setText(Label, item->text(Label));
     if (item->text(Kind) == kLink) {
         copy->setText(DisplayName, item->text(Label));

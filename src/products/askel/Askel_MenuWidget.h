@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class AskelMenuPanel;
+class Askel_AddDialog;
 class MenuTreeWidget;
 class QAbstractButton;
 class QCheckBox;
@@ -87,6 +88,9 @@ private:
     void setSubtreeCheckState(QTreeWidgetItem* item, bool state);
     void restoreItem(QTreeWidgetItem* item);
     void restoreChildren(QTreeWidgetItem* item);
+    // A link or submenu just placed in the tree takes the dialog's values,
+    // checked, and becomes the entry shown.
+    void fillNewEntry(QTreeWidgetItem* entry, const QString& kind, const Askel_AddDialog& dialog);
     // Moves a value between its column and its keeping column as the
     // property's box is switched, and shows it again when switched on.
     void switchProperty(bool on, int column, int keptColumn, QLineEdit* edit);

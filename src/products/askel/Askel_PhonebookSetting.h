@@ -1,15 +1,23 @@
 #pragma once
-// The Askel contacts page (phonebook_config.xml); a stand-in until its editor is built.
+// The Askel contacts page (phonebook_config.xml): Askel_PhonebookWidget in its
+// tab.
 
-#include "AskelPendingPage.h"
+#include "AskelWidgetPage.h"
+#include "Askel_PhonebookWidget.h"
 
 namespace Askel {
 
-class Askel_PhonebookSetting : public AskelPendingPage
+using PhonebookPageBase = AskelWidgetPage<Askel_PhonebookWidget, &Askel_PhonebookWidget::readPhonebookFile,
+                                          &Askel_PhonebookWidget::writePhonebookFile>;
+
+class Askel_PhonebookSetting : public PhonebookPageBase
 {
     Q_OBJECT
 public:
-    using AskelPendingPage::AskelPendingPage;
+    using PhonebookPageBase::PhonebookPageBase;
+    ~Askel_PhonebookSetting() override;
+
+    Askel_PhonebookWidget* phonebookWidget() { return pageWidget(); }
 };
 
 } // namespace Askel

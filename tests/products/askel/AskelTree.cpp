@@ -3,12 +3,17 @@
 #include "AskelMenuColumn.h"
 #include "MenuRow.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTreeWidget>
 
 QString describeEntry(const QTreeWidgetItem* entry)
 {
-    QString out = entry->checkState(AskelColumn::Label) == Qt::Checked ? QStringLiteral("+") : QStringLiteral("-");
+    QString out =
+        entry->checkState(AskelColumn::Label) == Qt::Checked ? QStringLiteral("+") : QStringLiteral("-");
     out += entry->text(AskelColumn::Label);
     if (entry->text(AskelColumn::Kind) == QLatin1String("link"))
         out += QLatin1Char('@');
@@ -37,4 +42,20 @@ QTreeWidgetItem* entryNamed(const QTreeWidget* tree, const QString& name)
             return entry;
     }
     return nullptr;
+}
+
+QList<int> caughtBytes(const QSignalSpy& spy)
+{
+    QList<int> out;
+    for (const QList<QVariant>& args : spy)
+        out << int(args.at(0).value<unsigned char>());
+    return out;
+}
+
+void writePicture(const QString& path, const QSize& size, Qt::GlobalColor colour)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    image.save(path);
 }

@@ -1,8 +1,13 @@
 #pragma once
-// What the Askel tests read off a menu tree: a short text of entries and
-// check states, and entries found by function name.
+// What the Askel tests read off a menu tree (a short text of entries and
+// check states, entries found by function name) and the small fixtures they
+// share: the bytes a flag spy caught, a plain picture file.
 
+#include <QList>
+#include <QSize>
 #include <QString>
+
+class QSignalSpy;
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -14,3 +19,8 @@ QString describeTree(const QTreeWidget* tree, int count = -1);
 QString describeEntry(const QTreeWidgetItem* entry);
 // The first entry, depth first, whose function name (column 15) is name.
 QTreeWidgetItem* entryNamed(const QTreeWidget* tree, const QString& name);
+
+// The page flag bytes a spy on configFlagChanged caught, in order.
+QList<int> caughtBytes(const QSignalSpy& spy);
+// A picture of one colour at path (its folder made).
+void writePicture(const QString& path, const QSize& size = QSize(60, 60), Qt::GlobalColor colour = Qt::blue);

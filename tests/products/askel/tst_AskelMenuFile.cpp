@@ -57,14 +57,6 @@ QByteArray written(Askel_MenuWidget& editor)
     return editor.writeFile(path) ? readFile(path) : QByteArray("not written");
 }
 
-void writePicture(const QString& path, const QSize& size)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QVERIFY(image.save(path));
-}
-
 } // namespace
 
 class TestAskelMenuFile : public QObject
@@ -111,9 +103,10 @@ private slots:
                                    "multimedia", "application", "settings", "personalize", "status"}));
         QCOMPARE(children, QList<int>({5, 10, 10, 8, 9}));
         QCOMPARE(entries, 52);
-        QCOMPARE(pageFiles, QStringList({"phonebook=phonebook_config.xml", "account=acct.xml",
-                                         "maintenance=maintenance.xml", "screen_layout=screen_layout.xml",
-                                         "screen_display=screen_display.xml", "language=language_config.xml"}));
+        QCOMPARE(pageFiles,
+                 QStringList({"phonebook=phonebook_config.xml", "account=acct.xml",
+                              "maintenance=maintenance.xml", "screen_layout=screen_layout.xml",
+                              "screen_display=screen_display.xml", "language=language_config.xml"}));
         QCOMPARE(QImage(":/askel/icon/facebook.png").size(), QSize(64, 64));
         QCOMPARE(QImage(":/askel/icon/Veltrona.png").size(), QSize(50, 50));
         QVERIFY(QImage(":/askel/icon/fxo.png").hasAlphaChannel());
@@ -122,32 +115,38 @@ private slots:
     void createItem_data()
     {
         QTest::addColumn<QByteArray>("xml");
-        QTest::addColumn<QString>("entry"); // describeEntry
+        QTest::addColumn<QString>("entry");       // describeEntry
         QTest::addColumn<QStringList>("columns"); // "n=value" for columns 1, 3, 7, 8, 9, 15
         QTest::addColumn<int>("flags");
         QTest::addColumn<bool>("picture");
 
-        QTest::newRow("unknown name") << QByteArray("<item func-name=\"nosuch\"/>") << "-nosuch"
-                                      << QStringList({"1=", "3=", "7=", "8=", "9=item", "15=nosuch"}) << 0x35 << false;
+        QTest::newRow("unknown name")
+            << QByteArray("<item func-name=\"nosuch\"/>") << "-nosuch"
+            << QStringList({"1=", "3=", "7=", "8=", "9=item", "15=nosuch"}) << 0x35 << false;
         QTest::newRow("config-file only for page files")
-            << QByteArray("<item func-name=\"callhistory\"><config-file>x.xml</config-file></item>") << "-callhistory"
-            << QStringList({"1=", "3=", "7=", "8=", "9=item", "15=callhistory"}) << 0x35 << true;
-        QTest::newRow("page file") << QByteArray("<item func-name=\"language\"><config-file>l.xml</config-file></item>")
-                                   << "-language" << QStringList({"1=", "3=", "7=l.xml", "8=", "9=item", "15=language"})
-                                   << 0x35 << true;
+            << QByteArray("<item func-name=\"callhistory\"><config-file>x.xml</config-file></item>")
+            << "-callhistory" << QStringList({"1=", "3=", "7=", "8=", "9=item", "15=callhistory"}) << 0x35
+            << true;
+        QTest::newRow("page file")
+            << QByteArray("<item func-name=\"language\"><config-file>l.xml</config-file></item>")
+            << "-language" << QStringList({"1=", "3=", "7=l.xml", "8=", "9=item", "15=language"}) << 0x35
+            << true;
         QTest::newRow("item named like a submenu is a leaf")
             << QByteArray("<item func-name=\"multimedia\"/>") << "-multimedia"
             << QStringList({"1=", "3=", "7=", "8=", "9=item", "15=multimedia"}) << 0x35 << true;
         QTest::newRow("submenu named like an item takes drops")
             << QByteArray("<submenu func-name=\"skype\"><!-- none --><item func-name=\"fxo\"/></submenu>")
-            << "-skype(-fxo)" << QStringList({"1=", "3=", "7=", "8=", "9=submenu", "15=skype"}) << 0x3d << true;
+            << "-skype(-fxo)" << QStringList({"1=", "3=", "7=", "8=", "9=submenu", "15=skype"}) << 0x3d
+            << true;
         QTest::newRow("link") << QByteArray("<link func-name=\"x\" display-name=\"Veltrona\" icon=\"i.png\">"
                                             "<link-url>http://a</link-url></link>")
                               << "-Veltrona@"
-                              << QStringList({"1=i.png", "3=Veltrona", "7=", "8=http://a", "9=link", "15=Veltrona"})
+                              << QStringList(
+                                     {"1=i.png", "3=Veltrona", "7=", "8=http://a", "9=link", "15=Veltrona"})
                               << 0x35 << true;
         QTest::newRow("link without address or name")
-            << QByteArray("<link/>") << "-@" << QStringList({"1=", "3=", "7=", "8=", "9=link", "15="}) << 0x35 << false;
+            << QByteArray("<link/>") << "-@" << QStringList({"1=", "3=", "7=", "8=", "9=link", "15="}) << 0x35
+            << false;
     }
     void createItem()
     {
@@ -177,19 +176,24 @@ private slots:
         QTest::addColumn<int>("topLevel");
 
         QTest::newRow("empty menu") << QByteArray() << "-phonebook -callhistory" << 10;
-        QTest::newRow("case ignored") << QByteArray("<item func-name=\"MESSAGES\"/>") << "+messages -phonebook" << 10;
-        QTest::newRow("unknown item dropped") << QByteArray("<item func-name=\"nosuch\"/>") << "-phonebook" << 10;
+        QTest::newRow("case ignored")
+            << QByteArray("<item func-name=\"MESSAGES\"/>") << "+messages -phonebook" << 10;
+        QTest::newRow("unknown item dropped")
+            << QByteArray("<item func-name=\"nosuch\"/>") << "-phonebook" << 10;
         QTest::newRow("one read reverses")
-            << QByteArray("<item func-name=\"status\"/><item func-name=\"messages\"/><item func-name=\"phonebook\"/>")
+            << QByteArray("<item func-name=\"status\"/><item func-name=\"messages\"/><item "
+                          "func-name=\"phonebook\"/>")
             << "+phonebook +messages +status -callhistory" << 10;
         QTest::newRow("link at the top")
-            << QByteArray("<link display-name=\"Web\"><link-url>http://w</link-url></link>") << "+Web@ -phonebook" << 11;
+            << QByteArray("<link display-name=\"Web\"><link-url>http://w</link-url></link>")
+            << "+Web@ -phonebook" << 11;
         QTest::newRow("link inside a submenu")
             << QByteArray("<submenu func-name=\"socialnetwork\"><item func-name=\"IM\"/>"
                           "<link display-name=\"Chat\"/></submenu>")
             << "+socialnetwork(-skype -twitter -facebook -googlevoice +IM +Chat@)" << 10;
         QTest::newRow("new submenu without display name")
-            << QByteArray("<submenu func-name=\"Mine\"><item func-name=\"fxo\"/></submenu>") << "+(+fxo)" << 11;
+            << QByteArray("<submenu func-name=\"Mine\"><item func-name=\"fxo\"/></submenu>") << "+(+fxo)"
+            << 11;
         // The user's submenu whose display name was switched off, with a link
         // inside, beside a link without a name: nothing is lost.
         QTest::newRow("submenu without display name holding a link")
@@ -197,9 +201,11 @@ private slots:
                           "<link-url>http://a</link-url></link><link display-name=\"L\"/></submenu>")
             << "+(+@ +L@) +@ -phonebook" << 12;
         QTest::newRow("child naming its own submenu")
-            << QByteArray("<submenu func-name=\"settings\"><item func-name=\"settings\"/><item func-name=\"time\"/>"
-                          "</submenu>")
-            << "+settings(-account -connection -display -maintenance -camera -callfeature -video +settings +time)"
+            << QByteArray(
+                   "<submenu func-name=\"settings\"><item func-name=\"settings\"/><item func-name=\"time\"/>"
+                   "</submenu>")
+            << "+settings(-account -connection -display -maintenance -camera -callfeature -video +settings "
+               "+time)"
             << 10;
         QTest::newRow("built-in item at the top leaves its submenu")
             << QByteArray("<item func-name=\"calendar\"/>") << "+calendar -phonebook" << 11;
@@ -208,7 +214,8 @@ private slots:
         QTest::newRow("built-in submenu placed in another")
             << QByteArray("<submenu func-name=\"personalize\"><submenu func-name=\"application\">"
                           "<item func-name=\"weather\"/></submenu></submenu>")
-            << "+personalize(-screen_layout -softkey_def -screen_display -language -myprofile -tones -rssnews "
+            << "+personalize(-screen_layout -softkey_def -screen_display -language -myprofile -tones "
+               "-rssnews "
                "-horoscope +application(+weather)) -phonebook"
             << 9;
     }
@@ -243,13 +250,16 @@ private slots:
     // Picture names from a package: only "icon/<name>" inside the icon folder.
     void craftedPicturePaths()
     {
-        writePicture("secret.png", {10, 10});
-        writePicture("tmp/icon/ok.png", {50, 50});
+        writePicture("secret.png", {10, 10}, Qt::red);
+        writePicture("tmp/icon/ok.png", {50, 50}, Qt::red);
         StderrCapture err;
-        auto editor = editorReading("<item func-name=\"status\" icon=\"../../secret.png\" "
-                                    "dynamic-icon=\"" + QFileInfo("secret.png").absoluteFilePath().toUtf8() + "\"/>"
-                                    "<item func-name=\"phonebook\" icon=\"icon/ok.png\" dynamic-icon=\"icon/ok.png\"/>"
-                                    "<link display-name=\"W\" icon=\"icon/../../secret.png\"/>");
+        auto editor =
+            editorReading("<item func-name=\"status\" icon=\"../../secret.png\" "
+                          "dynamic-icon=\"" +
+                          QFileInfo("secret.png").absoluteFilePath().toUtf8() +
+                          "\"/>"
+                          "<item func-name=\"phonebook\" icon=\"icon/ok.png\" dynamic-icon=\"icon/ok.png\"/>"
+                          "<link display-name=\"W\" icon=\"icon/../../secret.png\"/>");
         const QByteArray lines = err.take();
         QCOMPARE(lines.count("Error: Picture path refused: "), 3);
         QTreeWidget* tree = editor->treeWidget();
@@ -259,7 +269,8 @@ private slots:
         QCOMPARE(entryNamed(tree, "phonebook")->text(Icon), tmpDir + "/icon/ok.png");
         QCOMPARE(entryNamed(tree, "phonebook")->text(DynamicIcon), tmpDir + "/icon/ok.png");
         const QByteArray out = written(*editor);
-        QVERIFY(out.contains("<item func-name=\"phonebook\" icon=\"icon/ok.png\" dynamic-icon=\"icon/ok.png\">"));
+        QVERIFY(
+            out.contains("<item func-name=\"phonebook\" icon=\"icon/ok.png\" dynamic-icon=\"icon/ok.png\">"));
         QVERIFY(!out.contains("secret"));
         QCOMPARE(QDir("tmp/icon").entryList(QDir::Files), QStringList("ok.png"));
     }
@@ -269,9 +280,10 @@ private slots:
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("missing") << QByteArray() << QByteArray("Error: Cannot read file tmp/menu.xml: ");
-        QTest::newRow("not well-formed") << QByteArray("<menu><item></menu>")
-                                         << QByteArray("Error: Parse error at line 1, column ");
-        QTest::newRow("other root") << QByteArray("<screen-layout/>") << QByteArray("Error: Not a menu file\n");
+        QTest::newRow("not well-formed")
+            << QByteArray("<menu><item></menu>") << QByteArray("Error: Parse error at line 1, column ");
+        QTest::newRow("other root") << QByteArray("<screen-layout/>")
+                                    << QByteArray("Error: Not a menu file\n");
     }
     void failedReadsChangeNothing()
     {
@@ -353,10 +365,14 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("written");
-        QTest::newRow("ftp") << "ftp://x" << "ftp://x";
-        QTest::newRow("https inside") << "a https://b" << "a https://b";
-        QTest::newRow("capitals") << "HTTP://x" << "http://HTTP://x";
-        QTest::newRow("bare host") << "example.com" << "http://example.com";
+        QTest::newRow("ftp") << "ftp://x"
+                             << "ftp://x";
+        QTest::newRow("https inside") << "a https://b"
+                                      << "a https://b";
+        QTest::newRow("capitals") << "HTTP://x"
+                                  << "http://HTTP://x";
+        QTest::newRow("bare host") << "example.com"
+                                   << "http://example.com";
     }
     void linkUrl()
     {
@@ -369,9 +385,9 @@ private slots:
     // their own; the file names them there.
     void picturesShip()
     {
-        writePicture("home/a/logo.png", {80, 80});
-        writePicture("home/b/logo.png", {64, 32});
-        writePicture("plain.png", {20, 20});
+        writePicture("home/a/logo.png", {80, 80}, Qt::red);
+        writePicture("home/b/logo.png", {64, 32}, Qt::red);
+        writePicture("plain.png", {20, 20}, Qt::red);
         Askel_MenuWidget editor;
         QTreeWidget* tree = editor.treeWidget();
         entryNamed(tree, "phonebook")->setText(Icon, "home/a/logo.png");
@@ -379,7 +395,8 @@ private slots:
         entryNamed(tree, "status")->setText(DynamicIcon, "plain.png");
         const QByteArray out = written(editor);
         QVERIFY(out.contains("<item func-name=\"phonebook\" icon=\"icon/logo.png\">"));
-        QVERIFY(out.contains("<item func-name=\"status\" icon=\"icon/logo_2.png\" dynamic-icon=\"icon/plain.png\"/>"));
+        QVERIFY(out.contains(
+            "<item func-name=\"status\" icon=\"icon/logo_2.png\" dynamic-icon=\"icon/plain.png\"/>"));
         for (const char* name : {"logo.png", "logo_2.png", "plain.png"})
             QCOMPARE(QImage(QString("tmp/icon/") + name).size(), QSize(50, 50));
     }

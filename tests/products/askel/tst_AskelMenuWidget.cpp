@@ -57,36 +57,20 @@ protected:
     }
 };
 
-QList<int> bytes(const QSignalSpy& spy)
-{
-    QList<int> out;
-    for (const QList<QVariant>& args : spy)
-        out << int(args.at(0).value<unsigned char>());
-    return out;
-}
-
-void writePicture(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImage image(60, 60, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QVERIFY(image.save(path));
-}
-
 // Asks for the context menu over entry (nullptr: empty space below the rows).
 void requestMenuOver(ScriptedMenuWidget& editor, QTreeWidgetItem* entry, const QString& choose)
 {
     editor.choose = choose;
     MenuTreeWidget* tree = editor.treeWidget();
-    const QPoint pos = entry ? tree->visualItemRect(entry).center()
-                             : QPoint(10, tree->viewport()->height() - 3);
+    const QPoint pos =
+        entry ? tree->visualItemRect(entry).center() : QPoint(10, tree->viewport()->height() - 3);
     QCOMPARE(tree->itemAt(pos), entry);
     emit tree->customContextMenuRequested(pos);
 }
 
 // The next add dialog gets these three texts and is accepted.
-void answerAdd(const QString& icon, const QString& dynamicIcon, const QString& name, QString* shownIcon = nullptr,
-               QString* title = nullptr)
+void answerAdd(const QString& icon, const QString& dynamicIcon, const QString& name,
+               QString* shownIcon = nullptr, QString* title = nullptr)
 {
     answerNext<Askel_AddDialog>([=](Askel_AddDialog* dialog) {
         if (shownIcon)
@@ -136,19 +120,24 @@ private slots:
         QTest::addColumn<QList<int>>("emitted");
 
         QTest::newRow("child checks its submenu")
-            << "socialnetwork" << "skype" << true << "socialnetwork"
+            << "socialnetwork"
+            << "skype" << true << "socialnetwork"
             << "+socialnetwork(+skype -IM -twitter -facebook -googlevoice)" << QList<int>();
         QTest::newRow("submenu unchecks its children")
-            << "" << "settings" << false << "settings"
+            << ""
+            << "settings" << false << "settings"
             << "-settings(-account -connection -time -display -maintenance -camera -callfeature -video)"
             << QList<int>({0x1B, 0x0B});
         QTest::newRow("page function under an unchecked submenu")
-            << "personalize" << "screen_layout" << true << "personalize"
-            << "+personalize(+screen_layout -softkey_def -screen_display -language -myprofile -tones -rssnews "
+            << "personalize"
+            << "screen_layout" << true << "personalize"
+            << "+personalize(+screen_layout -softkey_def -screen_display -language -myprofile -tones "
+               "-rssnews "
                "-weather -horoscope)"
             << QList<int>({0x17});
         QTest::newRow("account changes only its own bit")
-            << "" << "account" << false << "settings"
+            << ""
+            << "account" << false << "settings"
             << "+settings(-account +connection +time +display +maintenance +camera +callfeature +video)"
             << QList<int>({0x1B});
     }
@@ -167,7 +156,7 @@ private slots:
         QSignalSpy spy(&editor, &Askel_MenuWidget::configFlagChanged);
         entryNamed(tree, entry)->setCheckState(Label, check ? Qt::Checked : Qt::Unchecked);
         QCOMPARE(describeEntry(entryNamed(tree, submenu)), after);
-        QCOMPARE(bytes(spy), emitted);
+        QCOMPARE(caughtBytes(spy), emitted);
         QVERIFY(!editor.isSaved());
     }
 
@@ -177,20 +166,21 @@ private slots:
         QSignalSpy spy(&editor, &Askel_MenuWidget::configFlagChanged);
         editor.selectCheckBox()->click();
         QVERIFY(!describeTree(editor.treeWidget()).contains('+'));
-        QCOMPARE(bytes(spy).last(), 0);
+        QCOMPARE(caughtBytes(spy).last(), 0);
         editor.selectCheckBox()->click();
         QVERIFY(!describeTree(editor.treeWidget()).contains('-'));
-        QCOMPARE(bytes(spy).last(), 0x1F);
+        QCOMPARE(caughtBytes(spy).last(), 0x1F);
     }
 
     // A link that shows a page function's name decides nothing.
     void pageBitsComeFromItems()
     {
         Askel_MenuWidget editor;
-        writeFile(kMenu, "<menu><link display-name=\"screen_layout\"/><item func-name=\"phonebook\"/></menu>");
+        writeFile(kMenu,
+                  "<menu><link display-name=\"screen_layout\"/><item func-name=\"phonebook\"/></menu>");
         QSignalSpy spy(&editor, &Askel_MenuWidget::configFlagChanged);
         QVERIFY(editor.readFile(kMenu));
-        QCOMPARE(bytes(spy), QList<int>({0, 0x02}));
+        QCOMPARE(caughtBytes(spy), QList<int>({0, 0x02}));
         spy.clear();
         editor.treeWidget()->topLevelItem(1)->setText(LinkUrl, "x");
         QCOMPARE(editor.treeWidget()->topLevelItem(1)->text(Label), QString("screen_layout"));
@@ -230,8 +220,8 @@ private slots:
         // reader finds entries by their new names.
         QSignalSpy spy(&editor, &Askel_MenuWidget::configFlagChanged);
         {
-            StubTranslator translator({{"Askel_MenuWidget|phonebook", "Contacts"},
-                                       {"Askel_MenuWidget|Select", "All"}});
+            StubTranslator translator(
+                {{"Askel_MenuWidget|phonebook", "Contacts"}, {"Askel_MenuWidget|Select", "All"}});
             QCOMPARE(entryNamed(tree, "phonebook")->text(Label), QString("Contacts"));
             QCOMPARE(editor.selectCheckBox()->text(), QString("All"));
             QVERIFY(editor.isSaved());
@@ -250,13 +240,27 @@ private slots:
         QTest::addColumn<QString>("name");    // displayNameLineEdit
         QTest::addColumn<QString>("url");     // linkUrlLineEdit
 
-        QTest::newRow("page-file item") << "screen_display" << "display-name icon dynamic-icon hide config-file"
-                                        << "Show" << "";
-        QTest::newRow("other item") << "status" << "display-name icon dynamic-icon" << "" << "";
-        QTest::newRow("link") << "Web" << "display-name icon dynamic-icon type url" << "Web" << "http://w";
-        QTest::newRow("submenu") << "personalize" << "display-name icon dynamic-icon" << "" << "";
+        QTest::newRow("page-file item") << "screen_display"
+                                        << "display-name icon dynamic-icon hide config-file"
+                                        << "Show"
+                                        << "";
+        QTest::newRow("other item") << "status"
+                                    << "display-name icon dynamic-icon"
+                                    << ""
+                                    << "";
+        QTest::newRow("link") << "Web"
+                              << "display-name icon dynamic-icon type url"
+                              << "Web"
+                              << "http://w";
+        QTest::newRow("submenu") << "personalize"
+                                 << "display-name icon dynamic-icon"
+                                 << ""
+                                 << "";
         // The fields keep the last entry's values, all disabled.
-        QTest::newRow("unchecked") << "weather" << "" << "Web" << "http://w";
+        QTest::newRow("unchecked") << "weather"
+                                   << ""
+                                   << "Web"
+                                   << "http://w";
     }
     void panelPerKind()
     {
@@ -265,10 +269,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, url);
         Askel_MenuWidget editor;
-        writeFile(kMenu, "<menu><submenu func-name=\"personalize\"><item func-name=\"screen_display\" "
-                         "display-name=\"Show\" hide=\"1\"><config-file>screen_display.xml</config-file></item>"
-                         "</submenu><item func-name=\"status\"/><link display-name=\"Web\" type=\"zylapp\">"
-                         "<link-url>http://w</link-url></link></menu>");
+        writeFile(kMenu,
+                  "<menu><submenu func-name=\"personalize\"><item func-name=\"screen_display\" "
+                  "display-name=\"Show\" hide=\"1\"><config-file>screen_display.xml</config-file></item>"
+                  "</submenu><item func-name=\"status\"/><link display-name=\"Web\" type=\"zylapp\">"
+                  "<link-url>http://w</link-url></link></menu>");
         QVERIFY(editor.readFile(kMenu));
         QTreeWidget* tree = editor.treeWidget();
         tree->setCurrentItem(entryNamed(tree, "Web"));
@@ -278,9 +283,12 @@ private slots:
         {
             const char* name;
             QWidget* widget;
-        } fields[] = {{"display-name", p->displayNameCheckBox}, {"icon", p->iconCheckBox},
-                      {"dynamic-icon", p->dynamicIconCheckBox}, {"hide", p->hideCheckBox},
-                      {"config-file", p->configFileLineEdit},   {"type", p->zylappRadioButton},
+        } fields[] = {{"display-name", p->displayNameCheckBox},
+                      {"icon", p->iconCheckBox},
+                      {"dynamic-icon", p->dynamicIconCheckBox},
+                      {"hide", p->hideCheckBox},
+                      {"config-file", p->configFileLineEdit},
+                      {"type", p->zylappRadioButton},
                       {"url", p->linkUrlLineEdit}};
         QStringList on;
         for (const auto& f : fields) {
@@ -303,7 +311,9 @@ private slots:
     void panelFollowsTheKeyboard()
     {
         Askel_MenuWidget editor;
-        writeFile(kMenu, "<menu><item func-name=\"phonebook\" display-name=\"PB\"/><item func-name=\"status\"/></menu>");
+        writeFile(
+            kMenu,
+            "<menu><item func-name=\"phonebook\" display-name=\"PB\"/><item func-name=\"status\"/></menu>");
         QVERIFY(editor.readFile(kMenu));
         QTreeWidget* tree = editor.treeWidget();
         QCOMPARE(tree->currentItem()->text(FuncName), QString("status"));
@@ -388,10 +398,14 @@ private slots:
     {
         QTest::addColumn<QString>("over");
         QTest::addColumn<QString>("expected"); // where the link stands, described
-        QTest::newRow("empty space") << "" << "top";
-        QTest::newRow("top-level item") << "status" << "top";
-        QTest::newRow("submenu") << "application" << "application";
-        QTest::newRow("inside a submenu") << "calendar" << "application";
+        QTest::newRow("empty space") << ""
+                                     << "top";
+        QTest::newRow("top-level item") << "status"
+                                        << "top";
+        QTest::newRow("submenu") << "application"
+                                 << "application";
+        QTest::newRow("inside a submenu") << "calendar"
+                                          << "application";
     }
     void addLink()
     {
@@ -474,7 +488,7 @@ private slots:
         QCOMPARE(entryNamed(tree, "language")->text(ConfigFile), QString("language_config.xml"));
         QCOMPARE(int(entryNamed(tree, "language")->flags()), 0x35);
         QVERIFY(!entryNamed(tree, "language")->icon(Label).isNull());
-        QCOMPARE(bytes(spy).last(), 0x16);
+        QCOMPARE(caughtBytes(spy).last(), 0x16);
         QVERIFY(!editor.isSaved());
     }
 
@@ -515,11 +529,21 @@ private slots:
         QTest::addColumn<QString>("dynamicIcon");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("preset icon alone") << "./config/file.png" << "" << "" << false;
-        QTest::newRow("no dynamic icon") << "a.png" << "" << "A" << false;
-        QTest::newRow("no name") << "a.png" << "b.png" << "" << false;
-        QTest::newRow("all three") << "a.png" << "b.png" << "A" << true;
-        QTest::newRow("blanks count") << " " << " " << " " << true;
+        QTest::newRow("preset icon alone") << "./config/file.png"
+                                           << ""
+                                           << "" << false;
+        QTest::newRow("no dynamic icon") << "a.png"
+                                         << ""
+                                         << "A" << false;
+        QTest::newRow("no name") << "a.png"
+                                 << "b.png"
+                                 << "" << false;
+        QTest::newRow("all three") << "a.png"
+                                   << "b.png"
+                                   << "A" << true;
+        QTest::newRow("blanks count") << " "
+                                      << " "
+                                      << " " << true;
     }
     void addDialogEnablesAdd()
     {

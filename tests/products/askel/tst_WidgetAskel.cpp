@@ -55,14 +55,6 @@ QString enabledTabs(WidgetAskel& page)
     return out;
 }
 
-QList<int> bytes(const QSignalSpy& spy)
-{
-    QList<int> out;
-    for (const QList<QVariant>& args : spy)
-        out << int(args.at(0).value<unsigned char>());
-    return out;
-}
-
 } // namespace
 
 class TestWidgetAskel : public QObject
@@ -83,8 +75,8 @@ private slots:
         QStringList titles;
         for (int i = 0; i < page->tabWidget->count(); ++i)
             titles << page->tabWidget->tabText(i);
-        QCOMPARE(titles, QStringList({"App Setting", "Layout Setting", "Phonebook Setting", "Screen Display Setting",
-                                      "Maintenance Setting"}));
+        QCOMPARE(titles, QStringList({"App Setting", "Layout Setting", "Phonebook Setting",
+                                      "Screen Display Setting", "Maintenance Setting"}));
         QCOMPARE(page->settings.size(), 5);
         QCOMPARE(enabledTabs(*page), QString("11111"));
         // The account page is the page's own, without a tab and never built.
@@ -132,11 +124,14 @@ private slots:
         QVERIFY(!page->allSaved());
     }
 
-    void saveWritesTheMenuOnly()
+    // Every listed page writes its file; the account page, never listed, none.
+    void saveWritesTheListedPages()
     {
         auto page = openPage();
         QVERIFY(page->saveAll());
         QVERIFY(readFile(kMenu).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu>\n"));
+        for (const char* file : {"phonebook_config.xml", "maintenance.xml", "language_config.xml"})
+            QVERIFY2(QFileInfo::exists(QString("tmp/") + file), file);
         QVERIFY(!QFileInfo::exists("tmp/acct.xml"));
         QVERIFY(!QFileInfo::exists("tmp/menuTemp.xml"));
     }
@@ -150,15 +145,18 @@ private slots:
                          "<submenu func-name=\"settings\"><item func-name=\"account\"/></submenu></menu>");
         QSignalSpy spy(menuPage(*page), &Askel_MenuSetting::configFlagChanged);
         page->openAll();
-        QCOMPARE(bytes(spy), QList<int>({0, 0x04, 0, 0x04}));
-        QCOMPARE(describeTree(treeOf(*page)),
-                 QString("+messages +status +settings(-connection -time -display -maintenance -camera -callfeature "
-                         "-video +account) -phonebook -callhistory -socialnetwork(-skype -IM -twitter -facebook "
-                         "-googlevoice) -webbrowser -multimedia(-internetradio -player -gphoto -webalbum -vttris "
-                         "-onlinemusic -onlinevideo -panoramio -slide_show -mulnews) -application(-calendar "
-                         "-alarmclock -calculator -ipcall -filemanager -stock -currencies -ip2location -today -zylapp) "
-                         "-personalize(-screen_layout -softkey_def -screen_display -language -myprofile -tones "
-                         "-rssnews -weather -horoscope)"));
+        QCOMPARE(caughtBytes(spy), QList<int>({0, 0x04, 0, 0x04}));
+        QCOMPARE(
+            describeTree(treeOf(*page)),
+            QString(
+                "+messages +status +settings(-connection -time -display -maintenance -camera -callfeature "
+                "-video +account) -phonebook -callhistory -socialnetwork(-skype -IM -twitter -facebook "
+                "-googlevoice) -webbrowser -multimedia(-internetradio -player -gphoto -webalbum -vttris "
+                "-onlinemusic -onlinevideo -panoramio -slide_show -mulnews) -application(-calendar "
+                "-alarmclock -calculator -ipcall -filemanager -stock -currencies -ip2location -today "
+                "-zylapp) "
+                "-personalize(-screen_layout -softkey_def -screen_display -language -myprofile -tones "
+                "-rssnews -weather -horoscope)"));
         QCOMPARE(enabledTabs(*page), QString("10000"));
         QVERIFY(page->allSaved());
         QVERIFY(QFileInfo::exists("tmp/menuTemp.xml"));
@@ -220,10 +218,7 @@ private slots:
     // What the user does on the page travels through the package and back.
     void editsTravelThroughThePackage()
     {
-        QDir().mkpath("home");
-        QImage picture(90, 90, QImage::Format_ARGB32);
-        picture.fill(Qt::darkGreen);
-        QVERIFY(picture.save("home/book.png"));
+        writePicture("home/book.png", {90, 90}, Qt::darkGreen);
         {
             auto page = openPage();
             QTreeWidget* tree = treeOf(*page);

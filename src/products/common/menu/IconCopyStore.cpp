@@ -27,16 +27,21 @@ bool IconCopyStore::isOwnCopy(const Copy& copy) const
     return !QFileInfo(target).isSymLink() && stampOf(target) == copy.copy;
 }
 
+QString IconCopyStore::variantName(const QString& name, int n)
+{
+    if (n <= 1)
+        return name;
+    const QFileInfo info(name);
+    QString variant = info.completeBaseName() + QLatin1Char('_') + QString::number(n);
+    if (!info.suffix().isEmpty())
+        variant += QLatin1Char('.') + info.suffix();
+    return variant;
+}
+
 QString IconCopyStore::freeName(const QString& name) const
 {
-    const QFileInfo info(name);
     for (int n = 1;; ++n) {
-        QString candidate = name;
-        if (n > 1) {
-            candidate = info.completeBaseName() + QLatin1Char('_') + QString::number(n);
-            if (!info.suffix().isEmpty())
-                candidate += QLatin1Char('.') + info.suffix();
-        }
+        const QString candidate = variantName(name, n);
         const QString target = m_folder + QLatin1Char('/') + candidate;
         if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
             return candidate;
@@ -65,7 +70,8 @@ QString IconCopyStore::ship(const QString& source)
     const QString folder = QFileInfo(m_folder).canonicalFilePath();
     // A picture of the package itself: named where it lies.
     if (!folder.isEmpty() && QFileInfo(info.absolutePath()).canonicalFilePath() == folder)
-        return isSafeFileName(info.fileName()) && info.isFile() && !info.isSymLink() ? info.fileName() : QString();
+        return isSafeFileName(info.fileName()) && info.isFile() && !info.isSymLink() ? info.fileName()
+                                                                                     : QString();
     if (!info.isFile())
         return QString();
     const QString key = info.canonicalFilePath();

@@ -34,6 +34,10 @@ public:
 
     QString folder() const { return m_folder; }
 
+    // The n-th name tried for a picture called name: name itself for 1,
+    // then "<base>_<n>.<suffix>".
+    static QString variantName(const QString& name, int n);
+
 private:
     struct Stamp
     {

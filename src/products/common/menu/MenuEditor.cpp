@@ -53,16 +53,7 @@ MenuEditor::MenuEditor(const ProductMenuData& menuData, MenuTreeWidget* tree, QW
     m_panel.comboBoxBootUp->addItems(m_bootList);
 
     m_treeWidget->setParent(this);
-    m_treeWidget->setFont(QFont(QStringLiteral("Times"), 12, QFont::Bold));
-    m_treeWidget->setHeaderLabels(QStringList(QStringLiteral("      ")));
-    m_treeWidget->setDragDropMode(QAbstractItemView::InternalMove);
-    m_treeWidget->setIconSize(QSize(32, 32));
-    m_treeWidget->setStyleSheet(
-        QStringLiteral("QTreeView::item:hover{background-color:rgba(0,255,0,50)}"
-                       "QTreeView::item:selected{background-color:rgba(255,0,0,100)}"));
-    m_treeWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_treeWidget->setAlternatingRowColors(false);
-    m_treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_treeWidget->setMenuLook();
 
     m_selectAllCheckBox = new QCheckBox(t("Select All"), this);
     m_selectAllCheckBox->setMaximumWidth(200);

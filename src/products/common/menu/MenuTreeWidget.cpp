@@ -32,6 +32,19 @@ QList<QTreeWidgetItem*> movedRows(QTreeWidget* tree)
 
 MenuTreeWidget::MenuTreeWidget(QWidget* parent) : QTreeWidget(parent) {}
 
+void MenuTreeWidget::setMenuLook()
+{
+    setFont(QFont(QStringLiteral("Times"), 12, QFont::Bold));
+    setHeaderLabels(QStringList(QStringLiteral("      ")));
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setIconSize(QSize(32, 32));
+    setStyleSheet(QStringLiteral("QTreeView::item:hover{background-color:rgba(0,255,0,50)}"
+                                 "QTreeView::item:selected{background-color:rgba(255,0,0,100)}"));
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setAlternatingRowColors(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
 bool MenuTreeWidget::handleDrop(const QMimeData* mime, const QPoint& pos, QObject* source)
 {
     if (source != this || !mime || !mime->hasFormat(kRowsFormat))

@@ -12,6 +12,11 @@ class MenuTreeWidget : public QTreeWidget
 public:
     explicit MenuTreeWidget(QWidget* parent = nullptr);
 
+    // The look the menu editors give their trees: bold Times, a blank
+    // header, moves inside the tree, 32-pixel icons, several rows selected
+    // at once, coloured hover and selection, and the editor's context menu.
+    void setMenuLook();
+
     // Moves the selected rows to the drop position pos (viewport
     // coordinates). Only a drag that started in this tree is taken. Returns
     // whether rows moved.

@@ -1,6 +1,7 @@
 #include "MenuXmlWriter.h"
 
 #include "FolderOps.h"
+#include "IconCopyStore.h"
 #include "MenuRow.h"
 #include "ProductMenuData.h"
 #include "SafeName.h"
@@ -65,14 +66,8 @@ QString MenuXmlWriter::shipIcon(const QString& path, const QString& name)
     QDir().mkpath(m_iconFolder);
     // Another picture may already carry the name: an entry's old icon, or
     // another entry's. The chosen picture then ships under a free name.
-    const QFileInfo info(name);
     for (int n = 1;; ++n) {
-        QString candidate = name;
-        if (n > 1) {
-            candidate = info.completeBaseName() + QLatin1Char('_') + QString::number(n);
-            if (!info.suffix().isEmpty())
-                candidate += QLatin1Char('.') + info.suffix();
-        }
+        const QString candidate = IconCopyStore::variantName(name, n);
         const QString target = m_iconFolder + QLatin1Char('/') + candidate;
         if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink()) {
             if (!QFile::copy(path, target))

@@ -121,7 +121,8 @@ private slots:
         QDir().mkpath("home");
         IconCopyStore store(kFolder);
         QVERIFY(store.ship(source).isNull());
-        QCOMPARE(QDir(kFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(kFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
     void keepOnlyRemovesUnusedOwnCopies()
