@@ -99,5 +99,6 @@ void drawProduct(Output& out, const ProductArt& art);
 ProductArt fenzicArt();
 ProductArt esquinArt();
 ProductArt halvicArt();
+ProductArt gorvidArt();
 
 } // namespace art

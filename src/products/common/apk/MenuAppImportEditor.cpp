@@ -80,6 +80,9 @@ void MenuAppImportEditor::apkInspected(const ApkProbe& result)
         ok = !stored.isEmpty();
         if (ok) {
             m_thirdAppApkName = stored;
+            // Known to the layout by the name its entry gets from the APK.
+            if (m_data.importsKnownByApkName)
+                m_3rdAppName = ThirdAppStore::entryNameOf(stored);
         } else {
             qCWarning(lcProducts).noquote() << "Error:" << error;
             m_thirdAppFailure = t("The APK file cannot be copied into the package.");

@@ -81,8 +81,22 @@ void MenuXmlReader::readCatalogue(const QDomElement& root)
 
 void MenuXmlReader::readEntries(const QDomElement& root)
 {
-    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        dispatch(e, nullptr);
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString name = e.tagName();
+        const bool entry = name == MenuKind::Item || name == MenuKind::Applet || name == MenuKind::Link ||
+                           name == MenuKind::Submenu || name == MenuKind::ThirdApp ||
+                           name == MenuKind::MarketApp;
+        if (entry)
+            dispatch(e, nullptr);
+        else if (m_hooks)
+            m_hooks->otherElementRead(e);
+    }
+}
+
+void MenuXmlReader::restoreFileStates() const
+{
+    for (auto it = m_fileStates.cbegin(); it != m_fileStates.cend(); ++it)
+        MenuRow::setChecked(it.key(), it.value());
 }
 
 void MenuXmlReader::dispatch(const QDomElement& e, QTreeWidgetItem* folder)
@@ -206,12 +220,19 @@ QTreeWidgetItem* MenuXmlReader::newRow(QTreeWidgetItem* folder)
     return row;
 }
 
-void MenuXmlReader::applyHide(QTreeWidgetItem* row, const QDomElement& e) const
+void MenuXmlReader::applyHide(QTreeWidgetItem* row, const QDomElement& e)
 {
     const QString hide = e.attribute(QStringLiteral("hide"));
-    if (hide == QLatin1String("0"))
-        MenuRow::setChecked(row, true);
-    else if (hide == QLatin1String("1"))
+    if (hide != QLatin1String("0") && hide != QLatin1String("1"))
+        return;
+    const bool shown = hide == QLatin1String("0");
+    MenuRow::setChecked(row, shown);
+    m_fileStates.insert(row, shown);
+}
+
+void MenuXmlReader::settleNewEntry(QTreeWidgetItem* row) const
+{
+    if (m_data.newEntriesWithoutHideHidden && !MenuRow::hasCheckState(row))
         MenuRow::setChecked(row, false);
 }
 
@@ -285,6 +306,7 @@ void MenuXmlReader::readLink(const QDomElement& e, QTreeWidgetItem* folder)
 {
     const QString name = attr(e, "display-name");
     QTreeWidgetItem* row = findCatalogueLink(name);
+    const bool added = !row;
     if (row) {
         m_catalogueLinks.remove(row);
     } else {
@@ -292,6 +314,8 @@ void MenuXmlReader::readLink(const QDomElement& e, QTreeWidgetItem* folder)
         row->setFlags(kEntryFlags);
     }
     applyHide(row, e);
+    if (added)
+        settleNewEntry(row);
     row->setText(LabelColumn, name);
     MenuRow::setText(row, FuncNameColumn, name);
     MenuRow::setText(row, IconAnimationColumn, attr(e, "icon-animation"));
@@ -337,6 +361,7 @@ void MenuXmlReader::readThirdApp(const QDomElement& e, QTreeWidgetItem* folder)
     QTreeWidgetItem* row = newRow(folder);
     row->setFlags(kEntryFlags);
     applyHide(row, e);
+    settleNewEntry(row);
     const QString name = attr(e, "display-name");
     row->setText(LabelColumn, name);
     MenuRow::setText(row, DisplayNameColumn, name);
@@ -352,8 +377,10 @@ void MenuXmlReader::readThirdApp(const QDomElement& e, QTreeWidgetItem* folder)
         MenuRow::setText(row, ApkNameColumn, apk);
     else if (!apk.isEmpty())
         qCWarning(lcProducts) << "APK name refused:" << apk;
-    MenuRow::setText(row, PackageNameColumn, attr(e, "packageName"));
-    MenuRow::setText(row, ClassNameColumn, attr(e, "className"));
+    if (m_data.thirdAppCarriesPackage) {
+        MenuRow::setText(row, PackageNameColumn, attr(e, "packageName"));
+        MenuRow::setText(row, ClassNameColumn, attr(e, "className"));
+    }
     applyIcon(row, e);
     if (m_hooks)
         m_hooks->thirdAppRead(row);
@@ -365,6 +392,7 @@ void MenuXmlReader::readMarketApp(const QDomElement& e, QTreeWidgetItem* folder)
     QTreeWidgetItem* row = newRow(folder);
     row->setFlags(kEntryFlags);
     applyHide(row, e);
+    settleNewEntry(row);
     const QString name = attr(e, "display-name");
     row->setText(LabelColumn, name);
     MenuRow::setText(row, FuncNameColumn, name);

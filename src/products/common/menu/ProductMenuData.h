@@ -70,6 +70,23 @@ struct ProductMenuData
     // The context menu offers a new folder; without it folders come only
     // from an opened menu.xml.
     bool offersAddFolder = true;
+    // The check rules run on every change of an entry (any column, any
+    // role) instead of on a click in the tree; the states a rule sets run
+    // the rules of their entries in turn.
+    bool rulesOnItemChanged = false;
+    // A further application's element carries its package and class.
+    bool thirdAppCarriesPackage = true;
+    // The layout knows an imported application by its APK's base name (its
+    // func-name), announced once at the import; otherwise by its display
+    // name, announced at the import and at every read.
+    bool importsKnownByApkName = false;
+    // A link, market entry or further application that a file adds without
+    // a "hide" of its own starts hidden instead of without a check state.
+    bool newEntriesWithoutHideHidden = false;
+    // The "other:" group of the property panel stands beside the tree;
+    // without it the whole panel stays out of sight and the product may put
+    // a group of its own there.
+    bool showsPropertyPanel = true;
     // The editor's size; a fixed one also bounds it in the page's layout.
     QSize editorSize = QSize(800, 480);
     bool fixedEditorSize = false;

@@ -10,6 +10,9 @@
 #include "FenzicFormerFiles.h"
 #include "FenzicMenuData.h"
 #include "Fenzic_ConfigFlags.h"
+#include "GorvidFormerFiles.h"
+#include "GorvidMenuData.h"
+#include "Gorvid_ConfigFlags.h"
 #include "HalvicFormerFiles.h"
 #include "HalvicMenuData.h"
 #include "Halvic_ConfigFlags.h"
@@ -48,6 +51,7 @@ const Product kProducts[] = {
     {"fenzic", &fenzicMenuData, &Fenzic_phonebookConfigFile, &Fenzic_settingsConfigFile},
     {"esquin", &esquinMenuData, &Esquin_phonebookConfigFile, &Esquin_settingsConfigFile},
     {"halvic", &halvicMenuData, &Halvic_phonebookConfigFile, &Halvic_settingsConfigFile},
+    {"gorvid", &gorvidMenuData, &Gorvid_phonebookConfigFile, &Gorvid_settingsConfigFile},
 };
 
 const Product& product(const QString& name)
@@ -194,6 +198,11 @@ private slots:
                      "MPK (5x3) applet|Account Call Forwarding Setup (3x3) applet|"
                      "Setting DND (1x1) applet|System Setting (2x1) applet|System Setting (3x1) applet|"
                      "Weather Forecast (3x3) applet|Bookmark (3x2) applet");
+        // Sixteen applications, six of them pinned; no applet.
+        QTest::newRow("gorvid") << "gorvid"
+                                << split("Downloads|FileManager|Browser|Settings|CallHistory|Contacts|Call|"
+                                         "Camera|Schedule|Voice Mail|Recording|Vt Market|Backup|Diagnosis|"
+                                         "User Guide|Google Settings");
     }
     void catalogueRows()
     {
@@ -219,7 +228,7 @@ private slots:
                  QStringLiteral("settings_config.xml"));
         QCOMPARE(MenuRow::text(rowOf(&root, QStringLiteral("Contacts")), ConfigFileColumn),
                  QStringLiteral("phonebook_config.xml"));
-        QVERIFY(!MenuRow::isSet(rowOf(&root, QStringLiteral("Phone")), ConfigFileColumn));
+        QVERIFY(!MenuRow::isSet(rowOf(&root, QStringLiteral("Browser")), ConfigFileColumn));
     }
 
     void labels_data()
@@ -294,6 +303,27 @@ private slots:
         QTest::newRow("halvic other product's name") << "halvic"
                                                      << "Call History"
                                                      << "Call History";
+        QTest::newRow("gorvid SMS") << "gorvid"
+                                    << "VtMessage"
+                                    << "SMS";
+        QTest::newRow("gorvid BS") << "gorvid"
+                                   << "BroadsoftXmpp"
+                                   << "BS-IM&P";
+        QTest::newRow("gorvid MPK 6") << "gorvid"
+                                      << "MPK(6X1) applet"
+                                      << "MPK(5X3) applet";
+        QTest::newRow("gorvid Account 2") << "gorvid"
+                                          << "Account(2X1) applet"
+                                          << "Account(3X2) applet";
+        QTest::newRow("gorvid catalogue name") << "gorvid"
+                                               << "Google Settings"
+                                               << "Google Settings";
+        QTest::newRow("gorvid other case") << "gorvid"
+                                           << "settings"
+                                           << "settings";
+        QTest::newRow("gorvid empty") << "gorvid"
+                                      << ""
+                                      << "";
     }
     void labels()
     {
@@ -313,6 +343,8 @@ private slots:
                                 << "5";
         QTest::newRow("halvic") << "halvic"
                                 << "7";
+        QTest::newRow("gorvid") << "gorvid"
+                                << "6";
     }
     void menuVersionRoundTrip()
     {
@@ -322,14 +354,14 @@ private slots:
         QTreeWidgetItem root;
         buildCatalogue(d, &root);
         MenuRow::setChecked(rowOf(&root, QStringLiteral("Downloads")), false);
-        MenuRow::setText(rowOf(&root, QStringLiteral("Recorder")), ArgColumn, QStringLiteral("-x"));
+        MenuRow::setText(rowOf(&root, QStringLiteral("Browser")), ArgColumn, QStringLiteral("-x"));
         const QByteArray first = written(d, &root, 0xFF);
         QDomDocument doc;
         QVERIFY(doc.setContent(first));
         QCOMPARE(doc.documentElement().attributes().count(), 1);
         QCOMPARE(doc.documentElement().attribute(QStringLiteral("version")), version);
         QVERIFY(first.contains("<item func-name=\"Downloads\" hide=\"1\"/>"));
-        QVERIFY(first.contains("<item func-name=\"Recorder\" hide=\"0\" arg=\"-x\"/>"));
+        QVERIFY(first.contains("<item func-name=\"Browser\" hide=\"0\" arg=\"-x\"/>"));
 
         QFile file(QStringLiteral("tmp/menu.xml"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -399,6 +431,12 @@ private slots:
         QTest::newRow("halvic language") << "halvic" << 0xFD << split("language-settings") << sevenGroups;
         QTest::newRow("halvic task bar and screen saver") << "halvic" << 0xF3 << QStringList() << sevenGroups;
         QTest::newRow("halvic contacts") << "halvic" << 0xBF << QStringList() << sevenGroups;
+        // The system and peripheral pages only; the other bits travel nowhere.
+        const QStringList twoPages = split("system-settings|peripheral-settings");
+        QTest::newRow("gorvid all") << "gorvid" << 0xFF << QStringList() << twoPages;
+        QTest::newRow("gorvid system") << "gorvid" << 0xDF << split("system-settings") << twoPages;
+        QTest::newRow("gorvid peripheral") << "gorvid" << 0xEF << split("peripheral-settings") << twoPages;
+        QTest::newRow("gorvid audio/video and other") << "gorvid" << 0xF6 << QStringList() << twoPages;
     }
     void settingsSections()
     {
@@ -561,6 +599,23 @@ private slots:
             << "halvic"
             << ""
             << "Account name (5x3) applet" << false << split("Account name (5x3) applet:0") << 0;
+        // Rules on the change itself; Voice Mail follows Call both ways but
+        // takes nobody along, and the other partners are not in the catalogue.
+        QTest::newRow("gorvid hide Call") << "gorvid"
+                                          << ""
+                                          << "Call" << false << split("Call:0|Voice Mail:0") << 0;
+        QTest::newRow("gorvid show Call") << "gorvid"
+                                          << "Call"
+                                          << "Call" << true << split("Call:1|Voice Mail:1") << 0;
+        QTest::newRow("gorvid show Voice Mail") << "gorvid"
+                                                << "Call"
+                                                << "Voice Mail" << true << split("Voice Mail:1") << 0;
+        QTest::newRow("gorvid hide Camera") << "gorvid"
+                                            << ""
+                                            << "Camera" << false << split("Camera:0") << 0;
+        QTest::newRow("gorvid hide Settings") << "gorvid"
+                                              << ""
+                                              << "Settings" << false << split("Settings:0") << 0;
     }
     void linkedEntries()
     {
@@ -611,6 +666,18 @@ private slots:
                                             << "Camera" << false << split("Gallery") << false;
         QTest::newRow("halvic no Conf") << "halvic"
                                         << "Conf" << false << QStringList() << false;
+        QTest::newRow("gorvid hide MPK") << "gorvid"
+                                         << "MPK" << false << split("MPK(6X1)|MPK(4X1)|MPK(2X1)") << false;
+        QTest::newRow("gorvid show Conf") << "gorvid"
+                                          << "Conf" << true << split("Phone|Voice Mail") << false;
+        QTest::newRow("gorvid hide Voice Mail") << "gorvid"
+                                                << "Voice Mail" << false << split("Phone|Conf") << false;
+        QTest::newRow("gorvid show Music applet") << "gorvid"
+                                                  << "Music applet" << true << split("Music") << false;
+        QTest::newRow("gorvid hide Gallery") << "gorvid"
+                                             << "Gallery" << false << split("Camera") << false;
+        QTest::newRow("gorvid no Phone rule") << "gorvid"
+                                              << "Phone" << false << QStringList() << false;
     }
     void linkedEntriesOutsideTheCatalogue()
     {
