@@ -100,5 +100,6 @@ ProductArt fenzicArt();
 ProductArt esquinArt();
 ProductArt halvicArt();
 ProductArt gorvidArt();
+ProductArt delmorArt();
 
 } // namespace art

@@ -11,6 +11,7 @@
 #include "Gorvid_MenuSetting.h"
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
+#include "GridCell.h"
 #include "ModalAnswer.h"
 #include "ScriptedPrompt.h"
 #include "TestMain.h"
@@ -18,7 +19,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -145,16 +145,7 @@ private slots:
         QVERIFY(config->box(row)->isChecked());
         QCOMPARE(config->box(row)->isVisibleTo(config), tab >= 0);
         QVERIFY(config->isAncestorOf(config->box(row)));
-        auto* grid = config->findChild<QGridLayout*>();
-        QVERIFY(grid);
-        const int at = grid->indexOf(config->button(row));
-        QPoint placed(-1, -1);
-        if (at >= 0) {
-            int r, c, rs, cs;
-            grid->getItemPosition(at, &r, &c, &rs, &cs);
-            placed = QPoint(c, r);
-        }
-        QCOMPARE(placed, cell);
+        QCOMPARE(gridCellOf(config, config->button(row)), cell);
         if (tab < 0)
             return;
 

@@ -2,6 +2,7 @@
 
 #include "AppletSizeDialog.h"
 #include "Log.h"
+#include "MenuRow.h"
 #include "ProductMenuData.h"
 #include "ThirdAppDialog.h"
 #include "ThirdAppStore.h"
@@ -64,6 +65,9 @@ void MenuAppImportEditor::addThirdParty_Slot()
     m_thirdAppPackageName.clear();
     m_thirdAppClassName.clear();
     m_thirdAppFailure.clear();
+    m_appletImport = false;
+    m_appletWidth = 0;
+    m_appletHeight = 0;
     // The chosen file is inspected where it lies; only a good APK is copied
     // into the package.
     startApkProbe(apk);
@@ -116,8 +120,13 @@ void MenuAppImportEditor::slot_parse_result(bool ok)
         if (!m_apkList.contains(m_thirdAppApkName))
             m_apkList.append(m_thirdAppApkName);
         m_thirdAppApkName = ThirdAppStore::entryNameOf(m_thirdAppApkName);
-        insertThirdAppRow(m_thirdAppDisplayName, m_thirdAppIconPath, m_thirdAppApkName, m_thirdAppPackageName,
-                          m_thirdAppClassName);
+        QTreeWidgetItem* row = insertThirdAppRow(m_thirdAppDisplayName, m_thirdAppIconPath, m_thirdAppApkName,
+                                                 m_thirdAppPackageName, m_thirdAppClassName);
+        // Only a size the user gave for this import's widget.
+        if (m_data.keepsImportedWidgetSize && m_appletWidth > 0 && m_appletHeight > 0) {
+            MenuRow::setText(row, AppletWidthColumn, QString::number(m_appletWidth));
+            MenuRow::setText(row, AppletHeightColumn, QString::number(m_appletHeight));
+        }
     } else {
         UserPrompt::instance()->warning(
             nullptr, t("Add Third-Party Application"),

@@ -81,6 +81,12 @@ MenuEditor::MenuEditor(const ProductMenuData& menuData, MenuTreeWidget* tree, QW
     }
     layout->addLayout(m_side);
     m_selectAllCheckBox->raise();
+    if (!m_data.usesBoot) {
+        for (QWidget* w : {static_cast<QWidget*>(m_panel.bootLabel), static_cast<QWidget*>(m_panel.comboBoxBootUp),
+                           static_cast<QWidget*>(m_panel.disableHomeLabel),
+                           static_cast<QWidget*>(m_panel.checkBoxDisableHomeButton)})
+            w->hide();
+    }
 
     MenuPanel& p = m_panel;
     connect(p.lineEditIcon, &QLineEdit::textEdited, this, &MenuEditor::lineEditIconChange_Slot);
@@ -250,7 +256,9 @@ bool MenuEditor::readFile(const QString& fileName)
     entriesRead();
     m_saved = true;
     updateSelectAllCheckBox();
-    readSettingsConfig();
+    // Without a flags byte the file restores nothing.
+    if (m_data.flags)
+        readSettingsConfig();
     return true;
 }
 
@@ -273,7 +281,7 @@ bool MenuEditor::writeFile(const QString& fileName)
     const QString settingsName = tmpDir + QLatin1Char('/') + settingsFileName();
     const bool settingsOk = writeSettingsConfig(settingsName);
 
-    MenuXmlWriter writer(m_data, *m_data.flags);
+    MenuXmlWriter writer(m_data, m_data.flags ? *m_data.flags : 0xFF);
     writer.setIconFolder(tmpDir + QStringLiteral("/icon"));
     writer.setClosingElements([this](QXmlStreamWriter& xml) { writeClosingElements(xml); });
     const bool menuOk = writer.writeFile(fileName, m_treeWidget->invisibleRootItem());
@@ -300,7 +308,8 @@ bool MenuEditor::writeSettingsConfig(const QString& fileName)
     std::optional<bool> disHome;
     if (m_data.writesDisHomeButton)
         disHome = m_panel.checkBoxDisableHomeButton->isChecked();
-    return SettingsConfigFile::write(fileName, m_data.settingsSections, *m_data.flags, disHome);
+    return SettingsConfigFile::write(fileName, m_data.settingsSections, m_data.flags ? *m_data.flags : 0xFF,
+                                     disHome);
 }
 
 bool MenuEditor::readSettingsConfig()
@@ -426,7 +435,7 @@ bool MenuEditor::startApkProbe(const QString& apkPath)
 {
     if (refuseWhileImporting())
         return false;
-    return m_apkImport->start(apkPath, t("the import of an application"));
+    return m_apkImport->start(apkPath, t("the import of an application"), m_data.apkRules);
 }
 
 void MenuEditor::apkInspected(const ApkProbe&)
@@ -499,7 +508,7 @@ void MenuEditor::treeItemChanged(QTreeWidgetItem* item, int)
     const bool checked = MenuRow::isChecked(item);
     // A hidden entry does not start with the phone. The box's handler writes
     // into the current entry, which need not be the one being hidden.
-    if (!checked && MenuRow::text(item, BootColumn) != QLatin1String("0")) {
+    if (m_data.usesBoot && !checked && MenuRow::text(item, BootColumn) != QLatin1String("0")) {
         m_bootAppSet = false;
         if (item == currentRow()) {
             const QSignalBlocker blocker(m_panel.comboBoxBootUp);
@@ -509,6 +518,9 @@ void MenuEditor::treeItemChanged(QTreeWidgetItem* item, int)
         const QSignalBlocker quiet(m_treeWidget);
         MenuRow::setText(item, BootColumn, QStringLiteral("0"));
     }
+    const QString widget = MenuRow::text(item, AppletNameColumn);
+    if (m_data.reportsAppletName && !widget.isEmpty())
+        emit menuCheckStateChanged(widget, checked);
     emit menuCheckStateChanged(layoutNameOf(item), checked);
     if (checked) {
         QTreeWidgetItem* folder = item->parent();
@@ -592,6 +604,9 @@ void MenuEditor::setAppletCheckState(QString funcName, bool checked)
     if (!row)
         row = MenuRow::findByKey(root, MenuKind::ThirdApp, funcName,
                                  m_data.importsKnownByApkName ? FuncNameColumn : DisplayNameColumn);
+    // A widget an application carries stands for the application.
+    if (!row)
+        row = MenuRow::findByKey(root, MenuKind::Item, funcName, AppletNameColumn);
     if (row)
         MenuRow::setChecked(row, checked);
 }
@@ -839,7 +854,7 @@ QStringList MenuEditor::contextActionsFor(const QTreeWidgetItem* row) const
 {
     QStringList actions;
     if (m_data.offersAddFolder)
-        actions << QStringLiteral("addFolder");
+        actions << m_data.addFolderAction;
     actions << QStringLiteral("add3rdApp");
     const QString kind = row ? MenuRow::kind(row) : QString();
     if (kind == MenuKind::Link || kind == MenuKind::Submenu || kind == MenuKind::ThirdApp)
@@ -856,7 +871,7 @@ void MenuEditor::customContextMenuRequested_Slot(QPoint pos)
     QMenu menu(this);
     for (const QString& name : contextActionsFor(m_contextItem)) {
         QAction* action = menu.addAction(t(name.toLatin1().constData()));
-        if (name == QLatin1String("addFolder"))
+        if (name == m_data.addFolderAction)
             connect(action, &QAction::triggered, this, &MenuEditor::addSubmenu_Slot);
         else if (name == QLatin1String("add3rdApp"))
             connect(action, &QAction::triggered, this, &MenuEditor::addThirdParty_Slot);
@@ -931,7 +946,10 @@ void MenuEditor::updateTreeWidgetSlot()
         bool moved = false;
         for (int i = 0; i < folder->childCount();) {
             QTreeWidgetItem* child = folder->child(i);
-            if (!MenuRow::kind(child).contains(QLatin1String("applet"))) {
+            const bool applet = m_data.appletRowsByFuncName
+                                    ? MenuRow::funcName(child).contains(QLatin1String("_applet"))
+                                    : MenuRow::kind(child).contains(QLatin1String("applet"));
+            if (!applet) {
                 ++i;
                 continue;
             }

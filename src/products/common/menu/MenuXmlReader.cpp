@@ -157,6 +157,7 @@ void MenuXmlReader::addCatalogueItem(const QDomElement& e, QTreeWidgetItem* pare
         MenuRow::setText(row, IconColumn, attr(e, "icon"));
         m_catalogueLinks.insert(row);
     } else if (kind == MenuKind::Applet) {
+        readWidget(row, e, true);
         if (m_data.labelOf(func))
             row->setText(LabelColumn, m_names.displayNameOf(func));
         pinToTop();
@@ -179,8 +180,31 @@ void MenuXmlReader::addCatalogueItem(const QDomElement& e, QTreeWidgetItem* pare
         MenuRow::setText(row, PackageNameColumn, attr(e, "packageName"));
         MenuRow::setText(row, ClassNameColumn, attr(e, "className"));
         row->setIcon(LabelColumn, QIcon(m_data.iconPrefix + func + QStringLiteral(".png")));
+        readWidget(row, e, true);
     }
     applied(row);
+}
+
+void MenuXmlReader::readWidget(QTreeWidgetItem* row, const QDomElement& e, bool provider) const
+{
+    if (!m_data.entriesCarryWidgets)
+        return;
+    // A file's element names what it has of the widget; the catalogue's
+    // values stay where it names nothing.
+    const struct
+    {
+        const char* name;
+        int column;
+        bool fromProvider;
+    } kWidget[] = {{"applet-name", AppletNameColumn, false},
+                   {"applet-packageName", AppletPackageColumn, true},
+                   {"applet-className", AppletClassColumn, true},
+                   {"applet-width", AppletWidthColumn, false},
+                   {"applet-height", AppletHeightColumn, false}};
+    for (const auto& w : kWidget) {
+        if ((provider || !w.fromProvider) && (provider || e.hasAttribute(QLatin1String(w.name))))
+            MenuRow::setText(row, w.column, attr(e, w.name));
+    }
 }
 
 QString MenuXmlReader::configFileName(const QString& stored, const QString& fallback) const
@@ -258,6 +282,7 @@ void MenuXmlReader::readItem(const QDomElement& e)
     MenuRow::setText(row, QuickLaunchColumn, attr(e, "quick-launch"));
     MenuRow::setText(row, ArgColumn, attr(e, "arg"));
     MenuRow::setText(row, BootColumn, attr(e, "boot"));
+    readWidget(row, e, false);
 
     const QString key = MenuRow::funcName(row);
     if (key == m_data.contactsFuncName) {
@@ -297,6 +322,7 @@ void MenuXmlReader::readApplet(const QDomElement& e)
     MenuRow::setText(row, DisplayNameColumn, attr(e, "display-name"));
     MenuRow::setText(row, ArgColumn, attr(e, "arg"));
     MenuRow::setText(row, BootColumn, attr(e, "boot"));
+    readWidget(row, e, false);
     MenuRow::setText(row, KindColumn, MenuKind::Applet);
     applyIcon(row, e);
     applied(row);
@@ -369,6 +395,7 @@ void MenuXmlReader::readThirdApp(const QDomElement& e, QTreeWidgetItem* folder)
     MenuRow::setText(row, QuickLaunchColumn, attr(e, "quick-launch"));
     MenuRow::setText(row, ArgColumn, attr(e, "arg"));
     MenuRow::setText(row, BootColumn, attr(e, "boot"));
+    readWidget(row, e, false);
     MenuRow::setText(row, KindColumn, MenuKind::ThirdApp);
     const QString apk = attr(e, "func-name");
     MenuRow::setText(row, FuncNameColumn, apk);

@@ -77,6 +77,9 @@ private:
     // where the product wants so.
     void settleNewEntry(QTreeWidgetItem* row) const;
     void applyIcon(QTreeWidgetItem* row, const QDomElement& element) const;
+    // The widget an entry carries, where the product has such entries; the
+    // catalogue also names the widget's provider.
+    void readWidget(QTreeWidgetItem* row, const QDomElement& element, bool provider) const;
     void applied(QTreeWidgetItem* row);
     QString configFileName(const QString& stored, const QString& fallback) const;
 

@@ -130,7 +130,8 @@ void MenuXmlWriter::writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* row)
             writeOptional(xml, row, "className", ClassNameColumn);
         }
     }
-    const bool configAllowed = func != m_data.contactsFuncName || (m_flags & m_data.contactsMask);
+    const bool configAllowed =
+        func != m_data.contactsFuncName || !m_data.contactsMask || (m_flags & m_data.contactsMask);
     writeRowBody(xml, row, true, configAllowed);
     xml.writeEndElement();
 }

@@ -4,6 +4,8 @@
 //
 // The products' data sets are plain data with their module globals; this
 // test links every product, so that each is checked by the same code.
+#include "DelmorFormerFiles.h"
+#include "DelmorMenuData.h"
 #include "EsquinFormerFiles.h"
 #include "EsquinMenuData.h"
 #include "Esquin_ConfigFlags.h"
@@ -45,13 +47,17 @@ struct Product
     const ProductMenuData& (*data)();
     QString* phonebookFile;
     QString* settingsFile;
+    const char* hidden;  // an application of the catalogue, hidden by the tests
+    const char* withArg; // another, given an argument or dragged
 };
 
 const Product kProducts[] = {
-    {"fenzic", &fenzicMenuData, &Fenzic_phonebookConfigFile, &Fenzic_settingsConfigFile},
-    {"esquin", &esquinMenuData, &Esquin_phonebookConfigFile, &Esquin_settingsConfigFile},
-    {"halvic", &halvicMenuData, &Halvic_phonebookConfigFile, &Halvic_settingsConfigFile},
-    {"gorvid", &gorvidMenuData, &Gorvid_phonebookConfigFile, &Gorvid_settingsConfigFile},
+    {"fenzic", &fenzicMenuData, &Fenzic_phonebookConfigFile, &Fenzic_settingsConfigFile, "Downloads", "Browser"},
+    {"esquin", &esquinMenuData, &Esquin_phonebookConfigFile, &Esquin_settingsConfigFile, "Downloads", "Browser"},
+    {"halvic", &halvicMenuData, &Halvic_phonebookConfigFile, &Halvic_settingsConfigFile, "Downloads", "Browser"},
+    {"gorvid", &gorvidMenuData, &Gorvid_phonebookConfigFile, &Gorvid_settingsConfigFile, "Downloads", "Browser"},
+    {"delmor", &delmorMenuData, &Delmor_phonebookConfigFile, &Delmor_settingsConfigFile, "DownloadProviderUi",
+     "webbrowser"},
 };
 
 const Product& product(const QString& name)
@@ -66,7 +72,8 @@ const Product& product(const QString& name)
 // Resets the module state a product keeps between pages.
 void resetModule(const Product& p)
 {
-    *p.data().flags = 0xFF;
+    if (p.data().flags)
+        *p.data().flags = 0xFF;
     p.phonebookFile->clear();
     p.settingsFile->clear();
 }
@@ -123,11 +130,14 @@ QByteArray written(const ProductMenuData& d, const QTreeWidgetItem* root, unsign
     return writer.write(&out, root) ? out.data() : QByteArray();
 }
 
+// The row of funcName, or else the one that carries a widget of that name.
 QTreeWidgetItem* rowOf(const QTreeWidgetItem* root, const QString& funcName)
 {
-    for (QTreeWidgetItem* row : MenuRow::preorder(root)) {
-        if (MenuRow::funcName(row) == funcName)
-            return row;
+    for (int column : {int(FuncNameColumn), int(AppletNameColumn)}) {
+        for (QTreeWidgetItem* row : MenuRow::preorder(root)) {
+            if (MenuRow::text(row, column) == funcName)
+                return row;
+        }
     }
     return nullptr;
 }
@@ -203,12 +213,20 @@ private slots:
                                 << split("Downloads|FileManager|Browser|Settings|CallHistory|Contacts|Call|"
                                          "Camera|Schedule|Voice Mail|Recording|Vt Market|Backup|Diagnosis|"
                                          "User Guide|Google Settings");
+        // Eleven applications and one applet pinned; four applications and
+        // three applets carry a widget of their own.
+        QTest::newRow("delmor") << "delmor"
+                                << split("Account_applet|FileManager|Browser|Downloads|Gallery3D|BlackList|Message|"
+                                         "Call|Call History|Contacts|Settings|Market|MediaPlayer|Music|Email|Search|"
+                                         "Factory Functions|IP Location|Calendar|Calculator|Clock|RSSNews_applet|"
+                                         "Weather_applet|RunningApp_applet");
     }
     void catalogueRows()
     {
         QFETCH(QString, productName);
         QFETCH(QStringList, labels);
-        const ProductMenuData& d = product(productName).data();
+        const Product& p = product(productName);
+        const ProductMenuData& d = p.data();
         QTreeWidgetItem root;
         buildCatalogue(d, &root);
         QStringList shown;
@@ -222,13 +240,14 @@ private slots:
             QCOMPARE(row->flags(), Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable |
                                        Qt::ItemIsEnabled);
             QVERIFY2(!MenuRow::text(row, PackageNameColumn).isEmpty(), qPrintable(func));
-            QVERIFY2(!MenuRow::isSet(row, AppletWidthColumn), qPrintable(func));
+            if (!d.entriesCarryWidgets)
+                QVERIFY2(!MenuRow::isSet(row, AppletWidthColumn), qPrintable(func));
         }
-        QCOMPARE(MenuRow::text(rowOf(&root, QStringLiteral("Settings")), ConfigFileColumn),
+        QCOMPARE(MenuRow::text(rowOf(&root, d.settingsFuncName), ConfigFileColumn),
                  QStringLiteral("settings_config.xml"));
-        QCOMPARE(MenuRow::text(rowOf(&root, QStringLiteral("Contacts")), ConfigFileColumn),
+        QCOMPARE(MenuRow::text(rowOf(&root, d.contactsFuncName), ConfigFileColumn),
                  QStringLiteral("phonebook_config.xml"));
-        QVERIFY(!MenuRow::isSet(rowOf(&root, QStringLiteral("Browser")), ConfigFileColumn));
+        QVERIFY(!MenuRow::isSet(rowOf(&root, QLatin1String(p.withArg)), ConfigFileColumn));
     }
 
     void labels_data()
@@ -324,6 +343,19 @@ private slots:
         QTest::newRow("gorvid empty") << "gorvid"
                                       << ""
                                       << "";
+        QTest::newRow("delmor call") << "delmor"
+                                     << "Phone"
+                                     << "Call";
+        QTest::newRow("delmor search") << "delmor"
+                                       << "QuickSearchBox"
+                                       << "Search";
+        QTest::newRow("delmor running applet") << "delmor"
+                                               << "RunningAppWidget_applet"
+                                               << "RunningApp_applet";
+        // A widget an application carries has no label of its own.
+        QTest::newRow("delmor carried widget") << "delmor"
+                                               << "Calendar_applet"
+                                               << "Calendar_applet";
     }
     void labels()
     {
@@ -345,23 +377,26 @@ private slots:
                                 << "7";
         QTest::newRow("gorvid") << "gorvid"
                                 << "6";
+        QTest::newRow("delmor") << "delmor"
+                                << "3";
     }
     void menuVersionRoundTrip()
     {
         QFETCH(QString, productName);
         QFETCH(QString, version);
-        const ProductMenuData& d = product(productName).data();
+        const Product& p = product(productName);
+        const ProductMenuData& d = p.data();
         QTreeWidgetItem root;
         buildCatalogue(d, &root);
-        MenuRow::setChecked(rowOf(&root, QStringLiteral("Downloads")), false);
-        MenuRow::setText(rowOf(&root, QStringLiteral("Browser")), ArgColumn, QStringLiteral("-x"));
+        MenuRow::setChecked(rowOf(&root, QLatin1String(p.hidden)), false);
+        MenuRow::setText(rowOf(&root, QLatin1String(p.withArg)), ArgColumn, QStringLiteral("-x"));
         const QByteArray first = written(d, &root, 0xFF);
         QDomDocument doc;
         QVERIFY(doc.setContent(first));
         QCOMPARE(doc.documentElement().attributes().count(), 1);
         QCOMPARE(doc.documentElement().attribute(QStringLiteral("version")), version);
-        QVERIFY(first.contains("<item func-name=\"Downloads\" hide=\"1\"/>"));
-        QVERIFY(first.contains("<item func-name=\"Browser\" hide=\"0\" arg=\"-x\"/>"));
+        QVERIFY(first.contains("<item func-name=\"" + QByteArray(p.hidden) + "\" hide=\"1\"/>"));
+        QVERIFY(first.contains("<item func-name=\"" + QByteArray(p.withArg) + "\" hide=\"0\" arg=\"-x\"/>"));
 
         QFile file(QStringLiteral("tmp/menu.xml"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -381,7 +416,10 @@ private slots:
     void contactsFileFollowsItsBit_data()
     {
         productColumn();
-        rowPerProduct();
+        for (const Product& p : kProducts) {
+            if (p.data().contactsMask)
+                QTest::newRow(p.name) << QString::fromLatin1(p.name);
+        }
     }
     void contactsFileFollowsItsBit()
     {
@@ -392,7 +430,7 @@ private slots:
         const unsigned char off = static_cast<unsigned char>(0xFF & ~d.contactsMask);
         QVERIFY(written(d, &root, 0xFF).contains("<config-file>phonebook_config.xml</config-file>"));
         const QByteArray without = written(d, &root, off);
-        QVERIFY(without.contains("<item func-name=\"Contacts\" hide=\"0\"/>"));
+        QVERIFY(without.contains("<item func-name=\"" + d.contactsFuncName.toUtf8() + "\" hide=\"0\"/>"));
         QVERIFY(without.contains("<config-file>settings_config.xml</config-file>"));
     }
 
@@ -437,6 +475,10 @@ private slots:
         QTest::newRow("gorvid system") << "gorvid" << 0xDF << split("system-settings") << twoPages;
         QTest::newRow("gorvid peripheral") << "gorvid" << 0xEF << split("peripheral-settings") << twoPages;
         QTest::newRow("gorvid audio/video and other") << "gorvid" << 0xF6 << QStringList() << twoPages;
+        // No flags byte: six sections, always filled.
+        const QStringList sixSections = split("account-settings|language-settings|screen-saver-settings|"
+                                              "background-settings|layout-settings|fivewidgetorder-settings");
+        QTest::newRow("delmor") << "delmor" << 0x00 << QStringList() << sixSections;
     }
     void settingsSections()
     {
@@ -616,6 +658,18 @@ private slots:
         QTest::newRow("gorvid hide Settings") << "gorvid"
                                               << ""
                                               << "Settings" << false << split("Settings:0") << 0;
+        // No partner rules; an application's own widget is reported first.
+        QTest::newRow("delmor hide settings")
+            << "delmor"
+            << ""
+            << "settings" << false << split("settings_applet:0|settings:0") << 0;
+        QTest::newRow("delmor show calendar")
+            << "delmor"
+            << "calendar"
+            << "calendar" << true << split("Calendar_applet:1|calendar:1") << 0;
+        QTest::newRow("delmor hide Email") << "delmor"
+                                           << ""
+                                           << "Email" << false << split("Email:0") << 0;
     }
     void linkedEntries()
     {
@@ -712,7 +766,8 @@ private slots:
         QFETCH(QString, blocked);
         QFETCH(bool, saved);
         ProductMenu menu(product(productName).data());
-        QTreeWidgetItem* entry = rowOf(menu.treeWidget()->invisibleRootItem(), QStringLiteral("Downloads"));
+        QTreeWidgetItem* entry =
+            rowOf(menu.treeWidget()->invisibleRootItem(), QLatin1String(product(productName).hidden));
         MenuRow::setChecked(entry, false);
         emit menu.treeWidget()->itemClicked(entry, 0);
         QVERIFY(!menu.isSaved());
@@ -793,8 +848,8 @@ private slots:
             menu.deleteRow(rowOf(root, QStringLiteral("F")));
             QVERIFY(!rowOf(root, QStringLiteral("F")));
         } else {
-            QTreeWidgetItem* browser = rowOf(root, QStringLiteral("Browser"));
-            QTreeWidgetItem* downloads = rowOf(root, QStringLiteral("Downloads"));
+            QTreeWidgetItem* browser = rowOf(root, QLatin1String(product(productName).withArg));
+            QTreeWidgetItem* downloads = rowOf(root, QLatin1String(product(productName).hidden));
             tree->clearSelection();
             downloads->setSelected(true);
             std::unique_ptr<QMimeData> mime(
@@ -868,10 +923,11 @@ private slots:
         QFETCH(QString, productName);
         QFETCH(QString, named);
         QFETCH(QString, written);
+        const ProductMenuData& d = product(productName).data();
         writeFile(QStringLiteral("tmp/menu.xml"),
-                  "<menu><item func-name=\"Settings\" hide=\"0\"><config-file>" + named.toUtf8() +
-                      "</config-file></item></menu>");
-        ProductMenu menu(product(productName).data());
+                  "<menu><item func-name=\"" + d.settingsFuncName.toUtf8() + "\" hide=\"0\"><config-file>" +
+                      named.toUtf8() + "</config-file></item></menu>");
+        ProductMenu menu(d);
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
         QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
         QVERIFY(readFile(QStringLiteral("tmp/menu.xml"))
@@ -885,7 +941,10 @@ private slots:
     void bootChoices_data()
     {
         productColumn();
-        rowPerProduct();
+        for (const Product& p : kProducts) {
+            if (p.data().usesBoot)
+                QTest::newRow(p.name) << QString::fromLatin1(p.name);
+        }
     }
     void bootChoices()
     {
