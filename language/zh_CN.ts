@@ -646,6 +646,417 @@
     </message>
 </context>
 <context>
+    <name>Delmor_AddLinkDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>AddLink</source>
+        <translation>添加链接</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_AddMarketLinkAppDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Application uri:</source>
+        <translation>应用 URI：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Add Market Application</source>
+        <translation>添加市场应用</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_AddThirdPartyAppletDialog</name>
+    <message>
+        <source>Detect applet in this apk, please appoint it's width and height!</source>
+        <translation>此 APK 带有小部件，请指定它的宽度和高度！</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>*90 Pixel (width limit is 450px)</source>
+        <translation>*90 像素（宽度上限 450 像素）</translation>
+    </message>
+    <message>
+        <source>*68 Pixel (height limit is 204px)</source>
+        <translation>*68 像素（高度上限 204 像素）</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_AddThirdPartyDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Apk:</source>
+        <translation>APK：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Add Third Party Application</source>
+        <translation>添加第三方应用</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>select apk dialog</source>
+        <translation>选择 APK</translation>
+    </message>
+    <message>
+        <source>Apk File(*.apk)</source>
+        <translation>APK 文件(*.apk)</translation>
+    </message>
+    <message>
+        <source>Icon or apk not exist,Please check!</source>
+        <translation>图标或 APK 不存在，请检查！</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_Menu</name>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Property:</source>
+        <translation>属性：</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>路径：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>icon-animation:</source>
+        <translation>图标动画：</translation>
+    </message>
+    <message>
+        <source>display-name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>other:</source>
+        <translation>其他：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>zoomin</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>zoomax</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>config-file:</source>
+        <translation>配置文件：</translation>
+    </message>
+    <message>
+        <source>type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>zylapp</source>
+        <translation>zylapp</translation>
+    </message>
+    <message>
+        <source>arg:</source>
+        <translation>参数：</translation>
+    </message>
+    <message>
+        <source>Boot:</source>
+        <translation>开机启动：</translation>
+    </message>
+    <message>
+        <source>Not boot</source>
+        <translation>不启动</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Boot after network connection</source>
+        <translation>联网后启动</translation>
+    </message>
+    <message>
+        <source>Disable Home Button:</source>
+        <translation>禁用主页键：</translation>
+    </message>
+    <message>
+        <source>addSubmenu</source>
+        <translation>添加子菜单</translation>
+    </message>
+    <message>
+        <source>add3rdApp</source>
+        <translation>添加第三方应用</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>AddSubmenu</source>
+        <translation>添加子菜单</translation>
+    </message>
+    <message>
+        <source>Operation Error</source>
+        <translation>操作错误</translation>
+    </message>
+    <message>
+        <source>Can not move applet in to Folder,Place on top.</source>
+        <translation>不能把小部件移入文件夹，请放在顶层。</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>/home</source>
+        <translation>/home</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Add Third Party Application</source>
+        <translation>添加第三方应用</translation>
+    </message>
+    <message>
+        <source>Add Third-Party Application</source>
+        <translation>添加第三方应用</translation>
+    </message>
+    <message>
+        <source>apk not supported or parse error, please contact with us to help resolve this problem.</source>
+        <translation>不支持此 APK 或解析出错，请联系我们协助解决。</translation>
+    </message>
+    <message>
+        <source>The APK file cannot be copied into the package.</source>
+        <translation>无法把 APK 文件复制到包中。</translation>
+    </message>
+    <message>
+        <source>An application is being added. Please wait until it has been added.</source>
+        <translation>正在添加应用，请等添加完成。</translation>
+    </message>
+    <message>
+        <source>the import of an application</source>
+        <translation>应用导入</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>通话</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation>市场</translation>
+    </message>
+    <message>
+        <source>Gallery3D</source>
+        <translation>3D 图库</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Factory Functions</source>
+        <translation>工厂功能</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>FileManager</source>
+        <translation>文件管理</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation>IP 归属地</translation>
+    </message>
+    <message>
+        <source>Weather_applet</source>
+        <translation>天气小部件</translation>
+    </message>
+    <message>
+        <source>Account_applet</source>
+        <translation>账号小部件</translation>
+    </message>
+    <message>
+        <source>RSSNews_applet</source>
+        <translation>RSS 新闻小部件</translation>
+    </message>
+    <message>
+        <source>RunningApp_applet</source>
+        <translation>运行中的应用小部件</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>MediaPlayer</source>
+        <translation>媒体播放器</translation>
+    </message>
+    <message>
+        <source>tools</source>
+        <translation>工具</translation>
+    </message>
+</context>
+<context>
     <name>DragWidget</name>
     <message>
         <source>Weather</source>
@@ -4020,6 +4431,33 @@
     </message>
 </context>
 <context>
+    <name>Gorvid::Gorvid_ConfigWidget</name>
+    <message>
+        <source>contactsSetting:</source>
+        <translation>联系人设置：</translation>
+    </message>
+    <message>
+        <source>systemSetting:</source>
+        <translation>系统设置：</translation>
+    </message>
+    <message>
+        <source>peripheralSetting:</source>
+        <translation>外设设置：</translation>
+    </message>
+    <message>
+        <source>audioVideoSetting:</source>
+        <translation>音视频设置：</translation>
+    </message>
+    <message>
+        <source>otherSetting:</source>
+        <translation>其他设置：</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
     <name>Gorvid_AccountWidget</name>
     <message>
         <source>account-config</source>
@@ -4127,6 +4565,162 @@
     <message>
         <source>apk not exist,Please check!</source>
         <translation>apk 不存在，请检查！</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_AddLinkDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>AddLink</source>
+        <translation>添加链接</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_AddMarketLinkAppDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Application uri:</source>
+        <translation>应用 URI：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Add Market Application</source>
+        <translation>添加市场应用</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_AddThirdPartyAppletDialog</name>
+    <message>
+        <source>Detect applet in this apk, please appoint it's width and height!</source>
+        <translation>此 APK 带有小部件，请指定它的宽度和高度！</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>*90 Pixel (width limit is 450px)</source>
+        <translation>*90 像素（宽度上限 450 像素）</translation>
+    </message>
+    <message>
+        <source>*68 Pixel (height limit is 204px)</source>
+        <translation>*68 像素（高度上限 204 像素）</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_AddThirdPartyDialog</name>
+    <message>
+        <source>Icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Apk:</source>
+        <translation>APK：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Add Third Party Application</source>
+        <translation>添加第三方应用</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>select apk dialog</source>
+        <translation>选择 APK</translation>
+    </message>
+    <message>
+        <source>Apk File(*.apk)</source>
+        <translation>APK 文件(*.apk)</translation>
+    </message>
+    <message>
+        <source>Icon or apk not exist,Please check!</source>
+        <translation>图标或 APK 不存在，请检查！</translation>
     </message>
 </context>
 <context>
@@ -4946,6 +5540,369 @@
     <message>
         <source>Zirconium</source>
         <translation>Zirconium</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_Menu</name>
+    <message>
+        <source>Custom APP:</source>
+        <translation>自定义应用：</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Property:</source>
+        <translation>属性：</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>路径：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>icon:</source>
+        <translation>图标：</translation>
+    </message>
+    <message>
+        <source>icon-animation:</source>
+        <translation>图标动画：</translation>
+    </message>
+    <message>
+        <source>display-name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>other:</source>
+        <translation>其他：</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>zoomin</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>zoomax</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>config-file:</source>
+        <translation>配置文件：</translation>
+    </message>
+    <message>
+        <source>type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>zylapp</source>
+        <translation>zylapp</translation>
+    </message>
+    <message>
+        <source>arg:</source>
+        <translation>参数：</translation>
+    </message>
+    <message>
+        <source>Boot:</source>
+        <translation>开机启动：</translation>
+    </message>
+    <message>
+        <source>Not boot</source>
+        <translation>不启动</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Boot after network connection</source>
+        <translation>联网后启动</translation>
+    </message>
+    <message>
+        <source>Disable Home Button:</source>
+        <translation>禁用主页键：</translation>
+    </message>
+    <message>
+        <source>add3rdApp</source>
+        <translation>添加第三方应用</translation>
+    </message>
+    <message>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>AddFolder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Operation Error</source>
+        <translation>操作错误</translation>
+    </message>
+    <message>
+        <source>Can not move applet in to Folder,Place on top.</source>
+        <translation>不能把小部件移入文件夹，请放在顶层。</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>/home</source>
+        <translation>/home</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Add Third Party Application</source>
+        <translation>添加第三方应用</translation>
+    </message>
+    <message>
+        <source>Add Third-Party Application</source>
+        <translation>添加第三方应用</translation>
+    </message>
+    <message>
+        <source>apk not supported or parse error, please contact with us to help resolve this problem.</source>
+        <translation>不支持此 APK 或解析出错，请联系我们协助解决。</translation>
+    </message>
+    <message>
+        <source>The APK file cannot be copied into the package.</source>
+        <translation>无法把 APK 文件复制到包中。</translation>
+    </message>
+    <message>
+        <source>An application is being added. Please wait until it has been added.</source>
+        <translation>正在添加应用，请等添加完成。</translation>
+    </message>
+    <message>
+        <source>the import of an application</source>
+        <translation>应用导入</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>CallHistory</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>短信</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Vt Market</source>
+        <translation>VT 市场</translation>
+    </message>
+    <message>
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message>
+        <source>BS-IM&amp;P</source>
+        <translation>BS-IM&amp;P</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation>IP 归属地</translation>
+    </message>
+    <message>
+        <source>Lync Setup</source>
+        <translation>Lync 设置</translation>
+    </message>
+    <message>
+        <source>FileManager</source>
+        <translation>文件管理</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>用户指南</translation>
+    </message>
+    <message>
+        <source>Google Settings</source>
+        <translation>Google 设置</translation>
+    </message>
+    <message>
+        <source>Speedtest</source>
+        <translation>网速测试</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录音</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>通话</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Conf</source>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>FTPServer</source>
+        <translation>FTP 服务器</translation>
+    </message>
+    <message>
+        <source>MPK</source>
+        <translation>MPK</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>录音机</translation>
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <translation>语音信箱</translation>
+    </message>
+    <message>
+        <source>MPK(5X3) applet</source>
+        <translation>MPK(5X3) 小部件</translation>
+    </message>
+    <message>
+        <source>MPK(4X3) applet</source>
+        <translation>MPK(4X3) 小部件</translation>
+    </message>
+    <message>
+        <source>MPK(2X3) applet</source>
+        <translation>MPK(2X3) 小部件</translation>
+    </message>
+    <message>
+        <source>DigitalClock applet</source>
+        <translation>数字时钟小部件</translation>
+    </message>
+    <message>
+        <source>AnalogClock applet</source>
+        <translation>指针时钟小部件</translation>
+    </message>
+    <message>
+        <source>Calendar applet</source>
+        <translation>日历小部件</translation>
+    </message>
+    <message>
+        <source>Music applet</source>
+        <translation>音乐小部件</translation>
+    </message>
+    <message>
+        <source>SystemSettings(5X1) applet</source>
+        <translation>系统设置(5X1) 小部件</translation>
+    </message>
+    <message>
+        <source>SystemSettings(3X1) applet</source>
+        <translation>系统设置(3X1) 小部件</translation>
+    </message>
+    <message>
+        <source>RSSNews applet</source>
+        <translation>RSS 新闻小部件</translation>
+    </message>
+    <message>
+        <source>Bookmarks(3X2) applet</source>
+        <translation>书签(3X2) 小部件</translation>
+    </message>
+    <message>
+        <source>WeatherForecast applet</source>
+        <translation>天气预报小部件</translation>
+    </message>
+    <message>
+        <source>Account(Fixed) applet</source>
+        <translation>账号(固定) 小部件</translation>
+    </message>
+    <message>
+        <source>Account(5X3) applet</source>
+        <translation>账号(5X3) 小部件</translation>
+    </message>
+    <message>
+        <source>Account(5X2) applet</source>
+        <translation>账号(5X2) 小部件</translation>
+    </message>
+    <message>
+        <source>Account(3X2) applet</source>
+        <translation>账号(3X2) 小部件</translation>
+    </message>
+    <message>
+        <source>tools</source>
+        <translation>工具</translation>
     </message>
 </context>
 <context>
@@ -8788,6 +9745,45 @@
     </message>
 </context>
 <context>
+    <name>WidgetDelmor</name>
+    <message>
+        <source>App Setting</source>
+        <translation>应用设置</translation>
+    </message>
+    <message>
+        <source>Contacts Setting</source>
+        <translation>联系人设置</translation>
+    </message>
+    <message>
+        <source>Layout Setting</source>
+        <translation>布局设置</translation>
+    </message>
+    <message>
+        <source>Screen Setting</source>
+        <translation>屏幕设置</translation>
+    </message>
+    <message>
+        <source>Account Setting</source>
+        <translation>账号设置</translation>
+    </message>
+    <message>
+        <source>Screensaver Setting</source>
+        <translation>屏保设置</translation>
+    </message>
+    <message>
+        <source>Language&amp;&amp;keybord</source>
+        <translation>语言和键盘</translation>
+    </message>
+    <message>
+        <source>Other Setting</source>
+        <translation>其他设置</translation>
+    </message>
+    <message>
+        <source>Language&amp;&amp;keyboard</source>
+        <translation>语言和键盘</translation>
+    </message>
+</context>
+<context>
     <name>WidgetEsquin</name>
     <message>
         <source>Config Setting</source>
@@ -8879,6 +9875,45 @@
     <message>
         <source>TaskBar Widget</source>
         <translation>任务栏</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetGorvid</name>
+    <message>
+        <source>Config Setting</source>
+        <translation>配置设置</translation>
+    </message>
+    <message>
+        <source>App Setting</source>
+        <translation>应用设置</translation>
+    </message>
+    <message>
+        <source>Contacts Setting</source>
+        <translation>联系人设置</translation>
+    </message>
+    <message>
+        <source>Layout Setting</source>
+        <translation>布局设置</translation>
+    </message>
+    <message>
+        <source>Screen Setting</source>
+        <translation>屏幕设置</translation>
+    </message>
+    <message>
+        <source>Account Setting</source>
+        <translation>账号设置</translation>
+    </message>
+    <message>
+        <source>Screensaver Setting</source>
+        <translation>屏保设置</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Peripheral Setting</source>
+        <translation>外设设置</translation>
     </message>
 </context>
 <context>

@@ -101,5 +101,7 @@ ProductArt esquinArt();
 ProductArt halvicArt();
 // Askel has no catalogue of the Android kind: its table draws its own list.
 void drawAskel(Output& out);
+ProductArt gorvidArt();
+ProductArt delmorArt();
 
 } // namespace art

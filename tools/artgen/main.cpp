@@ -3,7 +3,7 @@
 // resource lists in resources/. The shell's table is ShellArt.cpp, each
 // product's is <Product>Art.cpp. Not part of the main build; from the source root:
 //   cmake -S tools/artgen -B /tmp/artgen-build && cmake --build /tmp/artgen-build
-//   QT_QPA_PLATFORM=offscreen /tmp/artgen-build/artgen [--check] . [shell|fenzic|esquin|halvic|corvad|askel ...]
+//   QT_QPA_PLATFORM=offscreen /tmp/artgen-build/artgen [--check] . [shell|fenzic|esquin|halvic|gorvid|delmor|corvad|askel ...]
 // --check draws into a temporary folder instead and compares every file with
 // the committed one, by bytes and, where those differ, by decoded pixels.
 #include "Check.h"
@@ -35,11 +35,13 @@ const Part kParts[] = {
     {"halvic", [](art::Output& out) { art::drawProduct(out, art::halvicArt()); }},
     {"corvad", art::drawCorvad},
     {"askel", art::drawAskel},
+    {"gorvid", [](art::Output& out) { art::drawProduct(out, art::gorvidArt()); }},
+    {"delmor", [](art::Output& out) { art::drawProduct(out, art::delmorArt()); }},
 };
 
 int usage()
 {
-    std::fprintf(stderr, "usage: artgen [--check] SOURCE_ROOT [shell|fenzic|esquin|halvic|corvad|askel ...]\n");
+    std::fprintf(stderr, "usage: artgen [--check] SOURCE_ROOT [shell|fenzic|esquin|halvic|gorvid|delmor|corvad|askel ...]\n");
     return 2;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
-// The Delmor product page.
+// The Delmor product page: seven listed settings pages, the launcher menu
+// first (there is no Config Setting tab and no flags byte), wired to each
+// other; the account page is built beside them, owned by the page, but not
+// listed.
 
 #include "InnerWidget.h"
 
@@ -10,4 +13,11 @@ public:
     explicit WidgetDelmor(QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
 
     void createSettings() override;
+
+protected:
+    // On a language change the tab titles are set again.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
 };

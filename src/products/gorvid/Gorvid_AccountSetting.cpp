@@ -1,6 +1,6 @@
 #include "Gorvid_AccountSetting.h"
 
-#include "GorvidPageFiles.h"
+#include "GorvidFormerFiles.h"
 #include "Gorvid_AccountWidget.h"
 
 namespace Gorvid {

@@ -1,6 +1,6 @@
 #include "Gorvid_OtherSetting.h"
 
-#include "GorvidPageFiles.h"
+#include "GorvidFormerFiles.h"
 
 namespace Gorvid {
 

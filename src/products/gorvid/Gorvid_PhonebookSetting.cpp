@@ -1,6 +1,6 @@
 #include "Gorvid_PhonebookSetting.h"
 
-#include "GorvidPageFiles.h"
+#include "GorvidFormerFiles.h"
 
 namespace Gorvid {
 

@@ -1,6 +1,6 @@
 #include "Gorvid_ScreenSetting.h"
 
-#include "GorvidPageFiles.h"
+#include "GorvidFormerFiles.h"
 #include "Gorvid_ScreenConfig.h"
 
 namespace Gorvid {

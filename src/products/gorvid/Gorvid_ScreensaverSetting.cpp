@@ -1,6 +1,6 @@
 #include "Gorvid_ScreensaverSetting.h"
 
-#include "GorvidPageFiles.h"
+#include "GorvidFormerFiles.h"
 #include "Gorvid_ScreensaverWidget.h"
 
 namespace Gorvid {

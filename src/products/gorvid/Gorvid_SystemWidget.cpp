@@ -2,7 +2,7 @@
 
 #include "AppGlobals.h"
 #include "GorvidForm.h"
-#include "GorvidPageFiles.h"
+#include "GorvidFormerFiles.h"
 #include "GorvidPagesProfile.h"
 #include "Gorvid_AddInputMethodDialog.h"
 #include "LanguageConfigFile.h"

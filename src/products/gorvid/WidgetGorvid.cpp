@@ -1,6 +1,112 @@
 #include "WidgetGorvid.h"
 
+#include "AppGlobals.h"
+#include "GorvidFormerFiles.h"
+#include "Gorvid_ConfigFlags.h"
+#include "Gorvid_ConfigWidget.h"
+#include "Gorvid_AccountSetting.h"
+#include "Gorvid_MenuSetting.h"
+#include "Gorvid_PeripheralSetting.h"
+#include "Gorvid_PhonebookSetting.h"
+#include "Gorvid_ScreenSetting.h"
+#include "Gorvid_ScreensaverSetting.h"
+#include "Gorvid_SystemSetting.h"
+#include "Log.h"
+#include "PendingLayoutPage.h"
+
+#include <QEvent>
+#include <QTabWidget>
+
+#include <iterator>
+
+using namespace Gorvid;
+
+namespace {
+// The page classes, one line each; the layout is a stand-in until its page is built.
+using PhonebookPage = Gorvid_PhonebookSetting;
+using LayoutPage = PendingLayoutPage;
+using ScreenPage = Gorvid_ScreenSetting;
+using AccountPage = Gorvid_AccountSetting;
+using ScreensaverPage = Gorvid_ScreensaverSetting;
+using SystemPage = Gorvid_SystemSetting;
+using PeripheralPage = Gorvid_PeripheralSetting;
+} // namespace
+
 WidgetGorvid::WidgetGorvid(QWidget* parent, Qt::WindowFlags f) : InnerWidget(parent, f) {}
 
-// The product's settings pages are not built yet: the page opens empty.
-void WidgetGorvid::createSettings() {}
+void WidgetGorvid::createSettings()
+{
+    auto* config = new Gorvid_ConfigWidget(this);
+    tabWidget->addTab(config, tr("Config Setting"));
+
+    const auto file = [](const char* name) { return tmpDir + QLatin1String(name); };
+    auto* menu = new Gorvid_MenuSetting(file("/menu.xml"), tr("App Setting"));
+    settings << menu;
+    auto* contacts =
+        new PhonebookPage(file("/phonebook_config.xml"), tr("Contacts Setting"));
+    settings << contacts;
+    // Built like the others but without a tab: they are never shown, read or
+    // written. The page owns them, as the list owns the listed ones.
+    auto* layout = new LayoutPage(file("/layout_config.xml"), tr("Layout Setting"), &Gorvid_layoutConfigFile);
+    layout->setParent(this);
+    auto* screen =
+        new ScreenPage(file("/background_config.xml"), tr("Screen Setting"));
+    screen->setParent(this);
+    auto* account = new AccountPage(file("/account_config.xml"), tr("Account Setting"));
+    account->setParent(this);
+    auto* screensaver = new ScreensaverPage(file("/screensaver_config.xml"), tr("Screensaver Setting"));
+    screensaver->setParent(this);
+    auto* system = new SystemPage(file("/system_config.xml"), tr("System Setting"));
+    settings << system;
+    auto* peripheral =
+        new PeripheralPage(file("/peripheral_config.xml"), tr("Peripheral Setting"));
+    settings << peripheral;
+
+    // The menu and the home screens report to each other; the home screens
+    // give the wallpaper page its screens.
+    connect(menu, &Gorvid_MenuSetting::menuAddFinished, layout, &LayoutPage::addThirdPartyAppFinished);
+    connect(menu, &Gorvid_MenuSetting::menuItemCheckStateChanged, layout, &LayoutPage::menuIconCheckStateChanged);
+    connect(layout, &LayoutPage::appletChanged, menu, &Gorvid_MenuSetting::appletChanged);
+    connect(layout, &LayoutPage::screenCountConfig, screen, &ScreenPage::changeScreenCount);
+    connect(layout, &LayoutPage::homeScreenConfig, screen, &ScreenPage::changeHomeScreen);
+    // A box of tab 0 switches its page's tab and is an edit of the menu page,
+    // which writes the choice into settings_config.xml and menu.xml.
+    connect(config, &Gorvid_ConfigWidget::flagConfigChanged, this, &WidgetGorvid::on_flagConfigChanged);
+    connect(config, &Gorvid_ConfigWidget::flagConfigChanged, menu, &Gorvid_MenuSetting::pageChoiceChanged);
+    // An opened package sets the boxes first, then the tabs.
+    connect(menu, &Gorvid_MenuSetting::signalParseConfig, config, &Gorvid_ConfigWidget::on_flagConfigChanged);
+    connect(menu, &Gorvid_MenuSetting::signalParseConfig, this, &WidgetGorvid::on_flagConfigChanged);
+}
+
+void WidgetGorvid::on_flagConfigChanged()
+{
+    qCDebug(lcProducts) << "this on_flagConfigChanged";
+    if (!tabWidget)
+        return;
+    // The audio/video and other pages have no tab in this product.
+    static const struct
+    {
+        int tab;
+        unsigned char page;
+    } kTabs[] = {{2, PageFlag::Contacts}, {3, PageFlag::System}, {4, PageFlag::Peripheral}};
+    for (const auto& t : kTabs)
+        tabWidget->setTabEnabled(t.tab, (flagConfig & t.page) != 0);
+}
+
+void WidgetGorvid::retranslateUi()
+{
+    if (!tabWidget)
+        return;
+    const QString titles[] = {tr("Config Setting"), tr("App Setting"), tr("Contacts Setting"),
+                              tr("System Setting"), tr("Peripheral Setting")};
+    const int last = qMin(settings.size(), tabWidget->count() - 1);
+    for (int i = 0; i <= last && i < int(std::size(titles)); ++i)
+        tabWidget->setTabText(i, titles[i]);
+}
+
+void WidgetGorvid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}

@@ -1,5 +1,8 @@
 #pragma once
-// The Gorvid product page.
+// The Gorvid product page: the "Config Setting" tab and four listed settings
+// pages (menu, contacts, system, peripheral) wired to each other; the layout,
+// wallpaper, account and screensaver pages are built beside them, owned by
+// the page, but not listed.
 
 #include "InnerWidget.h"
 
@@ -10,4 +13,15 @@ public:
     explicit WidgetGorvid(QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
 
     void createSettings() override;
+
+public slots:
+    // Enables tabs 2 to 4 from their pages' bits of Gorvid::flagConfig.
+    void on_flagConfigChanged();
+
+protected:
+    // On a language change the tab titles are set again.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
 };

@@ -2,7 +2,7 @@
 // and encodings, what the page makes of files from elsewhere, the file name
 // an opened package gives, and the hidden LDAP and ICE group.
 #include "AppGlobals.h"
-#include "GorvidPageFiles.h"
+#include "GorvidFormerFiles.h"
 #include "Gorvid_PhonebookSetting.h"
 #include "Gorvid_PhonebookWidget.h"
 #include "TestFiles.h"

@@ -6,7 +6,7 @@
 #include "AccountPage.h"
 #include "AppGlobals.h"
 #include "Archiver.h"
-#include "GorvidPageFiles.h"
+#include "GorvidFormerFiles.h"
 #include "Gorvid_AccountSetting.h"
 #include "Gorvid_PeripheralSetting.h"
 #include "Gorvid_PhonebookSetting.h"

@@ -2,7 +2,7 @@
 // (audioVideo_config.xml) and firmware and provisioning (other_config.xml),
 // each through its page class.
 #include "AppGlobals.h"
-#include "GorvidPageFiles.h"
+#include "GorvidFormerFiles.h"
 #include "Gorvid_AudioVideoSetting.h"
 #include "Gorvid_AudioVideoWidget.h"
 #include "Gorvid_OtherSetting.h"

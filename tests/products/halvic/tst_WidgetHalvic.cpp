@@ -15,6 +15,7 @@
 #include "Halvic_TaskBarSetting.h"
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
+#include "GridCell.h"
 #include "ModalAnswer.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
@@ -22,7 +23,6 @@
 #include "WidgetHalvic.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -192,16 +192,7 @@ private slots:
         QCOMPARE(config->box(row)->isVisibleTo(config), tab >= 0);
         QCOMPARE(config->button(row)->isVisibleTo(config), tab >= 0);
         QVERIFY(config->isAncestorOf(config->box(row)));
-        auto* grid = config->findChild<QGridLayout*>();
-        QVERIFY(grid);
-        const int at = grid->indexOf(config->button(row));
-        QPoint placed(-1, -1);
-        if (at >= 0) {
-            int r, c, rs, cs;
-            grid->getItemPosition(at, &r, &c, &rs, &cs);
-            placed = QPoint(c, r);
-        }
-        QCOMPARE(placed, cell);
+        QCOMPARE(gridCellOf(config, config->button(row)), cell);
 
         // A shown box drives its bit, its tab and the menu page's saved state.
         if (tab < 0)

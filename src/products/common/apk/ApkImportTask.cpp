@@ -21,13 +21,14 @@ ApkImportTask::ApkImportTask(QWidget* cover) : QObject(cover), m_cover(cover)
 // A pool thread still running keeps only its own values; its result is dropped.
 ApkImportTask::~ApkImportTask() = default;
 
-bool ApkImportTask::start(const QString& apkPath, const QString& busyText)
+bool ApkImportTask::start(const QString& apkPath, const QString& busyText, const ApkProbe::Rules& rules)
 {
     if (isRunning())
         return false;
     m_token = std::make_unique<BusyState::Token>(busyText);
     ApkImportOverlay::start(m_cover, kOverlayTimeoutMs);
-    m_watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &ApkProbe::inspect, apkPath));
+    m_watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
+                                          [apkPath, rules] { return ApkProbe::inspect(apkPath, rules); }));
     return true;
 }
 

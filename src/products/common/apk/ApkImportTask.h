@@ -28,7 +28,7 @@ public:
 
     // Starts inspecting apkPath; busyText names the work in the main window's
     // refusals. False, and nothing started, while another import runs.
-    bool start(const QString& apkPath, const QString& busyText);
+    bool start(const QString& apkPath, const QString& busyText, const ApkProbe::Rules& rules = ApkProbe::Rules());
     // Hides the overlay and drops the busy mark; the editor calls it once it
     // has handled the result (after any message box). Harmless when idle.
     void finish();

@@ -36,6 +36,10 @@ void readComponents(const QDomElement& app, ApkManifest* m)
                 if (isLauncherFilter(f)) {
                     m->hasLauncher = true;
                     m->launcherActivity = c.attribute(kName);
+                    if (tag == QLatin1String("activity")) {
+                        m->hasLauncherActivity = true;
+                        m->plainLauncherActivity = m->launcherActivity;
+                    }
                 }
             }
         } else if (tag == QLatin1String("receiver")) {

@@ -30,6 +30,9 @@ struct ApkManifest
     // (empty when that one has no name).
     bool hasLauncher = false;
     QString launcherActivity;
+    // The same among activities alone, activity aliases aside.
+    bool hasLauncherActivity = false;
+    QString plainLauncherActivity;
     // A receiver whose meta-data is named "android.appwidget.provider" makes
     // a home-screen widget; appWidgetReceiver is the last one's android:name.
     bool hasAppWidget = false;

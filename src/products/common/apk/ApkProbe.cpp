@@ -17,7 +17,7 @@ ApkProbe failed(const QString& line)
 }
 } // namespace
 
-ApkProbe ApkProbe::inspect(const QString& apkPath)
+ApkProbe ApkProbe::inspect(const QString& apkPath, const Rules& rules)
 {
     if (!QFileInfo::exists(apkPath)) {
         qCDebug(lcProducts) << "Error: apk to parse not exist.";
@@ -31,32 +31,37 @@ ApkProbe ApkProbe::inspect(const QString& apkPath)
         result.error = QStringLiteral("Error: the manifest cannot be read.");
         return result;
     }
-    return fromManifest(xml);
+    return fromManifest(xml, rules);
 }
 
-ApkProbe ApkProbe::fromManifest(const QString& xmlText)
+ApkProbe ApkProbe::fromManifest(const QString& xmlText, const Rules& rules)
 {
     const ApkManifest manifest = ApkManifest::parse(xmlText);
     switch (manifest.failure) {
     case ApkManifest::NoFailure:
         break;
     case ApkManifest::NoPackage:
-        return failed(QStringLiteral("Error: m_thirdAppPackageName is not right."));
+        return failed(rules.plainPackageError ? manifest.error
+                                              : QStringLiteral("Error: m_thirdAppPackageName is not right."));
     case ApkManifest::NotXml:
     case ApkManifest::NotManifest:
         return failed(manifest.error);
     }
     // A launcher entry needs a class the phone can start.
-    if (manifest.launcherActivity.isEmpty())
+    const QString launcher = rules.aliasesLaunch ? manifest.launcherActivity : manifest.plainLauncherActivity;
+    if (launcher.isEmpty())
         return failed(QStringLiteral("Error: class Name is not right."));
 
     ApkProbe result;
     result.ok = true;
     result.packageName = manifest.packageName;
     // Android reads "Main" as the package's own class, like ".Main".
-    result.className = ApkManifest::completeClassName(manifest.packageName, manifest.launcherActivity);
+    result.className =
+        rules.completesClassName ? ApkManifest::completeClassName(manifest.packageName, launcher) : launcher;
     result.hasAppWidget = manifest.hasAppWidget;
-    if (!manifest.appWidgetReceiver.isEmpty())
+    if (rules.widgetWithApplicationClass)
+        result.appWidgetClass = result.className;
+    else if (!manifest.appWidgetReceiver.isEmpty())
         result.appWidgetClass =
             ApkManifest::completeClassName(manifest.packageName, manifest.appWidgetReceiver);
     return result;

@@ -7,8 +7,21 @@
 #include <QMetaType>
 #include <QString>
 
+// How a product reads an APK's manifest.
+struct ApkProbeRules
+{
+    bool completesClassName = true; // ".Main" names "<package>.Main"
+    bool aliasesLaunch = true;      // an activity alias can be the launcher entry
+    // A widget is announced with the application's class rather than its provider's.
+    bool widgetWithApplicationClass = false;
+    // A missing package reports the manifest's own line.
+    bool plainPackageError = false;
+};
+
 struct ApkProbe
 {
+    using Rules = ApkProbeRules;
+
     bool ok = false;
     QString packageName;
     // The launcher activity's (or alias's) class, completed with the package.
@@ -20,9 +33,9 @@ struct ApkProbe
     // Unpacks only AndroidManifest.xml of the APK into a fresh temporary
     // folder (removed again), decodes it and reads it. Safe on any thread;
     // prints the program's error lines on failure.
-    static ApkProbe inspect(const QString& apkPath);
+    static ApkProbe inspect(const QString& apkPath, const Rules& rules = Rules());
     // The part of inspect() that reads the manifest text.
-    static ApkProbe fromManifest(const QString& xmlText);
+    static ApkProbe fromManifest(const QString& xmlText, const Rules& rules = Rules());
 };
 
 Q_DECLARE_METATYPE(ApkProbe)

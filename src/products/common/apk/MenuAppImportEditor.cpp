@@ -2,6 +2,7 @@
 
 #include "AppletSizeDialog.h"
 #include "Log.h"
+#include "MenuRow.h"
 #include "ProductMenuData.h"
 #include "ThirdAppDialog.h"
 #include "ThirdAppStore.h"
@@ -64,6 +65,9 @@ void MenuAppImportEditor::addThirdParty_Slot()
     m_thirdAppPackageName.clear();
     m_thirdAppClassName.clear();
     m_thirdAppFailure.clear();
+    m_appletImport = false;
+    m_appletWidth = 0;
+    m_appletHeight = 0;
     // The chosen file is inspected where it lies; only a good APK is copied
     // into the package.
     startApkProbe(apk);
@@ -80,6 +84,9 @@ void MenuAppImportEditor::apkInspected(const ApkProbe& result)
         ok = !stored.isEmpty();
         if (ok) {
             m_thirdAppApkName = stored;
+            // Known to the layout by the name its entry gets from the APK.
+            if (m_data.importsKnownByApkName)
+                m_3rdAppName = ThirdAppStore::entryNameOf(stored);
         } else {
             qCWarning(lcProducts).noquote() << "Error:" << error;
             m_thirdAppFailure = t("The APK file cannot be copied into the package.");
@@ -113,8 +120,13 @@ void MenuAppImportEditor::slot_parse_result(bool ok)
         if (!m_apkList.contains(m_thirdAppApkName))
             m_apkList.append(m_thirdAppApkName);
         m_thirdAppApkName = ThirdAppStore::entryNameOf(m_thirdAppApkName);
-        insertThirdAppRow(m_thirdAppDisplayName, m_thirdAppIconPath, m_thirdAppApkName, m_thirdAppPackageName,
-                          m_thirdAppClassName);
+        QTreeWidgetItem* row = insertThirdAppRow(m_thirdAppDisplayName, m_thirdAppIconPath, m_thirdAppApkName,
+                                                 m_thirdAppPackageName, m_thirdAppClassName);
+        // Only a size the user gave for this import's widget.
+        if (m_data.keepsImportedWidgetSize && m_appletWidth > 0 && m_appletHeight > 0) {
+            MenuRow::setText(row, AppletWidthColumn, QString::number(m_appletWidth));
+            MenuRow::setText(row, AppletHeightColumn, QString::number(m_appletHeight));
+        }
     } else {
         UserPrompt::instance()->warning(
             nullptr, t("Add Third-Party Application"),

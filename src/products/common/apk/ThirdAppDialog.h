@@ -1,9 +1,10 @@
 #pragma once
 // The dialog that asks for a further application: a display name and an APK
-// file. The icon field is built but not shown; the caller presets it and
-// reads it back. "Add" stays disabled until the name and the APK path hold
-// text, and accepts only when something exists at the APK path. Texts are
-// translated in the product dialog's context.
+// file, and for products that let the user choose it, the entry's icon. A
+// hidden icon field is built all the same; the caller presets it and reads
+// it back. "Add" stays disabled until every shown field holds text, and
+// accepts only when the chosen files exist. Texts are translated in the
+// product dialog's context.
 
 #include "LinkFormDialog.h"
 
@@ -13,7 +14,9 @@ class ThirdAppDialog : public LinkFormDialog
 {
     Q_OBJECT
 public:
-    ThirdAppDialog(const char* trContext, QWidget* parent);
+    enum IconRow { HiddenIcon, ShownIcon };
+
+    ThirdAppDialog(const char* trContext, QWidget* parent, IconRow iconRow = HiddenIcon);
     ~ThirdAppDialog() override;
 
     QString apkPath() const;
@@ -24,8 +27,9 @@ public slots:
     void doAddAction();
 
 private:
-    // Never shown, and owned by the dialog all the same.
-    QLabel* m_iconLabel;
-    QPushButton* m_iconBrowseButton;
+    // A hidden icon row, owned by the dialog all the same; null when shown.
+    QLabel* m_iconLabel = nullptr;
+    QPushButton* m_iconBrowseButton = nullptr;
     QLineEdit* m_apkEdit;
+    IconRow m_iconRow;
 };

@@ -63,10 +63,21 @@ MenuEditor::MenuEditor(const ProductMenuData& menuData, MenuTreeWidget* tree, QW
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_treeWidget, 0);
-    auto* side = new QVBoxLayout;
-    side->addWidget(m_panel.groupBoxOther);
-    layout->addLayout(side);
+    m_side = new QVBoxLayout;
+    if (m_data.showsPropertyPanel) {
+        m_side->addWidget(m_panel.groupBoxOther);
+    } else {
+        m_panel.groupBoxOther->setParent(this);
+        m_panel.groupBoxOther->hide();
+    }
+    layout->addLayout(m_side);
     m_selectAllCheckBox->raise();
+    if (!m_data.usesBoot) {
+        for (QWidget* w : {static_cast<QWidget*>(m_panel.bootLabel), static_cast<QWidget*>(m_panel.comboBoxBootUp),
+                           static_cast<QWidget*>(m_panel.disableHomeLabel),
+                           static_cast<QWidget*>(m_panel.checkBoxDisableHomeButton)})
+            w->hide();
+    }
 
     MenuPanel& p = m_panel;
     connect(p.lineEditIcon, &QLineEdit::textEdited, this, &MenuEditor::lineEditIconChange_Slot);
@@ -142,7 +153,44 @@ void MenuEditor::retranslateItem(QTreeWidgetItem* item)
 
 void MenuEditor::connectRules()
 {
-    m_rulesConnection = connect(m_treeWidget, &QTreeWidget::itemClicked, this, &MenuEditor::treeItemChanged);
+    if (m_data.rulesOnItemChanged)
+        m_rulesConnection =
+            connect(m_treeWidget, &QTreeWidget::itemChanged, this, &MenuEditor::treeItemChanged);
+    else
+        m_rulesConnection =
+            connect(m_treeWidget, &QTreeWidget::itemClicked, this, &MenuEditor::treeItemChanged);
+}
+
+void MenuEditor::setCheckedByRule(QTreeWidgetItem* row, bool checked)
+{
+    MenuRow::setChecked(row, checked);
+    if (!m_data.rulesOnItemChanged)
+        treeItemChanged(row, 0);
+}
+
+QString MenuEditor::layoutNameOf(const QTreeWidgetItem* row) const
+{
+    if (MenuRow::kind(row) == MenuKind::ThirdApp && !m_data.importsKnownByApkName)
+        return MenuRow::text(row, DisplayNameColumn);
+    return MenuRow::funcName(row);
+}
+
+void MenuEditor::addSideWidget(QWidget* widget)
+{
+    m_side->addWidget(widget);
+}
+
+void MenuEditor::entryShownChanged(QTreeWidgetItem*, bool) {}
+
+void MenuEditor::entriesRead() {}
+
+void MenuEditor::readOtherElement(const QDomElement&) {}
+
+void MenuEditor::writeClosingElements(QXmlStreamWriter&) {}
+
+bool MenuEditor::writeCompanionFiles()
+{
+    return true;
 }
 
 void MenuEditor::disconnectRules()
@@ -188,6 +236,7 @@ bool MenuEditor::readFile(const QString& fileName)
     MenuXmlReader reader(m_data, root, this);
     reader.readCatalogue(catalogue.documentElement());
     reader.readEntries(doc.documentElement());
+    reader.restoreFileStates();
     m_contactsConfigEmpty = reader.contactsConfigEmpty();
     // A package whose Settings entry names no file has the usual one, never
     // the flags of the package open before.
@@ -195,9 +244,12 @@ bool MenuEditor::readFile(const QString& fileName)
         *m_data.settingsConfigFile = m_data.settingsDefaultFile;
     showRow(m_treeWidget->topLevelItem(0));
     connectRules();
+    entriesRead();
     m_saved = true;
     updateSelectAllCheckBox();
-    readSettingsConfig();
+    // Without a flags byte the file restores nothing.
+    if (m_data.flags)
+        readSettingsConfig();
     return true;
 }
 
@@ -220,8 +272,9 @@ bool MenuEditor::writeFile(const QString& fileName)
     const QString settingsName = tmpDir + QLatin1Char('/') + settingsFileName();
     const bool settingsOk = writeSettingsConfig(settingsName);
 
-    MenuXmlWriter writer(m_data, *m_data.flags);
+    MenuXmlWriter writer(m_data, m_data.flags ? *m_data.flags : 0xFF);
     writer.setIconFolder(tmpDir + QStringLiteral("/icon"));
+    writer.setClosingElements([this](QXmlStreamWriter& xml) { writeClosingElements(xml); });
     const bool menuOk = writer.writeFile(fileName, m_treeWidget->invisibleRootItem());
     m_apkInUseList = writer.apkInUse();
     m_iconInUseList = writer.iconInUse();
@@ -230,7 +283,10 @@ bool MenuEditor::writeFile(const QString& fileName)
         if (!m_iconList.contains(name))
             m_iconList.append(name);
     }
-    if (!settingsOk || !menuOk)
+    if (!menuOk)
+        return false;
+    const bool companionsOk = writeCompanionFiles();
+    if (!settingsOk || !companionsOk)
         return false;
     moveUnusedApks();
     removeUnusedIcons();
@@ -243,7 +299,8 @@ bool MenuEditor::writeSettingsConfig(const QString& fileName)
     std::optional<bool> disHome;
     if (m_data.writesDisHomeButton)
         disHome = m_panel.checkBoxDisableHomeButton->isChecked();
-    return SettingsConfigFile::write(fileName, m_data.settingsSections, *m_data.flags, disHome);
+    return SettingsConfigFile::write(fileName, m_data.settingsSections, m_data.flags ? *m_data.flags : 0xFF,
+                                     disHome);
 }
 
 bool MenuEditor::readSettingsConfig()
@@ -277,10 +334,17 @@ void MenuEditor::rowApplied(QTreeWidgetItem* row)
     treeItemChanged(row, 0);
 }
 
+void MenuEditor::otherElementRead(const QDomElement& element)
+{
+    readOtherElement(element);
+}
+
 void MenuEditor::thirdAppRead(QTreeWidgetItem* row)
 {
-    emit addFinished(MenuRow::text(row, DisplayNameColumn), MenuRow::text(row, PackageNameColumn),
-                     MenuRow::text(row, ClassNameColumn), QSize(1, 1));
+    // Known by its APK's name, an application was announced at its import.
+    if (!m_data.importsKnownByApkName)
+        emit addFinished(MenuRow::text(row, DisplayNameColumn), MenuRow::text(row, PackageNameColumn),
+                         MenuRow::text(row, ClassNameColumn), QSize(1, 1));
     if (MenuRow::isSet(row, ApkNameColumn)) {
         QString apk = MenuRow::text(row, ApkNameColumn);
         restoreThirdApk(apk);
@@ -362,7 +426,7 @@ bool MenuEditor::startApkProbe(const QString& apkPath)
 {
     if (refuseWhileImporting())
         return false;
-    return m_apkImport->start(apkPath, t("the import of an application"));
+    return m_apkImport->start(apkPath, t("the import of an application"), m_data.apkRules);
 }
 
 void MenuEditor::apkInspected(const ApkProbe&)
@@ -379,8 +443,8 @@ QTreeWidgetItem* MenuEditor::insertThirdAppRow(const QString& displayName, const
                                                const QString& entryName, const QString& packageName,
                                                const QString& className)
 {
+    // Filled before it joins the tree: the rules see it whole or not at all.
     auto* row = new QTreeWidgetItem;
-    m_treeWidget->insertTopLevelItem(0, row);
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     MenuRow::setChecked(row, true);
     MenuRow::setText(row, KindColumn, MenuKind::ThirdApp);
@@ -392,6 +456,8 @@ QTreeWidgetItem* MenuEditor::insertThirdAppRow(const QString& displayName, const
     MenuRow::setText(row, ApkNameColumn, entryName);
     MenuRow::setText(row, PackageNameColumn, packageName);
     MenuRow::setText(row, ClassNameColumn, className);
+    m_treeWidget->insertTopLevelItem(0, row);
+    entryShownChanged(row, true);
     showRow(row);
     const QString icon = QFileInfo(iconPath).fileName();
     if (!m_iconList.contains(icon))
@@ -433,18 +499,20 @@ void MenuEditor::treeItemChanged(QTreeWidgetItem* item, int)
     const bool checked = MenuRow::isChecked(item);
     // A hidden entry does not start with the phone. The box's handler writes
     // into the current entry, which need not be the one being hidden.
-    if (!checked && MenuRow::text(item, BootColumn) != QLatin1String("0")) {
+    if (m_data.usesBoot && !checked && MenuRow::text(item, BootColumn) != QLatin1String("0")) {
         m_bootAppSet = false;
         if (item == currentRow()) {
             const QSignalBlocker blocker(m_panel.comboBoxBootUp);
             m_panel.comboBoxBootUp->setCurrentIndex(0);
         }
+        // Part of this change, not one of its own.
+        const QSignalBlocker quiet(m_treeWidget);
         MenuRow::setText(item, BootColumn, QStringLiteral("0"));
     }
-    // The layout knows a further application by the name it was announced
-    // with, its display name.
-    emit menuCheckStateChanged(
-        MenuRow::kind(item) == MenuKind::ThirdApp ? MenuRow::text(item, DisplayNameColumn) : func, checked);
+    const QString widget = MenuRow::text(item, AppletNameColumn);
+    if (m_data.reportsAppletName && !widget.isEmpty())
+        emit menuCheckStateChanged(widget, checked);
+    emit menuCheckStateChanged(layoutNameOf(item), checked);
     if (checked) {
         QTreeWidgetItem* folder = item->parent();
         if (folder && !MenuRow::isChecked(folder))
@@ -456,8 +524,7 @@ void MenuEditor::treeItemChanged(QTreeWidgetItem* item, int)
             QTreeWidgetItem* entry = item->child(i);
             if (!MenuRow::isChecked(entry))
                 continue;
-            MenuRow::setChecked(entry, false);
-            treeItemChanged(entry, 0);
+            setCheckedByRule(entry, false);
         }
     }
     applyLinkedChecks(item, checked);
@@ -471,6 +538,7 @@ void MenuEditor::applyLinkedChecks(QTreeWidgetItem* item, bool checked)
         if (rule->warn && !checked)
             warnHideMainApp();
     }
+    entryShownChanged(item, checked);
     MenuRow::setChecked(item, checked);
 }
 
@@ -483,7 +551,9 @@ void MenuEditor::findItemToCheck(const QString& funcName, bool state)
     if (!row)
         return;
     MenuRow::setChecked(row, state);
-    emit menuCheckStateChanged(MenuRow::funcName(row), state);
+    // Change-driven rules report the entry as its own change.
+    if (!m_data.rulesOnItemChanged)
+        emit menuCheckStateChanged(MenuRow::funcName(row), state);
 }
 
 void MenuEditor::warnHideMainApp()
@@ -507,8 +577,7 @@ void MenuEditor::setSubtreeCheckState(QTreeWidgetItem* item, bool state)
         for (int i = 0; i < item->childCount(); ++i)
             setSubtreeCheckState(item->child(i), state);
     }
-    MenuRow::setChecked(item, state);
-    treeItemChanged(item, 0);
+    setCheckedByRule(item, state);
 }
 
 void MenuEditor::setAppletCheckState(QString funcName, bool checked)
@@ -524,7 +593,11 @@ void MenuEditor::setAppletCheckState(QString funcName, bool checked)
     if (!row)
         row = MenuRow::findByKey(root, MenuKind::MarketApp, funcName);
     if (!row)
-        row = MenuRow::findByKey(root, MenuKind::ThirdApp, funcName, DisplayNameColumn);
+        row = MenuRow::findByKey(root, MenuKind::ThirdApp, funcName,
+                                 m_data.importsKnownByApkName ? FuncNameColumn : DisplayNameColumn);
+    // A widget an application carries stands for the application.
+    if (!row)
+        row = MenuRow::findByKey(root, MenuKind::Item, funcName, AppletNameColumn);
     if (row)
         MenuRow::setChecked(row, checked);
 }
@@ -772,7 +845,7 @@ QStringList MenuEditor::contextActionsFor(const QTreeWidgetItem* row) const
 {
     QStringList actions;
     if (m_data.offersAddFolder)
-        actions << QStringLiteral("addFolder");
+        actions << m_data.addFolderAction;
     actions << QStringLiteral("add3rdApp");
     const QString kind = row ? MenuRow::kind(row) : QString();
     if (kind == MenuKind::Link || kind == MenuKind::Submenu || kind == MenuKind::ThirdApp)
@@ -789,7 +862,7 @@ void MenuEditor::customContextMenuRequested_Slot(QPoint pos)
     QMenu menu(this);
     for (const QString& name : contextActionsFor(m_contextItem)) {
         QAction* action = menu.addAction(t(name.toLatin1().constData()));
-        if (name == QLatin1String("addFolder"))
+        if (name == m_data.addFolderAction)
             connect(action, &QAction::triggered, this, &MenuEditor::addSubmenu_Slot);
         else if (name == QLatin1String("add3rdApp"))
             connect(action, &QAction::triggered, this, &MenuEditor::addThirdParty_Slot);
@@ -815,6 +888,7 @@ void MenuEditor::deleteItem_Slot()
         deleteThirdApk(apk);
     }
     m_contextItem = nullptr;
+    entryShownChanged(row, false);
     if (kind == MenuKind::Submenu) {
         // The folder's entries return to the top level whole, every column
         // and their own entries kept, in their order where the folder (or
@@ -863,7 +937,10 @@ void MenuEditor::updateTreeWidgetSlot()
         bool moved = false;
         for (int i = 0; i < folder->childCount();) {
             QTreeWidgetItem* child = folder->child(i);
-            if (!MenuRow::kind(child).contains(QLatin1String("applet"))) {
+            const bool applet = m_data.appletRowsByFuncName
+                                    ? MenuRow::funcName(child).contains(QLatin1String("_applet"))
+                                    : MenuRow::kind(child).contains(QLatin1String("applet"));
+            if (!applet) {
                 ++i;
                 continue;
             }
@@ -894,8 +971,11 @@ void MenuEditor::changeEvent(QEvent* event)
 
 void MenuEditor::retranslateUi()
 {
+    // New labels are no edit of the entries.
+    disconnectRules();
     for (int i = 0; i < m_treeWidget->topLevelItemCount(); ++i)
         retranslateItem(m_treeWidget->topLevelItem(i));
+    connectRules();
     m_bootList.clear();
     for (const char* text : kBootTexts)
         m_bootList << t(text);

@@ -21,7 +21,10 @@ class MenuTreeWidget;
 class QAbstractButton;
 class QCheckBox;
 class QMenu;
+class QDomElement;
 class QTreeWidgetItem;
+class QVBoxLayout;
+class QXmlStreamWriter;
 struct ProductMenuData;
 
 class MenuEditor : public QWidget, private MenuXmlReader::Hooks
@@ -126,6 +129,22 @@ protected:
                                        const QString& entryName, const QString& packageName,
                                        const QString& className);
 
+    // What a product adds to the shared behaviour, all empty by default.
+    // An entry became shown or hidden through the check rules, was added by
+    // an import (shown) or is about to be deleted (hidden).
+    virtual void entryShownChanged(QTreeWidgetItem* row, bool shown);
+    // A menu.xml was read into the tree, the file's own states restored.
+    virtual void entriesRead();
+    // A child of menu.xml's root that is no entry.
+    virtual void readOtherElement(const QDomElement& element);
+    // What the product's menu.xml carries after the entries.
+    virtual void writeClosingElements(QXmlStreamWriter& xml);
+    // Files the product writes beside menu.xml, after it; false when one
+    // could not be written, which leaves the page unsaved.
+    virtual bool writeCompanionFiles();
+    // Puts a group of the product's own beside the tree, below the panel.
+    void addSideWidget(QWidget* widget);
+
     void changeEvent(QEvent* event) override;
     void retranslateUi();
     QString t(const char* source) const;
@@ -139,6 +158,12 @@ protected:
 private:
     void rowApplied(QTreeWidgetItem* row) override;
     void thirdAppRead(QTreeWidgetItem* row) override;
+    void otherElementRead(const QDomElement& element) override;
+    // Sets a state the rules give; with click-driven rules the entry's own
+    // rules run at once, otherwise the change notification runs them.
+    void setCheckedByRule(QTreeWidgetItem* row, bool checked);
+    // The name under which the layout knows row.
+    QString layoutNameOf(const QTreeWidgetItem* row) const;
 
     // The settings_config.xml name the next write uses (a plain file name).
     QString settingsFileName();
@@ -161,6 +186,7 @@ private:
     MenuTreeWidget* m_treeWidget = nullptr;
     QTreeWidgetItem* m_contextItem = nullptr;
     MenuPanel m_panel;
+    QVBoxLayout* m_side = nullptr;
     QStringList m_bootList;
     bool m_bootAppSet = false;
     bool m_bootSlotBlocked = false;

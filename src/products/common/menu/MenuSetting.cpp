@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QGridLayout>
 
-MenuSetting::MenuSetting(QString path, QString pageTitle) : Setting(std::move(path), std::move(pageTitle)) {}
+MenuSetting::MenuSetting(QString path, QString pageTitle, DeletionRelay relay)
+    : Setting(std::move(path), std::move(pageTitle)), m_deletionRelay(relay)
+{
+}
 
 void MenuSetting::createWidget()
 {
@@ -48,7 +51,8 @@ void MenuSetting::connectEditor(MenuEditor* e)
 {
     connect(e, &MenuEditor::signal_parse_config, this, &MenuSetting::signalParseConfig);
     connect(e, &MenuEditor::addFinished, this, &MenuSetting::menuAddFinished);
-    connect(e, &MenuEditor::signalDelThirdApp, this, &MenuSetting::signalDelThirdApp);
+    if (m_deletionRelay == RelaysDeletions)
+        connect(e, &MenuEditor::signalDelThirdApp, this, &MenuSetting::signalDelThirdApp);
     connect(e, &MenuEditor::menuCheckStateChanged, this, &MenuSetting::menuItemCheckStateChanged);
     connect(this, &MenuSetting::appletChanged, e, &MenuEditor::setAppletCheckState);
     connect(this, &MenuSetting::screensaverChanged, e, &MenuEditor::setScreensaverCheckState);

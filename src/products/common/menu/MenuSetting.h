@@ -16,7 +16,9 @@ class MenuSetting : public Setting
 {
     Q_OBJECT
 public:
-    MenuSetting(QString filePath, QString title);
+    enum DeletionRelay { RelaysDeletions, NoDeletionRelay };
+
+    MenuSetting(QString filePath, QString title, DeletionRelay relay = RelaysDeletions);
 
     void createWidget() override;
     void readFormerConfigFile() override;
@@ -47,10 +49,12 @@ signals:
 
 protected:
     virtual MenuEditor* createEditor() = 0;
-    // Relays the editor's signals as the page's signals above, and the
-    // page's appletChanged and screensaverChanged to the editor.
+    // Relays the editor's signals as the page's signals above (a deleted
+    // import only where the product relays it), and the page's
+    // appletChanged and screensaverChanged to the editor.
     virtual void connectEditor(MenuEditor* editor);
 
 private:
     QPointer<MenuEditor> m_editor;
+    DeletionRelay m_deletionRelay;
 };

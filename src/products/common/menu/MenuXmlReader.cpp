@@ -81,8 +81,22 @@ void MenuXmlReader::readCatalogue(const QDomElement& root)
 
 void MenuXmlReader::readEntries(const QDomElement& root)
 {
-    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        dispatch(e, nullptr);
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString name = e.tagName();
+        const bool entry = name == MenuKind::Item || name == MenuKind::Applet || name == MenuKind::Link ||
+                           name == MenuKind::Submenu || name == MenuKind::ThirdApp ||
+                           name == MenuKind::MarketApp;
+        if (entry)
+            dispatch(e, nullptr);
+        else if (m_hooks)
+            m_hooks->otherElementRead(e);
+    }
+}
+
+void MenuXmlReader::restoreFileStates() const
+{
+    for (auto it = m_fileStates.cbegin(); it != m_fileStates.cend(); ++it)
+        MenuRow::setChecked(it.key(), it.value());
 }
 
 void MenuXmlReader::dispatch(const QDomElement& e, QTreeWidgetItem* folder)
@@ -143,6 +157,7 @@ void MenuXmlReader::addCatalogueItem(const QDomElement& e, QTreeWidgetItem* pare
         MenuRow::setText(row, IconColumn, attr(e, "icon"));
         m_catalogueLinks.insert(row);
     } else if (kind == MenuKind::Applet) {
+        readWidget(row, e, true);
         if (m_data.labelOf(func))
             row->setText(LabelColumn, m_names.displayNameOf(func));
         pinToTop();
@@ -165,8 +180,31 @@ void MenuXmlReader::addCatalogueItem(const QDomElement& e, QTreeWidgetItem* pare
         MenuRow::setText(row, PackageNameColumn, attr(e, "packageName"));
         MenuRow::setText(row, ClassNameColumn, attr(e, "className"));
         row->setIcon(LabelColumn, QIcon(m_data.iconPrefix + func + QStringLiteral(".png")));
+        readWidget(row, e, true);
     }
     applied(row);
+}
+
+void MenuXmlReader::readWidget(QTreeWidgetItem* row, const QDomElement& e, bool provider) const
+{
+    if (!m_data.entriesCarryWidgets)
+        return;
+    // A file's element names what it has of the widget; the catalogue's
+    // values stay where it names nothing.
+    const struct
+    {
+        const char* name;
+        int column;
+        bool fromProvider;
+    } kWidget[] = {{"applet-name", AppletNameColumn, false},
+                   {"applet-packageName", AppletPackageColumn, true},
+                   {"applet-className", AppletClassColumn, true},
+                   {"applet-width", AppletWidthColumn, false},
+                   {"applet-height", AppletHeightColumn, false}};
+    for (const auto& w : kWidget) {
+        if ((provider || !w.fromProvider) && (provider || e.hasAttribute(QLatin1String(w.name))))
+            MenuRow::setText(row, w.column, attr(e, w.name));
+    }
 }
 
 QString MenuXmlReader::configFileName(const QString& stored, const QString& fallback) const
@@ -206,12 +244,19 @@ QTreeWidgetItem* MenuXmlReader::newRow(QTreeWidgetItem* folder)
     return row;
 }
 
-void MenuXmlReader::applyHide(QTreeWidgetItem* row, const QDomElement& e) const
+void MenuXmlReader::applyHide(QTreeWidgetItem* row, const QDomElement& e)
 {
     const QString hide = e.attribute(QStringLiteral("hide"));
-    if (hide == QLatin1String("0"))
-        MenuRow::setChecked(row, true);
-    else if (hide == QLatin1String("1"))
+    if (hide != QLatin1String("0") && hide != QLatin1String("1"))
+        return;
+    const bool shown = hide == QLatin1String("0");
+    MenuRow::setChecked(row, shown);
+    m_fileStates.insert(row, shown);
+}
+
+void MenuXmlReader::settleNewEntry(QTreeWidgetItem* row) const
+{
+    if (m_data.newEntriesWithoutHideHidden && !MenuRow::hasCheckState(row))
         MenuRow::setChecked(row, false);
 }
 
@@ -237,6 +282,7 @@ void MenuXmlReader::readItem(const QDomElement& e)
     MenuRow::setText(row, QuickLaunchColumn, attr(e, "quick-launch"));
     MenuRow::setText(row, ArgColumn, attr(e, "arg"));
     MenuRow::setText(row, BootColumn, attr(e, "boot"));
+    readWidget(row, e, false);
 
     const QString key = MenuRow::funcName(row);
     if (key == m_data.contactsFuncName) {
@@ -276,6 +322,7 @@ void MenuXmlReader::readApplet(const QDomElement& e)
     MenuRow::setText(row, DisplayNameColumn, attr(e, "display-name"));
     MenuRow::setText(row, ArgColumn, attr(e, "arg"));
     MenuRow::setText(row, BootColumn, attr(e, "boot"));
+    readWidget(row, e, false);
     MenuRow::setText(row, KindColumn, MenuKind::Applet);
     applyIcon(row, e);
     applied(row);
@@ -285,6 +332,7 @@ void MenuXmlReader::readLink(const QDomElement& e, QTreeWidgetItem* folder)
 {
     const QString name = attr(e, "display-name");
     QTreeWidgetItem* row = findCatalogueLink(name);
+    const bool added = !row;
     if (row) {
         m_catalogueLinks.remove(row);
     } else {
@@ -292,6 +340,8 @@ void MenuXmlReader::readLink(const QDomElement& e, QTreeWidgetItem* folder)
         row->setFlags(kEntryFlags);
     }
     applyHide(row, e);
+    if (added)
+        settleNewEntry(row);
     row->setText(LabelColumn, name);
     MenuRow::setText(row, FuncNameColumn, name);
     MenuRow::setText(row, IconAnimationColumn, attr(e, "icon-animation"));
@@ -337,6 +387,7 @@ void MenuXmlReader::readThirdApp(const QDomElement& e, QTreeWidgetItem* folder)
     QTreeWidgetItem* row = newRow(folder);
     row->setFlags(kEntryFlags);
     applyHide(row, e);
+    settleNewEntry(row);
     const QString name = attr(e, "display-name");
     row->setText(LabelColumn, name);
     MenuRow::setText(row, DisplayNameColumn, name);
@@ -344,6 +395,7 @@ void MenuXmlReader::readThirdApp(const QDomElement& e, QTreeWidgetItem* folder)
     MenuRow::setText(row, QuickLaunchColumn, attr(e, "quick-launch"));
     MenuRow::setText(row, ArgColumn, attr(e, "arg"));
     MenuRow::setText(row, BootColumn, attr(e, "boot"));
+    readWidget(row, e, false);
     MenuRow::setText(row, KindColumn, MenuKind::ThirdApp);
     const QString apk = attr(e, "func-name");
     MenuRow::setText(row, FuncNameColumn, apk);
@@ -352,8 +404,10 @@ void MenuXmlReader::readThirdApp(const QDomElement& e, QTreeWidgetItem* folder)
         MenuRow::setText(row, ApkNameColumn, apk);
     else if (!apk.isEmpty())
         qCWarning(lcProducts) << "APK name refused:" << apk;
-    MenuRow::setText(row, PackageNameColumn, attr(e, "packageName"));
-    MenuRow::setText(row, ClassNameColumn, attr(e, "className"));
+    if (m_data.thirdAppCarriesPackage) {
+        MenuRow::setText(row, PackageNameColumn, attr(e, "packageName"));
+        MenuRow::setText(row, ClassNameColumn, attr(e, "className"));
+    }
     applyIcon(row, e);
     if (m_hooks)
         m_hooks->thirdAppRead(row);
@@ -365,6 +419,7 @@ void MenuXmlReader::readMarketApp(const QDomElement& e, QTreeWidgetItem* folder)
     QTreeWidgetItem* row = newRow(folder);
     row->setFlags(kEntryFlags);
     applyHide(row, e);
+    settleNewEntry(row);
     const QString name = attr(e, "display-name");
     row->setText(LabelColumn, name);
     MenuRow::setText(row, FuncNameColumn, name);

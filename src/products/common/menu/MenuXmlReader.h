@@ -12,6 +12,7 @@
 
 #include "MenuNames.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -31,6 +32,8 @@ public:
         virtual void rowApplied(QTreeWidgetItem* row) = 0;
         // A further application read from the file, before rowApplied.
         virtual void thirdAppRead(QTreeWidgetItem* row) = 0;
+        // A child of the file's root that is no entry of the menu.
+        virtual void otherElementRead(const QDomElement& element) { Q_UNUSED(element) }
     };
 
     MenuXmlReader(const ProductMenuData& data, QTreeWidgetItem* root, Hooks* hooks = nullptr);
@@ -46,6 +49,11 @@ public:
 
     // Set when the file's contacts entry named no page file.
     bool contactsConfigEmpty() const { return m_contactsConfigEmpty; }
+
+    // Gives every row the file shows or hides the state its last element
+    // says: the linked-entry and folder rules applied while reading must
+    // not outvote the file.
+    void restoreFileStates() const;
 
     // The working-tree path of an icon attribute, or a null string when the
     // attribute could lead outside the working tree.
@@ -64,8 +72,14 @@ private:
     QTreeWidgetItem* newRow(QTreeWidgetItem* folder);
     QTreeWidgetItem* findBuiltIn(const QString& kind, const QString& funcName) const;
     QTreeWidgetItem* findCatalogueLink(const QString& displayName) const;
-    void applyHide(QTreeWidgetItem* row, const QDomElement& element) const;
+    void applyHide(QTreeWidgetItem* row, const QDomElement& element);
+    // A row the file added: without a state of its own it starts hidden
+    // where the product wants so.
+    void settleNewEntry(QTreeWidgetItem* row) const;
     void applyIcon(QTreeWidgetItem* row, const QDomElement& element) const;
+    // The widget an entry carries, where the product has such entries; the
+    // catalogue also names the widget's provider.
+    void readWidget(QTreeWidgetItem* row, const QDomElement& element, bool provider) const;
     void applied(QTreeWidgetItem* row);
     QString configFileName(const QString& stored, const QString& fallback) const;
 
@@ -75,5 +89,6 @@ private:
     Hooks* m_hooks;
     QSet<QTreeWidgetItem*> m_catalogueLinks; // catalogue links no file entry claimed yet
     QTreeWidgetItem* m_lastTopRow = nullptr; // the last top-level row the file added
+    QHash<QTreeWidgetItem*, bool> m_fileStates; // each row's state as its last element gave it
     bool m_contactsConfigEmpty = false;
 };

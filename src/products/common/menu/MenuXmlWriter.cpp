@@ -37,6 +37,8 @@ bool MenuXmlWriter::write(QIODevice* device, const QTreeWidgetItem* root)
     xml.writeAttribute(QStringLiteral("version"), m_data.menuVersion);
     for (int i = 0; i < root->childCount(); ++i)
         writeItem(xml, root->child(i));
+    if (m_closing)
+        m_closing(xml);
     xml.writeEndDocument();
     return !xml.hasError();
 }
@@ -118,10 +120,13 @@ void MenuXmlWriter::writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* row)
     if (kind == MenuKind::ThirdApp) {
         const QString apk = func.contains(QLatin1String(".apk")) ? func : func + QStringLiteral(".apk");
         m_apkInUse.append(apk);
-        writeOptional(xml, row, "packageName", PackageNameColumn);
-        writeOptional(xml, row, "className", ClassNameColumn);
+        if (m_data.thirdAppCarriesPackage) {
+            writeOptional(xml, row, "packageName", PackageNameColumn);
+            writeOptional(xml, row, "className", ClassNameColumn);
+        }
     }
-    const bool configAllowed = func != m_data.contactsFuncName || (m_flags & m_data.contactsMask);
+    const bool configAllowed =
+        func != m_data.contactsFuncName || !m_data.contactsMask || (m_flags & m_data.contactsMask);
     writeRowBody(xml, row, true, configAllowed);
     xml.writeEndElement();
 }

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
 class QTreeWidgetItem;
 class QXmlStreamWriter;
@@ -19,6 +21,9 @@ public:
 
     // Where icons are copied; empty (the default) copies nothing.
     void setIconFolder(const QString& folder) { m_iconFolder = folder; }
+    // Writes what a product's menu carries after its entries, just before
+    // the root closes.
+    void setClosingElements(std::function<void(QXmlStreamWriter&)> write) { m_closing = std::move(write); }
 
     // Writes the rows below root to device; false when the writer failed.
     bool write(QIODevice* device, const QTreeWidgetItem* root);
@@ -52,6 +57,7 @@ private:
     const ProductMenuData& m_data;
     unsigned char m_flags;
     QString m_iconFolder;
+    std::function<void(QXmlStreamWriter&)> m_closing;
     QStringList m_apkInUse;
     QStringList m_iconInUse;
     QStringList m_iconCopied;

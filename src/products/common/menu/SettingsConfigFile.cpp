@@ -1,6 +1,7 @@
 #include "SettingsConfigFile.h"
 
 #include "ConfigTabData.h"
+#include "MenuFileWriter.h"
 #include "XmlReport.h"
 
 #include <QDomDocument>
@@ -10,30 +11,19 @@
 bool SettingsConfigFile::write(const QString& fileName, const QVector<SettingsConfigSection>& sections,
                                unsigned char flags, std::optional<bool> disHomeButton)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        reportCannotWrite(fileName, file.errorString());
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("settings"));
-    for (const SettingsConfigSection& s : sections) {
-        xml.writeStartElement(QLatin1String(s.element));
-        if (s.mask == 0 || (flags & s.mask))
-            xml.writeTextElement(QStringLiteral("config-file"), QLatin1String(s.fileName));
-        xml.writeEndElement();
-    }
-    if (disHomeButton)
-        xml.writeTextElement(QStringLiteral("disHomeButton"),
-                             *disHomeButton ? QStringLiteral("1") : QStringLiteral("0"));
-    xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
-        reportCannotWrite(fileName, file.errorString());
-        return false;
-    }
-    return true;
+    return MenuFileWriter::write(fileName, [&](QXmlStreamWriter& xml) {
+        xml.writeStartElement(QStringLiteral("settings"));
+        for (const SettingsConfigSection& s : sections) {
+            xml.writeStartElement(QLatin1String(s.element));
+            if (s.mask == 0 || (flags & s.mask))
+                xml.writeTextElement(QStringLiteral("config-file"), QLatin1String(s.fileName));
+            xml.writeEndElement();
+        }
+        if (disHomeButton)
+            xml.writeTextElement(QStringLiteral("disHomeButton"),
+                                 *disHomeButton ? QStringLiteral("1") : QStringLiteral("0"));
+        return true;
+    });
 }
 
 bool SettingsConfigFile::read(const QString& fileName, const QVector<SettingsConfigSection>& sections,

@@ -4,12 +4,17 @@
 //
 // The products' data sets are plain data with their module globals; this
 // test links every product, so that each is checked by the same code.
+#include "DelmorFormerFiles.h"
+#include "DelmorMenuData.h"
 #include "EsquinFormerFiles.h"
 #include "EsquinMenuData.h"
 #include "Esquin_ConfigFlags.h"
 #include "FenzicFormerFiles.h"
 #include "FenzicMenuData.h"
 #include "Fenzic_ConfigFlags.h"
+#include "GorvidFormerFiles.h"
+#include "GorvidMenuData.h"
+#include "Gorvid_ConfigFlags.h"
 #include "HalvicFormerFiles.h"
 #include "HalvicMenuData.h"
 #include "Halvic_ConfigFlags.h"
@@ -42,12 +47,17 @@ struct Product
     const ProductMenuData& (*data)();
     QString* phonebookFile;
     QString* settingsFile;
+    const char* hidden;  // an application of the catalogue, hidden by the tests
+    const char* withArg; // another, given an argument or dragged
 };
 
 const Product kProducts[] = {
-    {"fenzic", &fenzicMenuData, &Fenzic_phonebookConfigFile, &Fenzic_settingsConfigFile},
-    {"esquin", &esquinMenuData, &Esquin_phonebookConfigFile, &Esquin_settingsConfigFile},
-    {"halvic", &halvicMenuData, &Halvic_phonebookConfigFile, &Halvic_settingsConfigFile},
+    {"fenzic", &fenzicMenuData, &Fenzic_phonebookConfigFile, &Fenzic_settingsConfigFile, "Downloads", "Browser"},
+    {"esquin", &esquinMenuData, &Esquin_phonebookConfigFile, &Esquin_settingsConfigFile, "Downloads", "Browser"},
+    {"halvic", &halvicMenuData, &Halvic_phonebookConfigFile, &Halvic_settingsConfigFile, "Downloads", "Browser"},
+    {"gorvid", &gorvidMenuData, &Gorvid_phonebookConfigFile, &Gorvid_settingsConfigFile, "Downloads", "Browser"},
+    {"delmor", &delmorMenuData, &Delmor_phonebookConfigFile, &Delmor_settingsConfigFile, "DownloadProviderUi",
+     "webbrowser"},
 };
 
 const Product& product(const QString& name)
@@ -62,7 +72,8 @@ const Product& product(const QString& name)
 // Resets the module state a product keeps between pages.
 void resetModule(const Product& p)
 {
-    *p.data().flags = 0xFF;
+    if (p.data().flags)
+        *p.data().flags = 0xFF;
     p.phonebookFile->clear();
     p.settingsFile->clear();
 }
@@ -119,11 +130,14 @@ QByteArray written(const ProductMenuData& d, const QTreeWidgetItem* root, unsign
     return writer.write(&out, root) ? out.data() : QByteArray();
 }
 
+// The row of funcName, or else the one that carries a widget of that name.
 QTreeWidgetItem* rowOf(const QTreeWidgetItem* root, const QString& funcName)
 {
-    for (QTreeWidgetItem* row : MenuRow::preorder(root)) {
-        if (MenuRow::funcName(row) == funcName)
-            return row;
+    for (int column : {int(FuncNameColumn), int(AppletNameColumn)}) {
+        for (QTreeWidgetItem* row : MenuRow::preorder(root)) {
+            if (MenuRow::text(row, column) == funcName)
+                return row;
+        }
     }
     return nullptr;
 }
@@ -194,12 +208,25 @@ private slots:
                      "MPK (5x3) applet|Account Call Forwarding Setup (3x3) applet|"
                      "Setting DND (1x1) applet|System Setting (2x1) applet|System Setting (3x1) applet|"
                      "Weather Forecast (3x3) applet|Bookmark (3x2) applet");
+        // Sixteen applications, six of them pinned; no applet.
+        QTest::newRow("gorvid") << "gorvid"
+                                << split("Downloads|FileManager|Browser|Settings|CallHistory|Contacts|Call|"
+                                         "Camera|Schedule|Voice Mail|Recording|Vt Market|Backup|Diagnosis|"
+                                         "User Guide|Google Settings");
+        // Eleven applications and one applet pinned; four applications and
+        // three applets carry a widget of their own.
+        QTest::newRow("delmor") << "delmor"
+                                << split("Account_applet|FileManager|Browser|Downloads|Gallery3D|BlackList|Message|"
+                                         "Call|Call History|Contacts|Settings|Market|MediaPlayer|Music|Email|Search|"
+                                         "Factory Functions|IP Location|Calendar|Calculator|Clock|RSSNews_applet|"
+                                         "Weather_applet|RunningApp_applet");
     }
     void catalogueRows()
     {
         QFETCH(QString, productName);
         QFETCH(QStringList, labels);
-        const ProductMenuData& d = product(productName).data();
+        const Product& p = product(productName);
+        const ProductMenuData& d = p.data();
         QTreeWidgetItem root;
         buildCatalogue(d, &root);
         QStringList shown;
@@ -213,13 +240,14 @@ private slots:
             QCOMPARE(row->flags(), Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable |
                                        Qt::ItemIsEnabled);
             QVERIFY2(!MenuRow::text(row, PackageNameColumn).isEmpty(), qPrintable(func));
-            QVERIFY2(!MenuRow::isSet(row, AppletWidthColumn), qPrintable(func));
+            if (!d.entriesCarryWidgets)
+                QVERIFY2(!MenuRow::isSet(row, AppletWidthColumn), qPrintable(func));
         }
-        QCOMPARE(MenuRow::text(rowOf(&root, QStringLiteral("Settings")), ConfigFileColumn),
+        QCOMPARE(MenuRow::text(rowOf(&root, d.settingsFuncName), ConfigFileColumn),
                  QStringLiteral("settings_config.xml"));
-        QCOMPARE(MenuRow::text(rowOf(&root, QStringLiteral("Contacts")), ConfigFileColumn),
+        QCOMPARE(MenuRow::text(rowOf(&root, d.contactsFuncName), ConfigFileColumn),
                  QStringLiteral("phonebook_config.xml"));
-        QVERIFY(!MenuRow::isSet(rowOf(&root, QStringLiteral("Phone")), ConfigFileColumn));
+        QVERIFY(!MenuRow::isSet(rowOf(&root, QLatin1String(p.withArg)), ConfigFileColumn));
     }
 
     void labels_data()
@@ -294,6 +322,40 @@ private slots:
         QTest::newRow("halvic other product's name") << "halvic"
                                                      << "Call History"
                                                      << "Call History";
+        QTest::newRow("gorvid SMS") << "gorvid"
+                                    << "VtMessage"
+                                    << "SMS";
+        QTest::newRow("gorvid BS") << "gorvid"
+                                   << "BroadsoftXmpp"
+                                   << "BS-IM&P";
+        QTest::newRow("gorvid MPK 6") << "gorvid"
+                                      << "MPK(6X1) applet"
+                                      << "MPK(5X3) applet";
+        QTest::newRow("gorvid Account 2") << "gorvid"
+                                          << "Account(2X1) applet"
+                                          << "Account(3X2) applet";
+        QTest::newRow("gorvid catalogue name") << "gorvid"
+                                               << "Google Settings"
+                                               << "Google Settings";
+        QTest::newRow("gorvid other case") << "gorvid"
+                                           << "settings"
+                                           << "settings";
+        QTest::newRow("gorvid empty") << "gorvid"
+                                      << ""
+                                      << "";
+        QTest::newRow("delmor call") << "delmor"
+                                     << "Phone"
+                                     << "Call";
+        QTest::newRow("delmor search") << "delmor"
+                                       << "QuickSearchBox"
+                                       << "Search";
+        QTest::newRow("delmor running applet") << "delmor"
+                                               << "RunningAppWidget_applet"
+                                               << "RunningApp_applet";
+        // A widget an application carries has no label of its own.
+        QTest::newRow("delmor carried widget") << "delmor"
+                                               << "Calendar_applet"
+                                               << "Calendar_applet";
     }
     void labels()
     {
@@ -313,23 +375,28 @@ private slots:
                                 << "5";
         QTest::newRow("halvic") << "halvic"
                                 << "7";
+        QTest::newRow("gorvid") << "gorvid"
+                                << "6";
+        QTest::newRow("delmor") << "delmor"
+                                << "3";
     }
     void menuVersionRoundTrip()
     {
         QFETCH(QString, productName);
         QFETCH(QString, version);
-        const ProductMenuData& d = product(productName).data();
+        const Product& p = product(productName);
+        const ProductMenuData& d = p.data();
         QTreeWidgetItem root;
         buildCatalogue(d, &root);
-        MenuRow::setChecked(rowOf(&root, QStringLiteral("Downloads")), false);
-        MenuRow::setText(rowOf(&root, QStringLiteral("Recorder")), ArgColumn, QStringLiteral("-x"));
+        MenuRow::setChecked(rowOf(&root, QLatin1String(p.hidden)), false);
+        MenuRow::setText(rowOf(&root, QLatin1String(p.withArg)), ArgColumn, QStringLiteral("-x"));
         const QByteArray first = written(d, &root, 0xFF);
         QDomDocument doc;
         QVERIFY(doc.setContent(first));
         QCOMPARE(doc.documentElement().attributes().count(), 1);
         QCOMPARE(doc.documentElement().attribute(QStringLiteral("version")), version);
-        QVERIFY(first.contains("<item func-name=\"Downloads\" hide=\"1\"/>"));
-        QVERIFY(first.contains("<item func-name=\"Recorder\" hide=\"0\" arg=\"-x\"/>"));
+        QVERIFY(first.contains("<item func-name=\"" + QByteArray(p.hidden) + "\" hide=\"1\"/>"));
+        QVERIFY(first.contains("<item func-name=\"" + QByteArray(p.withArg) + "\" hide=\"0\" arg=\"-x\"/>"));
 
         QFile file(QStringLiteral("tmp/menu.xml"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -349,7 +416,10 @@ private slots:
     void contactsFileFollowsItsBit_data()
     {
         productColumn();
-        rowPerProduct();
+        for (const Product& p : kProducts) {
+            if (p.data().contactsMask)
+                QTest::newRow(p.name) << QString::fromLatin1(p.name);
+        }
     }
     void contactsFileFollowsItsBit()
     {
@@ -360,7 +430,7 @@ private slots:
         const unsigned char off = static_cast<unsigned char>(0xFF & ~d.contactsMask);
         QVERIFY(written(d, &root, 0xFF).contains("<config-file>phonebook_config.xml</config-file>"));
         const QByteArray without = written(d, &root, off);
-        QVERIFY(without.contains("<item func-name=\"Contacts\" hide=\"0\"/>"));
+        QVERIFY(without.contains("<item func-name=\"" + d.contactsFuncName.toUtf8() + "\" hide=\"0\"/>"));
         QVERIFY(without.contains("<config-file>settings_config.xml</config-file>"));
     }
 
@@ -399,6 +469,16 @@ private slots:
         QTest::newRow("halvic language") << "halvic" << 0xFD << split("language-settings") << sevenGroups;
         QTest::newRow("halvic task bar and screen saver") << "halvic" << 0xF3 << QStringList() << sevenGroups;
         QTest::newRow("halvic contacts") << "halvic" << 0xBF << QStringList() << sevenGroups;
+        // The system and peripheral pages only; the other bits travel nowhere.
+        const QStringList twoPages = split("system-settings|peripheral-settings");
+        QTest::newRow("gorvid all") << "gorvid" << 0xFF << QStringList() << twoPages;
+        QTest::newRow("gorvid system") << "gorvid" << 0xDF << split("system-settings") << twoPages;
+        QTest::newRow("gorvid peripheral") << "gorvid" << 0xEF << split("peripheral-settings") << twoPages;
+        QTest::newRow("gorvid audio/video and other") << "gorvid" << 0xF6 << QStringList() << twoPages;
+        // No flags byte: six sections, always filled.
+        const QStringList sixSections = split("account-settings|language-settings|screen-saver-settings|"
+                                              "background-settings|layout-settings|fivewidgetorder-settings");
+        QTest::newRow("delmor") << "delmor" << 0x00 << QStringList() << sixSections;
     }
     void settingsSections()
     {
@@ -561,6 +641,35 @@ private slots:
             << "halvic"
             << ""
             << "Account name (5x3) applet" << false << split("Account name (5x3) applet:0") << 0;
+        // Rules on the change itself; Voice Mail follows Call both ways but
+        // takes nobody along, and the other partners are not in the catalogue.
+        QTest::newRow("gorvid hide Call") << "gorvid"
+                                          << ""
+                                          << "Call" << false << split("Call:0|Voice Mail:0") << 0;
+        QTest::newRow("gorvid show Call") << "gorvid"
+                                          << "Call"
+                                          << "Call" << true << split("Call:1|Voice Mail:1") << 0;
+        QTest::newRow("gorvid show Voice Mail") << "gorvid"
+                                                << "Call"
+                                                << "Voice Mail" << true << split("Voice Mail:1") << 0;
+        QTest::newRow("gorvid hide Camera") << "gorvid"
+                                            << ""
+                                            << "Camera" << false << split("Camera:0") << 0;
+        QTest::newRow("gorvid hide Settings") << "gorvid"
+                                              << ""
+                                              << "Settings" << false << split("Settings:0") << 0;
+        // No partner rules; an application's own widget is reported first.
+        QTest::newRow("delmor hide settings")
+            << "delmor"
+            << ""
+            << "settings" << false << split("settings_applet:0|settings:0") << 0;
+        QTest::newRow("delmor show calendar")
+            << "delmor"
+            << "calendar"
+            << "calendar" << true << split("Calendar_applet:1|calendar:1") << 0;
+        QTest::newRow("delmor hide Email") << "delmor"
+                                           << ""
+                                           << "Email" << false << split("Email:0") << 0;
     }
     void linkedEntries()
     {
@@ -611,6 +720,18 @@ private slots:
                                             << "Camera" << false << split("Gallery") << false;
         QTest::newRow("halvic no Conf") << "halvic"
                                         << "Conf" << false << QStringList() << false;
+        QTest::newRow("gorvid hide MPK") << "gorvid"
+                                         << "MPK" << false << split("MPK(6X1)|MPK(4X1)|MPK(2X1)") << false;
+        QTest::newRow("gorvid show Conf") << "gorvid"
+                                          << "Conf" << true << split("Phone|Voice Mail") << false;
+        QTest::newRow("gorvid hide Voice Mail") << "gorvid"
+                                                << "Voice Mail" << false << split("Phone|Conf") << false;
+        QTest::newRow("gorvid show Music applet") << "gorvid"
+                                                  << "Music applet" << true << split("Music") << false;
+        QTest::newRow("gorvid hide Gallery") << "gorvid"
+                                             << "Gallery" << false << split("Camera") << false;
+        QTest::newRow("gorvid no Phone rule") << "gorvid"
+                                              << "Phone" << false << QStringList() << false;
     }
     void linkedEntriesOutsideTheCatalogue()
     {
@@ -645,7 +766,8 @@ private slots:
         QFETCH(QString, blocked);
         QFETCH(bool, saved);
         ProductMenu menu(product(productName).data());
-        QTreeWidgetItem* entry = rowOf(menu.treeWidget()->invisibleRootItem(), QStringLiteral("Downloads"));
+        QTreeWidgetItem* entry =
+            rowOf(menu.treeWidget()->invisibleRootItem(), QLatin1String(product(productName).hidden));
         MenuRow::setChecked(entry, false);
         emit menu.treeWidget()->itemClicked(entry, 0);
         QVERIFY(!menu.isSaved());
@@ -726,8 +848,8 @@ private slots:
             menu.deleteRow(rowOf(root, QStringLiteral("F")));
             QVERIFY(!rowOf(root, QStringLiteral("F")));
         } else {
-            QTreeWidgetItem* browser = rowOf(root, QStringLiteral("Browser"));
-            QTreeWidgetItem* downloads = rowOf(root, QStringLiteral("Downloads"));
+            QTreeWidgetItem* browser = rowOf(root, QLatin1String(product(productName).withArg));
+            QTreeWidgetItem* downloads = rowOf(root, QLatin1String(product(productName).hidden));
             tree->clearSelection();
             downloads->setSelected(true);
             std::unique_ptr<QMimeData> mime(
@@ -801,10 +923,11 @@ private slots:
         QFETCH(QString, productName);
         QFETCH(QString, named);
         QFETCH(QString, written);
+        const ProductMenuData& d = product(productName).data();
         writeFile(QStringLiteral("tmp/menu.xml"),
-                  "<menu><item func-name=\"Settings\" hide=\"0\"><config-file>" + named.toUtf8() +
-                      "</config-file></item></menu>");
-        ProductMenu menu(product(productName).data());
+                  "<menu><item func-name=\"" + d.settingsFuncName.toUtf8() + "\" hide=\"0\"><config-file>" +
+                      named.toUtf8() + "</config-file></item></menu>");
+        ProductMenu menu(d);
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
         QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
         QVERIFY(readFile(QStringLiteral("tmp/menu.xml"))
@@ -818,7 +941,10 @@ private slots:
     void bootChoices_data()
     {
         productColumn();
-        rowPerProduct();
+        for (const Product& p : kProducts) {
+            if (p.data().usesBoot)
+                QTest::newRow(p.name) << QString::fromLatin1(p.name);
+        }
     }
     void bootChoices()
     {

@@ -20,7 +20,7 @@
 #include "Fenzic_AccountSetting.h"
 #include "Fenzic_ScreenSetting.h"
 #include "Fenzic_ScreensaverSetting.h"
-#include "GorvidPageFiles.h"
+#include "GorvidFormerFiles.h"
 #include "Gorvid_AccountSetting.h"
 #include "Gorvid_ScreenSetting.h"
 #include "Gorvid_ScreensaverSetting.h"

@@ -1,0 +1,3 @@
+#include "Gorvid_ConfigFlags.h"
+
+unsigned char Gorvid::flagConfig = 0xFF;

@@ -1,0 +1,250 @@
+// What the Gorvid product has of its own: five tabs over four listed pages, a
+// Config Setting tab of three shown boxes, the page file names an opened
+// package gives, and an application imported from an APK through the page's
+// own dialog, chosen as the custom application, saved and read back.
+#include "AppGlobals.h"
+#include "BusyState.h"
+#include "GorvidModuleReset.h"
+#include "Gorvid_AddThirdPartyDialog.h"
+#include "Gorvid_ConfigWidget.h"
+#include "Gorvid_Menu.h"
+#include "Gorvid_MenuSetting.h"
+#include "MenuRow.h"
+#include "MenuTreeWidget.h"
+#include "GridCell.h"
+#include "ModalAnswer.h"
+#include "ScriptedPrompt.h"
+#include "TestMain.h"
+#include "WidgetGorvid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <memory>
+
+using namespace Gorvid;
+
+namespace {
+
+std::unique_ptr<WidgetGorvid> openPage()
+{
+    auto page = std::make_unique<WidgetGorvid>();
+    page->init();
+    return page;
+}
+
+Gorvid_ConfigWidget* configTab(WidgetGorvid& page)
+{
+    return qobject_cast<Gorvid_ConfigWidget*>(page.tabWidget->widget(0));
+}
+
+Gorvid_MenuSetting* menuPage(WidgetGorvid& page)
+{
+    return qobject_cast<Gorvid_MenuSetting*>(page.settings.value(0));
+}
+
+QList<int> enabledTabs(WidgetGorvid& page)
+{
+    QList<int> out;
+    for (int i = 0; i < page.tabWidget->count(); ++i) {
+        if (page.tabWidget->isTabEnabled(i))
+            out << i;
+    }
+    return out;
+}
+
+QString apkFixture(const char* name)
+{
+    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/apk/testdata/") + QLatin1String(name);
+}
+
+} // namespace
+
+class TestWidgetGorvid : public QObject
+{
+    Q_OBJECT
+    ScriptedPrompt m_prompt;
+
+private slots:
+    void init()
+    {
+        QVERIFY(resetGorvidModule());
+        m_prompt.clear();
+    }
+
+    void tabsAndPages()
+    {
+        flagConfig = 0x80; // left so by an earlier page
+        auto page = openPage();
+        QCOMPARE(int(flagConfig), 0x80 | 0x40 | 0x20 | 0x10 | 0x08 | 0x01);
+        QStringList shown;
+        for (int i = 0; i < page->tabWidget->count(); ++i)
+            shown << page->tabWidget->tabText(i);
+        QCOMPARE(shown, QStringList({"Config Setting", "App Setting", "Contacts Setting", "System Setting",
+                                     "Peripheral Setting"}));
+        const QStringList files = {"menu.xml", "phonebook_config.xml", "system_config.xml",
+                                   "peripheral_config.xml"};
+        QCOMPARE(page->settings.size(), files.size());
+        for (int i = 0; i < files.size(); ++i) {
+            QCOMPARE(page->settings.at(i)->filePath, QStringLiteral("./tmp/") + files.at(i));
+            QCOMPARE(page->tabWidget->widget(i + 1), page->settings.at(i)->widget());
+        }
+        // Built beside the listed ones, owned by the page.
+        QStringList unlisted;
+        QList<QPointer<Setting>> owned;
+        for (Setting* s : page->findChildren<Setting*>(QString(), Qt::FindDirectChildrenOnly)) {
+            QVERIFY(!page->settings.contains(s));
+            unlisted << s->title;
+            owned << s;
+        }
+        QCOMPARE(unlisted, QStringList({"Layout Setting", "Screen Setting", "Account Setting",
+                                        "Screensaver Setting"}));
+
+        // The editor shows only the custom application's choice beside the tree.
+        Gorvid_Menu* menu = menuPage(*page)->menuWidget();
+        QCOMPARE(menu->contextActionsFor(nullptr), QStringList({"add3rdApp"}));
+        QVERIFY(menu->customAppBox()->isVisibleTo(menu));
+        QVERIFY(!menu->panel().comboBoxBootUp->isVisibleTo(menu));
+        QVERIFY(!menu->panel().lineEditArg->isVisibleTo(menu));
+        QVERIFY(page->allSaved());
+
+        page.reset();
+        for (const QPointer<Setting>& s : owned)
+            QVERIFY(!s);
+    }
+
+    void configTabRows_data()
+    {
+        QTest::addColumn<int>("row"); // contacts, system, peripheral, audio/video, other
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QPoint>("cell"); // (column, row) of the row's icon; (-1, -1): not shown
+        QTest::addColumn<int>("tab");
+        QTest::newRow("contacts") << 0 << "contactsSetting:" << 0x40 << QPoint(0, 0) << 2;
+        QTest::newRow("system") << 1 << "systemSetting:" << 0x20 << QPoint(4, 0) << 3;
+        QTest::newRow("peripheral") << 2 << "peripheralSetting:" << 0x10 << QPoint(0, 1) << 4;
+        QTest::newRow("audio/video") << 3 << "audioVideoSetting:" << 0x08 << QPoint(-1, -1) << -1;
+        QTest::newRow("other") << 4 << "otherSetting:" << 0x01 << QPoint(-1, -1) << -1;
+    }
+    void configTabRows()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, label);
+        QFETCH(int, mask);
+        QFETCH(QPoint, cell);
+        QFETCH(int, tab);
+        auto page = openPage();
+        Gorvid_ConfigWidget* config = configTab(*page);
+        QCOMPARE(config->size(), QSize(800, 480));
+        QCOMPARE(config->button(row)->text(), label);
+        QVERIFY(!config->button(row)->icon().pixmap(48, 48).isNull());
+        QVERIFY(config->box(row)->isChecked());
+        QCOMPARE(config->box(row)->isVisibleTo(config), tab >= 0);
+        QVERIFY(config->isAncestorOf(config->box(row)));
+        QCOMPARE(gridCellOf(config, config->button(row)), cell);
+        if (tab < 0)
+            return;
+
+        // A box drives its bit, its tab and the menu page's saved state.
+        config->box(row)->click();
+        QCOMPARE(int(flagConfig), 0xFF & ~mask);
+        QVERIFY(!page->tabWidget->isTabEnabled(tab));
+        QVERIFY(!page->allSaved());
+        // Saved and read back, the package keeps the choice.
+        QVERIFY(page->saveAll());
+        flagConfig = 0xFF;
+        page->openAll();
+        QCOMPARE(int(flagConfig), 0xFF & ~mask);
+        QVERIFY(!config->box(row)->isChecked());
+        QList<int> enabled = {0, 1, 2, 3, 4};
+        enabled.removeAll(tab);
+        QCOMPARE(enabledTabs(*page), enabled);
+        QVERIFY(page->allSaved());
+    }
+
+    void pageFileNamesFromThePackage_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("own name") << "contacts_a.xml"
+                                  << "./tmp/contacts_a.xml";
+        QTest::newRow("outside the tree") << "../x.xml"
+                                          << "./tmp/phonebook_config.xml";
+    }
+    void pageFileNamesFromThePackage()
+    {
+        QFETCH(QString, named);
+        QFETCH(QString, path);
+        writeFile(QStringLiteral("tmp/menu.xml"),
+                  "<menu version=\"6\"><item func-name=\"Contacts\" hide=\"0\"><config-file>" + named.toUtf8() +
+                      "</config-file></item></menu>");
+        auto page = openPage();
+        page->openAll();
+        QCOMPARE(page->settings.at(1)->filePath, path);
+        QVERIFY(Gorvid_phonebookConfigFile.isEmpty());
+        for (const QString* other : {&Gorvid_systemConfigFile, &Gorvid_peripheralConfigFile,
+                                     &Gorvid_layoutConfigFile, &Gorvid_backgroundConfigFile})
+            QVERIFY(other->isEmpty());
+    }
+
+    // An application from an APK through the page's own dialog: announced to
+    // the layout by its APK's name, offered as the custom application, and
+    // named with its package and class in custom_app_file.xml.
+    void importedApplicationAsCustomApp()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
+            QSKIP("the archiver 7z is missing");
+        writeFile(QStringLiteral("chosen.png"), "a picture");
+        auto page = openPage();
+        QVERIFY(page->saveAll());
+        Gorvid_MenuSetting* menuSetting = menuPage(*page);
+        Gorvid_Menu* menu = menuSetting->menuWidget();
+        QSignalSpy toLayout(menuSetting, &MenuSetting::menuAddFinished);
+        QSignalSpy verdict(menu, &Gorvid_Menu::signal_parse_result);
+        answerNext<Gorvid_AddThirdPartyDialog>([](Gorvid_AddThirdPartyDialog* d) {
+            QCOMPARE(d->iconPath(), QStringLiteral("./config/third_party.png"));
+            QVERIFY(d->findChild<QLineEdit*>()->isVisibleTo(d));
+            d->setIconPath(QStringLiteral("chosen.png"));
+            d->setDisplayName(QStringLiteral("Volume"));
+            d->setApkPath(apkFixture("apk_launcher_widget.apk"));
+            d->addButton()->click();
+        });
+        QMetaObject::invokeMethod(menu, "addThirdParty_Slot");
+        QTRY_COMPARE_WITH_TIMEOUT(verdict.count(), 1, 20000);
+        QVERIFY(verdict.first().at(0).toBool());
+        QVERIFY(!BusyState::isBusy());
+        QCOMPARE(toLayout.count(), 1);
+        QCOMPARE(toLayout.first(),
+                 QVariantList({"apk_launcher_widget", "a2dp.Vol", "a2dp.Vol.main", QSize(1, 1)}));
+        QTreeWidgetItem* row = menu->treeWidget()->topLevelItem(0);
+        QCOMPARE(row->text(0), QStringLiteral("Volume"));
+        QCOMPARE(MenuRow::text(row, IconColumn), QStringLiteral("chosen.png"));
+
+        const int offered = menu->customAppBox()->findText(QStringLiteral("Volume"));
+        QVERIFY(offered >= 0);
+        menu->customAppBox()->setCurrentIndex(offered);
+        QVERIFY(page->saveAll());
+        const QByteArray written = readFile(QStringLiteral("tmp/menu.xml"));
+        QVERIFY(written.contains("<thirdApp func-name=\"apk_launcher_widget\" hide=\"0\" icon=\"icon/chosen.png\" "
+                                 "display-name=\"Volume\"/>"));
+        QVERIFY(written.contains("<customApp customAppIndex=\"" + QByteArray::number(offered) + "\">Volume</customApp>"));
+        QCOMPARE(readFile(QStringLiteral("tmp/icon/chosen.png")), QByteArray("a picture"));
+        const QByteArray custom = readFile(QStringLiteral("tmp/custom_app_file.xml"));
+        QVERIFY(custom.contains("<string name=\"package\">a2dp.Vol</string>"));
+        QVERIFY(custom.contains("<string name=\"main_class_name\">a2dp.Vol.main</string>"));
+
+        // Read back, without a word to the layout: the same choice.
+        toLayout.clear();
+        page->openAll();
+        QCOMPARE(toLayout.count(), 0);
+        QCOMPARE(menu->customAppBox()->currentText(), QStringLiteral("Volume"));
+        QVERIFY(page->allSaved());
+    }
+};
+
+VC_TEST_MAIN(TestWidgetGorvid)
+#include "tst_WidgetGorvid.moc"
