@@ -15,7 +15,7 @@ Delmor_Menu::Delmor_Menu(QWidget* parent)
 bool Delmor_Menu::askNewFolder(QString* name, QString* iconPath)
 {
     Delmor_AddLinkDialog dialog(this);
-    return dialog.askFolder(m_data.newFolderIcon, t("AddSubmenu"), name, iconPath);
+    return dialog.askFolder(m_data.newFolderIcon, tr("AddSubmenu"), name, iconPath);
 }
 
 ThirdAppDialog* Delmor_Menu::createThirdAppDialog()

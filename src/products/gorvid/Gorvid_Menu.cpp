@@ -37,12 +37,12 @@ const char* const kNeverOffered[] = {"Phone", "Camera", "Contacts", "Schedule", 
 Gorvid_Menu::Gorvid_Menu(QWidget* parent)
     : MenuAppImportEditor(gorvidMenuData(), new Gorvid_AppTreeWidget(nullptr), parent)
 {
-    labelCustomApp = new QLabel(t("Custom APP:"));
+    labelCustomApp = new QLabel(tr("Custom APP:"));
     comboBoxCustomApp = new QComboBox;
     auto* grid = new QGridLayout;
     grid->addWidget(labelCustomApp, 0, 0);
     grid->addWidget(comboBoxCustomApp, 0, 1, 1, 2);
-    m_otherBox = new QGroupBox(t("other"));
+    m_otherBox = new QGroupBox(tr("other"));
     m_otherBox->setLayout(grid);
     m_otherBox->setMinimumWidth(350);
     addSideWidget(m_otherBox);
@@ -57,7 +57,7 @@ Gorvid_Menu::Gorvid_Menu(QWidget* parent)
 bool Gorvid_Menu::askNewFolder(QString* name, QString* iconPath)
 {
     Gorvid_AddLinkDialog dialog(this);
-    return dialog.askFolder(m_data.newFolderIcon, t("AddFolder"), name, iconPath);
+    return dialog.askFolder(m_data.newFolderIcon, tr("AddFolder"), name, iconPath);
 }
 
 ThirdAppDialog* Gorvid_Menu::createThirdAppDialog()
@@ -205,8 +205,8 @@ void Gorvid_Menu::changeEvent(QEvent* event)
     MenuAppImportEditor::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
-    labelCustomApp->setText(t("Custom APP:"));
-    m_otherBox->setTitle(t("other"));
+    labelCustomApp->setText(tr("Custom APP:"));
+    m_otherBox->setTitle(tr("other"));
     // The entries were relabelled: the choices follow them.
     QTreeWidgetItem* root = treeWidget()->invisibleRootItem();
     for (int i = 0; i < m_customApps.apps().size(); ++i) {
