@@ -3,7 +3,7 @@
 // 200 ms, so that opening a package feels instant.
 #include "AppGlobals.h"
 #include "Fenzic_MenuSetting.h"
-#include "UserPrompt.h"
+#include "SilentPrompt.h"
 #include "WidgetFenzic.h"
 
 #include <QApplication>
@@ -16,25 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-// Answers every box at once, so that nothing waits for a user.
-class SilentPrompt : public UserPrompt
-{
-public:
-    void information(QWidget*, const QString&, const QString&) override {}
-    void warning(QWidget*, const QString&, const QString&) override {}
-    void critical(QWidget*, const QString&, const QString&) override {}
-    QMessageBox::StandardButton question(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons,
-                                         QMessageBox::StandardButton defaultButton,
-                                         const QMap<QMessageBox::StandardButton, QString>&,
-                                         QMessageBox::Icon) override
-    {
-        return defaultButton;
-    }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString existingDirectory(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 // 20 folders of 24 entries each (links, further applications, market links
 // and built-in applications moved in), 500 entries in all.

@@ -9,7 +9,7 @@
 //                          data (config/, language/) is taken from ../bin
 #include "MainWindow.h"
 #include "ProductButton.h"
-#include "UserPrompt.h"
+#include "SilentPrompt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,25 +28,6 @@ namespace {
 
 const char* const kProducts[] = {"Halvic", "Gorvid", "Esquin", "Fenzic", "Delmor", "Corvad", "Askel"};
 constexpr int kProductCount = 7;
-
-// Answers every box at once, so that nothing waits for a user.
-class SilentPrompt : public UserPrompt
-{
-public:
-    void information(QWidget*, const QString&, const QString&) override {}
-    void warning(QWidget*, const QString&, const QString&) override {}
-    void critical(QWidget*, const QString&, const QString&) override {}
-    QMessageBox::StandardButton question(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons,
-                                         QMessageBox::StandardButton defaultButton,
-                                         const QMap<QMessageBox::StandardButton, QString>&,
-                                         QMessageBox::Icon) override
-    {
-        return defaultButton;
-    }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString existingDirectory(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 // Calls `done` once, after the first paint of `target` (or of a widget inside
 // it) has finished: the queued call runs when the paint pass is over.
