@@ -40,7 +40,7 @@ void WidgetCorvad::createSettings()
     auto* system = new SystemSetting(file("/settings_config.xml"), tr("System Setting"));
     settings << system;
     settings << new PhonebookSetting(file("/phonebook_config.xml"), tr("Phonebook Setting"));
-    auto* call = new PendingPage(file("/call_config.xml"), tr("Call Setting"), &callConfigFile);
+    auto* call = new Corvad::PendingPage(file("/call_config.xml"), tr("Call Setting"), &callConfigFile);
     settings << call;
     auto* layout = new LayoutSetting(file("/layout_config.xml"), tr("Layout Setting"));
     settings << layout;
