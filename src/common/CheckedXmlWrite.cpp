@@ -5,11 +5,11 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
-bool writeXmlDocument(const QString& path, const std::function<void(QXmlStreamWriter&)>& body)
+bool writeXmlFileQuietly(const QString& path, const XmlBody& body, QString& reason)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        reportCannotWrite(path, file.errorString());
+        reason = file.errorString();
         return false;
     }
     QXmlStreamWriter xml(&file);
@@ -17,9 +17,23 @@ bool writeXmlDocument(const QString& path, const std::function<void(QXmlStreamWr
     xml.writeStartDocument();
     body(xml);
     xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
-        reportCannotWrite(path, file.errorString());
+    if (xml.hasError()) {
+        reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString();
         return false;
     }
     return true;
+}
+
+bool writeXmlDocument(const QString& path, const XmlBody& body)
+{
+    QString reason;
+    if (writeXmlFileQuietly(path, body, reason))
+        return true;
+    reportCannotWrite(path, reason);
+    return false;
 }

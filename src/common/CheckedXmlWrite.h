@@ -9,5 +9,10 @@
 
 class QXmlStreamWriter;
 
+using XmlBody = std::function<void(QXmlStreamWriter&)>;
+
 // True only when the file is in place.
-bool writeXmlDocument(const QString& path, const std::function<void(QXmlStreamWriter&)>& body);
+bool writeXmlDocument(const QString& path, const XmlBody& body);
+
+// The same without a report: on failure, reason holds why.
+bool writeXmlFileQuietly(const QString& path, const XmlBody& body, QString& reason);

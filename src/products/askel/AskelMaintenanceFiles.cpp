@@ -1,10 +1,10 @@
 #include "AskelMaintenanceFiles.h"
 
+#include "CheckedXmlWrite.h"
 #include "XmlReport.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace AskelMaintenanceFiles {
@@ -72,29 +72,17 @@ PageXml::ReadStatus readLanguageFile(const QString& path, AskelLanguageValues& v
 
 bool writeMaintenanceFile(const QString& path, const AskelMaintenanceValues& values)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        reportCannotWrite(path, file.errorString());
-        return false;
-    }
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("maintenance"));
-    xml.writeEmptyElement(QStringLiteral("factory-reset"));
-    xml.writeAttribute(QStringLiteral("lock"), flag(values.factoryResetLock));
-    xml.writeAttribute(QStringLiteral("hide"), flag(values.factoryResetHide));
-    xml.writeEmptyElement(QStringLiteral("firmware-config"));
-    xml.writeAttribute(QStringLiteral("lock"), flag(values.firmwareConfigLock));
-    xml.writeAttribute(QStringLiteral("hide"), flag(values.firmwareConfigHide));
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
-        reportCannotWrite(path, file.errorString());
-        return false;
-    }
-    return true;
+    return writeXmlDocument(path, [&](QXmlStreamWriter& xml) {
+        xml.writeStartElement(QStringLiteral("maintenance"));
+        xml.writeEmptyElement(QStringLiteral("factory-reset"));
+        xml.writeAttribute(QStringLiteral("lock"), flag(values.factoryResetLock));
+        xml.writeAttribute(QStringLiteral("hide"), flag(values.factoryResetHide));
+        xml.writeEmptyElement(QStringLiteral("firmware-config"));
+        xml.writeAttribute(QStringLiteral("lock"), flag(values.firmwareConfigLock));
+        xml.writeAttribute(QStringLiteral("hide"), flag(values.firmwareConfigHide));
+        xml.writeEndElement();
+    });
 }
 
 bool readMaintenanceFile(const QString& path, AskelMaintenanceValues& values)

@@ -1,13 +1,12 @@
 #include "AskelMenuWriter.h"
 
 #include "AskelMenuColumn.h"
+#include "CheckedXmlWrite.h"
 #include "IconCopyStore.h"
 #include "SafeName.h"
 #include "UserPrompt.h"
-#include "XmlReport.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QTreeWidgetItem>
 #include <QXmlStreamWriter>
 
@@ -44,29 +43,17 @@ QString AskelMenuWriter::linkUrl(const QString& address)
 
 bool AskelMenuWriter::writeFile(const QString& fileName, const QTreeWidgetItem* root)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        reportCannotWrite(fileName, file.errorString());
-        return false;
-    }
-    m_iconNames.clear();
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("menu"));
-    int checked = 0;
-    for (int i = 0; i < root->childCount(); ++i)
-        checked += isChecked(root->child(i)) ? 1 : 0;
-    if (checked > 10)
-        warnMoreThanTen(kTopLevelWarning);
-    for (int i = 0; i < root->childCount(); ++i)
-        writeItem(xml, root->child(i));
-    xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
-        reportCannotWrite(fileName, file.errorString());
-        return false;
-    }
-    return true;
+    return writeXmlDocument(fileName, [this, root](QXmlStreamWriter& xml) {
+        m_iconNames.clear();
+        xml.writeStartElement(QStringLiteral("menu"));
+        int checked = 0;
+        for (int i = 0; i < root->childCount(); ++i)
+            checked += isChecked(root->child(i)) ? 1 : 0;
+        if (checked > 10)
+            warnMoreThanTen(kTopLevelWarning);
+        for (int i = 0; i < root->childCount(); ++i)
+            writeItem(xml, root->child(i));
+    });
 }
 
 void AskelMenuWriter::writePicture(QXmlStreamWriter& xml, const char* attribute, const QString& path)

@@ -1,35 +1,18 @@
 #include "PageXml.h"
 
+#include "CheckedXmlWrite.h"
 #include "Log.h"
 #include "XmlReport.h"
 
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
-#include <QXmlStreamWriter>
 
 namespace PageXml {
 
 bool write(const QString& path, const Body& body, QString* error)
 {
-    QSaveFile file(path);
     QString reason;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        reason = file.errorString();
-    } else {
-        QXmlStreamWriter writer(&file);
-        writer.setAutoFormatting(true);
-        writer.writeStartDocument();
-        body(writer);
-        writer.writeEndDocument();
-        if (writer.hasError()) {
-            reason = file.errorString();
-            file.cancelWriting();
-        } else if (!file.commit()) {
-            reason = file.errorString();
-        }
-    }
-    if (reason.isNull())
+    if (writeXmlFileQuietly(path, body, reason))
         return true;
     qCDebug(lcProducts) << "Can't open file" << path << reason;
     if (error)
