@@ -26,7 +26,7 @@ bool drop(Fenzic_DropWidget& grid, const QString& name, const QPoint& pos)
     p.displayText = name;
     p.matchText = name;
     const std::unique_ptr<QMimeData> mime(p.toMimeData());
-    Fenzic_DragIcon entry(p.pixmap, name, name, nullptr);
+    Fenzic_DragIcon entry(QString(), name, name, nullptr);
     return grid.handleDrop(mime.get(), pos, &entry, Qt::CopyAction).accepted;
 }
 

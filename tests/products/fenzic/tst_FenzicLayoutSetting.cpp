@@ -38,7 +38,7 @@ bool drop(const Fenzic_LayoutSetting& page, const QString& name, const QPoint& p
     p.displayText = name;
     p.matchText = name;
     const std::unique_ptr<QMimeData> mime(p.toMimeData());
-    Fenzic_DragIcon entry(p.pixmap, name, name, nullptr);
+    Fenzic_DragIcon entry(QString(), name, name, nullptr);
     return page.screenLayout->dropWidget->handleDrop(mime.get(), pos, &entry, Qt::CopyAction).accepted;
 }
 

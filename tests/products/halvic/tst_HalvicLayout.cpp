@@ -42,7 +42,7 @@ HomeScreenGrid::DropResult drop(HomeScreenGrid& grid, const QString& name, const
     payload.matchText = name;
     const std::unique_ptr<QMimeData> mime(payload.toMimeData());
     // Drags are taken only from this program's palette or grid.
-    PaletteIcon entry(grid.profile().paletteEntry, payload.pixmap, name, name, nullptr);
+    PaletteIcon entry(grid.profile().paletteEntry, QString(), name, name, nullptr);
     return grid.handleDrop(mime.get(), pos, &entry, Qt::CopyAction);
 }
 
@@ -294,7 +294,7 @@ private slots:
         payload.pixmap = QPixmap(width, 180);
         payload.displayText = payload.matchText = QStringLiteral("Account name (5x3) applet");
         const std::unique_ptr<QMimeData> mime(payload.toMimeData());
-        PaletteIcon entry(grid().profile().paletteEntry, payload.pixmap, payload.displayText, payload.displayText,
+        PaletteIcon entry(grid().profile().paletteEntry, QString(), payload.displayText, payload.displayText,
                           nullptr);
         QCOMPARE(grid().handleDrop(mime.get(), QPoint(200, 100), &entry, Qt::CopyAction).accepted, placed);
         if (placed)

@@ -6,6 +6,7 @@
 #include <QDrag>
 #include <QFont>
 #include <QMouseEvent>
+#include <QShowEvent>
 
 namespace {
 const char* const kCaptionStyle = "QLabel {background:transparent;color: white;font-size:12px;}";
@@ -18,43 +19,73 @@ void frame(QLabel* entry, const QSize& size)
 }
 } // namespace
 
-PaletteIcon::PaletteIcon(const LayoutPaletteEntryLook& look, const QPixmap& pixmap,
+PaletteIcon::PaletteIcon(const LayoutPaletteEntryLook& look, const QString& picturePath,
                          const QString& displayText, const QString& matchText, QWidget* parent)
-    : QLabel(parent), m_captionStrip(look.retranslatedCaptionStrip)
+    : QLabel(parent), m_picturePath(picturePath), m_shownSize(look.appPicture.size()),
+      m_captionStrip(look.retranslatedCaptionStrip)
 {
     frame(this, look.appSize);
     m_iconLabel = new QLabel(this);
     m_iconLabel->setGeometry(look.appPicture);
     m_iconLabel->setAlignment(Qt::AlignCenter);
-    if (!pixmap.isNull())
-        m_iconLabel->setPixmap(
-            pixmap.scaled(look.appPicture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     buildCaption(look.appCaption, displayText);
     hide();
-    m_pixmap = pixmap;
     m_displayText = displayText;
     m_matchText = matchText;
     m_checked = true;
 }
 
-PaletteIcon::PaletteIcon(const LayoutPaletteEntryLook& look, const QPixmap& preview, const QPixmap& pixmap,
-                         const QString& displayText, const QString& matchText, QWidget* parent)
-    : QLabel(parent), m_captionStrip(look.retranslatedCaptionStrip)
+PaletteIcon::PaletteIcon(const LayoutPaletteEntryLook& look, const QString& previewPath,
+                         const QString& picturePath, const QString& displayText, const QString& matchText,
+                         QWidget* parent)
+    : QLabel(parent), m_picturePath(picturePath), m_previewPath(previewPath), m_isApplet(true),
+      m_shownSize(look.appletPicture.size()), m_captionStrip(look.retranslatedCaptionStrip)
 {
     frame(this, look.appletSize);
     m_iconLabel = new QLabel(this);
     m_iconLabel->setGeometry(look.appletPicture);
     m_iconLabel->setAlignment(Qt::AlignLeft);
-    if (!preview.isNull())
-        m_iconLabel->setPixmap(
-            preview.scaled(look.appletPicture.size(), Qt::KeepAspectRatio, Qt::FastTransformation));
     QString caption = displayText;
     buildCaption(look.appletCaption, caption.remove(QStringLiteral("applet")));
     hide();
-    m_pixmap = pixmap;
     m_displayText = displayText;
     m_matchText = matchText;
     m_checked = true;
+}
+
+QPixmap PaletteIcon::pixmap() const
+{
+    if (!m_pixmapLoaded) {
+        m_pixmap = QPixmap(m_picturePath);
+        m_pixmapLoaded = true;
+    }
+    return m_pixmap;
+}
+
+QLabel* PaletteIcon::iconLabel() const
+{
+    showPicture();
+    return m_iconLabel;
+}
+
+void PaletteIcon::showPicture() const
+{
+    if (m_pictureShown)
+        return;
+    m_pictureShown = true;
+    // An application shows the picture it drags; an applet a preview of its own.
+    const QPixmap shown = m_isApplet ? QPixmap(m_previewPath) : pixmap();
+    if (shown.isNull())
+        return;
+    m_iconLabel->setPixmap(shown.scaled(m_shownSize,
+                                        m_isApplet ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,
+                                        Qt::FastTransformation));
+}
+
+void PaletteIcon::showEvent(QShowEvent* event)
+{
+    showPicture();
+    QLabel::showEvent(event);
 }
 
 void PaletteIcon::buildCaption(const QRect& geometry, const QString& text)
@@ -91,15 +122,16 @@ void PaletteIcon::mouseMoveEvent(QMouseEvent* event)
         return;
     if ((event->pos() - m_dragStartPosition).manhattanLength() < QApplication::startDragDistance())
         return;
+    const QPixmap picture = pixmap();
     LayoutDragPayload payload;
-    payload.pixmap = m_pixmap;
-    payload.hotSpot = event->pos() - m_pixmap.rect().topLeft();
-    payload.bottomRightOffset = event->pos() - m_pixmap.rect().bottomRight();
+    payload.pixmap = picture;
+    payload.hotSpot = event->pos() - picture.rect().topLeft();
+    payload.bottomRightOffset = event->pos() - picture.rect().bottomRight();
     payload.displayText = m_displayText;
     payload.matchText = m_matchText;
     auto* drag = new QDrag(this);
     drag->setMimeData(payload.toMimeData());
-    drag->setPixmap(m_pixmap);
+    drag->setPixmap(picture);
     drag->setHotSpot(event->pos());
     drag->exec(Qt::CopyAction);
 }

@@ -13,17 +13,21 @@ class PaletteIcon : public QLabel
 {
     Q_OBJECT
 public:
-    // An application entry, shaped by the product's look.
-    PaletteIcon(const LayoutPaletteEntryLook& look, const QPixmap& pixmap, const QString& displayText,
+    // An application entry, shaped by the product's look. Pictures are
+    // given as files and decoded only when first needed: a palette holds
+    // dozens of entries and shows a handful at a time.
+    PaletteIcon(const LayoutPaletteEntryLook& look, const QString& picturePath, const QString& displayText,
                 const QString& matchText, QWidget* parent);
-    // An applet entry: preview shown in the palette, pixmap dragged.
-    PaletteIcon(const LayoutPaletteEntryLook& look, const QPixmap& preview, const QPixmap& pixmap,
+    // An applet entry: preview shown in the palette, picture dragged.
+    PaletteIcon(const LayoutPaletteEntryLook& look, const QString& previewPath, const QString& picturePath,
                 const QString& displayText, const QString& matchText, QWidget* parent);
 
     QString displayText() const { return m_displayText; }
     QString matchText() const { return m_matchText; }
-    QPixmap pixmap() const { return m_pixmap; }
-    QLabel* iconLabel() const { return m_iconLabel; }
+    // The picture dragged onto a home screen.
+    QPixmap pixmap() const;
+    // The label holding the picture shown in the palette.
+    QLabel* iconLabel() const;
     QLabel* textLabel() const { return m_textLabel; }
     // False while the entry's application is unchecked in the launcher menu.
     bool isChecked() const { return m_checked; }
@@ -33,12 +37,20 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildCaption(const QRect& geometry, const QString& text);
+    void showPicture() const;
 
     QPoint m_dragStartPosition;
-    QPixmap m_pixmap;
+    QString m_picturePath;
+    QString m_previewPath;
+    bool m_isApplet = false;
+    QSize m_shownSize;
+    mutable QPixmap m_pixmap;
+    mutable bool m_pixmapLoaded = false;
+    mutable bool m_pictureShown = false;
     QString m_displayText;
     QString m_matchText;
     QLabel* m_iconLabel = nullptr;

@@ -8,15 +8,15 @@ template <const LayoutProfile& (*Profile)()> class PaletteIconOf : public Palett
 {
 public:
     // An application entry.
-    PaletteIconOf(const QPixmap& pixmap, const QString& displayText, const QString& matchText,
+    PaletteIconOf(const QString& picturePath, const QString& displayText, const QString& matchText,
                   QWidget* parent)
-        : PaletteIcon(Profile().paletteEntry, pixmap, displayText, matchText, parent)
+        : PaletteIcon(Profile().paletteEntry, picturePath, displayText, matchText, parent)
     {
     }
-    // An applet entry: preview shown in the palette, pixmap dragged.
-    PaletteIconOf(const QPixmap& preview, const QPixmap& pixmap, const QString& displayText,
+    // An applet entry: preview shown in the palette, picture dragged.
+    PaletteIconOf(const QString& previewPath, const QString& picturePath, const QString& displayText,
                   const QString& matchText, QWidget* parent)
-        : PaletteIcon(Profile().paletteEntry, preview, pixmap, displayText, matchText, parent)
+        : PaletteIcon(Profile().paletteEntry, previewPath, picturePath, displayText, matchText, parent)
     {
     }
 };

@@ -102,7 +102,7 @@ void PaletteWidget::buildPaletteEntry(const QDomElement& element)
     const QString tag = element.tagName();
     const QString funcName = element.attribute(QStringLiteral("func-name"));
     auto picture = [&](const QString& name, const char* suffix) {
-        return QPixmap(m_profile.picturePrefix + name + QLatin1String(suffix));
+        return m_profile.picturePrefix + name + QLatin1String(suffix);
     };
     auto caption = [&](const LayoutCaptionTable& table) {
         const QString source = LayoutProfile::lookup(table, funcName);
@@ -277,7 +277,7 @@ void PaletteWidget::addThirdPartyApp(const QString& name, const QString&, const 
     if (m_thirdPartyApps.contains(name))
         return;
     m_thirdPartyApps.append(name);
-    m_iconList.append(createAppEntry(QPixmap(m_profile.importedAppPicture), name, name));
+    m_iconList.append(createAppEntry(m_profile.importedAppPicture, name, name));
     layoutEntries();
     if (m_iconsShown)
         showFirstIconPage();

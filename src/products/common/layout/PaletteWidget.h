@@ -57,9 +57,9 @@ protected:
     // Builds the palette; products call it from their constructor, once
     // their entry factory is in place.
     void init();
-    virtual PaletteIcon* createAppEntry(const QPixmap& pixmap, const QString& displayText,
+    virtual PaletteIcon* createAppEntry(const QString& picturePath, const QString& displayText,
                                         const QString& matchText) = 0;
-    virtual PaletteIcon* createAppletEntry(const QPixmap& preview, const QPixmap& pixmap,
+    virtual PaletteIcon* createAppletEntry(const QString& previewPath, const QString& picturePath,
                                            const QString& displayText, const QString& matchText) = 0;
     QString translated(const QString& sourceText) const;
 

@@ -9,14 +9,14 @@ template <class Entry> class PaletteWidgetOf : public PaletteWidget
 protected:
     using PaletteWidget::PaletteWidget;
 
-    PaletteIcon* createAppEntry(const QPixmap& pixmap, const QString& displayText,
+    PaletteIcon* createAppEntry(const QString& picturePath, const QString& displayText,
                                 const QString& matchText) override
     {
-        return new Entry(pixmap, displayText, matchText, this);
+        return new Entry(picturePath, displayText, matchText, this);
     }
-    PaletteIcon* createAppletEntry(const QPixmap& preview, const QPixmap& pixmap, const QString& displayText,
-                                   const QString& matchText) override
+    PaletteIcon* createAppletEntry(const QString& previewPath, const QString& picturePath,
+                                   const QString& displayText, const QString& matchText) override
     {
-        return new Entry(preview, pixmap, displayText, matchText, this);
+        return new Entry(previewPath, picturePath, displayText, matchText, this);
     }
 };

@@ -57,8 +57,9 @@ struct LayoutProduct
     std::function<std::unique_ptr<PaletteBenchBar>()> newBenchBar;
     // Empty for a product without soft-key options.
     std::function<std::unique_ptr<SoftKeyOptionsWidget>()> newSoftKeyOptions;
-    std::function<std::unique_ptr<PaletteIcon>(const QPixmap&, const QString&, const QString&)> newAppEntry;
-    std::function<std::unique_ptr<PaletteIcon>(const QPixmap&, const QPixmap&, const QString&,
+    // Palette entries take their pictures as files.
+    std::function<std::unique_ptr<PaletteIcon>(const QString&, const QString&, const QString&)> newAppEntry;
+    std::function<std::unique_ptr<PaletteIcon>(const QString&, const QString&, const QString&,
                                                const QString&)>
         newAppletEntry;
     std::function<std::unique_ptr<HomeScreenIcon>(const QString&, const QString&, const QString&,
@@ -99,12 +100,12 @@ LayoutProduct describeLayoutProduct(const char* name, const LayoutProfile& (*pro
     p.newBenchBar = [] { return std::unique_ptr<PaletteBenchBar>(new Panel(nullptr)); };
     if constexpr (!std::is_void_v<SoftKeys>)
         p.newSoftKeyOptions = [] { return std::unique_ptr<SoftKeyOptionsWidget>(new SoftKeys(nullptr)); };
-    p.newAppEntry = [](const QPixmap& pixmap, const QString& text, const QString& key) {
-        return std::unique_ptr<PaletteIcon>(new DragIcon(pixmap, text, key, nullptr));
+    p.newAppEntry = [](const QString& picture, const QString& text, const QString& key) {
+        return std::unique_ptr<PaletteIcon>(new DragIcon(picture, text, key, nullptr));
     };
-    p.newAppletEntry = [](const QPixmap& preview, const QPixmap& pixmap, const QString& text,
+    p.newAppletEntry = [](const QString& preview, const QString& picture, const QString& text,
                           const QString& key) {
-        return std::unique_ptr<PaletteIcon>(new DragIcon(preview, pixmap, text, key, nullptr));
+        return std::unique_ptr<PaletteIcon>(new DragIcon(preview, picture, text, key, nullptr));
     };
     p.newPlacedIcon = [](const QString& key, const QString& text, const QString& kind,
                          const QPixmap& pixmap) {
@@ -236,14 +237,19 @@ inline QPoint dockPoint(const LayoutProfile& p, int slot)
     return QPoint(p.dockSlots.at(slot).label.x(), p.dockBoundaryY);
 }
 
-// What the palette drags for a catalogue name.
-inline QPixmap dragPicture(const LayoutProfile& p, const QString& name)
+// The picture the palette drags for a catalogue name, and its file.
+inline QString dragPicturePath(const LayoutProfile& p, const QString& name)
 {
     if (!name.contains(QLatin1String("applet")))
-        return QPixmap(p.picturePrefix + name + QStringLiteral(".png"));
+        return p.picturePrefix + name + QStringLiteral(".png");
     QString file = name;
     file.replace(QLatin1Char(' '), QLatin1Char('_'));
-    return QPixmap(p.picturePrefix + file + QStringLiteral("_drag.png"));
+    return p.picturePrefix + file + QStringLiteral("_drag.png");
+}
+
+inline QPixmap dragPicture(const LayoutProfile& p, const QString& name)
+{
+    return QPixmap(dragPicturePath(p, name));
 }
 
 inline std::unique_ptr<QMimeData> payloadOf(const QString& name, const QPixmap& pixmap,
@@ -258,11 +264,11 @@ inline std::unique_ptr<QMimeData> payloadOf(const QString& name, const QPixmap& 
     return std::unique_ptr<QMimeData>(payload.toMimeData());
 }
 
-// A palette entry of name: what a drag from this program's palette starts from.
-inline std::unique_ptr<PaletteIcon> paletteEntry(const LayoutProfile& p, const QString& name,
-                                                 const QPixmap& pixmap)
+// A palette entry of name: what a drag from this program's palette starts
+// from. The drag carries the picture; the entry only vouches for the source.
+inline std::unique_ptr<PaletteIcon> paletteEntry(const LayoutProfile& p, const QString& name)
 {
-    return std::make_unique<PaletteIcon>(p.paletteEntry, pixmap, name, name, nullptr);
+    return std::make_unique<PaletteIcon>(p.paletteEntry, QString(), name, name, nullptr);
 }
 
 // Drops a catalogue name, with the picture the palette drags for it, as a
@@ -272,7 +278,7 @@ inline HomeScreenGrid::DropResult dropName(HomeScreenGrid& grid, const QString& 
 {
     const QPixmap picture = dragPicture(grid.profile(), name);
     const auto mime = payloadOf(name, picture, hotSpot);
-    const auto entry = paletteEntry(grid.profile(), name, picture);
+    const auto entry = paletteEntry(grid.profile(), name);
     return grid.handleDrop(mime.get(), pos, source ? source : entry.get(), Qt::CopyAction);
 }
 

@@ -664,7 +664,7 @@ private slots:
         const LayoutProfile& p = grid->profile();
         const QString name = QStringLiteral("Gallery");
         const QPixmap picture = dragPicture(p, name);
-        const auto entry = paletteEntry(p, name, picture);
+        const auto entry = paletteEntry(p, name);
         QLabel widget;
         const auto placed = described.newPlacedIcon(name, name, QStringLiteral("item"), picture);
         QObject* source = nullptr;
@@ -703,7 +703,7 @@ private slots:
         const LayoutProfile& p = described.profile();
         const auto grid = described.newGrid();
         showEmptyScreen(*grid);
-        const auto entry = described.newAppEntry(dragPicture(p, QStringLiteral("Browser")),
+        const auto entry = described.newAppEntry(dragPicturePath(p, QStringLiteral("Browser")),
                                                  QStringLiteral("Browser"), QStringLiteral("Browser"));
         entry->setChecked(false);
         QSignalSpy applet(grid.get(), &HomeScreenGrid::appletChanged);
@@ -977,7 +977,7 @@ private slots:
         };
         const QPixmap gallery = dragPicture(p, QStringLiteral("Gallery"));
         const auto mime = payloadOf(QStringLiteral("Gallery"), gallery);
-        const auto entry = paletteEntry(p, QStringLiteral("Gallery"), gallery);
+        const auto entry = paletteEntry(p, QStringLiteral("Gallery"));
         const auto result = grid->handleDragMove(mime.get(), QPoint(200, y), entry.get(), Qt::CopyAction);
         QVERIFY(result.accepted);
         QCOMPARE(result.action, Qt::CopyAction);
@@ -1082,7 +1082,7 @@ private slots:
         for (int screen : {2, 3}) {
             grid->singleScreenSelected(screen);
             const auto mime = payloadOf(QStringLiteral("Tetris"), imported);
-            const auto entry = paletteEntry(p, QStringLiteral("Tetris"), imported);
+            const auto entry = paletteEntry(p, QStringLiteral("Tetris"));
             QVERIFY(grid->handleDrop(mime.get(), cellAt(p, 0, 0), entry.get(), Qt::CopyAction).accepted);
         }
         writeLayout(*grid);

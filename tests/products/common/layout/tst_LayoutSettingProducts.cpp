@@ -42,7 +42,7 @@ struct Page
     bool drop(const QString& name, const QPoint& pos, const QPixmap& picture) const
     {
         const auto mime = payloadOf(name, picture);
-        const auto entry = paletteEntry(profile(), name, picture);
+        const auto entry = paletteEntry(profile(), name);
         return grid()->handleDrop(mime.get(), pos, entry.get(), Qt::CopyAction).accepted;
     }
     bool drop(const QString& name, const QPoint& pos) const

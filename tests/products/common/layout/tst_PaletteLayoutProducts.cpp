@@ -6,6 +6,7 @@
 #include "LayoutProducts.h"
 #include "TestMain.h"
 
+#include <QImage>
 #include <QDomDocument>
 #include <QToolButton>
 
@@ -409,8 +410,13 @@ private slots:
         QFETCH(QSize, preview);
         QFETCH(QString, newName);
         const LayoutProduct& described = layoutProduct(product);
-        const auto app =
-            described.newAppEntry(QPixmap(72, 72), QStringLiteral("Clock"), QStringLiteral("Clock"));
+        const auto picture = [](const QString& file, const QSize& size) {
+            QImage image(size, QImage::Format_ARGB32);
+            image.fill(Qt::darkCyan);
+            return image.save(file) ? file : QString();
+        };
+        const auto app = described.newAppEntry(picture(QStringLiteral("clock.png"), QSize(72, 72)),
+                                               QStringLiteral("Clock"), QStringLiteral("Clock"));
         QTEST(app->size(), "appSize");
         QVERIFY(app->isHidden());
         QVERIFY(app->isChecked());
@@ -419,7 +425,8 @@ private slots:
         QTEST(app->textLabel()->geometry(), "appCaption");
 
         const QString name = QStringLiteral("MPK(6X1) applet");
-        const auto applet = described.newAppletEntry(QPixmap(preview), QPixmap(420, 178), name, name);
+        const auto applet = described.newAppletEntry(picture(QStringLiteral("preview.png"), preview),
+                                                     picture(QStringLiteral("mpk.png"), QSize(420, 178)), name, name);
         QTEST(applet->size(), "appletSize");
         QTEST(applet->iconLabel()->geometry(), "appletPicture");
         QTEST(applet->iconLabel()->pixmap(Qt::ReturnByValue).size(), "previewShown");
