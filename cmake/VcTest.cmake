@@ -8,6 +8,11 @@ function(vc_add_test)
     target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt5::Test vc_options)
     vc_use_pch(${T_NAME} TEST)
+    # A test's moc output is included by its own source, so the generated
+    # compilation unit is empty: loading the precompiled header for it is
+    # pure cost.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     target_compile_definitions(${T_NAME} PRIVATE VC_TESTDATA_DIR="${T_TESTDATA}"
         VC_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
