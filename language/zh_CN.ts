@@ -611,6 +611,37 @@
     </message>
 </context>
 <context>
+    <name>CallConfig</name>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>已选</translation>
+    </message>
+    <message>
+        <source>Show Keypad:</source>
+        <translation>显示拨号键盘：</translation>
+    </message>
+    <message>
+        <source>Set Keypad As Default Tab(Only When Keypad is shown):</source>
+        <translation>将拨号键盘设为默认标签（仅在显示拨号键盘时）：</translation>
+    </message>
+    <message>
+        <source>Enable Call Forward for Incoming Calls:</source>
+        <translation>来电启用呼叫转移：</translation>
+    </message>
+    <message>
+        <source>Only hide video layer when Video Off:</source>
+        <translation>关闭视频时仅隐藏视频层：</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+</context>
+<context>
     <name>Corvad::ConfigWidget</name>
     <message>
         <source>PhonebookSetting:</source>
@@ -9609,6 +9640,109 @@
     <message>
         <source>Screen4</source>
         <translation>屏幕4</translation>
+    </message>
+</context>
+<context>
+    <name>ScreensaverWidget</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Black Screen</source>
+        <translation>黑屏</translation>
+    </message>
+    <message>
+        <source>Default Folder</source>
+        <translation>默认文件夹</translation>
+    </message>
+    <message>
+        <source>Customized Folder</source>
+        <translation>自定义文件夹</translation>
+    </message>
+    <message>
+        <source>Analog Clock</source>
+        <translation>模拟时钟</translation>
+    </message>
+    <message>
+        <source>Digital Clock</source>
+        <translation>数字时钟</translation>
+    </message>
+    <message>
+        <source>HTTP URL</source>
+        <translation>HTTP 地址</translation>
+    </message>
+    <message>
+        <source>Flickr</source>
+        <translation>Flickr</translation>
+    </message>
+    <message>
+        <source>Phanfare</source>
+        <translation>Phanfare</translation>
+    </message>
+    <message>
+        <source>Photobucket</source>
+        <translation>Photobucket</translation>
+    </message>
+    <message>
+        <source>World Photo</source>
+        <translation>世界图片</translation>
+    </message>
+    <message>
+        <source>The application need to be loaded first.Are you sure to load the application?</source>
+        <translation>需要先加载该应用。确定要加载该应用吗？</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Error : User-defined Folder size limit is 5M!</source>
+        <translation>错误：自定义文件夹大小上限为 5M！</translation>
+    </message>
+    <message>
+        <source>The folder "%1" holds the package itself and cannot be used for the pictures.</source>
+        <translation>文件夹“%1”包含配置包本身，不能用于图片。</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开目录</translation>
+    </message>
+    <message>
+        <source>The folder "%1" was typed, not chosen: the package keeps its pictures. Please choose the folder with Browse.</source>
+        <translation>文件夹“%1”是手动输入的，不是选择的：配置包保留原有图片。请用“浏览”选择文件夹。</translation>
+    </message>
+    <message>
+        <source>Screen Saver:</source>
+        <translation>屏保：</translation>
+    </message>
+    <message>
+        <source>Time Out (0~600000 s):</source>
+        <translation>超时（0~600000 秒）：</translation>
+    </message>
+    <message>
+        <source>LCD Auto Power Off Time (0~600000 s):</source>
+        <translation>LCD 自动关闭时间（0~600000 秒）：</translation>
+    </message>
+    <message>
+        <source>Picture Folder:</source>
+        <translation>图片文件夹：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Picture Update Time Interval (3~999 s):</source>
+        <translation>图片更新间隔（3~999 秒）：</translation>
+    </message>
+    <message>
+        <source>HTTP URL:</source>
+        <translation>HTTP 地址：</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,15 @@ void drawCorvad(Output& out)
                  glyphTile(concept(QLatin1String(row)), 48));
     menu.finish();
     out.save(glyphDisc(concept(kLinkName), 72), QStringLiteral("config/") + kLinkName + QStringLiteral(".png"));
+    // The call page's arrows; resources/corvad_settings.qrc (kept by hand)
+    // serves them under the ".gif" names the page asks for.
+    const QColor arrow(60, 110, 190);
+    const QSize arrowSize(32, 28);
+    out.save(triangle(arrowSize, true, false, true, arrow), QStringLiteral("resources/corvad_settings/img/up.png"));
+    out.save(triangle(arrowSize, false, false, true, arrow), QStringLiteral("resources/corvad_settings/img/down.png"));
+    out.save(triangle(arrowSize, false, true, false, arrow), QStringLiteral("resources/corvad_settings/img/left.png"));
+    out.save(triangle(arrowSize, false, false, false, arrow),
+             QStringLiteral("resources/corvad_settings/img/right.png"));
 }
 
 } // namespace art

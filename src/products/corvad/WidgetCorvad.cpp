@@ -2,14 +2,15 @@
 
 #include "AppGlobals.h"
 #include "CorvadModule.h"
-#include "CorvadPendingPages.h"
 #include "Corvad_AccountSetting.h"
+#include "Corvad_CallSetting.h"
 #include "Corvad_ConfigWidget.h"
 #include "Corvad_LayoutSetting.h"
 #include "Corvad_MaintenanceSetting.h"
 #include "Corvad_MenuSetting.h"
 #include "Corvad_PhonebookSetting.h"
 #include "Corvad_ScreenSetting.h"
+#include "Corvad_ScreensaverSetting.h"
 #include "Corvad_SystemSetting.h"
 #include "Log.h"
 
@@ -40,7 +41,7 @@ void WidgetCorvad::createSettings()
     auto* system = new SystemSetting(file("/settings_config.xml"), tr("System Setting"));
     settings << system;
     settings << new PhonebookSetting(file("/phonebook_config.xml"), tr("Phonebook Setting"));
-    auto* call = new Corvad::PendingPage(file("/call_config.xml"), tr("Call Setting"), &callConfigFile);
+    auto* call = new CallSetting(file("/call_config.xml"), tr("Call Setting"));
     settings << call;
     auto* layout = new LayoutSetting(file("/layout_config.xml"), tr("Layout Setting"));
     settings << layout;
@@ -50,8 +51,7 @@ void WidgetCorvad::createSettings()
     // The page owns it, as the list owns the listed ones.
     auto* account = new AccountSetting(file("/account_config.xml"), tr("Account Setting"));
     account->setParent(this);
-    auto* screensaver =
-        new ScreensaverSetting(file("/screensaver_config.xml"), tr("Screensaver Setting"), &screensaverConfigFile);
+    auto* screensaver = new ScreensaverSetting(file("/screensaver_config.xml"), tr("Screensaver Setting"));
     settings << screensaver;
     auto* maintenance = new MaintenanceSetting(file("/maintenance_config.xml"), tr("Maintenance Setting"));
     settings << maintenance;

@@ -7,6 +7,7 @@
 #include "CorvadModule.h"
 #include "Corvad_ConfigWidget.h"
 #include "Corvad_MenuSetting.h"
+#include "Corvad_ScreensaverSetting.h"
 #include "Menu.h"
 #include "MenuRow.h"
 #include "ScriptedPrompt.h"
@@ -16,6 +17,7 @@
 #include "WidgetCorvad.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QTabWidget>
 #include <QTranslator>
@@ -212,6 +214,36 @@ private slots:
         QCoreApplication::removeTranslator(&titles);
     }
 
+    // A new page's menu carries every picture service's application, so no
+    // question comes up; unticked in the menu, the screensaver page asks, and
+    // Ok ticks it again.
+    void screensaverAsksForTheMenusApplication()
+    {
+        ScriptedPrompt prompt;
+        Page p;
+        QCOMPARE(int(Corvad::flagScreensaver), 0x0F);
+        auto* saver = qobject_cast<Corvad::ScreensaverSetting*>(p.page.settings.at(6));
+        QVERIFY(saver);
+        QComboBox* type = saver->screensaverWidget()->screenSaverComboBox;
+        type->setCurrentIndex(7);
+        QVERIFY(prompt.texts("question").isEmpty());
+        QTreeWidgetItem* flickr = nullptr;
+        for (QTreeWidgetItem* item : MenuRow::preorder(p.menu()->treeWidget->invisibleRootItem())) {
+            if (MenuRow::funcName(item) == QLatin1String("flickr"))
+                flickr = item;
+        }
+        QVERIFY(flickr);
+        flickr->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(int(Corvad::flagScreensaver), 0x0E);
+        type->setCurrentIndex(0);
+        prompt.answers.enqueue(QMessageBox::Ok);
+        type->setCurrentIndex(7);
+        QCOMPARE(prompt.texts("question").size(), 1);
+        QCOMPARE(flickr->checkState(0), Qt::Checked);
+        QCOMPARE(int(Corvad::flagScreensaver), 0x0F);
+        QCOMPARE(type->currentIndex(), 7);
+    }
+
     void failedSaveIsReported()
     {
         Page p;
@@ -232,7 +264,9 @@ private slots:
         writeFile("tmp/settings_config.xml",
                   "<settings><layout-settings hide=\"0\" lock=\"0\"><config-file>mylayout.xml</config-file>"
                   "</layout-settings><background-settings hide=\"0\" lock=\"0\"><config-file>../bg.xml"
-                  "</config-file></background-settings></settings>");
+                  "</config-file></background-settings><call-settings hide=\"1\" lock=\"1\"><config-file>"
+                  "mycall.xml</config-file></call-settings><screen-saver-settings hide=\"0\" lock=\"0\">"
+                  "<config-file>myss.xml</config-file></screen-saver-settings></settings>");
         writeFile("tmp/mylayout.xml", "<screen-layout><Stock enable=\"1\"><instance><desktop-id>1</desktop-id>"
                                       "</instance></Stock></screen-layout>");
         StderrCapture err;
@@ -241,7 +275,11 @@ private slots:
         const QByteArray index = readFile("tmp/settings_config.xml");
         QVERIFY(index.contains("<config-file>mylayout.xml</config-file>"));
         QVERIFY(index.contains("<config-file>background_config.xml</config-file>"));
+        QVERIFY(index.contains("<config-file>mycall.xml</config-file>"));
+        QVERIFY(index.contains("<config-file>myss.xml</config-file>"));
         QVERIFY(readFile("tmp/mylayout.xml").contains("<Stock"));
+        QVERIFY(readFile("tmp/mycall.xml").contains("<funcload"));
+        QVERIFY(readFile("tmp/myss.xml").contains("<screensaver>"));
         QVERIFY(!QFile::exists("bg.xml"));
         // A later package that names nothing: every page is back on its own file.
         writeFile("tmp/settings_config.xml", "<settings/>");

@@ -17,7 +17,7 @@ bool isAnotherPagesFile(const QString& name, const QString& ownName)
         "maintenance_config.xml", "phonebook_config.xml", "tarvox_config.xml",         "ice",
         "taskbar_config.xml", "fivewidgetorder_config.xml", "act_config.xml",         "dtmf_config.xml",
         "custom_app_file.xml", "system_config.xml",     "peripheral_config.xml",      "audioVideo_config.xml",
-        "other_config.xml"};
+        "other_config.xml",   "call_config.xml"};
     if (name == ownName)
         return false;
     for (const char* file : kFiles) {
