@@ -677,6 +677,116 @@
     </message>
 </context>
 <context>
+    <name>Delmor_AccountWidget</name>
+    <message>
+        <source>account-config</source>
+        <translation>账号配置</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Account 1</source>
+        <translation>账号 1</translation>
+    </message>
+    <message>
+        <source>Account 2</source>
+        <translation>账号 2</translation>
+    </message>
+    <message>
+        <source>Account 3</source>
+        <translation>账号 3</translation>
+    </message>
+    <message>
+        <source>Account 4</source>
+        <translation>账号 4</translation>
+    </message>
+    <message>
+        <source>Account 5</source>
+        <translation>账号 5</translation>
+    </message>
+    <message>
+        <source>Account 6</source>
+        <translation>账号 6</translation>
+    </message>
+    <message>
+        <source>Account Active :</source>
+        <translation>启用账号：</translation>
+    </message>
+    <message>
+        <source>Account Name :</source>
+        <translation>账号名称：</translation>
+    </message>
+    <message>
+        <source>SIP Server :</source>
+        <translation>SIP 服务器：</translation>
+    </message>
+    <message>
+        <source>Secondary SIP Server :</source>
+        <translation>备用 SIP 服务器：</translation>
+    </message>
+    <message>
+        <source>SIP User ID :</source>
+        <translation>SIP 用户 ID：</translation>
+    </message>
+    <message>
+        <source>SIP Auth ID :</source>
+        <translation>SIP 认证 ID：</translation>
+    </message>
+    <message>
+        <source>SIP Auth Password :</source>
+        <translation>SIP 认证密码：</translation>
+    </message>
+    <message>
+        <source>Display Name :</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_AddInputMethodDialog</name>
+    <message>
+        <source>Display Name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Apk:</source>
+        <translation>Apk：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Add Input Method</source>
+        <translation>添加输入法</translation>
+    </message>
+    <message>
+        <source>select apk dialog</source>
+        <translation>选择 apk 文件</translation>
+    </message>
+    <message>
+        <source>Apk File(*.apk)</source>
+        <translation>Apk 文件(*.apk)</translation>
+    </message>
+    <message>
+        <source>apk not exist,Please check!</source>
+        <translation>apk 不存在，请检查！</translation>
+    </message>
+</context>
+<context>
     <name>Delmor_AddLinkDialog</name>
     <message>
         <source>Icon:</source>
@@ -830,6 +940,69 @@
     <message>
         <source>Icon or apk not exist,Please check!</source>
         <translation>图标或 APK 不存在，请检查！</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_MaintenanceWidget</name>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>User-defined</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Custom Language:</source>
+        <translation>自定义语言：</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Select InputMethod:</source>
+        <translation>选择输入法：</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>select a language file</source>
+        <translation>选择语言文件</translation>
+    </message>
+    <message>
+        <source>Image File(*.txt)</source>
+        <translation>文本文件(*.txt)</translation>
+    </message>
+    <message>
+        <source>Add Input Method</source>
+        <translation>添加输入法</translation>
+    </message>
+    <message>
+        <source>Input-Method Name has already exist, please change another name!</source>
+        <translation>输入法名称已存在，请换一个名称！</translation>
+    </message>
+    <message>
+        <source>Apk parse error or Input-Method already exists, please check!</source>
+        <translation>Apk 解析错误或输入法已存在，请检查！</translation>
+    </message>
+    <message>
+        <source>Chinese input method(system)</source>
+        <translation>中文输入法（系统）</translation>
+    </message>
+    <message>
+        <source>English input method(system)</source>
+        <translation>英文输入法（系统）</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1258,223 @@
     <message>
         <source>tools</source>
         <translation>工具</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_OtherSettingWidget</name>
+    <message>
+        <source>Choose the type to edit</source>
+        <translation>选择要编辑的类型</translation>
+    </message>
+    <message>
+        <source>wifi</source>
+        <translation>无线网络</translation>
+    </message>
+    <message>
+        <source>bluetooth</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>dnd</source>
+        <translation>免打扰</translation>
+    </message>
+    <message>
+        <source>lockscreen</source>
+        <translation>锁屏</translation>
+    </message>
+    <message>
+        <source>Five Setting Control applet.</source>
+        <translation>五项设置控件。</translation>
+    </message>
+    <message>
+        <source>items should not be duplicate, change will not effect, please corrent it.</source>
+        <translation>各项不能重复，修改不会生效，请更正。</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_PhonebookWidget</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>2 hour</source>
+        <translation>2 小时</translation>
+    </message>
+    <message>
+        <source>4 hour</source>
+        <translation>4 小时</translation>
+    </message>
+    <message>
+        <source>6 hour</source>
+        <translation>6 小时</translation>
+    </message>
+    <message>
+        <source>8 hour</source>
+        <translation>8 小时</translation>
+    </message>
+    <message>
+        <source>12 hour</source>
+        <translation>12 小时</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>TFTP</source>
+        <translation>TFTP</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>Download Mode:</source>
+        <translation>下载方式：</translation>
+    </message>
+    <message>
+        <source>Download Server:</source>
+        <translation>下载服务器：</translation>
+    </message>
+    <message>
+        <source>Replace Duplicate Items:</source>
+        <translation>替换重复条目：</translation>
+    </message>
+    <message>
+        <source>Clear The Old List:</source>
+        <translation>清除旧列表：</translation>
+    </message>
+    <message>
+        <source>File Encoding:</source>
+        <translation>文件编码：</translation>
+    </message>
+    <message>
+        <source>Interval times(hour):</source>
+        <translation>间隔时间(小时)：</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>文件类型：</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_ScreensaverWidget</name>
+    <message>
+        <source>Screen Saver:</source>
+        <translation>屏幕保护：</translation>
+    </message>
+    <message>
+        <source>Screen Saver Timeout:</source>
+        <translation>屏幕保护等待时间：</translation>
+    </message>
+    <message>
+        <source>LCD Auto Power Off Time:</source>
+        <translation>液晶屏自动关闭时间：</translation>
+    </message>
+    <message>
+        <source>Local Pictures:</source>
+        <translation>本地图片：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Interval Between Every Two Pictures:</source>
+        <translation>图片切换间隔：</translation>
+    </message>
+    <message>
+        <source>Internet Pictures:</source>
+        <translation>网络图片：</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Error : User-defined Folder size limit is 5M!</source>
+        <translation>错误：自定义文件夹大小不能超过 5M！</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Default Folder</source>
+        <translation>默认文件夹</translation>
+    </message>
+    <message>
+        <source>Local Pictures</source>
+        <translation>本地图片</translation>
+    </message>
+    <message>
+        <source>Internet Pictures</source>
+        <translation>网络图片</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 分钟</translation>
+    </message>
+    <message>
+        <source>2 Minutes</source>
+        <translation>2 分钟</translation>
+    </message>
+    <message>
+        <source>5 Minutes</source>
+        <translation>5 分钟</translation>
+    </message>
+    <message>
+        <source>10 Minutes</source>
+        <translation>10 分钟</translation>
+    </message>
+    <message>
+        <source>20 Minutes</source>
+        <translation>20 分钟</translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation>30 分钟</translation>
+    </message>
+    <message>
+        <source>60 Minutes</source>
+        <translation>60 分钟</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>3 seconds</source>
+        <translation>3 秒</translation>
+    </message>
+    <message>
+        <source>5 seconds</source>
+        <translation>5 秒</translation>
+    </message>
+    <message>
+        <source>8 seconds</source>
+        <translation>8 秒</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 秒</translation>
     </message>
 </context>
 <context>

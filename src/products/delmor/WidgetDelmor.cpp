@@ -2,7 +2,12 @@
 
 #include "AppGlobals.h"
 #include "DelmorFormerFiles.h"
+#include "Delmor_AccountSetting.h"
+#include "Delmor_MaintenanceSetting.h"
 #include "Delmor_MenuSetting.h"
+#include "Delmor_OtherSetting.h"
+#include "Delmor_PhonebookSetting.h"
+#include "Delmor_ScreensaverSetting.h"
 #include "PendingLayoutPage.h"
 #include "PendingWallpaperPage.h"
 
@@ -15,13 +20,13 @@ using namespace Delmor;
 
 namespace {
 // The page classes, one line each; a stand-in until its page is built.
-using PhonebookPage = PendingPage<Setting>;
+using PhonebookPage = Delmor_PhonebookSetting;
 using LayoutPage = PendingLayoutPage;
 using ScreenPage = PendingWallpaperPage;
-using AccountPage = PendingPage<Setting>;
-using ScreensaverPage = PendingPage<Setting>;
-using MaintenancePage = PendingPage<Setting>;
-using OtherPage = PendingPage<Setting>;
+using AccountPage = Delmor_AccountSetting;
+using ScreensaverPage = Delmor_ScreensaverSetting;
+using MaintenancePage = Delmor_MaintenanceSetting;
+using OtherPage = Delmor_OtherSetting;
 } // namespace
 
 WidgetDelmor::WidgetDelmor(QWidget* parent, Qt::WindowFlags f) : InnerWidget(parent, f) {}
@@ -31,8 +36,7 @@ void WidgetDelmor::createSettings()
     const auto file = [](const char* name) { return tmpDir + QLatin1String(name); };
     auto* menu = new Delmor_MenuSetting(file("/menu.xml"), tr("App Setting"));
     settings << menu;
-    auto* contacts =
-        new PhonebookPage(file("/phonebook_config.xml"), tr("Contacts Setting"), &Delmor_phonebookConfigFile);
+    auto* contacts = new PhonebookPage(file("/phonebook_config.xml"), tr("Contacts Setting"));
     settings << contacts;
     auto* layout = new LayoutPage(file("/layout_config.xml"), tr("Layout Setting"), &Delmor_layoutConfigFile);
     settings << layout;
@@ -41,15 +45,13 @@ void WidgetDelmor::createSettings()
     settings << screen;
     // Built like the others but without a tab: never shown, read or written.
     // The page owns it, as the list owns the listed ones.
-    auto* account = new AccountPage(file("/account_config.xml"), tr("Account Setting"), &Delmor_accountConfigFile);
+    auto* account = new AccountPage(file("/account_config.xml"), tr("Account Setting"));
     account->setParent(this);
-    auto* screensaver = new ScreensaverPage(file("/screensaver_config.xml"), tr("Screensaver Setting"),
-                                            &Delmor_screensaverConfigFile);
+    auto* screensaver = new ScreensaverPage(file("/screensaver_config.xml"), tr("Screensaver Setting"));
     settings << screensaver;
     auto* language = new MaintenancePage(file("/maintenance_config.xml"), tr("Language&&keybord"));
     settings << language;
-    auto* widgets = new OtherPage(file("/fivewidgetorder_config.xml"), tr("Other Setting"),
-                                  &Delmor_fivewidgetorderConfigFile);
+    auto* widgets = new OtherPage(file("/fivewidgetorder_config.xml"), tr("Other Setting"));
     settings << widgets;
 
     // The menu and the home screens report to each other; the home screens

@@ -185,8 +185,6 @@ Gorvid_SystemWidget::Gorvid_SystemWidget(QWidget* parent) : QWidget(parent)
     m_language = new LanguageInputSection(
         GorvidPages::language(), staticMetaObject.className(),
         [](QWidget* host) { return new Gorvid_AddInputMethodDialog(host); }, this);
-    // The Enable box is never shown: only the file can tick it again.
-    m_language->setEnableFollowsFile(true);
 
     buildDateTime();
     buildPowerManager();

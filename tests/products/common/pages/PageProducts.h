@@ -6,6 +6,11 @@
 // adds one entry to pageProducts().
 
 #include "AppGlobals.h"
+#include "DelmorFormerFiles.h"
+#include "Delmor_AccountSetting.h"
+#include "Delmor_MaintenanceSetting.h"
+#include "Delmor_OtherSetting.h"
+#include "Delmor_ScreensaverSetting.h"
 #include "EsquinFormerFiles.h"
 #include "Esquin_AccountSetting.h"
 #include "Esquin_MaintenanceSetting.h"
@@ -106,6 +111,18 @@ struct PageProduct
     // file a new page writes (in the common test data).
     bool extendedContacts = false;
     const char* phonebookDefault = "page_phonebook_default.xml";
+    // The widget-order page's IP address box with act_config.xml, and its
+    // applet-type row shown.
+    bool ipAddress = true;
+    bool typeRowShown = false;
+    // The language page's built-in input methods (shown and written
+    // untranslated), the one a new page marks current, and the file a new
+    // page writes (in the common test data).
+    QStringList builtInNames{QStringLiteral("Android Keyboard(AOSP)"), QStringLiteral("Google Pinyin IME")};
+    QStringList builtInIds{QStringLiteral("com.android.inputmethod.latin/.LatinIME"),
+                           QStringLiteral("com.android.inputmethod.pinyin/.PinyinIME")};
+    int currentBuiltIn = 0;
+    const char* languageDefault = "page_language_default.xml";
 
     // The product's page of a kind as its product page builds it.
     std::unique_ptr<Setting> make(PageKind kind) const
@@ -120,8 +137,10 @@ struct PageProduct
     // Puts back what an opened package would have left behind.
     void clearFormerNames() const
     {
-        for (const FormerName& former : formerNames)
-            former.name->clear();
+        for (const FormerName& former : formerNames) {
+            if (former.name)
+                former.name->clear();
+        }
     }
 };
 
@@ -163,6 +182,34 @@ inline QMap<PageKind, PageProduct::FormerName> formerNames(QString* contacts, QS
             {PageKind::WidgetOrder, {widgetOrder, widgetOrderTaken}}};
 }
 
+// The contacts page has an editor of its own and its own test; the
+// wallpaper page is not here yet; there is no task bar. The widget-order
+// page edits the order alone; the built-in input methods are the phone's
+// own, English current.
+inline PageProduct delmorPages()
+{
+    using namespace Delmor;
+    PageProduct p{QStringLiteral("Delmor"),
+                  pageFactories<void, void, Delmor_AccountSetting, Delmor_ScreensaverSetting,
+                                Delmor_MaintenanceSetting, void, Delmor_OtherSetting>(),
+                  formerNames(&Delmor_phonebookConfigFile, &Delmor_languageConfigFile, nullptr, false,
+                              &Delmor_fivewidgetorderConfigFile, true),
+                  QStringLiteral("items should not be duplicate, change will not effect, please corrent it."),
+                  0,
+                  QSize(52, 52),
+                  false,
+                  false};
+    p.ipAddress = false;
+    p.typeRowShown = true;
+    p.builtInNames = QStringList{QStringLiteral("Chinese input method(system)"),
+                                 QStringLiteral("English input method(system)")};
+    p.builtInIds = QStringList{QStringLiteral("com.android.inputmethod.pinyin/.PinyinIME"),
+                               QStringLiteral("com.android.inputmethod.latin/.LatinIME")};
+    p.currentBuiltIn = 1;
+    p.languageDefault = "page_language_default_delmor.xml";
+    return p;
+}
+
 inline const QList<PageProduct>& pageProducts()
 {
     using namespace Esquin;
@@ -199,6 +246,7 @@ inline const QList<PageProduct>& pageProducts()
          QStringLiteral("Widget Setting: items should not be duplicate, change will not effect, please "
                         "corrent it."),
          1, QSize(52, 52), false, false, true, "page_phonebook_extended_default.xml"},
+        delmorPages(),
     };
     return products;
 }
@@ -266,7 +314,8 @@ public:
             QVERIFY(QDir(tmpDir).mkpath(folder));
         prompt.reset(new ScriptedPrompt);
         setting = product->make(kind);
-        QVERIFY(setting);
+        if (!setting)
+            QSKIP("the product has no such page on the shared editor");
         editor = setting->widget()->findChild<Editor*>();
         QVERIFY(editor);
         QCOMPARE(editor->metaObject()->className(),

@@ -9,6 +9,9 @@
 #include "AccountPage.h"
 #include "AccountSetting.h"
 #include "AppGlobals.h"
+#include "DelmorFormerFiles.h"
+#include "Delmor_AccountSetting.h"
+#include "Delmor_ScreensaverSetting.h"
 #include "ScreensaverSetting.h"
 #include "WallpaperSetting.h"
 
@@ -35,6 +38,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QtTest>
+#include <type_traits>
 
 // An element of account_config.xml and the page column it carries.
 using AccountElements = QList<QPair<QByteArray, int>>;
@@ -87,16 +91,19 @@ Q_DECLARE_METATYPE(ProfiledPageProduct)
 
 // A product's three page classes, made with the titles its product page gives
 // them, the names of their editors (Prefix_ScreenConfig, Prefix_AccountWidget,
-// Prefix_ScreensaverWidget) and its strings for the pages' file names.
+// Prefix_ScreensaverWidget) and its strings for the pages' file names. A
+// product whose wallpaper page is not on the shared editor gives void.
 template <class Wallpaper, class Account, class Screensaver>
 ProfiledPageProduct pageClasses(const char* name, const char* prefix, QString* backgroundFile, QString* accountFile,
                         QString* screensaverFile)
 {
     ProfiledPageProduct p;
     p.name = name;
-    p.wallpaper = [](const QString& path) -> WallpaperSetting* {
-        return new Wallpaper(path, QStringLiteral("Screen Setting"));
-    };
+    if constexpr (!std::is_void_v<Wallpaper>) {
+        p.wallpaper = [](const QString& path) -> WallpaperSetting* {
+            return new Wallpaper(path, QStringLiteral("Screen Setting"));
+        };
+    }
     p.account = [](const QString& path) -> AccountSetting* {
         return new Account(path, QStringLiteral("Account Setting"));
     };
@@ -219,12 +226,29 @@ inline ProfiledPageProduct gorvid()
     return p;
 }
 
+// The wallpaper page is not on the shared editor yet.
+inline ProfiledPageProduct delmor()
+{
+    ProfiledPageProduct p =
+        pageClasses<void, Delmor::Delmor_AccountSetting, Delmor::Delmor_ScreensaverSetting>(
+            "delmor", "Delmor", &Delmor_backgroundConfigFile, &Delmor_accountConfigFile,
+            &Delmor_screensaverConfigFile);
+    p.accountElements = accountElements("outbound-proxy", false);
+    p.userIdLabel = QStringLiteral("SIP User ID :");
+    standardScreensaver(p);
+    // The timeouts start at one minute.
+    p.timeouts = {"60", "120", "300", "600", "1200", "1800", "-1"};
+    p.orientation = false;
+    return p;
+}
+
 } // namespace ProfiledPageData
 
 inline const QList<ProfiledPageProduct>& profiledPageProducts()
 {
     static const QList<ProfiledPageProduct> products{ProfiledPageData::fenzic(), ProfiledPageData::esquin(),
-                                                     ProfiledPageData::halvic(), ProfiledPageData::gorvid()};
+                                                     ProfiledPageData::halvic(), ProfiledPageData::gorvid(),
+                                                     ProfiledPageData::delmor()};
     return products;
 }
 

@@ -35,6 +35,8 @@ protected:
     {
         QFETCH(ProfiledPageProduct, product);
         m_product = product;
+        if (!m_product.wallpaper)
+            QSKIP("the product's wallpaper page is not on the shared editor");
         QVERIFY(installShippedConfig(QStringLiteral("*_default*")));
         QDir(tmpDir).removeRecursively();
         QDir(QStringLiteral("pics")).removeRecursively();

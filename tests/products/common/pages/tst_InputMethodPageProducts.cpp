@@ -152,12 +152,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("apk");
         QTest::addColumn<QString>("message");
+        // "#n": the product's built-in input method n.
         QTest::newRow("first built-in name")
-            << "Android Keyboard(AOSP)" << kTestIme
-            << "Input-Method Name has already exist, please change another name!";
+            << "#0" << kTestIme << "Input-Method Name has already exist, please change another name!";
         QTest::newRow("second built-in name")
-            << "Google Pinyin IME" << kSubpackageIme
-            << "Input-Method Name has already exist, please change another name!";
+            << "#1" << kSubpackageIme << "Input-Method Name has already exist, please change another name!";
         QTest::newRow("no input method") << "Plain" << kNoIme << kParseError;
         QTest::newRow("no permission") << "Plain" << kNoPermission << kParseError;
         QTest::newRow("not an archive")
@@ -168,6 +167,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, apk);
         QFETCH(QString, message);
+        if (name.startsWith(QLatin1Char('#')))
+            name = m_page.product->builtInNames.value(name.mid(1).toInt());
         importThroughTheDialog(name, apk);
         QCOMPARE(m_page.prompt->lastText(), message);
         QCOMPARE(m_page.prompt->shown.last().title, QStringLiteral("Add Input Method"));
@@ -249,8 +250,8 @@ private slots:
     {
         writeFile(stored(QStringLiteral("kbd.apk")), "apk");
         writeFile(file(), "<language-config><language-code type=\"US\">en</language-code>"
-                          "<language-inputmethod pkg=\"\" name=\"Android Keyboard(AOSP)\" current=\"0\">a/.A"
-                          "</language-inputmethod><language-inputmethod pkg=\"\" name=\"Google Pinyin IME\" "
+                          "<language-inputmethod pkg=\"\" name=\"one\" current=\"0\">a/.A"
+                          "</language-inputmethod><language-inputmethod pkg=\"\" name=\"two\" "
                           "current=\"0\">b/.B</language-inputmethod><language-inputmethod pkg=\"kbd.apk\" "
                           "name=\"Kbd\" current=\"1\">k/.K</language-inputmethod></language-config>");
         m_page.setting->readFormerConfigFile();

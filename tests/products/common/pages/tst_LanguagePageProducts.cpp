@@ -15,12 +15,11 @@
 // and what it makes of files from elsewhere. The input-method import has its
 // own test.
 namespace {
-const QStringList kBuiltInNames{QStringLiteral("Android Keyboard(AOSP)"),
-                                QStringLiteral("Google Pinyin IME")};
-const QByteArray kBuiltIns = "<language-inputmethod pkg=\"\" name=\"Android Keyboard(AOSP)\" current=\"0\">"
-                             "com.android.inputmethod.latin/.LatinIME</language-inputmethod>"
-                             "<language-inputmethod pkg=\"\" name=\"Google Pinyin IME\" current=\"1\">"
-                             "com.android.inputmethod.pinyin/.PinyinIME</language-inputmethod>";
+// The built-in input methods as a file lists them, the second current.
+const QByteArray kBuiltIns = "<language-inputmethod pkg=\"\" name=\"first\" current=\"0\">"
+                             "a.first/.First</language-inputmethod>"
+                             "<language-inputmethod pkg=\"\" name=\"second\" current=\"1\">"
+                             "b.second/.Second</language-inputmethod>";
 const int kUserDefined = 39;
 } // namespace
 
@@ -35,6 +34,7 @@ class TestLanguagePageProducts : public QObject
     QLineEdit* custom() { return m_page.child<QLineEdit>("customLanLineEdit"); }
     QPushButton* button(const char* name) { return m_page.child<QPushButton>(name); }
     QString file() const { return tmpDir + QStringLiteral("/language_config.xml"); }
+    const QStringList& builtInNames() const { return m_page.product->builtInNames; }
     void reopen(const QByteArray& body)
     {
         writeFile(file(), "<language-config>" + body + "</language-config>");
@@ -58,14 +58,14 @@ private slots:
         QVERIFY(!custom()->isVisibleTo(m_page.editor));
         QVERIFY(!button("deleteButton")->isVisibleTo(m_page.editor));
         QVERIFY(button("importButton")->isVisibleTo(m_page.editor));
-        QCOMPARE(m_page.editor->inputMethodNames(), kBuiltInNames);
-        QCOMPARE(m_page.editor->inputMethodIds(),
-                 QStringList({QStringLiteral("com.android.inputmethod.latin/.LatinIME"),
-                              QStringLiteral("com.android.inputmethod.pinyin/.PinyinIME")}));
+        QCOMPARE(m_page.editor->inputMethodNames(), builtInNames());
+        QCOMPARE(m_page.editor->inputMethodIds(), m_page.product->builtInIds);
+        QCOMPARE(methods()->currentIndex(), m_page.product->currentBuiltIn);
         QVERIFY(m_page.setting->saveResult());
         // The page's own path is not its file.
         QVERIFY(!QFile::exists(m_page.setting->filePath));
-        const QByteArray expected = readFile(QStringLiteral(VC_TESTDATA_DIR "/page_language_default.xml"));
+        const QByteArray expected =
+            readFile(QStringLiteral(VC_TESTDATA_DIR "/") + QLatin1String(m_page.product->languageDefault));
         QVERIFY(!expected.isEmpty());
         QCOMPARE(readFile(file()), expected);
     }
@@ -84,17 +84,20 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QByteArray, element);
+        // The other built-in input method becomes current.
+        const int other = 1 - m_page.product->currentBuiltIn;
         languages()->setCurrentIndex(index);
-        methods()->setCurrentIndex(1);
+        methods()->setCurrentIndex(other);
         QVERIFY(!m_page.setting->isSaved());
         QVERIFY(m_page.setting->saveResult());
         QVERIFY(readFile(file()).contains(element));
-        QVERIFY(readFile(file()).contains("name=\"Google Pinyin IME\" current=\"1\""));
+        QVERIFY(
+            readFile(file()).contains("name=\"" + builtInNames().at(other).toUtf8() + "\" current=\"1\""));
         languages()->setCurrentIndex(0);
-        methods()->setCurrentIndex(0);
+        methods()->setCurrentIndex(1 - other);
         m_page.setting->setFormerValues();
         QCOMPARE(languages()->currentIndex(), index);
-        QCOMPARE(methods()->currentIndex(), 1);
+        QCOMPARE(methods()->currentIndex(), other);
         QVERIFY(m_page.setting->isSaved());
     }
 
@@ -267,19 +270,22 @@ private slots:
         QFETCH(int, language);
         QFETCH(bool, enabled);
         QFETCH(int, current);
+        // After a package without a language, which unticked Enable.
+        reopen(kBuiltIns);
+        QVERIFY(!enable()->isChecked());
         reopen(body);
         QCOMPARE(languages()->currentIndex(), language);
         QCOMPARE(enable()->isChecked(), enabled);
         QCOMPARE(languages()->isEnabled(), enabled);
-        QCOMPARE(m_page.editor->inputMethodNames(), kBuiltInNames);
-        QCOMPARE(m_page.editor->inputMethodIds().size(), kBuiltInNames.size());
-        QCOMPARE(methods()->count(), kBuiltInNames.size());
+        QCOMPARE(m_page.editor->inputMethodNames(), builtInNames());
+        QCOMPARE(m_page.editor->inputMethodIds().size(), builtInNames().size());
+        QCOMPARE(methods()->count(), builtInNames().size());
         QCOMPARE(methods()->currentIndex(), current);
         QVERIFY(!button("deleteButton")->isVisibleTo(m_page.editor));
         QVERIFY(m_page.setting->isSaved());
         QVERIFY(m_page.setting->saveResult());
         const QByteArray written = readFile(file());
-        QCOMPARE(written.count("<language-inputmethod"), kBuiltInNames.size());
+        QCOMPARE(written.count("<language-inputmethod"), builtInNames().size());
         if (current < 0)
             QVERIFY(!written.contains("current=\"1\""));
     }
@@ -325,15 +331,27 @@ private slots:
         QVERIFY(!readFile(file()).contains("victim"));
     }
 
-    void undoAfterUncheckingKeepsTheBoxWhenTheFileHasALanguage()
+    // A file that names a language has it switched on, whatever the box
+    // said before: an undo, or a package opened after one without a language.
+    void aFileWithALanguageTicksEnable()
     {
         QVERIFY(m_page.setting->saveResult());
         enable()->setChecked(false);
         languages()->setCurrentIndex(7);
         m_page.setting->setFormerValues();
-        QVERIFY(!enable()->isChecked());
+        QVERIFY(enable()->isChecked());
+        QVERIFY(languages()->isEnabled());
         QCOMPARE(languages()->currentIndex(), 5);
         QVERIFY(m_page.setting->isSaved());
+
+        reopen(kBuiltIns);
+        QVERIFY(!enable()->isChecked());
+        reopen("<language-code type=\"FR\">fr</language-code>" + kBuiltIns);
+        QVERIFY(enable()->isChecked());
+        QVERIFY(languages()->isEnabled());
+        QCOMPARE(languages()->currentIndex(), 8);
+        QVERIFY(m_page.setting->saveResult());
+        QVERIFY(readFile(file()).contains("<language-code type=\"FR\">fr</language-code>"));
     }
 
     void missingFileKeepsTheEdits()

@@ -98,10 +98,8 @@ const QList<PageCase>& pageCases()
              QCOMPARE(find<QComboBox>(page, "languageComboBox")->currentIndex(), 37);
              QCOMPARE(find<QComboBox>(page, "inputMethodComboBox")->currentText(), QStringLiteral("Test"));
          },
-         "_MaintenanceWidget|Select InputMethod:",
-         "inputMethodComboBox",
-         0,
-         "_MaintenanceWidget|Android Keyboard(AOSP)"},
+         // Its first built-in input method differs by product: see below.
+         "_MaintenanceWidget|Select InputMethod:"},
         {PageKind::TaskBar,
          {"taskbar_config.xml"},
          [](Setting* page, ScriptedPrompt&) { find<QComboBox>(page, "countComboBox")->setCurrentIndex(3); },
@@ -113,21 +111,26 @@ const QList<PageCase>& pageCases()
         {PageKind::WidgetOrder,
          {"fivewidgetorder_config.xml", "act_config.xml", "dtmf_config.xml"},
          [](Setting* page, ScriptedPrompt&) {
-             find<QCheckBox>(page, "ipVisibleCheckBox")->setChecked(false);
-             // Only the products with the dial-pad rows.
+             find<QComboBox>(page, "orderBox0")->setCurrentIndex(1);
+             find<QComboBox>(page, "orderBox1")->setCurrentIndex(0);
+             // Only the products with the IP address box and the dial-pad rows.
+             if (auto* ip = find<QCheckBox>(page, "ipVisibleCheckBox"))
+                 ip->setChecked(false);
              if (auto* size = find<QComboBox>(page, "dtmfSizeBox")) {
                  size->setCurrentIndex(2);
                  find<QComboBox>(page, "dtmfColorBox")->setCurrentIndex(2);
              }
          },
          [](Setting* page) {
-             QVERIFY(!find<QCheckBox>(page, "ipVisibleCheckBox")->isChecked());
+             QCOMPARE(find<QComboBox>(page, "orderBox0")->currentIndex(), 1);
+             if (auto* ip = find<QCheckBox>(page, "ipVisibleCheckBox"))
+                 QVERIFY(!ip->isChecked());
              if (auto* size = find<QComboBox>(page, "dtmfSizeBox")) {
                  QCOMPARE(size->currentIndex(), 2);
                  QCOMPARE(find<QComboBox>(page, "dtmfColorBox")->currentIndex(), 2);
              }
          },
-         "_OtherSettingWidget|IPAddress Visible:"},
+         "_OtherSettingWidget|Choose the type to edit:"},
     };
     return cases;
 }
@@ -210,6 +213,8 @@ private slots:
             }
             if (!m_product->dialPad)
                 files.removeOne(QStringLiteral("dtmf_config.xml"));
+            if (!m_product->ipAddress)
+                files.removeOne(QStringLiteral("act_config.xml"));
             for (const auto& page : pages.pages)
                 QVERIFY2(page.second->saveResult(), qPrintable(page.second->title));
             for (const auto& page : pages.pages)
@@ -222,6 +227,7 @@ private slots:
         // The language page keeps its own file whatever path it is given.
         QVERIFY(!QFile::exists(tmpDir + QStringLiteral("/maintenance_config.xml")));
         QCOMPARE(QFile::exists(tmpDir + QStringLiteral("/dtmf_config.xml")), m_product->dialPad);
+        QCOMPARE(QFile::exists(tmpDir + QStringLiteral("/act_config.xml")), m_product->ipAddress);
 
         const QStringList entries = QDir(tmpDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QVERIFY(packZip(QDir().absoluteFilePath(QStringLiteral("package.zip")), entries, tmpDir).ok);
@@ -271,6 +277,10 @@ private slots:
                 QCOMPARE(find<QComboBox>(page.second.get(), c.box)->itemText(c.item),
                          prefix + QLatin1String(c.itemText));
             }
+            if (c.kind == PageKind::Language) {
+                QCOMPARE(find<QComboBox>(page.second.get(), "inputMethodComboBox")->itemText(0),
+                         prefix + QStringLiteral("_MaintenanceWidget|") + m_product->builtInNames.first());
+            }
             QVERIFY2(page.second->isSaved(), qPrintable(page.second->title));
         }
         QCoreApplication::removeTranslator(&translator);
@@ -279,7 +289,7 @@ private slots:
             if (page.first->kind == PageKind::Language) {
                 QVERIFY(page.second->saveResult());
                 QVERIFY(readFile(tmpDir + QStringLiteral("/language_config.xml"))
-                            .contains("name=\"Android Keyboard(AOSP)\""));
+                            .contains("name=\"" + m_product->builtInNames.first().toUtf8() + "\""));
             }
         }
     }

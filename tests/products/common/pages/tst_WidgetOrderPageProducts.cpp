@@ -13,8 +13,9 @@
 #include <QSignalSpy>
 
 // The widget-settings page of every product: the five-setting order with its
-// preview, act_config.xml and (where the page has the dial-pad rows)
-// dtmf_config.xml, and the soft-key type that goes to the layout page.
+// preview, act_config.xml (where the page has the IP address box) and
+// dtmf_config.xml (where it has the dial-pad rows), and the soft-key type that
+// goes to the layout page.
 namespace {
 const QStringList kFixed{"wifi", "bluetooth", "brightness", "dnd", "lockscreen"};
 const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -32,6 +33,14 @@ class TestWidgetOrderPageProducts : public QObject
         return m_page.editor->findChild<QComboBox*>(QStringLiteral("orderBox%1").arg(position));
     }
     QCheckBox* ip() { return m_page.child<QCheckBox>("ipVisibleCheckBox"); }
+    // The products whose page has the IP address box and act_config.xml.
+    bool ipAddress() const { return m_page.product->ipAddress; }
+    // Unticks the IP address box where there is one.
+    void hideIp()
+    {
+        if (ipAddress())
+            ip()->setChecked(false);
+    }
     // The products whose page has the DTMF rows, dtmf_config.xml and the
     // soft-key type box.
     bool dialPad() const { return m_page.product->dialPad; }
@@ -60,9 +69,15 @@ private slots:
         } else {
             QVERIFY(!box("dtmfSizeBox") && !box("dtmfColorBox") && !box("softKeyTypeBox"));
         }
-        QVERIFY(ip()->isChecked());
-        // A hidden IP box is still stored.
-        QCOMPARE(ip()->isVisibleTo(m_page.editor), m_page.product->ipRowShown);
+        if (ipAddress()) {
+            QVERIFY(ip()->isChecked());
+            // A hidden IP box is still stored.
+            QCOMPARE(ip()->isVisibleTo(m_page.editor), m_page.product->ipRowShown);
+        } else {
+            QVERIFY(!ip());
+        }
+        QCOMPARE(box("typeBox")->isVisibleTo(m_page.editor), m_page.product->typeRowShown);
+        QCOMPARE(box("typeBox")->currentText(), QStringLiteral("Five Setting Control applet."));
         QCOMPARE(m_page.editor->chosenOrder(), kFixed);
         QCOMPARE(m_page.editor->previewOrder(), kFixed);
         // The preview shows the product's pictures.
@@ -83,7 +98,10 @@ private slots:
                                                   "    <dnd>4</dnd>\n"
                                                   "    <lockscreen>5</lockscreen>\n"
                                                   "</widget>\n");
-        QCOMPARE(readFile(act()), kDeclaration + "<conf>\n    <showIp>1</showIp>\n</conf>\n");
+        if (ipAddress())
+            QCOMPARE(readFile(act()), kDeclaration + "<conf>\n    <showIp>1</showIp>\n</conf>\n");
+        else
+            QVERIFY(!QFile::exists(act()));
         if (!dialPad()) {
             QVERIFY(!QFile::exists(dtmf()));
             return;
@@ -99,7 +117,7 @@ private slots:
         const int moved[] = {4, 0, 1, 2, 3}; // lockscreen, wifi, bluetooth, brightness, dnd
         for (int i = 0; i < 5; ++i)
             order(i)->setCurrentIndex(moved[i]);
-        ip()->setChecked(false);
+        hideIp();
         if (dialPad()) {
             box("dtmfSizeBox")->setCurrentIndex(2);
             box("dtmfColorBox")->setCurrentIndex(1);
@@ -119,7 +137,8 @@ private slots:
         const QStringList expected{"lockscreen", "wifi", "bluetooth", "brightness", "dnd"};
         QCOMPARE(page->chosenOrder(), expected);
         QCOMPARE(page->previewOrder(), expected);
-        QVERIFY(!page->findChild<QCheckBox*>(QStringLiteral("ipVisibleCheckBox"))->isChecked());
+        if (ipAddress())
+            QVERIFY(!page->findChild<QCheckBox*>(QStringLiteral("ipVisibleCheckBox"))->isChecked());
         if (dialPad()) {
             QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("dtmfSizeBox"))->currentIndex(), 2);
             QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("dtmfColorBox"))->currentIndex(), 1);
@@ -140,22 +159,24 @@ private slots:
     {
         QVERIFY(m_page.setting->saveResult());
         const QByteArray before = readFile(path());
-        ip()->setChecked(false);
+        hideIp();
         order(0)->setCurrentIndex(3);
         QVERIFY(!m_page.setting->saveResult());
         QCOMPARE(m_page.prompt->lastText(), m_page.product->widgetOrderDuplicateWarning);
         QCOMPARE(readFile(path()), before);
-        QVERIFY(readFile(act()).contains("<showIp>1</showIp>"));
+        QCOMPARE(readFile(act()).contains("<showIp>1</showIp>"), ipAddress());
         QVERIFY(!m_page.setting->isSaved());
         order(3)->setCurrentIndex(0);
         QVERIFY(m_page.setting->saveResult());
         QVERIFY(readFile(path()).contains("<dnd>1</dnd>"));
         QVERIFY(readFile(path()).contains("<wifi>4</wifi>"));
-        QVERIFY(readFile(act()).contains("<showIp>0</showIp>"));
+        QCOMPARE(readFile(act()).contains("<showIp>0</showIp>"), ipAddress());
     }
 
     void ipBoxIsAnEdit()
     {
+        if (!ipAddress())
+            QSKIP("no IP address box on this product's page");
         ip()->setChecked(false);
         QVERIFY(!m_page.setting->isSaved());
         QVERIFY(m_page.setting->saveResult());
@@ -209,7 +230,8 @@ private slots:
         writeFile(act(), "<conf><showIp>0</showIp></conf>");
         writeFile(dtmf(), "<config><dtmf_size>2</dtmf_size><dtmf_color>1</dtmf_color></config>");
         readOrder("<!-- c -->");
-        QVERIFY(!ip()->isChecked());
+        if (ipAddress())
+            QVERIFY(!ip()->isChecked());
         if (dialPad()) {
             QCOMPARE(box("dtmfSizeBox")->currentIndex(), 2);
             QCOMPARE(box("dtmfColorBox")->currentIndex(), 1);
@@ -224,7 +246,10 @@ private slots:
         writeFile(act(), "<conf><showIp>2</showIp></conf>");
         writeFile(dtmf(), "<config><dtmf_size>7</dtmf_size></config>");
         readOrder("<wifi>1</wifi>");
-        QVERIFY(ip()->isChecked());
+        if (ipAddress())
+            QVERIFY(ip()->isChecked());
+        else
+            QCOMPARE(readFile(act()), QByteArray("<conf><showIp>2</showIp></conf>"));
         if (dialPad()) {
             QCOMPARE(box("dtmfSizeBox")->currentIndex(), 0);
             QCOMPARE(box("dtmfColorBox")->currentIndex(), 2);
@@ -239,7 +264,8 @@ private slots:
         writeFile(act(), "<conf><showIp>0</showIp></conf>");
         order(0)->setCurrentIndex(4);
         m_page.setting->readFormerConfigFile();
-        QVERIFY(ip()->isChecked());
+        if (ipAddress())
+            QVERIFY(ip()->isChecked());
         QCOMPARE(m_page.editor->chosenOrder().first(), QStringLiteral("lockscreen"));
         QVERIFY(!m_page.setting->isSaved());
     }
@@ -248,12 +274,13 @@ private slots:
     {
         QVERIFY(m_page.setting->saveResult());
         order(1)->setCurrentIndex(4);
-        ip()->setChecked(false);
+        hideIp();
         if (dialPad())
             box("dtmfSizeBox")->setCurrentIndex(1);
         m_page.setting->setFormerValues();
         QCOMPARE(m_page.editor->chosenOrder(), kFixed);
-        QVERIFY(ip()->isChecked());
+        if (ipAddress())
+            QVERIFY(ip()->isChecked());
         if (dialPad())
             QCOMPARE(box("dtmfSizeBox")->currentIndex(), 0);
         QVERIFY(m_page.setting->isSaved());
@@ -261,6 +288,8 @@ private slots:
 
     void failedCompanionWriteIsReported()
     {
+        if (!ipAddress())
+            QSKIP("no companion file on this product's page");
         ip()->setChecked(false);
         QVERIFY(QDir().mkpath(act()));
         m_page.checkSaveFails();

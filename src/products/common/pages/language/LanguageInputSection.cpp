@@ -64,7 +64,7 @@ LanguageInputSection::LanguageInputSection(const LanguageProfile& profile, const
         inputMethodIdList << QLatin1String(im.id);
     }
     inputMethodComboBox->addItems(inputMethodNameList);
-    inputMethodComboBox->setCurrentIndex(0);
+    inputMethodComboBox->setCurrentIndex(m_profile.currentBuiltIn);
 
     importButton = new QPushButton(tr_("Import"));
     importButton->setObjectName(QStringLiteral("importButton"));
@@ -296,8 +296,9 @@ void LanguageInputSection::applyConfig(const LanguageConfig& c)
         const QString copy = languageFolder() + QLatin1Char('/') + c.languageFile;
         if (userDefined && c.hasLanguageFile && isSafeFileName(c.languageFile) && QFileInfo(copy).isFile())
             customLanLineEdit->setText(copy);
-        if (m_enableFollowsFile)
-            enableLanguageCheckBox->setChecked(true);
+        // A package that names a language has it switched on, whatever an
+        // earlier file or an unsaved edit left in the box.
+        enableLanguageCheckBox->setChecked(true);
     } else {
         enableLanguageCheckBox->setChecked(false);
         languageComboBox->setEnabled(false);

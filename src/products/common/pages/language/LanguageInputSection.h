@@ -48,17 +48,13 @@ public:
     // the language file could not be stored.
     bool commitWrite();
     // Shows config, read from the file: imports since the last write go,
-    // removals come back, names from the file are checked.
+    // removals come back, names from the file are checked; Enable is ticked
+    // exactly when the file names a language.
     void applyConfig(const LanguageConfig& config);
     // The working tree was replaced by an opened package: APKs imported since
     // the last save are gone with it and must not be cleaned up by name.
     void workingTreeReplaced();
     void retranslate();
-    // A file with a language ticks the Enable box again (for a host whose box
-    // is hidden, so only the file can tick it); otherwise such a file leaves
-    // the box as it was.
-    void setEnableFollowsFile(bool follows) { m_enableFollowsFile = follows; }
-
     void addInputMethodName(const QString& name);
     // Imports the APK at apkPath as name; false when refused.
     bool importInputMethodApk(const QString& name, const QString& apkPath);
@@ -104,7 +100,6 @@ private:
     const char* m_context;
     DialogFactory m_dialog;
     QWidget* m_host;
-    bool m_enableFollowsFile = false;
 
     QStringList languageNameList;
     QStringList languageCodeList;

@@ -23,6 +23,7 @@ struct LanguageProfile
     QList<LanguageEntry> languages; // the user-defined entry follows them
     int defaultLanguage = 0;        // index current after construction
     QList<InputMethodBuiltIn> builtInInputMethods;
+    int currentBuiltIn = 0; // the input method a new page marks current
     const QString* formerConfigFile = nullptr; // the module's file name from a package, or null
     QString defaultConfigFile;                 // "language_config.xml"
 

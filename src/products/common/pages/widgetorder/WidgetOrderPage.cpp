@@ -70,33 +70,43 @@ WidgetOrderPage::WidgetOrderPage(const WidgetOrderProfile& profile, const char* 
                 &WidgetOrderPage::setSaveFlag_Slot);
     }
 
-    ipVisibleLabel = new QLabel;
-    ipVisibleCheckBox = new QCheckBox;
-    ipVisibleCheckBox->setObjectName(QStringLiteral("ipVisibleCheckBox"));
-    ipVisibleCheckBox->setChecked(true);
-    if (m_profile.ipRowShown) {
-        auto* ipRow = new QHBoxLayout;
-        ipRow->addWidget(ipVisibleLabel);
-        ipRow->addWidget(ipVisibleCheckBox);
-        main->addLayout(ipRow);
-    } else {
-        ipVisibleLabel->setParent(this);
-        ipVisibleCheckBox->setParent(this);
-        ipVisibleLabel->hide();
-        ipVisibleCheckBox->hide();
+    if (m_profile.ipAddress) {
+        ipVisibleLabel = new QLabel;
+        ipVisibleCheckBox = new QCheckBox;
+        ipVisibleCheckBox->setObjectName(QStringLiteral("ipVisibleCheckBox"));
+        ipVisibleCheckBox->setChecked(true);
+        if (m_profile.ipRowShown) {
+            auto* ipRow = new QHBoxLayout;
+            ipRow->addWidget(ipVisibleLabel);
+            ipRow->addWidget(ipVisibleCheckBox);
+            main->addLayout(ipRow);
+        } else {
+            ipVisibleLabel->setParent(this);
+            ipVisibleCheckBox->setParent(this);
+            ipVisibleLabel->hide();
+            ipVisibleCheckBox->hide();
+        }
+        // act_config.xml carries it: ticking the box is an edit.
+        connect(ipVisibleCheckBox, &QCheckBox::toggled, this, &WidgetOrderPage::setSaveFlag_Slot);
     }
-    // act_config.xml carries it: ticking the box is an edit.
-    connect(ipVisibleCheckBox, &QCheckBox::toggled, this, &WidgetOrderPage::setSaveFlag_Slot);
 
     widgetNames = translatedNames();
     widgetOrder = widgetNames;
 
-    // The applet-type row is never shown either.
     typeLabel = new QLabel(this);
+    typeLabel->setObjectName(QStringLiteral("typeLabel"));
     typeBox = new QComboBox(this);
+    typeBox->setObjectName(QStringLiteral("typeBox"));
     fill(typeBox, m_profile.appletTypes);
-    typeLabel->hide();
-    typeBox->hide();
+    if (m_profile.typeRowShown) {
+        auto* typeRow = new QHBoxLayout;
+        typeRow->addWidget(typeLabel);
+        typeRow->addWidget(typeBox);
+        main->insertLayout(0, typeRow);
+    } else {
+        typeLabel->hide();
+        typeBox->hide();
+    }
     connect(typeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &WidgetOrderPage::constructSettingByType);
 
@@ -110,7 +120,8 @@ WidgetOrderPage::WidgetOrderPage(const WidgetOrderProfile& profile, const char* 
     setLayout(main);
 
     setDialPadTexts();
-    ipVisibleLabel->setText(tr_("IPAddress Visible:"));
+    if (ipVisibleLabel)
+        ipVisibleLabel->setText(tr_("IPAddress Visible:"));
     typeLabel->setText(tr_("Choose the type to edit") + QLatin1Char(':'));
     saveFlag = true;
 }
@@ -272,7 +283,8 @@ bool WidgetOrderPage::writeConfig(const QString& path)
     }
     if (!WidgetOrderFiles::writeOrder(path, order))
         return false;
-    const bool act = WidgetOrderFiles::writeAct(actFile(), ipVisibleCheckBox->isChecked());
+    const bool act =
+        !ipVisibleCheckBox || WidgetOrderFiles::writeAct(actFile(), ipVisibleCheckBox->isChecked());
     const bool dtmf = !m_profile.dialPad || WidgetOrderFiles::writeDtmf(dtmfFile(), dtmfSizeBox->currentIndex(),
                                                                        dtmfColorBox->currentIndex());
     if (!act || !dtmf)
@@ -298,8 +310,10 @@ void WidgetOrderPage::readConfig(const QString& path)
     setTypeIndex(0);
     createPreview();
     createOrderComboBoxes();
-    if (const auto shown = WidgetOrderFiles::readAct(actFile()))
-        ipVisibleCheckBox->setChecked(*shown);
+    if (ipVisibleCheckBox) {
+        if (const auto shown = WidgetOrderFiles::readAct(actFile()))
+            ipVisibleCheckBox->setChecked(*shown);
+    }
     if (m_profile.dialPad) {
         const WidgetDtmfRead dtmf = WidgetOrderFiles::readDtmf(dtmfFile());
         if (dtmf.size)
@@ -333,7 +347,8 @@ void WidgetOrderPage::changeEvent(QEvent* event)
 
 void WidgetOrderPage::retranslateUi()
 {
-    ipVisibleLabel->setText(tr_("IPAddress Visible:"));
+    if (ipVisibleLabel)
+        ipVisibleLabel->setText(tr_("IPAddress Visible:"));
     setDialPadTexts();
     // Refilling the boxes is no edit, and the layout editor's soft keys stay.
     const QList<QPair<QComboBox*, const QList<const char*>*>> boxes{{dtmfSizeBox, &m_profile.dtmfSizes},

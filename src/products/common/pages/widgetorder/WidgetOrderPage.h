@@ -5,7 +5,8 @@
 // shows its IP address. A soft-key type box that is never shown feeds the
 // layout editor. Owns fivewidgetorder_config.xml (its path from the page),
 // act_config.xml and dtmf_config.xml (the products without the dial-pad rows
-// have neither those rows nor that file).
+// have neither those rows nor that file, and those without the IP address box
+// no act_config.xml).
 
 #include "WidgetOrderProfile.h"
 

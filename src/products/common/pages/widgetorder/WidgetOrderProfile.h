@@ -22,4 +22,9 @@ struct WidgetOrderProfile
     bool dialPad = true;
     // The "IPAddress Visible:" row; act_config.xml carries the box either way.
     bool ipRowShown = true;
+    // The IP address box with act_config.xml; without it and without the
+    // dial pad the page edits the order alone.
+    bool ipAddress = true;
+    // The "Choose the type to edit" row with its one applet type.
+    bool typeRowShown = false;
 };
