@@ -111,6 +111,97 @@
     </message>
 </context>
 <context>
+    <name>Askel_AccountWidget</name>
+    <message>
+        <source>account-config</source>
+        <translation>账号配置</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Account 1</source>
+        <translation>账号 1</translation>
+    </message>
+    <message>
+        <source>Account 2</source>
+        <translation>账号 2</translation>
+    </message>
+    <message>
+        <source>Account 3</source>
+        <translation>账号 3</translation>
+    </message>
+    <message>
+        <source>Locked :</source>
+        <translation>锁定：</translation>
+    </message>
+    <message>
+        <source>Account Active :</source>
+        <translation>账号启用：</translation>
+    </message>
+    <message>
+        <source>Index(1~3) :</source>
+        <translation>序号(1~3)：</translation>
+    </message>
+    <message>
+        <source>Pos(1~3) :</source>
+        <translation>位置(1~3)：</translation>
+    </message>
+    <message>
+        <source>Pos(1~3)</source>
+        <translation>位置(1~3)</translation>
+    </message>
+    <message>
+        <source>Account Name :</source>
+        <translation>账号名称：</translation>
+    </message>
+    <message>
+        <source>SIP Server :</source>
+        <translation>SIP服务器：</translation>
+    </message>
+    <message>
+        <source>Outbound Proxy :</source>
+        <translation>出局代理：</translation>
+    </message>
+    <message>
+        <source>Outbound-proxy :</source>
+        <translation>出局代理：</translation>
+    </message>
+    <message>
+        <source>SIP Auth ID:</source>
+        <translation>SIP认证ID：</translation>
+    </message>
+    <message>
+        <source>Authenticate Id :</source>
+        <translation>认证ID：</translation>
+    </message>
+    <message>
+        <source>SIP Auth PassWord:</source>
+        <translation>SIP认证密码：</translation>
+    </message>
+    <message>
+        <source>Authenticate Pwd :</source>
+        <translation>认证密码：</translation>
+    </message>
+    <message>
+        <source>SIP User ID:</source>
+        <translation>SIP用户ID：</translation>
+    </message>
+    <message>
+        <source>User-ID :</source>
+        <translation>用户ID：</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>名称：</translation>
+    </message>
+</context>
+<context>
     <name>Askel_AddDialog</name>
     <message>
         <source>Icon:</source>
@@ -147,6 +238,217 @@
     <message>
         <source>DynamicIcon:</source>
         <translation>动态图标：</translation>
+    </message>
+</context>
+<context>
+    <name>Askel_LayoutWidget</name>
+    <message>
+        <source>DeskTop1</source>
+        <translation>桌面1</translation>
+    </message>
+    <message>
+        <source>DeskTop2</source>
+        <translation>桌面2</translation>
+    </message>
+    <message>
+        <source>DeskTop3</source>
+        <translation>桌面3</translation>
+    </message>
+    <message>
+        <source>DeskTop4</source>
+        <translation>桌面4</translation>
+    </message>
+    <message>
+        <source>Left Window</source>
+        <translation>左窗口</translation>
+    </message>
+    <message>
+        <source>Right Window</source>
+        <translation>右窗口</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Select Custom Layout Dialog</source>
+        <translation>选择自定义布局</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Xml File(*.xml)</source>
+        <translation>XML文件(*.xml)</translation>
+    </message>
+    <message>
+        <source>Error : custom layout file not exist, config will not take effect, please correct!</source>
+        <translation>错误：自定义布局文件不存在，配置将不会生效，请更正！</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The application already exists.</source>
+        <translation>该应用已存在。</translation>
+    </message>
+    <message>
+        <source>Big Layout</source>
+        <translation>大布局</translation>
+    </message>
+    <message>
+        <source>Custom Layout</source>
+        <translation>自定义布局</translation>
+    </message>
+    <message>
+        <source>Layout file :</source>
+        <translation>布局文件：</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Display Name :</source>
+        <translation>显示名称：</translation>
+    </message>
+    <message>
+        <source>Ip Address :</source>
+        <translation>IP地址：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>RSS News</source>
+        <translation>RSS新闻</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>天气</translation>
+    </message>
+    <message>
+        <source>Analog Clock</source>
+        <translation>模拟时钟</translation>
+    </message>
+    <message>
+        <source>Digital Clock</source>
+        <translation>数字时钟</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>股票</translation>
+    </message>
+    <message>
+        <source>Horoscope</source>
+        <translation>星座运势</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Multimedia News</source>
+        <translation>多媒体新闻</translation>
+    </message>
+    <message>
+        <source>ZYL APPLET</source>
+        <translation>ZYL小程序</translation>
+    </message>
+    <message>
+        <source>DND</source>
+        <translation>免打扰</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Switch Screen</source>
+        <translation>切换屏幕</translation>
+    </message>
+    <message>
+        <source>Phone Book</source>
+        <translation>电话簿</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量加</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量减</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>耳机</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>演示</translation>
+    </message>
+    <message>
+        <source>Video Off</source>
+        <translation>关闭视频</translation>
+    </message>
+    <message>
+        <source>IPCall</source>
+        <translation>IP呼叫</translation>
+    </message>
+    <message>
+        <source>TV_LCD</source>
+        <translation>TV_LCD</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>ZYL F1</source>
+        <translation>ZYL F1</translation>
+    </message>
+    <message>
+        <source>ZYL F2</source>
+        <translation>ZYL F2</translation>
+    </message>
+    <message>
+        <source>News Detail</source>
+        <translation>新闻详情</translation>
+    </message>
+    <message>
+        <source>News next</source>
+        <translation>下一条新闻</translation>
+    </message>
+    <message>
+        <source>More News</source>
+        <translation>更多新闻</translation>
     </message>
 </context>
 <context>
@@ -608,6 +910,141 @@
     <message>
         <source>HTTP</source>
         <translation>HTTP</translation>
+    </message>
+</context>
+<context>
+    <name>Askel_ScreenDisplayWidget</name>
+    <message>
+        <source>Default Folder</source>
+        <translation>默认文件夹</translation>
+    </message>
+    <message>
+        <source>Customized Folder</source>
+        <translation>自定义文件夹</translation>
+    </message>
+    <message>
+        <source>HTTP URL</source>
+        <translation>HTTP地址</translation>
+    </message>
+    <message>
+        <source>World Photos</source>
+        <translation>世界图片</translation>
+    </message>
+    <message>
+        <source>Flickr</source>
+        <translation>Flickr</translation>
+    </message>
+    <message>
+        <source>Photobucket</source>
+        <translation>Photobucket</translation>
+    </message>
+    <message>
+        <source>Phanfare</source>
+        <translation>Phanfare</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Pattern1</source>
+        <translation>图案1</translation>
+    </message>
+    <message>
+        <source>Pattern2</source>
+        <translation>图案2</translation>
+    </message>
+    <message>
+        <source>Pattern3</source>
+        <translation>图案3</translation>
+    </message>
+    <message>
+        <source>Customized</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>select icon dialog</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>/home</source>
+        <translation>/home</translation>
+    </message>
+    <message>
+        <source>Image File(*.png *.jpg *.bmp)</source>
+        <translation>图片文件(*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Error : User-defined Folder size limit is 5M!</source>
+        <translation>错误：自定义文件夹大小限制为5M！</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Error : Single picture size limit is 5M!</source>
+        <translation>错误：单张图片大小限制为5M！</translation>
+    </message>
+    <message>
+        <source>Screen Saver:</source>
+        <translation>屏幕保护：</translation>
+    </message>
+    <message>
+        <source>Picture Folder:</source>
+        <translation>图片文件夹：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>HTTP URL:</source>
+        <translation>HTTP地址：</translation>
+    </message>
+    <message>
+        <source>Interval(10~999 s):</source>
+        <translation>间隔(10~999 秒)：</translation>
+    </message>
+    <message>
+        <source>Time Out (0~600000 s):</source>
+        <translation>超时(0~600000 秒)：</translation>
+    </message>
+    <message>
+        <source>LCD Auto Power Off Time (0~600000 s):</source>
+        <translation>LCD自动关闭时间(0~600000 秒)：</translation>
+    </message>
+    <message>
+        <source>Desktop Background:</source>
+        <translation>桌面背景：</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>图片：</translation>
+    </message>
+    <message>
+        <source>Image Position:</source>
+        <translation>图片位置：</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>拉伸</translation>
+    </message>
+    <message>
+        <source>Whole Tile</source>
+        <translation>整体平铺</translation>
+    </message>
+    <message>
+        <source>Scale Tile</source>
+        <translation>缩放平铺</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>背景：</translation>
     </message>
 </context>
 <context>

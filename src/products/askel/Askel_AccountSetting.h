@@ -1,15 +1,23 @@
 #pragma once
-// The Askel account page (acct.xml), built but never listed; a stand-in until its editor is built.
+// The Askel account page (acct.xml): Askel_AccountWidget in its tab. The
+// product page builds it without listing it.
 
-#include "AskelPendingPage.h"
+#include "AskelWidgetPage.h"
+#include "Askel_AccountWidget.h"
 
 namespace Askel {
 
-class Askel_AccountSetting : public AskelPendingPage
+using AccountPageBase = AskelWidgetPage<Askel_AccountWidget, &Askel_AccountWidget::readAccountFile,
+                                        &Askel_AccountWidget::writeAccountFile>;
+
+class Askel_AccountSetting : public AccountPageBase
 {
     Q_OBJECT
 public:
-    using AskelPendingPage::AskelPendingPage;
+    using AccountPageBase::AccountPageBase;
+    ~Askel_AccountSetting() override;
+
+    Askel_AccountWidget* accountWidget() { return pageWidget(); }
 };
 
 } // namespace Askel

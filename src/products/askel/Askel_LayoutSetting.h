@@ -1,17 +1,26 @@
 #pragma once
-// The Askel screen layout page (screen_layout.xml); a stand-in until its editor is built.
+// The Askel screen layout page (screen_layout.xml): Askel_LayoutWidget in its
+// tab.
 
-#include "AskelPendingPage.h"
-#include "Log.h"
+#include "AskelWidgetPage.h"
+#include "Askel_LayoutWidget.h"
 
 namespace Askel {
 
-class Askel_LayoutSetting : public AskelPendingPage
+using LayoutPageBase =
+    AskelWidgetPage<Askel_LayoutWidget, &Askel_LayoutWidget::readFile, &Askel_LayoutWidget::writeFile>;
+
+class Askel_LayoutSetting : public LayoutPageBase
 {
     Q_OBJECT
 public:
-    using AskelPendingPage::AskelPendingPage;
-    ~Askel_LayoutSetting() override { qCDebug(lcProducts) << "delete Askel_LayoutWidget"; }
+    using LayoutPageBase::LayoutPageBase;
+    ~Askel_LayoutSetting() override;
+
+    Askel_LayoutWidget* layoutWidget() { return pageWidget(); }
+
+protected:
+    QLayout* createHolderLayout(QWidget* holder) override;
 };
 
 } // namespace Askel

@@ -1,13 +1,13 @@
 #include "Askel_PhonebookWidget.h"
 
 #include "AskelPhonebookFile.h"
+#include "StrictIntValidator.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -30,7 +30,7 @@ Askel_PhonebookWidget::Askel_PhonebookWidget(QWidget* parent) : QWidget(parent)
     rmRedupCheckBox = new QCheckBox;
     clearOldCheckBox = new QCheckBox;
     updateIntervalLineEdit = new QLineEdit(QStringLiteral("0"));
-    updateIntervalLineEdit->setValidator(new QIntValidator(0, std::numeric_limits<int>::max(), this));
+    updateIntervalLineEdit->setValidator(new StrictIntValidator(0, std::numeric_limits<int>::max(), this));
 
     auto* grid = new QGridLayout;
     grid->addWidget(clearOldLabel, 0, 0);

@@ -1,15 +1,24 @@
 #pragma once
-// The Askel screen display page (screen_display.xml); a stand-in until its editor is built.
+// The Askel screen display page (screen_display.xml):
+// Askel_ScreenDisplayWidget in its tab.
 
-#include "AskelPendingPage.h"
+#include "AskelWidgetPage.h"
+#include "Askel_ScreenDisplayWidget.h"
 
 namespace Askel {
 
-class Askel_ScreenDisplaySetting : public AskelPendingPage
+using ScreenDisplayPageBase =
+    AskelWidgetPage<Askel_ScreenDisplayWidget, &Askel_ScreenDisplayWidget::readScreenDisplayFile,
+                    &Askel_ScreenDisplayWidget::writeScreenDisplayFile>;
+
+class Askel_ScreenDisplaySetting : public ScreenDisplayPageBase
 {
     Q_OBJECT
 public:
-    using AskelPendingPage::AskelPendingPage;
+    using ScreenDisplayPageBase::ScreenDisplayPageBase;
+    ~Askel_ScreenDisplaySetting() override;
+
+    Askel_ScreenDisplayWidget* screenDisplayWidget() { return pageWidget(); }
 };
 
 } // namespace Askel

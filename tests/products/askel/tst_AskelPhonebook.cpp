@@ -157,6 +157,30 @@ private slots:
         QVERIFY(!page.isSaved());
     }
 
+    // The interval takes plain minutes up to the largest int, nothing above.
+    void intervalLimit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("top") << "2147483647"
+                             << "2147483647";
+        QTest::newRow("above the top") << "9999999999"
+                                       << "999999999";
+        QTest::newRow("grouped") << "1,000"
+                                 << "1000";
+        QTest::newRow("negative") << "-5"
+                                  << "5";
+    }
+    void intervalLimit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        Askel_PhonebookWidget page;
+        page.updateIntervalLineEdit->clear();
+        QTest::keyClicks(page.updateIntervalLineEdit, typed);
+        QCOMPARE(page.updateIntervalLineEdit->text(), kept);
+    }
+
     // A file that cannot be written fails the save and leaves the page unsaved.
     void failedWrite()
     {

@@ -1,13 +1,18 @@
 // The Askel product page: five tabs over six pages, tabs 1 to 4 following the
 // page functions checked in the menu, the menu page's reread through
-// menuTemp.xml, undo, a package whose menu cannot be read, and a package
-// saved and opened again with the user's edits.
+// menuTemp.xml, undo, a package whose menu cannot be read, a package saved
+// and opened again with the user's edits, and the order of the page's
+// teardown.
 #include "AppGlobals.h"
 #include "AskelMenuColumn.h"
 #include "AskelTree.h"
 #include "Askel_AccountSetting.h"
+#include "Askel_LayoutSetting.h"
+#include "Askel_LayoutWidget.h"
 #include "Askel_MenuSetting.h"
 #include "Askel_MenuWidget.h"
+#include "Askel_ScreenDisplaySetting.h"
+#include "Askel_ScreenDisplayWidget.h"
 #include "MenuTreeWidget.h"
 #include "ScriptedPrompt.h"
 #include "StderrCapture.h"
@@ -16,9 +21,12 @@
 #include "TestMain.h"
 #include "WidgetAskel.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <memory>
@@ -45,6 +53,18 @@ Askel_MenuSetting* menuPage(WidgetAskel& page)
 QTreeWidget* treeOf(WidgetAskel& page)
 {
     return menuPage(page)->menuWidget()->treeWidget();
+}
+
+template <class T> T* pageAt(WidgetAskel& page, int tab)
+{
+    return qobject_cast<T*>(page.settings.value(tab));
+}
+
+QStringList* g_lines = nullptr;
+void collect(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (g_lines)
+        *g_lines << message;
 }
 
 QString enabledTabs(WidgetAskel& page)
@@ -84,6 +104,9 @@ private slots:
         QVERIFY(account);
         QCOMPARE(account->filePath, tmpDir + "/acct.xml");
         QVERIFY(!account->settingWidget);
+        // The screen display page is unsaved until the shell's first save.
+        QVERIFY(!page->allSaved());
+        QVERIFY(page->saveAll());
         QVERIFY(page->allSaved());
 
         StubTranslator translator({{"WidgetAskel|Layout Setting", "Layout"}});
@@ -130,7 +153,8 @@ private slots:
         auto page = openPage();
         QVERIFY(page->saveAll());
         QVERIFY(readFile(kMenu).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu>\n"));
-        for (const char* file : {"phonebook_config.xml", "maintenance.xml", "language_config.xml"})
+        for (const char* file : {"screen_layout.xml", "phonebook_config.xml", "screen_display.xml",
+                                 "maintenance.xml", "language_config.xml"})
             QVERIFY2(QFileInfo::exists(QString("tmp/") + file), file);
         QVERIFY(!QFileInfo::exists("tmp/acct.xml"));
         QVERIFY(!QFileInfo::exists("tmp/menuTemp.xml"));
@@ -141,6 +165,7 @@ private slots:
     void openRereadsInFileOrder()
     {
         auto page = openPage();
+        QVERIFY(page->saveAll());
         writeFile(kMenu, "<menu><item func-name=\"messages\"/><item func-name=\"status\"/>"
                          "<submenu func-name=\"settings\"><item func-name=\"account\"/></submenu></menu>");
         QSignalSpy spy(menuPage(*page), &Askel_MenuSetting::configFlagChanged);
@@ -253,6 +278,67 @@ private slots:
         QCOMPARE(describeEntry(social->child(social->childCount() - 1)), QString("+Web@"));
         QCOMPARE(social->child(social->childCount() - 1)->text(LinkUrl), QString("http://example.com"));
         QVERIFY(page->allSaved());
+    }
+
+    // A custom layout file and a screen-saver folder go into the package and
+    // come back with it, without their sources.
+    void copiesTravelThroughThePackage()
+    {
+        writeFile("home/mine.xml", "<layout/>");
+        writeFile("home/summer/a.png", "a");
+        {
+            auto page = openPage();
+            QVERIFY(page->saveAll());
+            Askel_LayoutWidget* layout = pageAt<Askel_LayoutSetting>(*page, 1)->layoutWidget();
+            layout->customLayoutRadioButton->click();
+            layout->layoutFileLineEdit->setText("home/mine.xml");
+            Askel_ScreenDisplayWidget* display =
+                pageAt<Askel_ScreenDisplaySetting>(*page, 3)->screenDisplayWidget();
+            display->screenSaverComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedFolder);
+            display->pictureFolderLineEdit->setText("home/summer");
+            QVERIFY(!page->allSaved());
+            QVERIFY(page->saveAll());
+            QVERIFY(page->allSaved());
+        }
+        QVERIFY(QDir("home").removeRecursively());
+        auto page = openPage();
+        page->openAll();
+        QVERIFY(page->allSaved());
+        QCOMPARE(pageAt<Askel_LayoutSetting>(*page, 1)->layoutWidget()->layoutFileLineEdit->text(),
+                 QString("mine.xml"));
+        QCOMPARE(pageAt<Askel_ScreenDisplaySetting>(*page, 3)
+                     ->screenDisplayWidget()
+                     ->pictureFolderLineEdit->text(),
+                 QString("summer"));
+        QVERIFY(page->saveAll());
+        QVERIFY(m_prompt.shown.isEmpty());
+        QCOMPARE(readFile("tmp/mine.xml"), QByteArray("<layout/>"));
+        QCOMPARE(readFile("tmp/summer/a.png"), QByteArray("a"));
+    }
+
+    // The page goes first, then its pages in tab order, then their widgets;
+    // the unlisted account page last, as the page's own child.
+    void teardownOrder()
+    {
+        QStringList lines;
+        auto page = openPage();
+        QVERIFY(page->saveAll());
+        g_lines = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler(collect);
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qInstallMessageHandler(previous);
+        g_lines = nullptr;
+        QStringList teardown;
+        for (const QString& line : qAsConst(lines)) {
+            if (line.startsWith("delete ") || line.endsWith(" deleted"))
+                teardown << line.trimmed();
+        }
+        QCOMPARE(teardown,
+                 QStringList({"delete WidgetAskel", "delete Askel_MenuSetting", "delete Askel_LayoutWidget",
+                              "delete Askel_PhonebookSetting", "delete Askel_ScreenDisplaySetting",
+                              "delete Askel_MaintenanceSetting", "Askel_MaintenanceWidget deleted",
+                              "delete Askel_AccountSetting"}));
     }
 };
 

@@ -16,11 +16,6 @@
 
 namespace {
 
-// Row captions in label order: lock, active, index, pos, name, server,
-// outbound proxy, auth id, auth pwd, user id, display name.
-const char* const kCaptions[] = {"Locked :",        "Account Active :",  "Index(1~3) :",     "Pos(1~3) :",
-                                 "Account Name :",  "SIP Server :",      "Outbound-proxy :", "Authenticate ID :",
-                                 "Authenticate Pwd :", "User-ID :",      "Name :"};
 const char* const kAccounts[] = {"Account 1", "Account 2", "Account 3"};
 
 // The text elements of an account, in file order, with their columns.
@@ -28,21 +23,17 @@ const struct
 {
     const char* name;
     int column;
-} kElements[] = {{"index", ThreeAccountPage::IndexColumn},
-                 {"active", ThreeAccountPage::ActiveColumn},
-                 {"pos", ThreeAccountPage::PosColumn},
-                 {"name", ThreeAccountPage::NameColumn},
-                 {"server", ThreeAccountPage::ServerColumn},
-                 {"outbound-proxy", ThreeAccountPage::OutboundProxyColumn},
-                 {"auth-id", ThreeAccountPage::AuthIdColumn},
-                 {"auth-pwd", ThreeAccountPage::AuthPwdColumn},
-                 {"user-id", ThreeAccountPage::UserIdColumn},
-                 {"display-name", ThreeAccountPage::DisplayNameColumn}};
+} kElements[] = {
+    {"index", ThreeAccountPage::IndexColumn},    {"active", ThreeAccountPage::ActiveColumn},
+    {"pos", ThreeAccountPage::PosColumn},        {"name", ThreeAccountPage::NameColumn},
+    {"server", ThreeAccountPage::ServerColumn},  {"outbound-proxy", ThreeAccountPage::OutboundProxyColumn},
+    {"auth-id", ThreeAccountPage::AuthIdColumn}, {"auth-pwd", ThreeAccountPage::AuthPwdColumn},
+    {"user-id", ThreeAccountPage::UserIdColumn}, {"display-name", ThreeAccountPage::DisplayNameColumn}};
 
 } // namespace
 
-ThreeAccountPage::ThreeAccountPage(const char* trContext, const QString& iconPrefix, QWidget* parent)
-    : QWidget(parent), m_context(trContext)
+ThreeAccountPage::ThreeAccountPage(const ThreeAccountProfile& profile, QWidget* parent)
+    : QWidget(parent), m_profile(profile)
 {
     setFont(QFont(QStringLiteral("Times"), 11));
     treeWidget = new QTreeWidget(this);
@@ -55,7 +46,7 @@ ThreeAccountPage::ThreeAccountPage(const char* trContext, const QString& iconPre
                                              "QTreeView::item:selected{background-color:rgb(255,0,0,100)}"));
     for (int n = 0; n < AccountCount; ++n) {
         auto* item = new QTreeWidgetItem;
-        item->setIcon(LabelColumn, QIcon(iconPrefix + QStringLiteral("account%1.png").arg(n + 1)));
+        item->setIcon(LabelColumn, QIcon(m_profile.iconPrefix + QStringLiteral("account%1.png").arg(n + 1)));
         item->setText(ActiveColumn, QStringLiteral("0"));
         item->setText(PosColumn, QString::number(n + 1));
         item->setText(IndexColumn, QString::number(n + 1));
@@ -96,11 +87,11 @@ ThreeAccountPage::ThreeAccountPage(const char* trContext, const QString& iconPre
     posLineEdit->setValidator(oneToThree);
     retranslateUi(true);
 
-    QWidget* controls[] = {lockCheckBox,   activeCheckBox,        indexLineEdit,  posLineEdit,
-                           nameLineEdit,   serverLineEdit,        outboundProxyLineEdit, authIdLineEdit,
-                           authPwdLineEdit, userIdLineEdit,       displayNameLineEdit};
+    QWidget* controls[] = {lockCheckBox,    activeCheckBox, indexLineEdit,         posLineEdit,
+                           nameLineEdit,    serverLineEdit, outboundProxyLineEdit, authIdLineEdit,
+                           authPwdLineEdit, userIdLineEdit, displayNameLineEdit};
     auto* rows = new QVBoxLayout(formPanel);
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < ThreeAccountProfile::CaptionCount; ++i) {
         auto* row = new QHBoxLayout;
         row->addWidget(m_labels[i]);
         row->addWidget(controls[i]);
@@ -131,7 +122,8 @@ ThreeAccountPage::ThreeAccountPage(const char* trContext, const QString& iconPre
     connect(authIdLineEdit, &QLineEdit::textChanged, this, &ThreeAccountPage::on_authIdLineEdit_changed);
     connect(authPwdLineEdit, &QLineEdit::textChanged, this, &ThreeAccountPage::on_authPwdLineEdit_changed);
     connect(userIdLineEdit, &QLineEdit::textChanged, this, &ThreeAccountPage::on_userIdLineEdit_changed);
-    connect(displayNameLineEdit, &QLineEdit::textChanged, this, &ThreeAccountPage::on_displayNameLineEdit_changed);
+    connect(displayNameLineEdit, &QLineEdit::textChanged, this,
+            &ThreeAccountPage::on_displayNameLineEdit_changed);
     connect(treeWidget, &QTreeWidget::itemClicked, this, &ThreeAccountPage::on_treeWidgetItem_clicked);
     // Keys move the current account without a click: the form follows.
     connect(treeWidget, &QTreeWidget::currentItemChanged, this,
@@ -143,7 +135,7 @@ ThreeAccountPage::ThreeAccountPage(const char* trContext, const QString& iconPre
 
 QString ThreeAccountPage::t(const char* text) const
 {
-    return QCoreApplication::translate(m_context, text);
+    return QCoreApplication::translate(m_profile.trContext, text);
 }
 
 void ThreeAccountPage::on_treeWidgetItem_clicked(QTreeWidgetItem* item, int)
@@ -277,8 +269,11 @@ void ThreeAccountPage::readConfigFile(const QString& path)
         return;
     int index = 0;
     for (QDomNode n = doc.documentElement().firstChild(); !n.isNull() && index < AccountCount;
-         n = n.nextSibling())
+         n = n.nextSibling()) {
+        if (m_profile.accountsByElement && !n.isElement())
+            continue;
         readAccount(n, index++);
+    }
     m_shown = nullptr;
     treeWidget->setCurrentItem(accountItems[0]);
     emit selectFirstItem(accountItems[0], 1);
@@ -311,11 +306,11 @@ void ThreeAccountPage::retranslateUi(bool initial)
     treeWidget->setHeaderLabels({t("Account")});
     for (int n = 0; n < AccountCount; ++n)
         accountItems[n]->setText(LabelColumn, t(kAccounts[n]));
-    for (int i = 0; i < 11; ++i)
-        m_labels[i]->setText(t(kCaptions[i]));
-    // After a language switch the authentication row reads as it always has.
-    if (!initial)
-        m_labels[7]->setText(t("Authenticate Id :"));
-    lockCheckBox->setText(t("yes"));
-    activeCheckBox->setText(t("yes"));
+    const char* const* captions = initial ? m_profile.captions : m_profile.retranslatedCaptions;
+    for (int i = 0; i < ThreeAccountProfile::CaptionCount; ++i)
+        m_labels[i]->setText(t(captions[i]));
+    if (m_profile.yesBoxes) {
+        lockCheckBox->setText(t("yes"));
+        activeCheckBox->setText(t("yes"));
+    }
 }

@@ -4,8 +4,9 @@
 // left, the shown one's values on the right. Each account's values live in
 // hidden columns of its row; an edit goes into the account the form shows.
 // Owns account_config.xml (root acct-config, one "account" element each with
-// the attribute lock). Texts are translated in the product page's context.
+// the attribute lock). Texts are translated in the context the profile names.
 
+#include <QString>
 #include <QWidget>
 
 class QCheckBox;
@@ -15,6 +16,21 @@ class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QXmlStreamWriter;
+
+// Where the products' three-account pages differ.
+struct ThreeAccountProfile
+{
+    static constexpr int CaptionCount = 11;
+    const char* trContext; // the class in whose context the texts are translated
+    QString iconPrefix;    // iconPrefix + "account<N>.png" is account N's icon
+    // Row captions (lock, active, index, pos, name, server, outbound proxy,
+    // auth id, auth pwd, user id, display name), as built and after a
+    // language switch.
+    const char* captions[CaptionCount];
+    const char* retranslatedCaptions[CaptionCount];
+    bool yesBoxes;          // the check boxes read "yes"
+    bool accountsByElement; // only elements take an account's place, not comments or text
+};
 
 class ThreeAccountPage : public QWidget
 {
@@ -77,9 +93,8 @@ public slots:
     void on_lockCheckBox_toggled(bool flag);
 
 protected:
-    // trContext: the product page class, in whose context the texts are
-    // translated; iconPrefix + "account<N>.png" is account N's icon.
-    ThreeAccountPage(const char* trContext, const QString& iconPrefix, QWidget* parent);
+    // profile must outlive the page.
+    ThreeAccountPage(const ThreeAccountProfile& profile, QWidget* parent);
     void changeEvent(QEvent* event) override;
     void retranslateUi(bool initial = false);
 
@@ -92,9 +107,9 @@ private:
     void writeAccount(QXmlStreamWriter& writer, QTreeWidgetItem* item);
     void readAccount(const QDomNode& node, int index);
 
-    const char* m_context;
+    const ThreeAccountProfile& m_profile;
     QWidget* formPanel;
-    QLabel* m_labels[11];
+    QLabel* m_labels[ThreeAccountProfile::CaptionCount];
     QTreeWidgetItem* accountItems[AccountCount] = {};
     QTreeWidgetItem* m_shown = nullptr;
     bool saveFlag = true;

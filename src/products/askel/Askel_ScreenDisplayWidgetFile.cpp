@@ -1,0 +1,239 @@
+// Askel_ScreenDisplayWidget's page file, screen_display.xml, and the copies of
+// the user's picture and picture folder that travel beside it.
+#include "Askel_ScreenDisplayWidget.h"
+
+#include "AppGlobals.h"
+#include "AskelPackageNames.h"
+#include "FolderOps.h"
+#include "Log.h"
+#include "PageXml.h"
+#include "SafeName.h"
+#include "ScreensaverFolder.h"
+#include "WallpaperFolder.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QXmlStreamWriter>
+
+namespace {
+
+QString inTree(const QString& name)
+{
+    return tmpDir + QLatin1Char('/') + name;
+}
+
+// A source inside the working tree, or holding it, would copy the package
+// into itself or a copy onto its own source.
+bool overlapsTree(const QString& source)
+{
+    const QString from = QFileInfo(source).canonicalFilePath();
+    const QString tree = QFileInfo(tmpDir).canonicalFilePath();
+    if (from.isEmpty() || tree.isEmpty())
+        return false;
+    return from == tree || from.startsWith(tree + QLatin1Char('/')) ||
+           tree.startsWith(from + QLatin1Char('/'));
+}
+
+} // namespace
+
+bool Askel_ScreenDisplayWidget::writeScreenDisplayFile(const QString& fileName)
+{
+    QString folder;
+    QString picture;
+    const bool folderCopied = folderEntry(folder);
+    const bool pictureCopied = pictureEntry(picture);
+    const bool written = PageXml::write(fileName, [&](QXmlStreamWriter& xml) {
+        xml.writeStartElement(QStringLiteral("screen-display"));
+        xml.writeTextElement(QStringLiteral("version"), QStringLiteral("1"));
+        xml.writeStartElement(QStringLiteral("screensaver"));
+        xml.writeTextElement(QStringLiteral("type"), QString::number(screenSaverComboBox->currentIndex()));
+        xml.writeTextElement(QStringLiteral("time"), timeOutLineEdit->text().remove(QLatin1Char(',')));
+        xml.writeTextElement(QStringLiteral("lcdoff"), lcdOffLineEdit->text().remove(QLatin1Char(',')));
+        xml.writeTextElement(QStringLiteral("folder"), folder);
+        xml.writeTextElement(QStringLiteral("interval"), intervalLineEdit->text());
+        xml.writeTextElement(QStringLiteral("http"), httpUrlLineEdit->text());
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("background"));
+        xml.writeTextElement(QStringLiteral("type"), QString::number(backgroundComboBox->currentIndex()));
+        xml.writeTextElement(QStringLiteral("picture"), picture);
+        const QRadioButton* positions[] = {stretchRadioButton, wholeTileRadioButton, scaleTileRadioButton};
+        for (int i = 0; i < 3; ++i) {
+            if (positions[i]->isChecked()) {
+                xml.writeTextElement(QStringLiteral("image-pos"), QString::number(i));
+                break;
+            }
+        }
+        xml.writeEndElement();
+        xml.writeEndElement();
+    });
+    if (!written || !folderCopied || !pictureCopied)
+        return false;
+    saved = true;
+    return true;
+}
+
+bool Askel_ScreenDisplayWidget::folderEntry(QString& name)
+{
+    const QString text = pictureFolderLineEdit->text();
+    name = text;
+    // Empty, or the package's own copy.
+    if (text.isEmpty() || text == folderName)
+        return true;
+    // A folder the user chose or typed in this run.
+    const QString source = QDir::cleanPath(text);
+    const QString wanted = QFileInfo(source).fileName();
+    const QFileInfo from(source);
+    if (wanted.isEmpty() || !from.isDir() || from.isSymLink() || overlapsTree(source) ||
+        ScreensaverFolder::size(source, SizeLimit) > SizeLimit) {
+        qCDebug(lcProducts) << "Can't copy folder" << text;
+        name = folderName;
+        return false;
+    }
+    name = freeFolderName(wanted);
+    if (!ScreensaverFolder::replaceCopy(source, inTree(name))) {
+        qCDebug(lcProducts) << "Can't copy folder" << text;
+        name = folderName;
+        return false;
+    }
+    if (!folderName.isEmpty() && folderName != name && AskelPackageNames::isExistingCopy(folderName, true))
+        removeDir(inTree(folderName));
+    folderName = name;
+    return true;
+}
+
+QString Askel_ScreenDisplayWidget::freeFolderName(const QString& wanted) const
+{
+    // The page's own copy is replaced; any other entry of the working tree
+    // keeps its name.
+    const auto taken = [this](const QString& name) {
+        return name != folderName && (AskelPackageNames::isReserved(name) ||
+                                      QFileInfo::exists(inTree(name)) || QFileInfo(inTree(name)).isSymLink());
+    };
+    QString base = wanted;
+    if (!isSafeFileName(base) || base.contains(QLatin1Char(':')))
+        base = QStringLiteral("folder");
+    QString name = base;
+    for (int n = 1; taken(name); ++n)
+        name = base + QStringLiteral("_%1").arg(n);
+    return name;
+}
+
+bool Askel_ScreenDisplayWidget::pictureEntry(QString& name)
+{
+    const QString text = pictureLineEdit->text();
+    name = text;
+    if (text.isEmpty() || text == pictureName)
+        return true;
+    const QFileInfo source(text);
+    if (!source.isFile() || overlapsTree(text) || source.size() > SizeLimit) {
+        qCDebug(lcProducts) << "Can't copy picture" << text;
+        name = pictureName;
+        return false;
+    }
+    // An unchanged picture keeps its copy.
+    if (!pictureName.isEmpty() && AskelPackageNames::isExistingCopy(pictureName, false) &&
+        sameFileContent(text, inTree(pictureName))) {
+        name = pictureName;
+        return true;
+    }
+    name = WallpaperFolder::copyName(text, QDateTime::currentDateTime());
+    if (!AskelPackageNames::isCopyName(name) || QFileInfo::exists(inTree(name)) ||
+        !QFile::copy(text, inTree(name))) {
+        qCDebug(lcProducts) << "Can't copy picture" << text;
+        name = pictureName;
+        return false;
+    }
+    if (!pictureName.isEmpty() && AskelPackageNames::isExistingCopy(pictureName, false))
+        QFile::remove(inTree(pictureName));
+    pictureName = name;
+    return true;
+}
+
+void Askel_ScreenDisplayWidget::readScreenDisplayFile(const QString& fileName)
+{
+    QDomDocument doc;
+    if (PageXml::read(fileName, doc) != PageXml::ReadStatus::Ok)
+        return;
+    for (QDomNode n = doc.documentElement().firstChild(); !n.isNull(); n = n.nextSibling()) {
+        const QString tag = n.toElement().tagName();
+        if (tag == QLatin1String("screensaver"))
+            readScreenSaverElement(n);
+        else if (tag == QLatin1String("background"))
+            readBackgroundElement(n);
+    }
+    saved = true;
+}
+
+namespace {
+
+// A type within the choices selects it; any other keeps the current one.
+void selectType(QComboBox* box, const QString& text)
+{
+    const int type = text.toInt();
+    if (type >= 0 && type < box->count())
+        box->setCurrentIndex(type);
+}
+
+// The name of one of the page's copies as a package gives it: only an entry
+// of the working tree that the page could have made; anything else, a path
+// or another page's file above all, is dropped.
+QString copyFromPackage(const QString& text, bool folder)
+{
+    if (text.isEmpty() || AskelPackageNames::isExistingCopy(text, folder))
+        return text;
+    qCDebug(lcProducts) << "Not a copy in the package:" << text;
+    return QString();
+}
+
+} // namespace
+
+void Askel_ScreenDisplayWidget::readScreenSaverElement(const QDomNode& node)
+{
+    for (QDomNode n = node.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        const QString tag = n.toElement().tagName();
+        const QString text = PageXml::text(n);
+        if (tag == QLatin1String("type")) {
+            selectType(screenSaverComboBox, text);
+        } else if (tag == QLatin1String("time")) {
+            timeOutLineEdit->setText(text);
+        } else if (tag == QLatin1String("lcdoff")) {
+            lcdOffLineEdit->setText(text);
+        } else if (tag == QLatin1String("folder")) {
+            folderName = copyFromPackage(text, true);
+            pictureFolderLineEdit->setText(folderName);
+        } else if (tag == QLatin1String("interval")) {
+            intervalLineEdit->setText(text);
+        } else if (tag == QLatin1String("http")) {
+            httpUrlLineEdit->setText(text);
+        }
+    }
+}
+
+void Askel_ScreenDisplayWidget::readBackgroundElement(const QDomNode& node)
+{
+    for (QDomNode n = node.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        const QString tag = n.toElement().tagName();
+        const QString text = PageXml::text(n);
+        if (tag == QLatin1String("type"))
+            selectType(backgroundComboBox, text);
+        if (backgroundComboBox->currentIndex() != CustomizedBackground)
+            continue;
+        if (tag == QLatin1String("picture")) {
+            pictureName = copyFromPackage(text, false);
+            pictureLineEdit->setText(pictureName);
+        } else if (tag == QLatin1String("image-pos")) {
+            QRadioButton* const positions[] = {stretchRadioButton, wholeTileRadioButton,
+                                               scaleTileRadioButton};
+            bool ok = false;
+            const int position = text.toInt(&ok);
+            if (ok && position >= 0 && position < 3)
+                positions[position]->setChecked(true);
+        }
+    }
+}
