@@ -455,8 +455,9 @@ void Askel_LayoutWidget::retranslateUi()
             for (int i = 0; i < SoftKeyCount && i < box->count(); ++i)
                 box->setItemText(i, tr(kSoftKeys[i]));
             const auto rename = [&](const QString& shown, const char* key) {
+                // Only the keys added after the fixed ones are renamed.
                 const int at = shown.isEmpty() ? -1 : box->findText(shown);
-                if (at <= 0)
+                if (at < SoftKeyCount)
                     return false;
                 box->setItemText(at, tr(key));
                 return true;
