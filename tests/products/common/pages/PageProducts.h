@@ -312,10 +312,11 @@ public:
         QVERIFY(QDir().mkpath(tmpDir));
         for (const QString& folder : folders)
             QVERIFY(QDir(tmpDir).mkpath(folder));
+        if (!product->factories.value(int(kind)))
+            QSKIP("the product has no such page on the shared editor");
         prompt.reset(new ScriptedPrompt);
         setting = product->make(kind);
-        if (!setting)
-            QSKIP("the product has no such page on the shared editor");
+        QVERIFY(setting);
         editor = setting->widget()->findChild<Editor*>();
         QVERIFY(editor);
         QCOMPARE(editor->metaObject()->className(),

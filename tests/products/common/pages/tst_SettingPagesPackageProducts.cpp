@@ -84,9 +84,9 @@ const QList<PageCase>& pageCases()
          },
          [](Setting* page) { QCOMPARE(find<QComboBox>(page, "screensaverComboBox")->currentIndex(), 1); },
          "_ScreensaverWidget|Interval Between Every Two Pictures:",
-         "timeoutComboBox",
-         2,
-         "_ScreensaverWidget|1 Minute"},
+         "lcdOffComboBox",
+         1,
+         "_ScreensaverWidget|5 Minutes"},
         {PageKind::Language,
          {"language_config.xml", "input_method/page_testime.apk"},
          [](Setting* page, ScriptedPrompt&) {
@@ -187,6 +187,8 @@ private slots:
         QFETCH_GLOBAL(PageProductRow, productRow);
         m_product = productRow;
         QVERIFY(clearWorkingDirectory());
+        // As the program makes it when a product opens.
+        QVERIFY(freshWorkingTree());
         QVERIFY(installShippedConfig(QStringLiteral("*_default*")));
     }
     void cleanup()
