@@ -49,7 +49,7 @@ PaletteIcon::PaletteIcon(const LayoutPaletteEntryLook& look, const QPixmap& prev
         m_iconLabel->setPixmap(
             preview.scaled(look.appletPicture.size(), Qt::KeepAspectRatio, Qt::FastTransformation));
     QString caption = displayText;
-    buildCaption(look.appletCaption, caption.remove(QStringLiteral("applet")));
+    buildCaption(look.appletCaption, caption.remove(look.captionStrip));
     hide();
     m_pixmap = pixmap;
     m_displayText = displayText;
