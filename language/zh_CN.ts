@@ -802,6 +802,231 @@
     </message>
 </context>
 <context>
+    <name>Delmor_DragWidget</name>
+    <message>
+        <source>Call History</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>通话</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation>市场</translation>
+    </message>
+    <message>
+        <source>Gallery3D</source>
+        <translation>3D 图库</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Factory Functions</source>
+        <translation>工厂功能</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>FileManager</source>
+        <translation>文件管理</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation>IP 归属地</translation>
+    </message>
+    <message>
+        <source>MediaPlayer</source>
+        <translation>媒体播放器</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Weather_applet</source>
+        <translation>天气小部件</translation>
+    </message>
+    <message>
+        <source>Account_applet</source>
+        <translation>账号小部件</translation>
+    </message>
+    <message>
+        <source>RSSNews_applet</source>
+        <translation>RSS 新闻小部件</translation>
+    </message>
+    <message>
+        <source>RunningApp_applet</source>
+        <translation>运行中的应用小部件</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_DropIcon</name>
+    <message>
+        <source>Right click to delete</source>
+        <translation>右键单击删除</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_DropWidget</name>
+    <message>
+        <source>The applet need to be loaded first.Are you sure to load the applet?</source>
+        <translation>需要先加载该小部件。确定要加载吗？</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>No more room on this Home screen.</source>
+        <translation>此主屏幕已没有空间。</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>通话</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation>市场</translation>
+    </message>
+    <message>
+        <source>Gallery3D</source>
+        <translation>3D 图库</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Factory Functions</source>
+        <translation>工厂功能</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>FileManager</source>
+        <translation>文件管理</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation>IP 归属地</translation>
+    </message>
+    <message>
+        <source>MediaPlayer</source>
+        <translation>媒体播放器</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Weather_applet</source>
+        <translation>天气小部件</translation>
+    </message>
+    <message>
+        <source>Account_applet</source>
+        <translation>账号小部件</translation>
+    </message>
+    <message>
+        <source>RSSNews_applet</source>
+        <translation>RSS 新闻小部件</translation>
+    </message>
+    <message>
+        <source>RunningApp_applet</source>
+        <translation>运行中的应用小部件</translation>
+    </message>
+</context>
+<context>
     <name>Delmor_Menu</name>
     <message>
         <source>Select All</source>
@@ -1054,6 +1279,83 @@
     <message>
         <source>tools</source>
         <translation>工具</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_PanelWidget</name>
+    <message>
+        <source>Add Icon</source>
+        <translation>添加图标</translation>
+    </message>
+    <message>
+        <source>Add Widget</source>
+        <translation>添加小部件</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_ScreenConfig</name>
+    <message>
+        <source>UP</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Right click to delete</source>
+        <translation>右键单击删除</translation>
+    </message>
+    <message>
+        <source>The default picture should not be removed.</source>
+        <translation>默认图片不能删除。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Whether you want to permanently delete the pictures? This operation will not be restored.</source>
+        <translation>是否永久删除这些图片？此操作无法恢复。</translation>
+    </message>
+    <message>
+        <source>The picture has been processed and the actual effect may displays differently from the original one.</source>
+        <translation>图片已经过处理，实际效果可能与原图不同。</translation>
+    </message>
+    <message>
+        <source>Please select the recommended size of the picture as if possible.</source>
+        <translation>请尽量选择推荐尺寸的图片。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Select an image. Recommended dimension: 640*272. Recommended size: less than 500K.</source>
+        <translation>选择图片。推荐尺寸：640*272。推荐大小：小于 500K。</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <translation>图片文件 (*.png *.jpg *.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_ScrollWidget</name>
+    <message>
+        <source>HomePage</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>

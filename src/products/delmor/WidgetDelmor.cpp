@@ -2,7 +2,9 @@
 
 #include "AppGlobals.h"
 #include "DelmorFormerFiles.h"
+#include "Delmor_LayoutSetting.h"
 #include "Delmor_MenuSetting.h"
+#include "Delmor_ScreenSetting.h"
 #include "PendingLayoutPage.h"
 #include "PendingWallpaperPage.h"
 
@@ -16,8 +18,8 @@ using namespace Delmor;
 namespace {
 // The page classes, one line each; a stand-in until its page is built.
 using PhonebookPage = PendingPage<Setting>;
-using LayoutPage = PendingLayoutPage;
-using ScreenPage = PendingWallpaperPage;
+using LayoutPage = Delmor_LayoutSetting;
+using ScreenPage = Delmor_ScreenSetting;
 using AccountPage = PendingPage<Setting>;
 using ScreensaverPage = PendingPage<Setting>;
 using MaintenancePage = PendingPage<Setting>;
