@@ -1380,6 +1380,231 @@
     </message>
 </context>
 <context>
+    <name>Delmor_DragWidget</name>
+    <message>
+        <source>Call History</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>通话</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation>市场</translation>
+    </message>
+    <message>
+        <source>Gallery3D</source>
+        <translation>3D 图库</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Factory Functions</source>
+        <translation>工厂功能</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>FileManager</source>
+        <translation>文件管理</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation>IP 归属地</translation>
+    </message>
+    <message>
+        <source>MediaPlayer</source>
+        <translation>媒体播放器</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Weather_applet</source>
+        <translation>天气小部件</translation>
+    </message>
+    <message>
+        <source>Account_applet</source>
+        <translation>账号小部件</translation>
+    </message>
+    <message>
+        <source>RSSNews_applet</source>
+        <translation>RSS 新闻小部件</translation>
+    </message>
+    <message>
+        <source>RunningApp_applet</source>
+        <translation>运行中的应用小部件</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_DropIcon</name>
+    <message>
+        <source>Right click to delete</source>
+        <translation>右键单击删除</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_DropWidget</name>
+    <message>
+        <source>The applet need to be loaded first.Are you sure to load the applet?</source>
+        <translation>需要先加载该小部件。确定要加载吗？</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>No more room on this Home screen.</source>
+        <translation>此主屏幕已没有空间。</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>通话</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation>市场</translation>
+    </message>
+    <message>
+        <source>Gallery3D</source>
+        <translation>3D 图库</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Factory Functions</source>
+        <translation>工厂功能</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>FileManager</source>
+        <translation>文件管理</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation>IP 归属地</translation>
+    </message>
+    <message>
+        <source>MediaPlayer</source>
+        <translation>媒体播放器</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Weather_applet</source>
+        <translation>天气小部件</translation>
+    </message>
+    <message>
+        <source>Account_applet</source>
+        <translation>账号小部件</translation>
+    </message>
+    <message>
+        <source>RSSNews_applet</source>
+        <translation>RSS 新闻小部件</translation>
+    </message>
+    <message>
+        <source>RunningApp_applet</source>
+        <translation>运行中的应用小部件</translation>
+    </message>
+</context>
+<context>
     <name>Delmor_MaintenanceWidget</name>
     <message>
         <source>Language:</source>
@@ -1733,6 +1958,17 @@
     </message>
 </context>
 <context>
+    <name>Delmor_PanelWidget</name>
+    <message>
+        <source>Add Icon</source>
+        <translation>添加图标</translation>
+    </message>
+    <message>
+        <source>Add Widget</source>
+        <translation>添加小部件</translation>
+    </message>
+</context>
+<context>
     <name>Delmor_PhonebookWidget</name>
     <message>
         <source>None</source>
@@ -1809,6 +2045,61 @@
     <message>
         <source>Export</source>
         <translation>导出</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_ScreenConfig</name>
+    <message>
+        <source>UP</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Right click to delete</source>
+        <translation>右键单击删除</translation>
+    </message>
+    <message>
+        <source>The default picture should not be removed.</source>
+        <translation>默认图片不能删除。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Whether you want to permanently delete the pictures? This operation will not be restored.</source>
+        <translation>是否永久删除这些图片？此操作无法恢复。</translation>
+    </message>
+    <message>
+        <source>The picture has been processed and the actual effect may displays differently from the original one.</source>
+        <translation>图片已经过处理，实际效果可能与原图不同。</translation>
+    </message>
+    <message>
+        <source>Please select the recommended size of the picture as if possible.</source>
+        <translation>请尽量选择推荐尺寸的图片。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Select an image. Recommended dimension: 640*272. Recommended size: less than 500K.</source>
+        <translation>选择图片。推荐尺寸：640*272。推荐大小：小于 500K。</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp)</source>
+        <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +2203,17 @@
     <message>
         <source>10 seconds</source>
         <translation>10 秒</translation>
+    </message>
+</context>
+<context>
+    <name>Delmor_ScrollWidget</name>
+    <message>
+        <source>HomePage</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -6401,6 +6703,427 @@
     </message>
 </context>
 <context>
+    <name>Gorvid_DragWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>短信</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>VT Market</source>
+        <translation>VT 市场</translation>
+    </message>
+    <message>
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message>
+        <source>BS-IM&amp;P</source>
+        <translation>BS-IM&amp;P</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation>IP 归属地</translation>
+    </message>
+    <message>
+        <source>Lync Setup</source>
+        <translation>Lync 设置</translation>
+    </message>
+    <message>
+        <source>FileManager</source>
+        <translation>文件管理</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Conf</source>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>FTPServer</source>
+        <translation>FTP 服务器</translation>
+    </message>
+    <message>
+        <source>MPK</source>
+        <translation>MPK</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>录音机</translation>
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <translation>语音信箱</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>通话</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>CallHistory</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录音</translation>
+    </message>
+    <message>
+        <source>Vt Market</source>
+        <translation>VT 市场</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>用户指南</translation>
+    </message>
+    <message>
+        <source>Google Settings</source>
+        <translation>Google 设置</translation>
+    </message>
+    <message>
+        <source>MPK(5X3)</source>
+        <translation>MPK(5X3)</translation>
+    </message>
+    <message>
+        <source>MPK(4X3)</source>
+        <translation>MPK(4X3)</translation>
+    </message>
+    <message>
+        <source>MPK(2X3)</source>
+        <translation>MPK(2X3)</translation>
+    </message>
+    <message>
+        <source>DigitalClock</source>
+        <translation>数字时钟</translation>
+    </message>
+    <message>
+        <source>AnalogClock</source>
+        <translation>指针时钟</translation>
+    </message>
+    <message>
+        <source>SystemSettings(5X1)</source>
+        <translation>系统设置(5X1)</translation>
+    </message>
+    <message>
+        <source>SystemSettings(3X1)</source>
+        <translation>系统设置(3X1)</translation>
+    </message>
+    <message>
+        <source>RSSNews</source>
+        <translation>RSS 新闻</translation>
+    </message>
+    <message>
+        <source>Bookmarks(3X2)</source>
+        <translation>书签(3X2)</translation>
+    </message>
+    <message>
+        <source>WeatherForecast</source>
+        <translation>天气预报</translation>
+    </message>
+    <message>
+        <source>Account(5X3)</source>
+        <translation>账号(5X3)</translation>
+    </message>
+    <message>
+        <source>Account(5X2)</source>
+        <translation>账号(5X2)</translation>
+    </message>
+    <message>
+        <source>Account(3X2)</source>
+        <translation>账号(3X2)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_DropIcon</name>
+    <message>
+        <source>Right click to delete</source>
+        <translation>右键单击删除</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_DropWidget</name>
+    <message>
+        <source>The applet need to be loaded first.Are you sure to load the applet?</source>
+        <translation>需要先加载该小部件。确定要加载吗？</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>No more room on this Home screen.</source>
+        <translation>此主屏幕已没有空间。</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Call History</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>短信</translation>
+    </message>
+    <message>
+        <source>BlackList</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>VT Market</source>
+        <translation>VT 市场</translation>
+    </message>
+    <message>
+        <source>PNP</source>
+        <translation>PNP</translation>
+    </message>
+    <message>
+        <source>BS-IM&amp;P</source>
+        <translation>BS-IM&amp;P</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>IP Location</source>
+        <translation>IP 归属地</translation>
+    </message>
+    <message>
+        <source>Lync Setup</source>
+        <translation>Lync 设置</translation>
+    </message>
+    <message>
+        <source>FileManager</source>
+        <translation>文件管理</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Conf</source>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>FTPServer</source>
+        <translation>FTP 服务器</translation>
+    </message>
+    <message>
+        <source>MPK</source>
+        <translation>MPK</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>录音机</translation>
+    </message>
+    <message>
+        <source>Voice Mail</source>
+        <translation>语音信箱</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>通话</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>CallHistory</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录音</translation>
+    </message>
+    <message>
+        <source>Vt Market</source>
+        <translation>VT 市场</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>用户指南</translation>
+    </message>
+    <message>
+        <source>Google Settings</source>
+        <translation>Google 设置</translation>
+    </message>
+    <message>
+        <source>MPK(5X3)</source>
+        <translation>MPK(5X3)</translation>
+    </message>
+    <message>
+        <source>MPK(4X3)</source>
+        <translation>MPK(4X3)</translation>
+    </message>
+    <message>
+        <source>MPK(2X3)</source>
+        <translation>MPK(2X3)</translation>
+    </message>
+    <message>
+        <source>DigitalClock</source>
+        <translation>数字时钟</translation>
+    </message>
+    <message>
+        <source>AnalogClock</source>
+        <translation>指针时钟</translation>
+    </message>
+    <message>
+        <source>SystemSettings(5X1)</source>
+        <translation>系统设置(5X1)</translation>
+    </message>
+    <message>
+        <source>SystemSettings(3X1)</source>
+        <translation>系统设置(3X1)</translation>
+    </message>
+    <message>
+        <source>RSSNews</source>
+        <translation>RSS 新闻</translation>
+    </message>
+    <message>
+        <source>Bookmarks(3X2)</source>
+        <translation>书签(3X2)</translation>
+    </message>
+    <message>
+        <source>WeatherForecast</source>
+        <translation>天气预报</translation>
+    </message>
+    <message>
+        <source>Account(5X3)</source>
+        <translation>账号(5X3)</translation>
+    </message>
+    <message>
+        <source>Account(5X2)</source>
+        <translation>账号(5X2)</translation>
+    </message>
+    <message>
+        <source>Account(3X2)</source>
+        <translation>账号(3X2)</translation>
+    </message>
+</context>
+<context>
     <name>Gorvid_Menu</name>
     <message>
         <source>Custom APP:</source>
@@ -6815,6 +7538,17 @@
     </message>
 </context>
 <context>
+    <name>Gorvid_PanelWidget</name>
+    <message>
+        <source>Add Icon</source>
+        <translation>添加图标</translation>
+    </message>
+    <message>
+        <source>Add Widget</source>
+        <translation>添加小部件</translation>
+    </message>
+</context>
+<context>
     <name>Gorvid_PeripheralWidget</name>
     <message>
         <source>1080P 60Hz</source>
@@ -7192,6 +7926,17 @@
     <message>
         <source>10 seconds</source>
         <translation>10 秒</translation>
+    </message>
+</context>
+<context>
+    <name>Gorvid_ScrollWidget</name>
+    <message>
+        <source>HomePage</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,16 @@ AppletLabels drawMenu(Output& out, const ProductArt& product)
                               art.applet(func, cells, label));
         } else {
             folder.addPicture(kMenuIcon, name + QLatin1Char('_') + func + QStringLiteral(".png"), art.icon(func, 72));
+            // An application that also offers an applet: the applet's picture too.
+            const QString applet = e.attribute(QStringLiteral("applet-name"));
+            if (!applet.isEmpty() && art.applet) {
+                const QSize cells(e.attribute(QStringLiteral("applet-width")).toInt(),
+                                  e.attribute(QStringLiteral("applet-height")).toInt());
+                const AppletLabel label = appletLabel(product, applet, cells);
+                labels.insert(applet, label);
+                folder.addPicture(kMenuIcon, name + QLatin1Char('_') + diskName(applet) + QStringLiteral(".png"),
+                                  art.applet(applet, cells, label));
+            }
         }
     }
     if (art.importedApplication)
@@ -152,7 +162,8 @@ void drawSettings(Output& out, const QString& product, const SettingsArt& art)
         out.save(settingIcon(icon.size, icon.colour, art.backdrop, icon.glyph),
                  folder + QLatin1String(icon.file));
     }
-    out.save(art.taskBackground(), folder + QStringLiteral("tinyIcon/TaskBackground.png"));
+    if (art.taskBackground)
+        out.save(art.taskBackground(), folder + QStringLiteral("tinyIcon/TaskBackground.png"));
 }
 
 } // namespace
@@ -164,7 +175,7 @@ void drawProduct(Output& out, const ProductArt& art)
     // their tables empty.
     if (art.layout.drag)
         drawLayout(out, art, labels);
-    if (art.settings.taskBackground)
+    if (art.settings.taskBackground || !art.settings.wallpapers.empty())
         drawSettings(out, art.name, art.settings);
 }
 

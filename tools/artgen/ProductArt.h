@@ -78,7 +78,7 @@ struct SettingsArt
     std::vector<WallpaperRange> wallpapers;
     Backdrop backdrop;
     std::vector<SettingIcon> icons;
-    Picture taskBackground; // nullptr: the product draws no settings pictures yet
+    Picture taskBackground; // nullptr: none (and without wallpapers no settings pictures at all)
 };
 
 struct ProductArt

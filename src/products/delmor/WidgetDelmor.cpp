@@ -3,13 +3,13 @@
 #include "AppGlobals.h"
 #include "DelmorFormerFiles.h"
 #include "Delmor_AccountSetting.h"
+#include "Delmor_LayoutSetting.h"
 #include "Delmor_MaintenanceSetting.h"
 #include "Delmor_MenuSetting.h"
 #include "Delmor_OtherSetting.h"
 #include "Delmor_PhonebookSetting.h"
+#include "Delmor_ScreenSetting.h"
 #include "Delmor_ScreensaverSetting.h"
-#include "PendingLayoutPage.h"
-#include "PendingWallpaperPage.h"
 
 #include <QEvent>
 #include <QTabWidget>
@@ -19,10 +19,10 @@
 using namespace Delmor;
 
 namespace {
-// The page classes, one line each; a stand-in until its page is built.
+// The page classes, one line each.
 using PhonebookPage = Delmor_PhonebookSetting;
-using LayoutPage = PendingLayoutPage;
-using ScreenPage = PendingWallpaperPage;
+using LayoutPage = Delmor_LayoutSetting;
+using ScreenPage = Delmor_ScreenSetting;
 using AccountPage = Delmor_AccountSetting;
 using ScreensaverPage = Delmor_ScreensaverSetting;
 using MaintenancePage = Delmor_MaintenanceSetting;

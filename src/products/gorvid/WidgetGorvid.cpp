@@ -1,10 +1,10 @@
 #include "WidgetGorvid.h"
 
 #include "AppGlobals.h"
-#include "GorvidFormerFiles.h"
 #include "Gorvid_ConfigFlags.h"
 #include "Gorvid_ConfigWidget.h"
 #include "Gorvid_AccountSetting.h"
+#include "Gorvid_LayoutSetting.h"
 #include "Gorvid_MenuSetting.h"
 #include "Gorvid_PeripheralSetting.h"
 #include "Gorvid_PhonebookSetting.h"
@@ -12,7 +12,6 @@
 #include "Gorvid_ScreensaverSetting.h"
 #include "Gorvid_SystemSetting.h"
 #include "Log.h"
-#include "PendingLayoutPage.h"
 
 #include <QEvent>
 #include <QTabWidget>
@@ -22,9 +21,9 @@
 using namespace Gorvid;
 
 namespace {
-// The page classes, one line each; the layout is a stand-in until its page is built.
+// The page classes, one line each.
 using PhonebookPage = Gorvid_PhonebookSetting;
-using LayoutPage = PendingLayoutPage;
+using LayoutPage = Gorvid_LayoutSetting;
 using ScreenPage = Gorvid_ScreenSetting;
 using AccountPage = Gorvid_AccountSetting;
 using ScreensaverPage = Gorvid_ScreensaverSetting;
@@ -47,7 +46,7 @@ void WidgetGorvid::createSettings()
     settings << contacts;
     // Built like the others but without a tab: they are never shown, read or
     // written. The page owns them, as the list owns the listed ones.
-    auto* layout = new LayoutPage(file("/layout_config.xml"), tr("Layout Setting"), &Gorvid_layoutConfigFile);
+    auto* layout = new LayoutPage(file("/layout_config.xml"), tr("Layout Setting"));
     layout->setParent(this);
     auto* screen =
         new ScreenPage(file("/background_config.xml"), tr("Screen Setting"));

@@ -98,6 +98,11 @@ void FavoritesReader::readFavorite(const QDomElement& e)
         readDockFavorite(e);
         return;
     }
+    // A dock of pictures only is written the same every time: its entries,
+    // wherever they stand in the file, are not screen entries.
+    if (!m_profile.fixedDockFavorites.isEmpty() &&
+        e.attribute(QStringLiteral("launcher:container")) == m_profile.dockContainer)
+        return;
     const QString cls = e.attribute(kClass);
     if (cls.isEmpty() || e.attribute(kPackage).isEmpty()) {
         trace("Error: Layout file node parse error.");
@@ -172,15 +177,18 @@ void FavoritesReader::readLinkWidget(const QDomElement& e)
         return;
     }
     // The title comes from the package: it may only name a picture inside the folder.
-    const QString picture = m_profile.linkPictureFolder + name + QStringLiteral(".png");
+    QString picture = m_profile.linkPictureFolder + name + QStringLiteral(".png");
     if (!isSafeFileName(name + QStringLiteral(".png")) || !QFileInfo(picture).isFile()) {
         trace("Error: link icon not exists.");
-        return;
+        if (m_profile.linkPlaceholderPicture.isEmpty())
+            return;
+        picture = m_profile.linkPlaceholderPicture;
     }
     // The grid decodes it: one far beyond a screen is left out (and reported).
     if (isPictureTooLarge(picture))
         return;
-    place(e, name, QStringLiteral("linkwidget"), picture, uri);
+    place(e, name, QStringLiteral("linkwidget"), picture, uri,
+          m_profile.linkKeepsReadIcon ? e.attribute(QStringLiteral("launcher:icon")) : QString());
 }
 
 void FavoritesReader::readSearch(const QDomElement& e)
@@ -193,13 +201,14 @@ void FavoritesReader::readSearch(const QDomElement& e)
 }
 
 void FavoritesReader::place(const QDomElement& e, const QString& name, const QString& kind,
-                            const QString& picture, const QString& linkUri)
+                            const QString& picture, const QString& linkUri, const QString& linkIcon)
 {
     HomeScreenItem item;
     item.name = name;
     item.kind = kind;
     item.picture = picture;
     item.linkUri = linkUri;
+    item.linkIcon = linkIcon;
     item.screen = e.hasAttribute(kScreen) ? e.attribute(kScreen).toInt() : 0;
     // Screens beyond the editor's last possible one cannot be shown or kept.
     if (item.screen < 0 || item.screen >= m_profile.maxScreens) {

@@ -37,7 +37,7 @@ private:
     // has no name or kind.
     bool recordAt(int index, QString& name, QString& kind) const;
     void place(const QDomElement& e, const QString& name, const QString& kind, const QString& picture,
-               const QString& linkUri = QString());
+               const QString& linkUri = QString(), const QString& linkIcon = QString());
     QString appPicture(const QString& name) const;
 
     const LayoutProfile& m_profile;

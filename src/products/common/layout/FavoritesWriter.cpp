@@ -74,7 +74,9 @@ void FavoritesWriter::writeItem(QXmlStreamWriter& xml, const HomeScreenItem& ite
             // A link read from a package keeps its own address.
             xml.writeAttribute(QStringLiteral("launcher:uri"),
                                item.linkUri.isEmpty() ? linkUriOf(item.name) : item.linkUri);
-            xml.writeAttribute(QStringLiteral("launcher:icon"), QStringLiteral("@drawable/") + item.name);
+            const bool readIcon = m_profile.linkKeepsReadIcon && !item.linkIcon.isEmpty();
+            xml.writeAttribute(QStringLiteral("launcher:icon"),
+                               readIcon ? item.linkIcon : QStringLiteral("@drawable/") + item.name);
             xml.writeAttribute(QStringLiteral("launcher:title"), QStringLiteral("@string/") + item.name);
         } else {
             xml.writeAttribute(QStringLiteral("launcher:packageName"), packageNameOf(item.name));
@@ -125,6 +127,16 @@ void FavoritesWriter::writeDocument(QIODevice* device, const QList<HomeScreenIte
                            i >= 0 ? m_catalogue.records().at(i).packageName : fixed.packageName);
         xml.writeAttribute(QStringLiteral("launcher:className"),
                            i >= 0 ? m_catalogue.records().at(i).className : fixed.className);
+        xml.writeAttribute(QStringLiteral("launcher:container"), m_profile.dockContainer);
+        xml.writeAttribute(QStringLiteral("launcher:screen"), QString::number(fixed.position));
+        xml.writeAttribute(QStringLiteral("launcher:x"), QString::number(fixed.position));
+        xml.writeAttribute(QStringLiteral("launcher:y"), QStringLiteral("0"));
+        xml.writeEndElement();
+    }
+    for (const LayoutFixedFavorite& fixed : m_profile.fixedDockFavorites) {
+        xml.writeStartElement(QStringLiteral("favorite"));
+        xml.writeAttribute(QStringLiteral("launcher:packageName"), fixed.packageName);
+        xml.writeAttribute(QStringLiteral("launcher:className"), fixed.className);
         xml.writeAttribute(QStringLiteral("launcher:container"), m_profile.dockContainer);
         xml.writeAttribute(QStringLiteral("launcher:screen"), QString::number(fixed.position));
         xml.writeAttribute(QStringLiteral("launcher:x"), QString::number(fixed.position));

@@ -1,7 +1,8 @@
 #pragma once
 // Writes the launcher favorites file: one element per placed item, then one
-// dock favorite per dock slot. Catalogue lookups that fail are traced and
-// written as empty values, as the phone's launcher then skips the entry.
+// dock favorite per dock slot, or the fixed ones of a dock of pictures.
+// Catalogue lookups that fail are traced and written as empty values, as
+// the phone's launcher then skips the entry.
 
 #include "GridCatalogue.h"
 #include "HomeScreenLayout.h"

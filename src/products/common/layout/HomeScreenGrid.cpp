@@ -1,6 +1,7 @@
 #include "HomeScreenGrid.h"
 
 #include "AppGlobals.h"
+#include "BackgroundConfigFile.h"
 #include "DesktopConfigFile.h"
 #include "FavoritesReader.h"
 #include "FavoritesWriter.h"
@@ -8,7 +9,9 @@
 #include "HomeScreenIcon.h"
 #include "Log.h"
 #include "PaletteIcon.h"
+#include "SafeName.h"
 #include "UserPrompt.h"
+#include "XmlReport.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -19,6 +22,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <limits>
 
 HomeScreenGrid::HomeScreenGrid(const LayoutProfile& profile, QWidget* parent)
     : QWidget(parent), m_profile(profile)
@@ -74,7 +78,49 @@ HomeScreenGrid::HomeScreenGrid(const LayoutProfile& profile, QWidget* parent)
                 .scaled(profile.fixedScreenRect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
         m_fixedScreenLabel->setVisible(m_currentScreen == profile.fixedScreen);
     }
+    const LayoutScreenIndicators& indicators = profile.indicators;
+    if (indicators.shown) {
+        for (int k = 1; k <= profile.maxScreens; ++k) {
+            auto* label = new QLabel(QString::number(k), this);
+            label->setFixedSize(indicators.smallSize, indicators.smallSize);
+            label->setAlignment(Qt::AlignCenter);
+            label->setStyleSheet(indicatorStyle(indicators.picture));
+            label->hide();
+            m_indicators.append(label);
+        }
+    }
     m_cellPoints = GridGeometry::cellPoints(profile);
+}
+
+QString HomeScreenGrid::indicatorStyle(const QString& picture)
+{
+    return QStringLiteral("QLabel {background: transparent url(%1); border: none}").arg(picture);
+}
+
+void HomeScreenGrid::layoutScreenIndicators(int count)
+{
+    if (m_indicators.isEmpty() || count < m_currentScreen)
+        return;
+    count = std::min(count, int(m_indicators.size()));
+    const LayoutScreenIndicators& look = m_profile.indicators;
+    const int firstHalf = (count + 1) / 2;
+    for (int k = 1; k <= m_indicators.size(); ++k) {
+        QLabel* label = m_indicators.at(k - 1);
+        if (k > count) {
+            label->hide();
+            continue;
+        }
+        const int base =
+            k <= firstHalf ? look.firstX + look.step * (k - 1) : look.lastX - look.step * (count - k);
+        const bool current = k == m_currentScreen;
+        // Those after the large one make room for it.
+        const int x = k > m_currentScreen ? base + look.largeSize - look.smallSize : base;
+        const int size = current ? look.largeSize : look.smallSize;
+        label->move(x, current ? look.largeY : look.smallY);
+        label->setFixedSize(size, size);
+        label->setStyleSheet(indicatorStyle(current ? look.currentPicture : look.picture));
+        label->show();
+    }
 }
 
 QString HomeScreenGrid::translated(const char* text) const
@@ -164,8 +210,7 @@ HomeScreenIcon* HomeScreenGrid::placeIcon(const QString& matchText, const QStrin
                                           const QPoint& position)
 {
     HomeScreenIcon* icon = createIcon(matchText, displayText, type, pixmap);
-    icon->setRightPressDeletes(!m_profile.rightPressDeletesAppletsOnly ||
-                               type == QLatin1String("appwidget"));
+    icon->setRightPressDeletes(!m_profile.rightPressDeletesAppletsOnly || type == QLatin1String("appwidget"));
     connect(icon, &HomeScreenIcon::clicked, this, &HomeScreenGrid::showTopLeftPos);
     icon->setScreen(screenIndex);
     icon->setPosition(position.x(), position.y());
@@ -197,6 +242,7 @@ void HomeScreenGrid::updateVisibility()
 void HomeScreenGrid::singleScreenSelected(int n)
 {
     m_currentScreen = n;
+    layoutScreenIndicators(m_screenCount);
     updateVisibility();
 }
 
@@ -234,9 +280,8 @@ void HomeScreenGrid::removeExistScreen(int n)
 bool HomeScreenGrid::slotScreenEmpty(int n) const
 {
     const QList<HomeScreenIcon*> placed = icons();
-    return std::none_of(placed.cbegin(), placed.cend(), [n](HomeScreenIcon* icon) {
-        return icon->screen() + 1 == n && !icon->isMoved();
-    });
+    return std::none_of(placed.cbegin(), placed.cend(),
+                        [n](HomeScreenIcon* icon) { return icon->screen() + 1 == n && !icon->isMoved(); });
 }
 
 void HomeScreenGrid::configHomeScreen(int n)
@@ -350,10 +395,39 @@ QString HomeScreenGrid::desktopConfigPath() const
     return tmpDir + QLatin1Char('/') + m_profile.desktopConfigFileName;
 }
 
+QString HomeScreenGrid::backgroundConfigPath() const
+{
+    // A name an opened package gave the wallpaper page's file counts only as
+    // a plain name in the working tree.
+    const QString* former = m_profile.backgroundFormerName;
+    const QString name = former && !former->isEmpty() && isSafeFileName(*former)
+                             ? *former
+                             : m_profile.backgroundConfigFileName;
+    return tmpDir + QLatin1Char('/') + name;
+}
+
+bool HomeScreenGrid::readBackgroundScreens(DesktopConfig& config) const
+{
+    const BackgroundConfigRead read = BackgroundConfigFile::read(backgroundConfigPath());
+    if (!read.ok)
+        return false;
+    if (read.root != QLatin1String("screen-display")) {
+        reportLine(QStringLiteral("Error: Not a background-display file"));
+        return false;
+    }
+    // A missing attribute reads as 0; clamp() brings both into range.
+    config.screenCount = read.desktopNum.value_or(0);
+    config.homeScreen = std::min(read.homeIndex.value_or(0), std::numeric_limits<int>::max() - 1) + 1;
+    return true;
+}
+
 bool HomeScreenGrid::readDesktopConfig()
 {
     DesktopConfig config{m_screenCount, m_homeScreen, m_menuType, m_changeSoftKey};
-    if (!DesktopConfigFile::read(desktopConfigPath(), config))
+    const bool read = m_profile.keepsScreensInBackground()
+                          ? readBackgroundScreens(config)
+                          : DesktopConfigFile::read(desktopConfigPath(), config);
+    if (!read)
         return false;
     // A damaged file must not leave the editor with no screens or a home
     // screen past the last one.
@@ -384,16 +458,22 @@ bool HomeScreenGrid::writeDesktopConfig()
 
 bool HomeScreenGrid::readFavorites(const QString& path)
 {
+    // Where the profile asks for it, a file that cannot be read leaves the
+    // screens as they were; otherwise they are emptied first, whatever follows.
+    FavoritesReader reader(m_profile, m_catalogue);
+    const bool keep = m_profile.failedReadKeepsLayout;
+    if (keep && !reader.read(path))
+        return false;
     discardIcons([](HomeScreenIcon*) { return true; });
     readDesktopConfig();
-    FavoritesReader reader(m_profile, m_catalogue);
-    if (!reader.read(path))
+    if (!keep && !reader.read(path))
         return false;
     const int countBefore = m_screenCount;
     for (const HomeScreenItem& item : reader.layout().items) {
         HomeScreenIcon* icon = placeIcon(item.name, displayTitle(item.name), item.kind, QPixmap(item.picture),
                                          item.screen, item.position);
         icon->setLinkUri(item.linkUri);
+        icon->setLinkIcon(item.linkIcon);
         if (m_screenCount <= item.screen)
             m_screenCount = item.screen + 1;
         emit appletChanged(item.name, true);
@@ -407,6 +487,7 @@ bool HomeScreenGrid::readFavorites(const QString& path)
         emit configScrollFromBackgroundFile(m_screenCount, m_homeScreen);
         emit screenCountChanged(m_screenCount);
     }
+    layoutScreenIndicators(m_screenCount);
     return true;
 }
 
@@ -423,13 +504,15 @@ bool HomeScreenGrid::writeFavorites(const QString& path)
         item.position = icon->position();
         item.pictureSize = icon->pixmapSize();
         item.linkUri = icon->linkUri();
+        item.linkIcon = icon->linkIcon();
         items.append(item);
     }
     QStringList dockNames;
     for (const DockSlot& slot : qAsConst(m_dockSlots))
         dockNames.append(slot.name);
     const FavoritesWriter writer(m_profile, m_catalogue, m_catalogueLoaded);
-    if (!writer.write(path, items, dockNames, m_menuType) || !writeDesktopConfig())
+    if (!writer.write(path, items, dockNames, m_menuType) ||
+        (!m_profile.keepsScreensInBackground() && !writeDesktopConfig()))
         return false;
     m_saved = true;
     emit resetScrollSaveFlag();
@@ -481,7 +564,8 @@ bool HomeScreenGrid::findFreeCell(QPoint& topLeft, const QPixmap& picture) const
         return false;
     QList<HomeScreenIcon*> shown;
     for (HomeScreenIcon* icon : icons()) {
-        if (icon->screen() + 1 == m_currentScreen && !icon->isHidden())
+        if (icon->screen() + 1 == m_currentScreen && !icon->isMoved() &&
+            (!icon->isHidden() || m_profile.movedIconHoldsItsCells))
             shown.append(icon);
     }
     const auto cell = GridGeometry::findFreeCell(
@@ -584,8 +668,10 @@ HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, con
     }
     HomeScreenIcon* icon =
         placeIcon(payload.matchText, payload.displayText, kind, payload.pixmap, m_currentScreen - 1, cell);
-    if (ownSource)
+    if (ownSource) {
         icon->setLinkUri(ownSource->linkUri());
+        icon->setLinkIcon(ownSource->linkIcon());
+    }
     icon->show();
     result.accepted = true;
     result.action = ownSource ? Qt::MoveAction : proposed;

@@ -5,6 +5,8 @@
 // its copy of the catalogue, and reads and writes the favorites file and
 // desktop_config.xml. Geometry, dock and file dialect come from a
 // LayoutProfile; products derive their specified class and add hooks.
+// Some products keep the screen count and home screen in the wallpaper
+// page's background_config.xml instead: the grid then reads them there.
 
 #include "GridCatalogue.h"
 #include "LayoutDragPayload.h"
@@ -19,6 +21,7 @@
 #include <functional>
 
 class HomeScreenIcon;
+struct DesktopConfig;
 class QLabel;
 class QMimeData;
 
@@ -52,9 +55,11 @@ public:
     QString dockSlotName(int slot) const { return m_dockSlots.value(slot).name; }
     QPixmap dockSlotPixmap(int slot) const { return m_dockSlots.value(slot).pixmap; }
     QLabel* dockSlotLabel(int slot) const { return m_dockSlotLabels.value(slot); }
-    QLabel* homeLabel() const { return m_homeLabel; } // null without a home button
+    QLabel* homeLabel() const { return m_homeLabel; }               // null without a home button
     QLabel* fixedScreenLabel() const { return m_fixedScreenLabel; } // null without a fixed screen
     QLabel* navigationBar() const { return m_navigationBar; }
+    // Indicator of screen k (1 to 9); null without indicators.
+    QLabel* screenIndicator(int k) const { return m_indicators.value(k - 1); }
     // The placed icons of all screens in creation order, hidden ones included;
     // icons already closed are not counted.
     QList<HomeScreenIcon*> icons() const;
@@ -76,17 +81,23 @@ public:
     // Files. The favorites path is the caller's; desktop_config.xml always
     // lies in the working tree.
     bool readFavorites(const QString& path);
-    // True only when the favorites file and desktop_config.xml were both
-    // written; only then is the editor (and through resetScrollSaveFlag the
-    // page list) marked saved.
+    // True only when the favorites file and desktop_config.xml (where the
+    // profile keeps the screens there) were both written; only then is the
+    // editor (and through resetScrollSaveFlag the page list) marked saved.
     bool writeFavorites(const QString& path);
     void loadDefaultLayout();
+    // Takes the screen count and home screen (and the soft-key settings)
+    // from where the profile keeps them; false when that file cannot be read.
     bool readDesktopConfig();
     bool writeDesktopConfig();
     QString desktopConfigPath() const;
+    QString backgroundConfigPath() const;
 
     // Placement.
     bool findFreeCell(QPoint& topLeft, const QPixmap& picture) const;
+    // Places and shows the indicators of count screens; nothing changes while
+    // the current screen lies past count.
+    void layoutScreenIndicators(int count);
     QList<QPoint> occupiedCells(const QList<HomeScreenIcon*>& icons) const;
     QList<QPoint> cellsByDistance(const QPoint& p) const;
     static bool isAreaFree(const QRect& area, const QList<QPoint>& occupied);
@@ -154,6 +165,9 @@ protected:
 private:
     // Whether a drag started in this program's palette or on a grid.
     static bool isOwnDrag(const QObject* source);
+    static QString indicatorStyle(const QString& picture);
+    // The screen count and home screen of background_config.xml, as read.
+    bool readBackgroundScreens(DesktopConfig& config) const;
     void resetToDefaults();
     void applyMenuType();
     void updateVisibility();
@@ -163,6 +177,7 @@ private:
     const LayoutProfile& m_profile;
     QLabel* m_navigationBar = nullptr;
     QVector<QLabel*> m_dockSlotLabels;
+    QVector<QLabel*> m_indicators;
     QLabel* m_homeLabel = nullptr;
     QLabel* m_fixedScreenLabel = nullptr;
     QVector<DockSlot> m_dockSlots;

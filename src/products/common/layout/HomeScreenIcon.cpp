@@ -14,23 +14,25 @@ const char* const kCaptionStyle = "QLabel {background:transparent;color: white;f
 }
 
 HomeScreenIcon::HomeScreenIcon(const QString& matchText, const QString& displayText, const QString& type,
-                               const QPixmap& pixmap, QWidget* parent)
+                               const QPixmap& pixmap, QWidget* parent, const LayoutPlacedIconLook& look)
     : QLabel(parent), m_pixmap(pixmap), m_matchText(matchText), m_type(type), m_pixmapSize(pixmap.size()),
-      m_displayText(displayText)
+      m_displayText(displayText), m_drags(look.drags)
 {
-    if (matchText.contains(QLatin1String("applet"))) {
+    if (matchText.contains(look.appletMarker)) {
         setFixedSize(pixmap.size());
         m_iconLabel = new QLabel(this);
         m_iconLabel->setGeometry(0, 0, pixmap.width(), pixmap.height());
     } else {
-        setFixedSize(75, 60);
+        setFixedSize(look.appSize);
         m_iconLabel = new QLabel(this);
-        m_iconLabel->setGeometry(17, 0, 40, 40);
+        m_iconLabel->setGeometry(look.appPicture);
         m_textLabel = new QLabel(this);
-        m_textLabel->setGeometry(0, 40, 75, 20);
+        m_textLabel->setGeometry(look.appCaption);
         m_textLabel->setAlignment(Qt::AlignCenter);
         m_textLabel->setStyleSheet(QLatin1String(kCaptionStyle));
         m_textLabel->setWordWrap(true);
+        // A link's title comes from a package: never rich text.
+        m_textLabel->setTextFormat(Qt::PlainText);
         m_textLabel->setText(displayText);
     }
     m_iconLabel->setScaledContents(true);
@@ -86,7 +88,7 @@ void HomeScreenIcon::mousePressEvent(QMouseEvent* event)
 
 void HomeScreenIcon::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton))
+    if (!m_drags || !(event->buttons() & Qt::LeftButton))
         return;
     if ((event->pos() - m_dragStartPosition).manhattanLength() < QApplication::startDragDistance())
         return;

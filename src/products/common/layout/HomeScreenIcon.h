@@ -3,6 +3,8 @@
 // editor. It can be dragged to another place (a move) and deleted with a
 // right press. Products derive their own icon class from it.
 
+#include "LayoutProfile.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
@@ -14,7 +16,8 @@ class HomeScreenIcon : public QLabel
     Q_OBJECT
 public:
     HomeScreenIcon(const QString& matchText, const QString& displayText, const QString& type,
-                   const QPixmap& pixmap, QWidget* parent);
+                   const QPixmap& pixmap, QWidget* parent,
+                   const LayoutPlacedIconLook& look = LayoutPlacedIconLook());
 
     void setScreen(int screen) { m_screen = screen; }
     int screen() const { return m_screen; }
@@ -35,6 +38,9 @@ public:
     // A link widget's address as read from a package.
     QString linkUri() const { return m_linkUri; }
     void setLinkUri(const QString& uri) { m_linkUri = uri; }
+    QString linkIcon() const { return m_linkIcon; }
+    void setLinkIcon(const QString& icon) { m_linkIcon = icon; }
+    bool drags() const { return m_drags; }
     // Closes the icon at once for the grid's bookkeeping: it is deleted later,
     // but no longer counted, shown or written from now on.
     void discard();
@@ -69,6 +75,8 @@ private:
     QSize m_pixmapSize;
     QString m_displayText;
     QString m_linkUri;
+    QString m_linkIcon;
+    bool m_drags = true;
     QLabel* m_iconLabel = nullptr;
     QLabel* m_textLabel = nullptr;
 };

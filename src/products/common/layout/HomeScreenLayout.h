@@ -16,6 +16,7 @@ struct HomeScreenItem
     QSize pictureSize; // decides the written span
     QString picture;   // picture to show (reader output)
     QString linkUri;   // a link widget's uri, kept so that it is written back
+    QString linkIcon;  // and its icon, as read
 };
 
 struct HomeScreenDockEntry

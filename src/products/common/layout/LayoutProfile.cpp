@@ -49,6 +49,7 @@ void LayoutProfile::nameResources(const QString& product)
     picturePrefix = QStringLiteral(":/menuicon/%1_").arg(product);
     importedAppPicture = QStringLiteral(":/menuicon/%1_ThirdApp.png").arg(product);
     desktopConfigFileName = QStringLiteral("desktop_config.xml");
+    backgroundConfigFileName = QStringLiteral("background_config.xml");
     linkPictureFolder = QStringLiteral("./config/");
 }
 

@@ -25,6 +25,14 @@ struct LayoutDockSlot
     int dropMaxX = 0; // drops at x <= dropMaxX land here (first matching slot)
 };
 
+// A dock favorite written as it is, for a dock of pictures only.
+struct LayoutFixedFavorite
+{
+    QString packageName;
+    QString className;
+    int position = 0; // written as its screen and x
+};
+
 // A picture that only shows, at a fixed place on the grid.
 struct LayoutPicture
 {
@@ -39,6 +47,7 @@ using LayoutCaptionTable = QVector<QPair<QString, QString>>;
 struct LayoutPaletteGeometry
 {
     QSize size{542, 92};
+    QString background = QStringLiteral(":/icon/InternetRadio.png"); // scaled to the strip
     int appsPerPage = 5;
     int appletsPerPage = 5;
     int firstAppX = 40; // entry i of a page stands at first + step * i, y 0
@@ -62,7 +71,39 @@ struct LayoutPaletteEntryLook
     QSize appletSize{97, 92};
     QRect appletPicture{5, 24, 80, 56}; // the preview is fitted, keeping its aspect ratio
     QRect appletCaption{0, 0, 97, 24};
+    QString captionStrip = QStringLiteral("applet");              // removed from a new applet's caption
     QString retranslatedCaptionStrip = QStringLiteral("_applet"); // removed from a new caption
+};
+
+// How a placed item shows on a screen. An applet (its name holds the
+// marker) is its picture alone; an application is a frame with its picture
+// (scaled) above its caption. The defaults are the 6 by 4 editor's.
+struct LayoutPlacedIconLook
+{
+    QString appletMarker = QStringLiteral("applet");
+    QSize appSize{75, 60};
+    QRect appPicture{17, 0, 40, 40};
+    QRect appCaption{0, 40, 75, 20};
+    // Whether a placed item can be dragged to another cell; if not, it is
+    // removed with a right press and dropped anew from the palette.
+    bool drags = true;
+};
+
+// Numbered screen indicators along the grid's bottom edge: the first half
+// of them from the left, the second half ending at the right, the current
+// one large and raised.
+struct LayoutScreenIndicators
+{
+    bool shown = false;
+    int firstX = 10;
+    int lastX = 438;
+    int step = 25;
+    int smallY = 225;
+    int largeY = 208;
+    int smallSize = 15;
+    int largeSize = 32;
+    QString picture;
+    QString currentPicture;
 };
 
 // The screen page list: where its five thumbnails and arrows stand. The
@@ -79,6 +120,7 @@ struct LayoutScreenListGeometry
 struct LayoutFrameGeometry
 {
     QPoint benchBar{59, 15};
+    QSize benchBarSize{542, 24}; // its buttons are as high
     QPoint grid{59, 39};
     QRect palette{59, 333, 542, 92};
     QRect pageList{601, 15, 141, 410};
@@ -100,6 +142,11 @@ struct LayoutProfile
     QString importedAppPicture;    // palette and fallback picture of imported applications
     QString desktopConfigFileName; // companion file in the working tree
     QString linkPictureFolder;     // link pictures: folder + name + ".png"
+    // Shown for a link whose picture is not in the folder; empty: such a
+    // link is left out.
+    QString linkPlaceholderPicture;
+    // A link writes back the icon it was read with (else "@drawable/" + name).
+    bool linkKeepsReadIcon = false;
 
     // Grid geometry.
     QSize gridSize;
@@ -136,11 +183,39 @@ struct LayoutProfile
     // desktop_config.xml carries the soft-key type and choice besides the
     // screen count and home screen.
     bool desktopConfigSoftKeys = true;
+    // Where the screen count and home screen are kept: desktop_config.xml
+    // beside the favorites, or the attributes of the wallpaper page's
+    // background_config.xml, which the grid only reads (no
+    // desktop_config.xml is written then).
+    enum class ScreenStore
+    {
+        DesktopConfig,
+        BackgroundAttributes,
+    };
+    ScreenStore screenStore = ScreenStore::DesktopConfig;
+    QString backgroundConfigFileName; // in the working tree
+    // The wallpaper page's file name from an opened package, if the product
+    // keeps one: read (when it is a plain name), never emptied here.
+    const QString* backgroundFormerName = nullptr;
+    // A moved icon still holds its cells during its own drop, so it never
+    // lands where it stood.
+    bool movedIconHoldsItsCells = false;
+    // A favorites file that cannot be read leaves icons, screens and saved
+    // state as they were (else the icons are gone before the file is opened).
+    bool failedReadKeepsLayout = false;
+    LayoutPlacedIconLook placedIcon;
+    LayoutScreenIndicators indicators;
+    // Applications imported in the menu join the palette and the grid's
+    // catalogue; if not, the layout page only traces them.
+    bool importsReachEditor = true;
 
     // Dock. A product without dock slots shows the navigation bar and its
     // pictures only; a drop never lands there and no dock entry is written
     // or read.
     QVector<LayoutDockSlot> dockSlots;
+    // Without slots: the dock favorites written after the screens' entries,
+    // always the same; the reader knows them by dockContainer and skips them.
+    QVector<LayoutFixedFavorite> fixedDockFavorites;
     DockWriteRule dockWriteRule = DockWriteRule::CatalogueWhenMenuTypeZero;
     QString dockContainer; // "launcher:container" of a dock favorite
     QString linkContainer; // "launcher:container" of a link widget
@@ -149,7 +224,7 @@ struct LayoutProfile
     QString navigationBarPicture;
     QSize navigationBarPictureSize; // the picture's scaled size; the bar's size when invalid
     QRect homeLabel;
-    QString homePicture; // empty: no home button
+    QString homePicture;          // empty: no home button
     QString singleKeyHomePicture; // home button picture with soft-key type 1
     int dockPressMinY = 0;        // right presses at y >= this may restore a slot
     int dockFeedbackMinY = 0;     // drags in [min, max] show the edit picture
@@ -187,6 +262,7 @@ struct LayoutProfile
     void useFiveByThreeEditor();
 
     bool hasDock() const { return !dockSlots.isEmpty(); }
+    bool keepsScreensInBackground() const { return screenStore == ScreenStore::BackgroundAttributes; }
     // Dock slot that a drop at x selects.
     int dockSlotAtX(int x) const;
     // Dock slot whose fixed application has this class, or -1.

@@ -84,6 +84,8 @@ void LayoutSettingBase::addThirdPartyAppFinished(QString name, QString packageNa
                                                  QSize size)
 {
     qCDebug(lcProducts) << "enter in addThirdPartAppFinished Slot";
+    if (!editor()->homeScreenGrid()->profile().importsReachEditor)
+        return;
     editor()->dragPalette()->addThirdPartyApp(name, packageName, className, size);
     editor()->homeScreenGrid()->addCatalogueEntry(name, packageName, className);
 }

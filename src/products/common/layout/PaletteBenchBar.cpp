@@ -5,10 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-PaletteBenchBar::PaletteBenchBar(QWidget* parent) : QWidget(parent)
+PaletteBenchBar::PaletteBenchBar(QWidget* parent, const QSize& size) : QWidget(parent)
 {
-    setMinimumSize(542, 24);
-    setMaximumSize(542, 24);
+    setMinimumSize(size);
+    setMaximumSize(size);
+    const int height = size.height();
     QPalette pal = palette();
     pal.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icon/panel.png"))));
     setPalette(pal);
@@ -16,18 +17,18 @@ PaletteBenchBar::PaletteBenchBar(QWidget* parent) : QWidget(parent)
 
     const QString style =
         QStringLiteral("QPushButton {background: transparent;border: none;color: white;font-size:12px;}");
-    auto separator = [this](int x) {
+    auto separator = [this, height](int x) {
         auto* label = new QLabel(this);
-        label->setGeometry(x, 0, 2, 24);
+        label->setGeometry(x, 0, 2, height);
         label->setPixmap(QPixmap(QStringLiteral(":/icon/layout_screen_split.png")));
     };
     m_addIconButton = new QPushButton(this);
-    m_addIconButton->setGeometry(0, 0, 80, 24);
+    m_addIconButton->setGeometry(0, 0, 80, height);
     m_addIconButton->setStyleSheet(style);
     connect(m_addIconButton, &QPushButton::clicked, this, &PaletteBenchBar::sendBenchChangeSignal);
     separator(80);
     m_addWidgetButton = new QPushButton(this);
-    m_addWidgetButton->setGeometry(82, 0, 100, 24);
+    m_addWidgetButton->setGeometry(82, 0, 100, height);
     m_addWidgetButton->setStyleSheet(style);
     connect(m_addWidgetButton, &QPushButton::clicked, this, &PaletteBenchBar::sendBenchChangeSignal);
     separator(182);

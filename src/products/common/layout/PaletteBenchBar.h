@@ -10,7 +10,8 @@ class PaletteBenchBar : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PaletteBenchBar(QWidget* parent);
+    // Its buttons are as high as the bar.
+    explicit PaletteBenchBar(QWidget* parent, const QSize& size = QSize(542, 24));
 
     QPushButton* addIconButton() const { return m_addIconButton; }
     QPushButton* addWidgetButton() const { return m_addWidgetButton; }

@@ -46,7 +46,7 @@ PaletteIcon::PaletteIcon(const LayoutPaletteEntryLook& look, const QString& prev
     m_iconLabel->setGeometry(look.appletPicture);
     m_iconLabel->setAlignment(Qt::AlignLeft);
     QString caption = displayText;
-    buildCaption(look.appletCaption, caption.remove(QStringLiteral("applet")));
+    buildCaption(look.appletCaption, caption.remove(look.captionStrip));
     hide();
     m_displayText = displayText;
     m_matchText = matchText;

@@ -28,7 +28,7 @@ PaletteWidget::PaletteWidget(const LayoutProfile& profile, QWidget* parent)
     setMinimumSize(size);
     setMaximumSize(size);
     QPalette pal = palette();
-    pal.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icon/InternetRadio.png"))
+    pal.setBrush(QPalette::Window, QBrush(QPixmap(profile.palette.background)
                                               .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     setPalette(pal);
     setAutoFillBackground(true);

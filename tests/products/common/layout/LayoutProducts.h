@@ -23,6 +23,10 @@
 #include "Fenzic_LayoutSetting.h"
 #include "Fenzic_PanelWidget.h"
 #include "Fenzic_ScrollWidget.h"
+#include "GorvidLayoutProfile.h"
+#include "Gorvid_DragIcon.h"
+#include "Gorvid_DropIcon.h"
+#include "Gorvid_LayoutSetting.h"
 #include "HalvicLayoutProfile.h"
 #include "Halvic_DragIcon.h"
 #include "Halvic_DropIcon.h"
@@ -130,6 +134,8 @@ inline const QVector<LayoutProduct>& layoutProducts()
             "esquin", &esquinLayoutProfile),
         describeLayoutProduct<Halvic::Halvic_LayoutSetting, Halvic_DragIcon, Halvic_DropIcon>(
             "halvic", &halvicLayoutProfile),
+        describeLayoutProduct<Gorvid::Gorvid_LayoutSetting, Gorvid_DragIcon, Gorvid_DropIcon>(
+            "gorvid", &gorvidLayoutProfile),
     };
     return products;
 }
@@ -197,6 +203,22 @@ inline bool rightPressDeletesAll(const LayoutProfile& p)
 {
     return !p.rightPressDeletesAppletsOnly;
 }
+inline bool writesDesktopConfig(const LayoutProfile& p)
+{
+    return !p.keepsScreensInBackground();
+}
+inline bool takesImports(const LayoutProfile& p)
+{
+    return p.importsReachEditor;
+}
+inline bool emptiesOnFailedRead(const LayoutProfile& p)
+{
+    return !p.failedReadKeepsLayout;
+}
+inline bool keepsLayoutOnFailedRead(const LayoutProfile& p)
+{
+    return p.failedReadKeepsLayout;
+}
 
 // Shows a screen that takes drops, with no icon on any screen: for the
 // products whose grid starts empty, the first screen as it is.
@@ -222,6 +244,18 @@ inline void addSoftKeyTypeRows()
     QTest::addColumn<QStringList>("types");
     QTest::newRow("fenzic") << "fenzic" << QStringList{"None", "Only one", "Both"};
     QTest::newRow("esquin") << "esquin" << QStringList{"Both", "Only one", "None"};
+}
+
+// The i-th application of the grid's catalogue, so that a test names one
+// every product has.
+inline QString catalogueApp(const HomeScreenGrid& grid, int i)
+{
+    int seen = 0;
+    for (const auto& record : grid.catalogue().records()) {
+        if (record.kind == QLatin1String("favorite") && seen++ == i)
+            return record.name;
+    }
+    return QString();
 }
 
 // The cell in column c, row r of a grid (counted from 0).

@@ -69,6 +69,9 @@ private slots:
         QTest::newRow("halvic") << "halvic" << 20 << 12 << QStringList()
                                 << QStringList{"Phone", "com.ruzevi.module.phone.DialMainActivity",
                                                "Account name (5x3) applet"};
+        // No applet: the third value is not looked at.
+        QTest::newRow("gorvid") << "gorvid" << 16 << 0 << QStringList()
+                                << QStringList{"Call", "com.ruzevi.module.phone.PhoneActivity", QString()};
     }
     void nameTablesFromTheCatalogue()
     {
@@ -84,7 +87,8 @@ private slots:
             QCOMPARE(r.at(i).kind, i < items ? QStringLiteral("favorite") : QStringLiteral("appwidget"));
         QCOMPARE(r.at(0).name, firstItemClassApplet.at(0));
         QCOMPARE(r.at(0).className, firstItemClassApplet.at(1));
-        QCOMPARE(r.at(items).name, firstItemClassApplet.at(2));
+        if (applets > 0)
+            QCOMPARE(r.at(items).name, firstItemClassApplet.at(2));
         // The reader finds entries by class: every class names one entry.
         QSet<QString> classes;
         for (const auto& record : r)
@@ -145,6 +149,16 @@ private slots:
         QTest::newRow("halvic call history") << "halvic"
                                              << "CallHistory"
                                              << "CallHistory";
+        QTest::newRow("gorvid cells in the caption") << "gorvid"
+                                                     << "MPK(6X1) applet"
+                                                     << "MPK(5X3)";
+        // Names of the catalogue that no table captions show as they are.
+        QTest::newRow("gorvid call history") << "gorvid"
+                                             << "CallHistory"
+                                             << "CallHistory";
+        QTest::newRow("gorvid market in other letter case") << "gorvid"
+                                                            << "VT market"
+                                                            << "VT market";
     }
     void captions()
     {
@@ -190,6 +204,14 @@ private slots:
                                                {h + "Weather_Forecast_(3x3)_applet_drag.png", {250, 180}},
                                                {h + "File Manager.png", {72, 72}},
                                                {h + "ThirdApp.png", {72, 72}}};
+        // The catalogue has no applet; the pictures are there for one that has.
+        const QString g = QStringLiteral(":/menuicon/Gorvid_");
+        QTest::newRow("gorvid") << "gorvid" << 0 << false
+                                << PinnedSizes{{g + "MPK(6X1)_applet_drag.png", {420, 178}},
+                                               {g + "Account(6X1)_applet_drag.png", {429, 180}},
+                                               {g + "SystemSettings(5X1)_applet_drag.png", {249, 55}},
+                                               {g + "Voice Mail.png", {72, 72}},
+                                               {g + "ThirdApp.png", {72, 72}}};
     }
     void appletPicturesCoverTheirCells()
     {
@@ -282,8 +304,10 @@ private slots:
                       {"spanX", 0, "1"},   {"spanY", 65, "1"},  {"spanY", 66, "2"},  {"spanY", 195, "3"},
                       {"spanY", 196, "1"}, {"column", 15, "0"}, {"column", 14, "0"}, {"column", 395, "4"},
                       {"row", 135, "2"}};
-        for (const auto& c : halvic)
-            QTest::addRow("halvic %s %d", c.what, c.value) << "halvic" << c.what << c.value << c.text;
+        for (const char* product : {"halvic", "gorvid"}) {
+            for (const auto& c : halvic)
+                QTest::addRow("%s %s %d", product, c.what, c.value) << product << c.what << c.value << c.text;
+        }
     }
     void cellArithmetic()
     {
@@ -353,6 +377,8 @@ private slots:
                                 << "MPK(6X1) applet" << QSize(420, 178);
         QTest::newRow("halvic") << "halvic"
                                 << "MPK (4x3) applet" << QSize(340, 180);
+        QTest::newRow("gorvid") << "gorvid"
+                                << "MPK(4X1) applet" << QSize(340, 180);
     }
     void placedIconShapes()
     {
@@ -389,75 +415,101 @@ private slots:
         QTest::addColumn<Placements>("before");
         QTest::addColumn<bool>("placed");
         QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QSize>("picture"); // valid: dragged with a picture of this size
         const QString app = QStringLiteral("Gallery");
         const QString fourColumns = QStringLiteral("MPK(4X1) applet");
         // Released with the hot spot inside the picture: the top-left decides.
         const QPoint hot(10, 12);
         // Esquin: 5 x 3 cells of 95 x 65 from (15,5).
-        QTest::newRow("esquin nearest cell")
-            << "esquin" << app << QPoint(100, 60) + hot << hot << Placements() << true << QPoint(110, 70);
+        QTest::newRow("esquin nearest cell") << "esquin" << app << QPoint(100, 60) + hot << hot
+                                             << Placements() << true << QPoint(110, 70) << QSize();
         QTest::newRow("esquin 75 away wins over 80 and 85")
-            << "esquin" << app << QPoint(60, 40) + hot << hot << Placements() << true << QPoint(15, 70);
+            << "esquin" << app << QPoint(60, 40) + hot << hot << Placements() << true << QPoint(15, 70)
+            << QSize();
         QTest::newRow("esquin released on a taken cell")
             << "esquin" << app << QPoint(15, 5) + hot << hot << Placements{{app, {15, 5}}} << true
-            << QPoint(15, 70);
+            << QPoint(15, 70) << QSize();
         QTest::newRow("esquin the only free cell")
             << "esquin" << app << QPoint(0, 70) + hot << hot
-            << Placements{{fourColumns, {110, 5}}, {app, {15, 70}}, {app, {15, 135}}} << true
-            << QPoint(15, 5);
+            << Placements{{fourColumns, {110, 5}}, {app, {15, 70}}, {app, {15, 135}}} << true << QPoint(15, 5)
+            << QSize();
         QTest::newRow("esquin tie goes to the later cell")
             << "esquin" << app << QPoint(0, 70) + hot << hot
-            << Placements{{fourColumns, {110, 5}}, {app, {15, 70}}} << true << QPoint(15, 135);
+            << Placements{{fourColumns, {110, 5}}, {app, {15, 70}}} << true << QPoint(15, 135) << QSize();
         QTest::newRow("esquin 3 x 2 applet kept inside the screen")
             << "esquin" << QStringLiteral("DigitalClock applet") << QPoint(400, 5) + hot << hot
-            << Placements() << true << QPoint(205, 5);
+            << Placements() << true << QPoint(205, 5) << QSize();
         QTest::newRow("esquin 3 x 2 applet above the dock")
             << "esquin" << QStringLiteral("DigitalClock applet") << QPoint(300, 100) + hot << hot
-            << Placements() << true << QPoint(205, 70);
+            << Placements() << true << QPoint(205, 70) << QSize();
         QTest::newRow("esquin 72 x 72 counts as 60 x 60 in the last cell")
             << "esquin" << app << QPoint(100, 100) + hot << hot
             << Placements{{fourColumns, {15, 5}}, {app, {395, 5}}, {app, {395, 70}}} << true
-            << QPoint(395, 135);
+            << QPoint(395, 135) << QSize();
         QTest::newRow("esquin five-column applet only in column 0")
             << "esquin" << QStringLiteral("MPK(6X1) applet") << QPoint(300, 100) + hot << hot << Placements()
-            << true << QPoint(15, 5);
+            << true << QPoint(15, 5) << QSize();
         QTest::newRow("esquin no room for a five-column applet")
             << "esquin" << QStringLiteral("MPK(6X1) applet") << QPoint(15, 5) + hot << hot
-            << Placements{{app, {395, 135}}} << false << QPoint();
+            << Placements{{app, {395, 135}}} << false << QPoint() << QSize();
         // Fenzic: 6 x 4 cells of 90 x 61 from (16,2).
-        QTest::newRow("fenzic exact cell")
-            << "fenzic" << app << QPoint(196, 63) << QPoint() << Placements() << true << QPoint(196, 63);
+        QTest::newRow("fenzic exact cell") << "fenzic" << app << QPoint(196, 63) << QPoint() << Placements()
+                                           << true << QPoint(196, 63) << QSize();
         QTest::newRow("fenzic hot spot moves the top-left")
-            << "fenzic" << app << QPoint(220, 90) << QPoint(24, 27) << Placements() << true
-            << QPoint(196, 63);
-        QTest::newRow("fenzic snaps to nearest")
-            << "fenzic" << app << QPoint(205, 80) << QPoint() << Placements() << true << QPoint(196, 63);
+            << "fenzic" << app << QPoint(220, 90) << QPoint(24, 27) << Placements() << true << QPoint(196, 63)
+            << QSize();
+        QTest::newRow("fenzic snaps to nearest") << "fenzic" << app << QPoint(205, 80) << QPoint()
+                                                 << Placements() << true << QPoint(196, 63) << QSize();
         QTest::newRow("fenzic tie goes to the later cell")
-            << "fenzic" << app << QPoint(61, 2) << QPoint() << Placements() << true << QPoint(106, 2);
+            << "fenzic" << app << QPoint(61, 2) << QPoint() << Placements() << true << QPoint(106, 2)
+            << QSize();
         QTest::newRow("fenzic y 245 is the screen area")
-            << "fenzic" << app << QPoint(466, 245) << QPoint() << Placements() << true << QPoint(466, 185);
+            << "fenzic" << app << QPoint(466, 245) << QPoint() << Placements() << true << QPoint(466, 185)
+            << QSize();
         QTest::newRow("fenzic the same application again")
             << "fenzic" << app << QPoint(16, 2) << QPoint() << Placements{{app, {16, 2}}} << true
-            << QPoint(16, 63);
+            << QPoint(16, 63) << QSize();
         QTest::newRow("fenzic applet skips a covered origin")
             << "fenzic" << QStringLiteral("Bookmarks(2X2) applet") << QPoint(16, 2) << QPoint()
-            << Placements{{QStringLiteral("Clock"), {16, 2}}} << true << QPoint(16, 63);
+            << Placements{{QStringLiteral("Clock"), {16, 2}}} << true << QPoint(16, 63) << QSize();
         QTest::newRow("fenzic whole-screen applet with one icon there")
             << "fenzic" << QStringLiteral("PhoneWidget applet") << QPoint(16, 2) << QPoint()
-            << Placements{{QStringLiteral("Clock"), {16, 2}}} << false << QPoint();
+            << Placements{{QStringLiteral("Clock"), {16, 2}}} << false << QPoint() << QSize();
         QTest::newRow("fenzic full screen")
             << "fenzic" << app << QPoint(210, 112) << hot
-            << Placements{{QStringLiteral("PhoneWidget applet"), {16, 2}}} << false << QPoint();
+            << Placements{{QStringLiteral("PhoneWidget applet"), {16, 2}}} << false << QPoint() << QSize();
         // Halvic: as Esquin's cells, on a screen after the call screen.
         const QString account = QStringLiteral("Account name (5x3) applet");
         QTest::newRow("halvic nearest free, the later of two at 80")
-            << "halvic" << app << QPoint(55, 45) << QPoint() << Placements{{QStringLiteral("Phone"), {15, 70}}}
-            << true << QPoint(110, 70);
+            << "halvic" << app << QPoint(55, 45) << QPoint()
+            << Placements{{QStringLiteral("Phone"), {15, 70}}} << true << QPoint(110, 70) << QSize();
         QTest::newRow("halvic five by three applet only at the first cell")
-            << "halvic" << account << QPoint(300, 100) << QPoint() << Placements() << true << QPoint(15, 5);
+            << "halvic" << account << QPoint(300, 100) << QPoint() << Placements() << true << QPoint(15, 5)
+            << QSize();
         QTest::newRow("halvic five by three applet with one icon there")
-            << "halvic" << account << QPoint(15, 5) << QPoint() << Placements{{QStringLiteral("Phone"), {395, 135}}}
-            << false << QPoint();
+            << "halvic" << account << QPoint(15, 5) << QPoint()
+            << Placements{{QStringLiteral("Phone"), {395, 135}}} << false << QPoint() << QSize();
+        // Gorvid: as Esquin's cells; its catalogue has applications only.
+        const QString camera = QStringLiteral("Camera");
+        QTest::newRow("gorvid nearest cell") << "gorvid" << camera << QPoint(20, 10) << QPoint()
+                                             << Placements() << true << QPoint(15, 5) << QSize();
+        QTest::newRow("gorvid tie goes to the later cell")
+            << "gorvid" << camera << QPoint(62, 37) << QPoint() << Placements{{camera, {15, 5}}} << true
+            << QPoint(110, 5)
+            << QSize();
+        QTest::newRow("gorvid tie with both taken")
+            << "gorvid" << camera << QPoint(62, 37) << QPoint()
+            << Placements{{camera, {15, 5}}, {camera, {110, 5}}} << true << QPoint(15, 70) << QSize();
+        QTest::newRow("gorvid 86 wide never in the last column")
+            << "gorvid" << camera << QPoint(395, 5) << QPoint() << Placements() << true << QPoint(300, 5)
+            << QSize(86, 60);
+        Placements full;
+        for (int c = 0; c < 5; ++c) {
+            for (int r = 0; r < 3; ++r)
+                full.append({camera, QPoint(15 + 95 * c, 5 + 65 * r)});
+        }
+        QTest::newRow("gorvid full screen")
+            << "gorvid" << camera << QPoint(200, 100) << QPoint() << full << false << QPoint() << QSize();
     }
     void placement()
     {
@@ -466,6 +518,7 @@ private slots:
         QFETCH(QPoint, hotSpot);
         QFETCH(Placements, before);
         QFETCH(bool, placed);
+        QFETCH(QSize, picture);
         const auto grid = newGrid();
         for (const auto& first : before) {
             QVERIFY(dropName(*grid, first.first, first.second).accepted);
@@ -475,7 +528,14 @@ private slots:
         m_prompt.clear();
         QSignalSpy applet(grid.get(), &HomeScreenGrid::appletChanged);
 
-        const auto result = dropName(*grid, name, pos, nullptr, hotSpot);
+        HomeScreenGrid::DropResult result;
+        if (picture.isValid()) {
+            const auto mime = payloadOf(name, QPixmap(picture), hotSpot);
+            const auto entry = paletteEntry(grid->profile(), name, QPixmap(picture));
+            result = grid->handleDrop(mime.get(), pos, entry.get(), Qt::CopyAction);
+        } else {
+            result = dropName(*grid, name, pos, nullptr, hotSpot);
+        }
         QCOMPARE(result.accepted, placed);
         QCOMPARE(applet.size(), 1);
         QCOMPARE(applet.first().at(0).toString(), name);
@@ -517,7 +577,8 @@ private slots:
     void rightPressDeletesAfterTelling()
     {
         const auto grid = newGrid();
-        QVERIFY(dropName(*grid, QStringLiteral("Gallery"), cellAt(grid->profile(), 2, 1)).accepted);
+        const QString app = catalogueApp(*grid, 0);
+        QVERIFY(dropName(*grid, app, cellAt(grid->profile(), 2, 1)).accepted);
         writeLayout(*grid);
         QVERIFY(grid->isSaved());
         HomeScreenIcon* icon = grid->icons().first();
@@ -527,7 +588,7 @@ private slots:
                 seen = i->matchText();
         });
         QTest::mousePress(icon, Qt::RightButton);
-        QCOMPARE(seen, QStringLiteral("Gallery"));
+        QCOMPARE(seen, app);
         QVERIFY(grid->icons().isEmpty());
         QVERIFY(!grid->isSaved());
         QPointer<HomeScreenIcon> gone(icon);
@@ -540,7 +601,8 @@ private slots:
     void refusedDragBringsTheIconBack()
     {
         const auto grid = newGrid();
-        QVERIFY(dropName(*grid, QStringLiteral("Gallery"), cellAt(grid->profile(), 2, 1)).accepted);
+        const QString app = catalogueApp(*grid, 0);
+        QVERIFY(dropName(*grid, app, cellAt(grid->profile(), 2, 1)).accepted);
         HomeScreenIcon* icon = grid->icons().first();
         QTest::mousePress(icon, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         // Less than the start distance, or without the left button: no drag.
@@ -662,7 +724,7 @@ private slots:
         const auto grid = described.newGrid();
         showEmptyScreen(*grid);
         const LayoutProfile& p = grid->profile();
-        const QString name = QStringLiteral("Gallery");
+        const QString name = catalogueApp(*grid, 0);
         const QPixmap picture = dragPicture(p, name);
         const auto entry = paletteEntry(p, name);
         QLabel widget;
@@ -731,16 +793,18 @@ private slots:
     void uncheckedMenuEntryLeavesTheScreens()
     {
         const auto grid = newGrid();
+        const QString app = catalogueApp(*grid, 0);
+        const QString other = catalogueApp(*grid, 1);
         const LayoutProfile& p = grid->profile();
-        dropName(*grid, QStringLiteral("Clock"), cellAt(p, 0, 0));
+        dropName(*grid, app, cellAt(p, 0, 0));
         grid->singleScreenSelected(2);
-        dropName(*grid, QStringLiteral("Clock"), cellAt(p, 0, 0));
-        dropName(*grid, QStringLiteral("Email"), cellAt(p, 1, 0));
+        dropName(*grid, app, cellAt(p, 0, 0));
+        dropName(*grid, other, cellAt(p, 1, 0));
         writeLayout(*grid);
-        grid->removeUncheckedApplet(QStringLiteral("Clock"), true);
-        QCOMPARE(iconsNamed(*grid, QStringLiteral("Clock")).size(), 2);
-        grid->removeUncheckedApplet(QStringLiteral("Clock"), false);
-        QCOMPARE(iconsNamed(*grid, QStringLiteral("Clock")).size(), 0);
+        grid->removeUncheckedApplet(app, true);
+        QCOMPARE(iconsNamed(*grid, app).size(), 2);
+        grid->removeUncheckedApplet(app, false);
+        QCOMPARE(iconsNamed(*grid, app).size(), 0);
         QCOMPARE(grid->icons().size(), 1);
         QVERIFY(grid->isSaved());
     }
@@ -767,10 +831,11 @@ private slots:
     void screenRemovalRenumbers()
     {
         const auto grid = newGrid();
+        const QString app = catalogueApp(*grid, 0);
         grid->removeExistScreen(4); // three screens
         for (int screen = 1; screen <= 3; ++screen) {
             grid->singleScreenSelected(screen);
-            dropName(*grid, QStringLiteral("Clock"), grid->cellPoints().first());
+            dropName(*grid, app, grid->cellPoints().first());
         }
         QSignalSpy count(grid.get(), &HomeScreenGrid::screenCountChanged);
         QSignalSpy home(grid.get(), &HomeScreenGrid::homeScreenChanged);
@@ -1112,6 +1177,10 @@ private slots:
                                 << "Recorder"
                                 << "com.ruzevi.module.recorder"
                                 << "com.ruzevi.module.recorder.MainActivity";
+        QTest::newRow("gorvid") << "gorvid"
+                                << "Browser"
+                                << "com.android.browser"
+                                << "com.android.browser.BrowserActivity";
     }
     void importedNameListsStayInStep()
     {

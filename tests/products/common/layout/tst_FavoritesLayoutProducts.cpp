@@ -363,7 +363,7 @@ private slots:
         while (!r.atEnd())
             r.readNext();
         QVERIFY(!r.hasError());
-        QCOMPARE(xml.count("<favorite "), p.dockSlots.size());
+        QCOMPARE(xml.count("<favorite "), p.dockSlots.size() + p.fixedDockFavorites.size());
     }
 
     void unusableFiles_data()

@@ -62,9 +62,12 @@ private slots:
         QTest::newRow("esquin") << "esquin" << 4 << 0 << softKeys;
         // No dock: the screens' own entries, and the screen count and home screen only.
         QTest::newRow("halvic") << "halvic" << 19 << 2
-                                << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<desktop-config>\n"
-                                              "    <desktop-num>4</desktop-num>\n    <home-index>0</home-index>\n"
-                                              "</desktop-config>\n");
+                                << QByteArray(
+                                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<desktop-config>\n"
+                                       "    <desktop-num>4</desktop-num>\n    <home-index>0</home-index>\n"
+                                       "</desktop-config>\n");
+        // The dock's four fixed entries; the screens are the wallpaper page's to write.
+        QTest::newRow("gorvid") << "gorvid" << 4 << 0 << QByteArray();
     }
     void untouchedEditorWritesTheDefaultLayout()
     {
@@ -104,13 +107,19 @@ private slots:
         QTest::newRow("halvic application")
             << "halvic"
             << "File Manager" << 1 << QPoint(110, 70) << "favorite" << QStringList{"1", "2", "1", "1"};
-        QTest::newRow("halvic five by three applet")
-            << "halvic"
-            << "Account name (5x3) applet" << 2 << QPoint(15, 5) << "appwidget" << QStringList{"5", "3", "0", "0"};
+        QTest::newRow("halvic five by three applet") << "halvic"
+                                                     << "Account name (5x3) applet" << 2 << QPoint(15, 5)
+                                                     << "appwidget" << QStringList{"5", "3", "0", "0"};
         QTest::newRow("halvic two by one applet on the last screen")
             << "halvic"
             << "System Setting (2x1) applet" << 8 << QPoint(300, 135) << "appwidget"
             << QStringList{"2", "1", "3", "2"};
+        QTest::newRow("gorvid application")
+            << "gorvid"
+            << "Voice Mail" << 1 << QPoint(110, 70) << "favorite" << QStringList{"1", "2", "1", "1"};
+        QTest::newRow("gorvid application in the last cell of the last screen")
+            << "gorvid"
+            << "Downloads" << 8 << QPoint(395, 135) << "favorite" << QStringList{"1", "2", "4", "2"};
     }
     void favoritesRoundTrip()
     {
@@ -291,7 +300,7 @@ private slots:
         QCOMPARE(reread->icons().size(), 3);
     }
 
-    void unusableFileLeavesEmptyScreens_data() { addProductRows(); }
+    void unusableFileLeavesEmptyScreens_data() { addProductRows(emptiesOnFailedRead); }
     void unusableFileLeavesEmptyScreens()
     {
         writeFile(QStringLiteral("tmp/layout_config.xml"), "<?xml version=\"1.0\"?>\n<menu/>\n");
@@ -302,15 +311,46 @@ private slots:
         QVERIFY(!grid->isSaved());
     }
 
+    void unusableFileKeepsTheScreens_data() { addProductRows(keepsLayoutOnFailedRead); }
+    void unusableFileKeepsTheScreens()
+    {
+        const auto grid = newGrid();
+        showEmptyScreen(*grid);
+        QVERIFY(dropName(*grid, QStringLiteral("Browser"), grid->cellPoints().first()).accepted);
+        writeLayout(*grid);
+        grid->addNewScreen();
+        QVERIFY(dropName(*grid, QStringLiteral("Browser"), grid->cellPoints().last()).accepted);
+        const int screens = grid->screenCount();
+        for (const QByteArray& content :
+             {QByteArray("<?xml version=\"1.0\"?>\n<menu/>\n"), QByteArray("<favorites")}) {
+            writeFile(QStringLiteral("tmp/layout_config.xml"), content);
+            QVERIFY(!grid->readFavorites(QStringLiteral("tmp/layout_config.xml")));
+            QCOMPARE(grid->icons().size(), 2);
+            QCOMPARE(grid->screenCount(), screens);
+            QVERIFY(!grid->isSaved());
+        }
+        QVERIFY(!grid->readFavorites(QStringLiteral("tmp/missing.xml")));
+        QCOMPARE(grid->icons().size(), 2);
+    }
+
     void writingMarksSavedOnlyWhenWritten_data() { addProductRows(); }
     void writingMarksSavedOnlyWhenWritten()
     {
         const auto grid = newGrid();
-        dropName(*grid, QStringLiteral("Gallery"), grid->cellPoints().first());
+        showEmptyScreen(*grid);
+        QVERIFY(
+            dropName(*grid, grid->catalogue().records().first().name, grid->cellPoints().first()).accepted);
         QSignalSpy reset(grid.get(), &HomeScreenGrid::resetScrollSaveFlag);
         QVERIFY(!grid->writeFavorites(QStringLiteral("no_such_folder/layout_config.xml")));
         QVERIFY(!grid->isSaved());
         QVERIFY(reset.isEmpty());
+        if (!writesDesktopConfig(grid->profile())) {
+            writeLayout(*grid);
+            QVERIFY(grid->isSaved());
+            QCOMPARE(reset.size(), 1);
+            QVERIFY(!QFileInfo::exists(QStringLiteral("tmp/desktop_config.xml")));
+            return;
+        }
         // desktop_config.xml belongs to the page too: without it nothing counts as saved.
         QVERIFY(QDir(QStringLiteral("tmp")).removeRecursively());
         QVERIFY(!grid->writeFavorites(QStringLiteral("layout_config.xml")));

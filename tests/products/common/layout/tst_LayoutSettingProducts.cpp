@@ -127,11 +127,14 @@ private slots:
         // No soft-key options.
         QTest::newRow("halvic") << "halvic" << QRect(90, 64, 542, 24) << QRect(90, 86, 480, 250)
                                 << QRect(90, 336, 480, 80) << QRect(570, 64, 141, 352) << QRect();
+        QTest::newRow("gorvid") << "gorvid" << QRect(90, 64, 542, 24) << QRect(90, 86, 480, 250)
+                                << QRect(90, 336, 480, 80) << QRect(570, 64, 141, 352) << QRect();
     }
     void assembledEditor()
     {
         QFETCH(QString, product);
         const Page p(product);
+        const QString app = catalogueApp(*p.grid(), 0);
         QWidget* container = p.page->settingWidget.data();
         QVERIFY(container);
         // A second call builds nothing and wires nothing twice.
@@ -160,9 +163,9 @@ private slots:
 
         // A drop tells the menu, once.
         QSignalSpy applet(p.page.get(), &LayoutSettingBase::appletChanged);
-        QVERIFY(p.drop(QStringLiteral("Gallery"), p.cell(0, 0)));
+        QVERIFY(p.drop(app, p.cell(0, 0)));
         QCOMPARE(applet.size(), 1);
-        QCOMPARE(applet.first().at(0).toString(), QStringLiteral("Gallery"));
+        QCOMPARE(applet.first().at(0).toString(), app);
         QCOMPARE(applet.first().at(1).toBool(), true);
     }
 
@@ -299,7 +302,8 @@ private slots:
     {
         QFETCH(QString, product);
         const Page p(product);
-        QVERIFY(p.drop(QStringLiteral("Gallery"), p.cell(0, 0)));
+        const QString app = catalogueApp(*p.grid(), 0);
+        QVERIFY(p.drop(app, p.cell(0, 0)));
         p.pageList()->markHomeButton()->click();
         QVERIFY(QDir(QStringLiteral("tmp")).removeRecursively());
         QVERIFY(!p.page->saveResult());
@@ -313,12 +317,13 @@ private slots:
     {
         QFETCH(QString, product);
         const Page p(product);
-        QVERIFY(p.drop(QStringLiteral("Gallery"), p.cell(0, 0)));
+        const QString app = catalogueApp(*p.grid(), 0);
+        QVERIFY(p.drop(app, p.cell(0, 0)));
         QVERIFY(p.page->saveResult());
         QVERIFY(p.drop(QStringLiteral("Browser"), p.cell(2, 0)));
         p.page->setFormerValues();
         QCOMPARE(p.grid()->icons().size(), 1);
-        QCOMPARE(p.grid()->icons().first()->matchText(), QStringLiteral("Gallery"));
+        QCOMPARE(p.grid()->icons().first()->matchText(), app);
         QCOMPARE(p.page->filePath, QStringLiteral("./tmp/layout_config.xml"));
         QVERIFY(p.page->isSaved());
     }
@@ -345,7 +350,8 @@ private slots:
         QVERIFY(p.page->isSaved());
     }
 
-    void screensAndHomeSurviveSaveAndOpen_data() { addProductRows(); }
+    // Where the wallpaper page keeps them, its own test follows them.
+    void screensAndHomeSurviveSaveAndOpen_data() { addProductRows(writesDesktopConfig); }
     void screensAndHomeSurviveSaveAndOpen()
     {
         QFETCH(QString, product);
@@ -403,7 +409,7 @@ private slots:
         QVERIFY(desktopConfigHas("<home-index>0</home-index>"));
     }
 
-    void importedApplicationsFollowTheMenu_data() { addProductRows(); }
+    void importedApplicationsFollowTheMenu_data() { addProductRows(takesImports); }
     void importedApplicationsFollowTheMenu()
     {
         QFETCH(QString, product);
@@ -431,7 +437,7 @@ private slots:
         QCOMPARE(p.iconCount(QStringLiteral("Tetris")), 0);
     }
 
-    void openingAnotherPackageDropsThePreviousImports_data() { addProductRows(); }
+    void openingAnotherPackageDropsThePreviousImports_data() { addProductRows(takesImports); }
     void openingAnotherPackageDropsThePreviousImports()
     {
         QFETCH(QString, product);

@@ -62,6 +62,8 @@ private slots:
                                 << QRect(60, 326, 24, 12) << QStringList{"1*", "2^", "3", "4", "+"};
         QTest::newRow("halvic") << "halvic" << QRect(14, 72, 113, 42) << QRect(60, 47, 24, 12)
                                 << QRect(60, 326, 24, 12) << QStringList{"1*^", "2", "3", "4", "+"};
+        QTest::newRow("gorvid") << "gorvid" << QRect(14, 72, 113, 42) << QRect(60, 47, 24, 12)
+                                << QRect(60, 326, 24, 12) << QStringList{"1*", "2^", "3", "4", "+"};
     }
     void newList()
     {

@@ -84,6 +84,13 @@ private slots:
                                 << "Account name (5x3)" << QPoint(120, 0) << QPoint(150, 0) << range(0, 4)
                                 << range(15, 5) << QRect(440, 0, 40, 80) << QSize(80, 80) << QSize(100, 80)
                                 << QRect(20, 24, 60, 50) << "Schedule";
+        // No applet; names no table captions show as they are.
+        QTest::newRow("gorvid") << "gorvid" << QSize(480, 80) << 16 << 4 << 0 << 1 << 0
+                                << QStringList{"Call",     "Camera",      "Contacts",
+                                               "Schedule", "CallHistory", "Voice Mail"}
+                                << QString() << QString() << QPoint(120, 0) << QPoint() << QList<int>()
+                                << range(15, 1) << QRect(440, 0, 40, 80) << QSize(80, 80) << QSize(100, 80)
+                                << QRect(20, 24, 60, 50) << "CallHistory";
     }
     void paletteFromTheCatalogue()
     {
@@ -101,15 +108,17 @@ private slots:
         QTEST(palette->appletPageCount(), "appletPages");
         QCOMPARE(keysOf(palette->iconList()).mid(keyIndex, keys.size()), keys);
         QTEST(palette->iconList().at(4)->displayText(), "fifthCaption");
-        QTEST(palette->appletList().first()->matchText(), "firstApplet");
-        QTEST(palette->appletList().first()->displayText(), "firstAppletCaption");
         QTEST(palette->iconList().at(6)->pos(), "seventhApp");
-        QTEST(palette->appletList().at(5)->pos(), "sixthApplet");
         QTEST(palette->rightArrowButton()->geometry(), "rightArrow");
         QCOMPARE(palette->rightArrowButton()->iconSize(), palette->rightArrowButton()->size());
         QTEST(palette->iconList().first()->size(), "appEntry");
-        QTEST(palette->appletList().first()->size(), "appletEntry");
-        QTEST(palette->appletList().first()->iconLabel()->geometry(), "appletPicture");
+        if (!palette->appletList().isEmpty()) {
+            QTEST(palette->appletList().first()->matchText(), "firstApplet");
+            QTEST(palette->appletList().first()->displayText(), "firstAppletCaption");
+            QTEST(palette->appletList().at(5)->pos(), "sixthApplet");
+            QTEST(palette->appletList().first()->size(), "appletEntry");
+            QTEST(palette->appletList().first()->iconLabel()->geometry(), "appletPicture");
+        }
         // Every entry has its caption and its pictures: applications drag
         // their 72 by 72 picture, applets their drag picture.
         for (PaletteIcon* entry : palette->iconList()) {
@@ -135,8 +144,11 @@ private slots:
 
         palette->receiveBenchChangeSignal(1);
         QCOMPARE(shownOf(palette->appletList()), firstAppletPage);
-        QVERIFY(palette->rightArrowButton()->isEnabled());
+        // An empty bench has one page and nowhere to go.
+        QCOMPARE(palette->rightArrowButton()->isEnabled(), !palette->appletList().isEmpty());
         QVERIFY(!palette->leftArrowButton()->isEnabled());
+        if (palette->appletList().isEmpty())
+            return;
         for (int page = 1; page < palette->appletPageCount(); ++page)
             palette->rightArrowButton()->click();
         QVERIFY(!palette->rightArrowButton()->isEnabled());

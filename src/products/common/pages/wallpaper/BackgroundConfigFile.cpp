@@ -36,6 +36,7 @@ BackgroundConfigRead BackgroundConfigFile::read(const QString& path)
     if (PageXml::read(path, doc) != PageXml::ReadStatus::Ok)
         return result;
     result.ok = true;
+    result.root = doc.documentElement().tagName();
     for (QDomNode n = doc.documentElement().firstChild(); !n.isNull(); n = n.nextSibling()) {
         if (n.nodeName() == QLatin1String("background")) {
             const QDomElement background = n.toElement();

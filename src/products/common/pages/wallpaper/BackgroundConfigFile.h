@@ -24,6 +24,7 @@ struct BackgroundConfig
 struct BackgroundConfigRead
 {
     bool ok = false;
+    QString root;                     // the root element's name
     std::optional<QString> wallpaper; // the last child of the last background
     std::optional<bool> disableChange;
     // The attributes of the last background element, as written (a text

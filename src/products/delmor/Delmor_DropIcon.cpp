@@ -1,0 +1,15 @@
+#include "Delmor_DropIcon.h"
+
+#include "DelmorLayoutProfile.h"
+
+Delmor_DropIcon::Delmor_DropIcon(const QString& name, const QString& text, const QString& category,
+                                 const QPixmap& pixmap, QWidget* parent)
+    : HomeScreenIcon(name, text, category, pixmap, parent, delmorLayoutProfile().placedIcon)
+{
+    // Translated in this class's context, once the object is one.
+    retranslate();
+}
+
+// For the translators: texts shown through the shared icon.
+[[maybe_unused]] static const char* const kTexts[] = {
+    QT_TRANSLATE_NOOP("Delmor_DropIcon", "Right click to delete")};
