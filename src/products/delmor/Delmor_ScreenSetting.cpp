@@ -1,11 +1,12 @@
 #include "Delmor_ScreenSetting.h"
 
+#include "DelmorFormerFiles.h"
 #include "Delmor_ScreenConfig.h"
 
 namespace Delmor {
 
-Delmor_ScreenSetting::Delmor_ScreenSetting(QString path, QString pageTitle, QString* formerName)
-    : WallpaperSetting(std::move(path), std::move(pageTitle), formerName)
+Delmor_ScreenSetting::Delmor_ScreenSetting(QString path, QString pageTitle)
+    : WallpaperSetting(std::move(path), std::move(pageTitle), &Delmor_backgroundConfigFile)
 {
 }
 

@@ -10,9 +10,9 @@ class Delmor_ScreenSetting : public WallpaperSetting
 {
     Q_OBJECT
 public:
-    // formerName: the module's string for a wallpaper file name a package
-    // gives; nothing in the module sets it.
-    Delmor_ScreenSetting(QString filePath, QString title, QString* formerName = nullptr);
+    // Consults the module's string for a wallpaper file name a package
+    // gives (nothing in the module sets it), as every product's page does.
+    Delmor_ScreenSetting(QString filePath, QString title);
 
 protected:
     QWidget* createEditor() override;

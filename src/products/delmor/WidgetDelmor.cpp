@@ -40,8 +40,7 @@ void WidgetDelmor::createSettings()
     settings << contacts;
     auto* layout = new LayoutPage(file("/layout_config.xml"), tr("Layout Setting"), &Delmor_layoutConfigFile);
     settings << layout;
-    auto* screen =
-        new ScreenPage(file("/background_config.xml"), tr("Screen Setting"), &Delmor_backgroundConfigFile);
+    auto* screen = new ScreenPage(file("/background_config.xml"), tr("Screen Setting"));
     settings << screen;
     // Built like the others but without a tab: never shown, read or written.
     // The page owns it, as the list owns the listed ones.

@@ -38,7 +38,7 @@ HomeScreenGrid::DropResult drop(HomeScreenGrid& grid, const QString& name, const
     payload.displayText = name;
     payload.matchText = name;
     const std::unique_ptr<QMimeData> mime(payload.toMimeData());
-    PaletteIcon entry(grid.profile().paletteEntry, payload.pixmap, name, name, nullptr);
+    PaletteIcon entry(grid.profile().paletteEntry, QString(), name, name, nullptr);
     return grid.handleDrop(mime.get(), pos, source ? source : &entry, Qt::CopyAction);
 }
 
@@ -216,7 +216,7 @@ private slots:
     {
         emptyScreens();
         // An unticked entry asks; Cancel changes nothing.
-        PaletteIcon entry(grid()->profile().paletteEntry, pictureOf(QStringLiteral("Email")),
+        PaletteIcon entry(grid()->profile().paletteEntry, QString(),
                           QStringLiteral("Email"), QStringLiteral("Email"), nullptr);
         entry.setChecked(false);
         m_page->saveResult();

@@ -39,7 +39,7 @@ HomeScreenGrid::DropResult drop(HomeScreenGrid& grid, const QString& name, const
     payload.displayText = name;
     payload.matchText = name;
     const std::unique_ptr<QMimeData> mime(payload.toMimeData());
-    PaletteIcon entry(grid.profile().paletteEntry, payload.pixmap, name, name, nullptr);
+    PaletteIcon entry(grid.profile().paletteEntry, QString(), name, name, nullptr);
     return grid.handleDrop(mime.get(), pos, source ? source : &entry,
                            source ? Qt::MoveAction : Qt::CopyAction);
 }

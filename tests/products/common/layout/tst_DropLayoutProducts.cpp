@@ -531,7 +531,7 @@ private slots:
         HomeScreenGrid::DropResult result;
         if (picture.isValid()) {
             const auto mime = payloadOf(name, QPixmap(picture), hotSpot);
-            const auto entry = paletteEntry(grid->profile(), name, QPixmap(picture));
+            const auto entry = paletteEntry(grid->profile(), name);
             result = grid->handleDrop(mime.get(), pos, entry.get(), Qt::CopyAction);
         } else {
             result = dropName(*grid, name, pos, nullptr, hotSpot);

@@ -11,6 +11,7 @@
 #include "AppGlobals.h"
 #include "DelmorFormerFiles.h"
 #include "Delmor_AccountSetting.h"
+#include "Delmor_ScreenSetting.h"
 #include "Delmor_ScreensaverSetting.h"
 #include "ScreensaverSetting.h"
 #include "WallpaperSetting.h"
@@ -226,13 +227,20 @@ inline ProfiledPageProduct gorvid()
     return p;
 }
 
-// The wallpaper page is not on the shared editor yet.
+// As Gorvid's, the wallpaper page has no "Disable change paper" row and
+// carries the layout's screens.
 inline ProfiledPageProduct delmor()
 {
-    ProfiledPageProduct p =
-        pageClasses<void, Delmor::Delmor_AccountSetting, Delmor::Delmor_ScreensaverSetting>(
-            "delmor", "Delmor", &Delmor_backgroundConfigFile, &Delmor_accountConfigFile,
-            &Delmor_screensaverConfigFile);
+    ProfiledPageProduct p = pageClasses<Delmor::Delmor_ScreenSetting, Delmor::Delmor_AccountSetting,
+                                Delmor::Delmor_ScreensaverSetting>(
+        "delmor", "Delmor", &Delmor_backgroundConfigFile, &Delmor_accountConfigFile,
+        &Delmor_screensaverConfigFile);
+    p.wallpapers = defaultPictures(14, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+    p.keptSize = QSize(640, 272);
+    p.chooseCaption =
+        QStringLiteral("Select an image. Recommended dimension: 640*272. Recommended size: less than 500K.");
+    p.disableChangeRow = false;
+    p.screenAttributes = true;
     p.accountElements = accountElements("outbound-proxy", false);
     p.userIdLabel = QStringLiteral("SIP User ID :");
     standardScreensaver(p);
