@@ -40,3 +40,10 @@ bool isInsideFolder(const QString& path, const QString& folder)
     const QString p = resolved(path);
     return p.startsWith(f + QLatin1Char('/'));
 }
+
+bool overlapsFolder(const QString& path, const QString& folder)
+{
+    const QString f = resolved(folder);
+    const QString p = resolved(path);
+    return p == f || p.startsWith(f + QLatin1Char('/')) || f.startsWith(p + QLatin1Char('/'));
+}

@@ -12,3 +12,6 @@ QString safeFileName(const QString& name, const QString& fallback = QString());
 // True when path, resolved against the working directory, lies inside folder
 // (links resolved where they exist).
 bool isInsideFolder(const QString& path, const QString& folder);
+// True when path is folder, lies inside it or holds it: a copy between the
+// two would copy a folder into itself.
+bool overlapsFolder(const QString& path, const QString& folder);

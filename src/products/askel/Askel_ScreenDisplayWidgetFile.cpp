@@ -28,18 +28,6 @@ QString inTree(const QString& name)
     return tmpDir + QLatin1Char('/') + name;
 }
 
-// A source inside the working tree, or holding it, would copy the package
-// into itself or a copy onto its own source.
-bool overlapsTree(const QString& source)
-{
-    const QString from = QFileInfo(source).canonicalFilePath();
-    const QString tree = QFileInfo(tmpDir).canonicalFilePath();
-    if (from.isEmpty() || tree.isEmpty())
-        return false;
-    return from == tree || from.startsWith(tree + QLatin1Char('/')) ||
-           tree.startsWith(from + QLatin1Char('/'));
-}
-
 } // namespace
 
 bool Askel_ScreenDisplayWidget::writeScreenDisplayFile(const QString& fileName)
@@ -89,7 +77,7 @@ bool Askel_ScreenDisplayWidget::folderEntry(QString& name)
     const QString source = QDir::cleanPath(text);
     const QString wanted = QFileInfo(source).fileName();
     const QFileInfo from(source);
-    if (wanted.isEmpty() || !from.isDir() || from.isSymLink() || overlapsTree(source) ||
+    if (wanted.isEmpty() || !from.isDir() || from.isSymLink() || overlapsFolder(source, tmpDir) ||
         ScreensaverFolder::size(source, SizeLimit) > SizeLimit) {
         qCDebug(lcProducts) << "Can't copy folder" << text;
         name = folderName;
@@ -131,7 +119,7 @@ bool Askel_ScreenDisplayWidget::pictureEntry(QString& name)
     if (text.isEmpty() || text == pictureName)
         return true;
     const QFileInfo source(text);
-    if (!source.isFile() || overlapsTree(text) || source.size() > SizeLimit) {
+    if (!source.isFile() || overlapsFolder(text, tmpDir) || source.size() > SizeLimit) {
         qCDebug(lcProducts) << "Can't copy picture" << text;
         name = pictureName;
         return false;

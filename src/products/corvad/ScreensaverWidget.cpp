@@ -166,9 +166,7 @@ void ScreensaverWidget::showFolderSizeLimitError()
 
 bool ScreensaverWidget::usableFolder(const QString& path)
 {
-    const bool tree = QFileInfo(path).canonicalFilePath() == QFileInfo(tmpDir).canonicalFilePath() ||
-                      isInsideFolder(path, tmpDir) || isInsideFolder(tmpDir, path);
-    if (!tree)
+    if (!overlapsFolder(path, tmpDir))
         return true;
     UserPrompt::instance()->question(
         nullptr, QString(),

@@ -190,9 +190,7 @@ bool ScreensaverPage::usableTypedFolder(const QString& path)
     // A typed folder goes through what Browse checks; never the working
     // tree itself or a part of it.
     const QFileInfo folder(path);
-    const bool tree = folder.canonicalFilePath() == QFileInfo(tmpDir).canonicalFilePath() ||
-                      isInsideFolder(path, tmpDir) || isInsideFolder(tmpDir, path);
-    if (!folder.isDir() || tree) {
+    if (!folder.isDir() || overlapsFolder(path, tmpDir)) {
         UserPrompt::instance()->question(
             nullptr, QString(),
             tr_("The folder \"%1\" cannot be used for the pictures. Please choose a folder with Browse.")
