@@ -60,7 +60,8 @@ private:
     bool fired = false;
 };
 
-// One start of the program: prints "<chooser ms> <page ms>", the chooser
+// One start of the program: prints "<chooser ms> <page ms> <built ms>", the
+// last the part of the page's time spent building it, before painting; the chooser
 // counted from `startedAt` (milliseconds since the epoch, taken by the
 // driver before it started this process).
 int runOnce(int argc, char** argv, qint64 startedAt, int product)
@@ -72,6 +73,7 @@ int runOnce(int argc, char** argv, qint64 startedAt, int product)
 
     MainWindow window;
     qint64 chooserMs = -1;
+    qint64 buildMs = -1;
     QElapsedTimer sinceClick;
     std::unique_ptr<FirstPaint> pageWatch;
     FirstPaint chooserWatch([&window] { return window.centralWidget(); }, [&] {
@@ -92,13 +94,14 @@ int runOnce(int argc, char** argv, qint64 startedAt, int product)
                 return central != chooser ? central : nullptr;
             },
             [&] {
-                std::printf("%lld %lld\n", static_cast<long long>(chooserMs),
-                            static_cast<long long>(sinceClick.elapsed()));
+                std::printf("%lld %lld %lld\n", static_cast<long long>(chooserMs),
+                            static_cast<long long>(sinceClick.elapsed()), static_cast<long long>(buildMs));
                 std::fflush(stdout);
                 app.quit();
             });
         sinceClick.start();
         buttons.at(product)->click();
+        buildMs = sinceClick.elapsed();
     });
     window.show();
     const int result = app.exec();
@@ -123,9 +126,10 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 5;
     const QString self = QCoreApplication::applicationFilePath();
     QVector<qint64> chooser;
-    std::printf("%-8s %10s (median of %d runs)\n", "product", "page ms", runs);
+    std::printf("%-8s %10s %10s (median of %d runs)\n", "product", "page ms", "built ms", runs);
     for (int product = 0; product < kProductCount; ++product) {
         QVector<qint64> page;
+        QVector<qint64> built;
         for (int run = 0; run < runs; ++run) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -136,12 +140,14 @@ int main(int argc, char** argv)
                 return 1;
             }
             const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-            if (figures.size() != 2)
+            if (figures.size() != 3)
                 return 1;
             chooser.append(figures.at(0).toLongLong());
             page.append(figures.at(1).toLongLong());
+            built.append(figures.at(2).toLongLong());
         }
-        std::printf("%-8s %10lld\n", kProducts[product], static_cast<long long>(median(page)));
+        std::printf("%-8s %10lld %10lld\n", kProducts[product], static_cast<long long>(median(page)),
+                    static_cast<long long>(median(built)));
     }
     std::printf("%-8s %10lld  (start to painted chooser)\n", "chooser", static_cast<long long>(median(chooser)));
     return 0;

@@ -1,17 +1,19 @@
 #include "DragIcon.h"
 
 #include "LayoutDragPayload.h"
+#include "LazyIconEngine.h"
 
 #include <QApplication>
 #include <QDrag>
+#include <QImageReader>
 #include <QMimeData>
 #include <QMouseEvent>
 
-DragIcon::DragIcon(const QPixmap& icon, const QPixmap& drag, QWidget* parent)
-    : QToolButton(parent), dragPixmap(drag)
+DragIcon::DragIcon(const QString& iconPath, const QString& dragPicturePath, QWidget* parent)
+    : QToolButton(parent), m_dragPicturePath(dragPicturePath)
 {
-    setIcon(QIcon(icon));
-    setIconSize(icon.size());
+    setIcon(LazyIconEngine::icon(iconPath));
+    setIconSize(QImageReader(iconPath).size().expandedTo(QSize(0, 0)));
     setFont(QFont(QStringLiteral("Times"), 11, 87));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setFocusPolicy(Qt::NoFocus);
@@ -19,6 +21,15 @@ DragIcon::DragIcon(const QPixmap& icon, const QPixmap& drag, QWidget* parent)
     setMinimumSize(100, 90);
     setMaximumSize(100, 90);
     setVisible(false);
+}
+
+QPixmap DragIcon::picture() const
+{
+    if (!m_dragPicturePath.isEmpty()) {
+        dragPixmap = QPixmap(m_dragPicturePath);
+        m_dragPicturePath.clear();
+    }
+    return dragPixmap;
 }
 
 void DragIcon::mousePressEvent(QMouseEvent* event)
@@ -32,14 +43,15 @@ void DragIcon::mouseMoveEvent(QMouseEvent* event)
     if (!(event->buttons() & Qt::LeftButton) ||
         (event->pos() - dragStartPosition).manhattanLength() < QApplication::startDragDistance())
         return;
+    const QPixmap shown = picture();
     LayoutDragPayload payload;
-    payload.pixmap = dragPixmap;
-    payload.hotSpot = event->pos() - dragPixmap.rect().topLeft();
-    payload.bottomRightOffset = event->pos() - dragPixmap.rect().bottomRight();
+    payload.pixmap = shown;
+    payload.hotSpot = event->pos() - shown.rect().topLeft();
+    payload.bottomRightOffset = event->pos() - shown.rect().bottomRight();
     payload.displayText = text();
     payload.matchText = m_appletName;
     auto* drag = new QDrag(this);
-    drag->setPixmap(dragPixmap);
+    drag->setPixmap(shown);
     drag->setMimeData(payload.toMimeData());
     drag->setHotSpot(payload.hotSpot);
     if (drag->exec(Qt::CopyAction | Qt::MoveAction) == Qt::MoveAction)

@@ -1,6 +1,8 @@
 #pragma once
 // A button of the Corvad applet palette: never pressed, only dragged. A drag
-// carries the applet's placed picture, its caption and its layout name.
+// carries the applet's placed picture, its caption and its layout name. The
+// pictures are files, decoded when first shown or dragged: most of the
+// palette's pages are never looked at.
 
 #include <QToolButton>
 
@@ -8,12 +10,12 @@ class DragIcon : public QToolButton
 {
     Q_OBJECT
 public:
-    DragIcon(const QPixmap& icon, const QPixmap& dragPixmap, QWidget* parent);
+    DragIcon(const QString& iconPath, const QString& dragPicturePath, QWidget* parent);
 
     // The applet's layout name, which identifies it whatever the caption.
     void setAppletName(const QString& name) { m_appletName = name; }
     QString appletName() const { return m_appletName; }
-    QPixmap picture() const { return dragPixmap; }
+    QPixmap picture() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -21,6 +23,7 @@ protected:
 
 private:
     QPoint dragStartPosition;
-    QPixmap dragPixmap;
+    mutable QString m_dragPicturePath;
+    mutable QPixmap dragPixmap;
     QString m_appletName;
 };

@@ -34,7 +34,7 @@ DragWidget::DragWidget(QWidget* parent) : QWidget(parent)
 
     const QVector<CorvadApplet>& applets = CorvadApplets::all();
     for (int i = 0; i < applets.size(); ++i) {
-        auto* button = new DragIcon(QPixmap(applets.at(i).paletteIcon()), QPixmap(applets.at(i).placedPicture()), this);
+        auto* button = new DragIcon(applets.at(i).paletteIcon(), applets.at(i).placedPicture(), this);
         button->setAppletName(QLatin1String(applets.at(i).name));
         button->move(100 * (1 + i % kPerPage), 0);
         m_buttons << button;

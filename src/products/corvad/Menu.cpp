@@ -6,6 +6,7 @@
 #include "CorvadMenuReader.h"
 #include "CorvadMenuWriter.h"
 #include "CorvadModule.h"
+#include "LazyIconEngine.h"
 #include "MenuRow.h"
 #include "OutsidePicture.h"
 #include "UserPrompt.h"
@@ -310,7 +311,7 @@ void Menu::createTreeItem(const QDomElement& element, QTreeWidgetItem* parent)
         MenuRow::setText(item, DisplayNameColumn, name);
         MenuRow::setText(item, LinkUrlColumn, element.firstChildElement().text());
         MenuRow::setText(item, FuncNameColumn, name);
-        item->setIcon(LabelColumn, QIcon(QStringLiteral(":/menuicon/") + name + QStringLiteral(".png")));
+        item->setIcon(LabelColumn, LazyIconEngine::icon(QStringLiteral(":/menuicon/") + name + QStringLiteral(".png")));
         MenuRow::setText(item, IconColumn, element.attribute(QStringLiteral("icon")));
         treeItemChanged(item, 0);
         return;
@@ -339,7 +340,7 @@ void Menu::createTreeItem(const QDomElement& element, QTreeWidgetItem* parent)
     }
     MenuRow::setText(item, FuncNameColumn, func);
     const QString icon = func == QLatin1String("tarvel_app") ? QStringLiteral("settings") : func;
-    item->setIcon(LabelColumn, QIcon(QStringLiteral(":/menuicon/") + icon + QStringLiteral(".png")));
+    item->setIcon(LabelColumn, LazyIconEngine::icon(QStringLiteral(":/menuicon/") + icon + QStringLiteral(".png")));
     treeItemChanged(item, 0);
 }
 

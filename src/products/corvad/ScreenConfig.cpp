@@ -142,8 +142,7 @@ void ScreenConfig::showStripPage(int page)
         const int k = i % kSlots;
         thumbPaths[k] = wallpaperFolder() + QLatin1Char('/') + pictures.at(i);
         thumbLabels[k]->setEnabled(true);
-        thumbLabels[k]->setPixmap(
-            readOutsidePixmap(thumbPaths[k]).scaled(100, 60, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        thumbLabels[k]->setPixmap(readOutsidePixmap(thumbPaths[k], QSize(100, 60), Qt::IgnoreAspectRatio));
     }
 }
 
@@ -169,7 +168,7 @@ void ScreenConfig::paintScreen(int screen, const QString& path)
 {
     QPalette palette;
     palette.setBrush(backgroundRole(),
-                     QBrush(readOutsidePixmap(path).scaled(600, 360, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+                     QBrush(readOutsidePixmap(path, QSize(600, 360), Qt::IgnoreAspectRatio)));
     screenLabels[screen]->setPalette(palette);
 }
 

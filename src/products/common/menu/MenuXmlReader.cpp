@@ -1,6 +1,7 @@
 #include "MenuXmlReader.h"
 
 #include "AppGlobals.h"
+#include "LazyIconEngine.h"
 #include "Log.h"
 #include "MenuRow.h"
 #include "OutsidePicture.h"
@@ -166,7 +167,7 @@ void MenuXmlReader::addCatalogueItem(const QDomElement& e, QTreeWidgetItem* pare
         MenuRow::setText(row, ClassNameColumn, attr(e, "className"));
         QString picture = func;
         picture.replace(QLatin1Char(' '), QLatin1Char('_'));
-        row->setIcon(LabelColumn, QIcon(m_data.iconPrefix + picture + QStringLiteral(".png")));
+        row->setIcon(LabelColumn, LazyIconEngine::icon(m_data.iconPrefix + picture + QStringLiteral(".png")));
     } else if (kind == MenuKind::Item) {
         row->setText(LabelColumn, m_names.displayNameOf(func));
         pinToTop();
@@ -179,7 +180,7 @@ void MenuXmlReader::addCatalogueItem(const QDomElement& e, QTreeWidgetItem* pare
         MenuRow::setText(row, FuncNameColumn, func);
         MenuRow::setText(row, PackageNameColumn, attr(e, "packageName"));
         MenuRow::setText(row, ClassNameColumn, attr(e, "className"));
-        row->setIcon(LabelColumn, QIcon(m_data.iconPrefix + func + QStringLiteral(".png")));
+        row->setIcon(LabelColumn, LazyIconEngine::icon(m_data.iconPrefix + func + QStringLiteral(".png")));
         readWidget(row, e, true);
     }
     applied(row);
