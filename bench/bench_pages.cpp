@@ -35,7 +35,7 @@ class FirstPaint : public QObject
 {
 public:
     FirstPaint(std::function<QWidget*()> target, std::function<void()> done)
-        : target(std::move(target)), done(std::move(done))
+        : m_target(std::move(target)), m_done(std::move(done))
     {
         qApp->installEventFilter(this);
     }
@@ -44,19 +44,19 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (!fired && event->type() == QEvent::Paint && object->isWidgetType()) {
-            QWidget* goal = target();
+            QWidget* goal = m_target();
             auto* widget = static_cast<QWidget*>(object);
             if (goal && (widget == goal || goal->isAncestorOf(widget))) {
                 fired = true;
-                QTimer::singleShot(0, this, [this] { done(); });
+                QTimer::singleShot(0, this, [this] { m_done(); });
             }
         }
         return false;
     }
 
 private:
-    std::function<QWidget*()> target;
-    std::function<void()> done;
+    std::function<QWidget*()> m_target;
+    std::function<void()> m_done;
     bool fired = false;
 };
 
