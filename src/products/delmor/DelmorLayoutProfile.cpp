@@ -1,5 +1,7 @@
 #include "DelmorLayoutProfile.h"
 
+#include "DelmorFormerFiles.h"
+
 namespace {
 
 LayoutProfile makeDelmorProfile()
@@ -29,6 +31,8 @@ LayoutProfile makeDelmorProfile()
     p.defaultScreenCount = 4;
     p.defaultHomeScreen = 2;
     p.screenStore = LayoutProfile::ScreenStore::BackgroundAttributes;
+    // The file the wallpaper page writes, should a package name it.
+    p.backgroundFormerName = &Delmor_backgroundConfigFile;
     p.failedReadKeepsLayout = true;
     p.desktopConfigSoftKeys = false;
     p.importsReachEditor = false;

@@ -1,10 +1,10 @@
 // What the Delmor home screens and wallpaper page have of their own: the
 // numbered indicators, placed items that do not drag, the screen count and
-// home screen kept in background_config.xml (brought into range, followed on
-// removals), links with a placeholder picture, and the wallpaper page writing
-// the count and home it was given. Cells, shapes, placement, refused drops,
-// captions and files are in the tables of every product
-// (tests/products/common/layout).
+// home screen kept in background_config.xml or the file a package names
+// (brought into range, followed on removals), links with a placeholder
+// picture, and the wallpaper page writing the count and home it was given.
+// Cells, shapes, placement, refused drops, captions and files are in the
+// tables of every product (tests/products/common/layout).
 #include "AppGlobals.h"
 #include "DelmorModuleReset.h"
 #include "Delmor_LayoutSetting.h"
@@ -209,6 +209,23 @@ private slots:
         for (int k = 1; k <= 9; ++k)
             QCOMPARE(grid()->screenIndicator(k)->isVisibleTo(grid()), k <= count);
         QVERIFY(!grid()->screenIndicator(10));
+    }
+
+    void screensFromTheFileThePackageNames()
+    {
+        // The wallpaper page writes the name a package gives its file; the
+        // grid reads that one, a plain name in the working tree only.
+        writeFile(QStringLiteral("tmp/layout_config.xml"), "<favorites/>");
+        writeBackground("desktop-num=\"3\" home-index=\"0\"");
+        writeFile(QStringLiteral("tmp/other_background.xml"),
+                  "<screen-display><background desktop-num=\"7\" home-index=\"3\"/></screen-display>");
+        Delmor_backgroundConfigFile = QStringLiteral("../other_background.xml");
+        m_page->setFormerValues();
+        QCOMPARE(grid()->screenCount(), 3);
+        Delmor_backgroundConfigFile = QStringLiteral("other_background.xml");
+        m_page->setFormerValues();
+        QCOMPARE(grid()->screenCount(), 7);
+        QCOMPARE(grid()->homeScreen(), 4);
     }
 
     void linksKeepWhatThePackageGave()

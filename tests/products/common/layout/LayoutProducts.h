@@ -221,6 +221,10 @@ inline bool takesImports(const LayoutProfile& p)
 {
     return p.importsReachEditor;
 }
+inline bool leavesImportsToTheTrace(const LayoutProfile& p)
+{
+    return !p.importsReachEditor;
+}
 inline bool emptiesOnFailedRead(const LayoutProfile& p)
 {
     return !p.failedReadKeepsLayout;

@@ -473,6 +473,22 @@ private slots:
         QVERIFY(p.paletteNames().contains(QStringLiteral("Gallery")));
     }
 
+    void importsOnlyReachTheTrace_data() { addProductRows(leavesImportsToTheTrace); }
+    void importsOnlyReachTheTrace()
+    {
+        QFETCH(QString, product);
+        const Page p(product);
+        const int records = p.grid()->catalogue().size();
+        const int entries = p.palette()->iconList().size();
+        p.announce("Tetris");
+        QCOMPARE(p.palette()->iconList().size(), entries);
+        QCOMPARE(p.grid()->catalogue().size(), records);
+        // The grid knows no such name, so it takes no drop of it.
+        QVERIFY(!p.dropImported(QStringLiteral("Tetris"), p.cell(0, 0)));
+        QVERIFY(p.grid()->icons().isEmpty());
+        QVERIFY(p.page->isSaved());
+    }
+
     void menuCheckMarks_data()
     {
         addProductColumn();
