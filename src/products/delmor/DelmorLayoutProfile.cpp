@@ -1,5 +1,7 @@
 #include "DelmorLayoutProfile.h"
 
+#include "DelmorFormerFiles.h"
+
 namespace {
 
 LayoutProfile makeDelmorProfile()
@@ -16,12 +18,21 @@ LayoutProfile makeDelmorProfile()
     p.placeMaxRight = 424;
     p.placeMaxBottom = 192;
     p.dockBoundaryY = 240;
+    // The applications' pictures are drawn at 72 by 72 but stand as the 48
+    // by 48 the placed icon shows: one cell, the last column and row too.
+    p.shrinkFrom = QSize(72, 72);
+    p.shrinkTo = QSize(48, 48);
+    // The span bands end short of the whole screen: the applets' pictures
+    // are 32 narrower and 24 lower than their cells.
+    p.fullLengthSpansOne = true;
     p.gridBackground = QStringLiteral(":/icon/Delmor_background.png");
 
     p.maxScreens = 9;
     p.defaultScreenCount = 4;
     p.defaultHomeScreen = 2;
     p.screenStore = LayoutProfile::ScreenStore::BackgroundAttributes;
+    // The file the wallpaper page writes, should a package name it.
+    p.backgroundFormerName = &Delmor_backgroundConfigFile;
     p.failedReadKeepsLayout = true;
     p.desktopConfigSoftKeys = false;
     p.importsReachEditor = false;

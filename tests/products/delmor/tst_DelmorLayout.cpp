@@ -1,8 +1,10 @@
-// What the Delmor home screens and wallpaper page have of their own: cells in
-// row order, the numbered indicators, placed items that do not drag, the
-// screen count and home screen kept in background_config.xml (brought into
-// range, followed on removals), drops only from this program's palette, and
-// the wallpaper page writing the count and home it was given.
+// What the Delmor home screens and wallpaper page have of their own: the
+// numbered indicators, placed items that do not drag, the screen count and
+// home screen kept in background_config.xml or the file a package names
+// (brought into range, followed on removals), links with a placeholder
+// picture, and the wallpaper page writing the count and home it was given.
+// Cells, shapes, placement, refused drops, captions and files are in the
+// tables of every product (tests/products/common/layout).
 #include "AppGlobals.h"
 #include "DelmorModuleReset.h"
 #include "Delmor_LayoutSetting.h"
@@ -124,9 +126,6 @@ private slots:
         emptyScreens();
         QVERIFY(drop(*grid(), QStringLiteral("Email"), QPoint(56, 0)).accepted);
         HomeScreenIcon* icon = grid()->icons().first();
-        QCOMPARE(icon->size(), QSize(70, 80));
-        QCOMPARE(icon->iconLabel()->geometry(), QRect(11, 0, 48, 48));
-        QCOMPARE(icon->textLabel()->geometry(), QRect(0, 48, 70, 32));
         QVERIFY(!icon->drags());
         QTest::mousePress(icon, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QMouseEvent move(QEvent::MouseMove, QPoint(60, 60), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -212,35 +211,21 @@ private slots:
         QVERIFY(!grid()->screenIndicator(10));
     }
 
-    void dropsThroughTheSeam()
+    void screensFromTheFileThePackageNames()
     {
-        emptyScreens();
-        // An unticked entry asks; Cancel changes nothing.
-        PaletteIcon entry(grid()->profile().paletteEntry, QString(),
-                          QStringLiteral("Email"), QStringLiteral("Email"), nullptr);
-        entry.setChecked(false);
-        m_page->saveResult();
-        QSignalSpy applet(grid(), &HomeScreenGrid::appletChanged);
-        m_prompt.answers.enqueue(QMessageBox::Cancel);
-        QVERIFY(!drop(*grid(), QStringLiteral("Email"), QPoint(56, 0), &entry).accepted);
-        QVERIFY(applet.isEmpty());
-        QVERIFY(grid()->icons().isEmpty());
-        QVERIFY(grid()->isSaved());
-        // A drag from elsewhere is not taken, whatever it carries.
-        const std::unique_ptr<QMimeData> mime(LayoutDragPayload().toMimeData());
-        QVERIFY(!grid()->handleDrop(mime.get(), QPoint(56, 0), nullptr, Qt::CopyAction).accepted);
-        QMimeData broken;
-        broken.setData(LayoutDragPayload::mimeType(), "\x01\x02");
-        QVERIFY(!grid()->handleDrop(&broken, QPoint(56, 0), &entry, Qt::CopyAction).accepted);
-        QVERIFY(applet.isEmpty());
-        // A five by three applet fills a screen: nothing more goes there.
-        QVERIFY(drop(*grid(), QStringLiteral("Account_applet"), QPoint(200, 100)).accepted);
-        QCOMPARE(grid()->icons().first()->position(), QPoint(56, 0));
-        m_prompt.clear();
-        QVERIFY(!drop(*grid(), QStringLiteral("Email"), QPoint(376, 144)).accepted);
-        QCOMPARE(m_prompt.texts(QStringLiteral("warning")), QStringList{"No more room on this Home screen."});
-        QCOMPARE(applet.last().at(0).toString(), QStringLiteral("Email"));
-        QVERIFY(!grid()->isSaved());
+        // The wallpaper page writes the name a package gives its file; the
+        // grid reads that one, a plain name in the working tree only.
+        writeFile(QStringLiteral("tmp/layout_config.xml"), "<favorites/>");
+        writeBackground("desktop-num=\"3\" home-index=\"0\"");
+        writeFile(QStringLiteral("tmp/other_background.xml"),
+                  "<screen-display><background desktop-num=\"7\" home-index=\"3\"/></screen-display>");
+        Delmor_backgroundConfigFile = QStringLiteral("../other_background.xml");
+        m_page->setFormerValues();
+        QCOMPARE(grid()->screenCount(), 3);
+        Delmor_backgroundConfigFile = QStringLiteral("other_background.xml");
+        m_page->setFormerValues();
+        QCOMPARE(grid()->screenCount(), 7);
+        QCOMPARE(grid()->homeScreen(), 4);
     }
 
     void linksKeepWhatThePackageGave()

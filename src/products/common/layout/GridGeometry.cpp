@@ -36,8 +36,10 @@ int cellRow(const LayoutProfile& p, int y)
 }
 
 namespace {
-int span(int size, int cell, int count)
+int span(int size, int cell, int count, bool fullLengthSpansOne)
 {
+    if (fullLengthSpansOne && size == cell * count)
+        return 1;
     for (int k = 1; k <= count; ++k) {
         if (size >= 1 && size <= cell * k)
             return k;
@@ -48,12 +50,12 @@ int span(int size, int cell, int count)
 
 int spanX(const LayoutProfile& p, int width)
 {
-    return span(width, p.cellSize.width(), p.columns);
+    return span(width, p.cellSize.width(), p.columns, p.fullLengthSpansOne);
 }
 
 int spanY(const LayoutProfile& p, int height)
 {
-    return span(height, p.cellSize.height(), p.rows);
+    return span(height, p.cellSize.height(), p.rows, p.fullLengthSpansOne);
 }
 
 QList<QPoint> cellsByDistance(const LayoutProfile& profile, const QPoint& p)

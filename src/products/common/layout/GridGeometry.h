@@ -23,7 +23,8 @@ QSize countedSize(const LayoutProfile& profile, const QSize& pictureSize);
 int cellColumn(const LayoutProfile& profile, int x);
 int cellRow(const LayoutProfile& profile, int y);
 // Cells a picture of this width/height spans: the least k with size <= k
-// cells; 1 for sizes outside 1 .. columns (rows) cells.
+// cells; 1 for sizes outside 1 .. columns (rows) cells, and for exactly
+// that many where the profile's fullLengthSpansOne says so.
 int spanX(const LayoutProfile& profile, int width);
 int spanY(const LayoutProfile& profile, int height);
 // Every cell origin by ascending Manhattan distance to p; ties go to the

@@ -160,6 +160,9 @@ struct LayoutProfile
     int dockBoundaryY = 0;   // drops at y >= this go to the dock
     QSize shrinkFrom;        // a picture of exactly this size...
     QSize shrinkTo;          // ...counts as this size for placement
+    // A picture exactly as wide as all columns (or as high as all rows)
+    // spans one, as a longer one does; else all of them.
+    bool fullLengthSpansOne = false;
 
     // Screens.
     int maxScreens = 9;

@@ -5,6 +5,10 @@
 // expected values to the tables of the *Products tests. Also the helpers
 // those tests share.
 
+#include "DelmorLayoutProfile.h"
+#include "Delmor_DragIcon.h"
+#include "Delmor_DropIcon.h"
+#include "Delmor_LayoutSetting.h"
 #include "EsquinLayoutProfile.h"
 #include "Esquin_DragIcon.h"
 #include "Esquin_DragWidget.h"
@@ -136,6 +140,8 @@ inline const QVector<LayoutProduct>& layoutProducts()
             "halvic", &halvicLayoutProfile),
         describeLayoutProduct<Gorvid::Gorvid_LayoutSetting, Gorvid_DragIcon, Gorvid_DropIcon>(
             "gorvid", &gorvidLayoutProfile),
+        describeLayoutProduct<Delmor::Delmor_LayoutSetting, Delmor_DragIcon, Delmor_DropIcon>(
+            "delmor", &delmorLayoutProfile),
     };
     return products;
 }
@@ -207,9 +213,17 @@ inline bool writesDesktopConfig(const LayoutProfile& p)
 {
     return !p.keepsScreensInBackground();
 }
+inline bool dragsPlacedItems(const LayoutProfile& p)
+{
+    return p.placedIcon.drags;
+}
 inline bool takesImports(const LayoutProfile& p)
 {
     return p.importsReachEditor;
+}
+inline bool leavesImportsToTheTrace(const LayoutProfile& p)
+{
+    return !p.importsReachEditor;
 }
 inline bool emptiesOnFailedRead(const LayoutProfile& p)
 {
@@ -378,6 +392,23 @@ inline QList<HomeScreenIcon*> iconsNamed(const HomeScreenGrid& grid, const QStri
             result.append(icon);
     }
     return result;
+}
+
+// What an editor that was never touched writes: the product's default
+// layout, where the writer adds the one-cell spans that a default may leave
+// out of its screens' applications (the reader ignores them).
+inline QByteArray defaultLayoutAsWritten(const LayoutProfile& p)
+{
+    QFile file(p.defaultLayoutResource);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QList<QByteArray> lines = file.readAll().split('\n');
+    for (QByteArray& line : lines) {
+        if (line.contains("<favorite ") && !line.contains("launcher:spanX") &&
+            !line.contains("launcher:container"))
+            line.replace(" launcher:screen=", " launcher:spanX=\"1\" launcher:spanY=\"1\" launcher:screen=");
+    }
+    return lines.join('\n');
 }
 
 inline QString testData(const char* name)

@@ -59,41 +59,72 @@ private slots:
     void nameTablesFromTheCatalogue_data()
     {
         addProductColumn();
-        QTest::addColumn<int>("items");
-        QTest::addColumn<int>("applets");
+        QTest::addColumn<QString>("kinds"); // of the records in order: f a favorite, a an appwidget
         QTest::addColumn<QStringList>("dockNamesNotInCatalogue");
         QTest::addColumn<QStringList>("firstItemClassApplet");
+        QTest::addColumn<QStringList>("sharedClasses"); // an application's and the applet it carries
+        const auto kinds = [](int items, int applets) {
+            return QString(items, QLatin1Char('f')) + QString(applets, QLatin1Char('a'));
+        };
         const QStringList settings{"Settings", "com.android.settings.Settings", "MPK(6X1) applet"};
-        QTest::newRow("fenzic") << "fenzic" << 28 << 17 << QStringList() << settings;
-        QTest::newRow("esquin") << "esquin" << 26 << 15 << QStringList{"Voice Mail"} << settings;
-        QTest::newRow("halvic") << "halvic" << 20 << 12 << QStringList()
+        QTest::newRow("fenzic") << "fenzic" << kinds(28, 17) << QStringList() << settings << QStringList();
+        QTest::newRow("esquin") << "esquin" << kinds(26, 15) << QStringList{"Voice Mail"} << settings
+                                << QStringList();
+        QTest::newRow("halvic") << "halvic" << kinds(20, 12) << QStringList()
                                 << QStringList{"Phone", "com.ruzevi.module.phone.DialMainActivity",
-                                               "Account name (5x3) applet"};
+                                               "Account name (5x3) applet"}
+                                << QStringList();
         // No applet: the third value is not looked at.
-        QTest::newRow("gorvid") << "gorvid" << 16 << 0 << QStringList()
-                                << QStringList{"Call", "com.ruzevi.module.phone.PhoneActivity", QString()};
+        QTest::newRow("gorvid") << "gorvid" << kinds(16, 0) << QStringList()
+                                << QStringList{"Call", "com.ruzevi.module.phone.PhoneActivity", QString()}
+                                << QStringList();
+        // An application's applet right after it (settings, Music,
+        // QuickSearchBox, calendar, alarmclock), the four applets last; the
+        // search applet has no class of its own.
+        const QString delmor = QStringLiteral("fa"
+                                              "ffffffff"
+                                              "fa"
+                                              "f"
+                                              "fa"
+                                              "fffff"
+                                              "fa"
+                                              "f"
+                                              "fa"
+                                              "aaaa");
+        QTest::newRow("delmor") << "delmor" << delmor << QStringList()
+                                << QStringList{"settings", "com.android.settings.Settings", "settings_applet"}
+                                << QStringList{"com.android.quicksearchbox.SearchActivity"};
     }
     void nameTablesFromTheCatalogue()
     {
-        QFETCH(int, items);
-        QFETCH(int, applets);
+        QFETCH(QString, kinds);
         QFETCH(QStringList, dockNamesNotInCatalogue);
         QFETCH(QStringList, firstItemClassApplet);
+        QFETCH(QStringList, sharedClasses);
         const auto grid = newGrid();
         QVERIFY(grid->isCatalogueLoaded());
         const auto& r = grid->catalogue().records();
-        QCOMPARE(r.size(), items + applets);
-        for (int i = 0; i < r.size(); ++i)
-            QCOMPARE(r.at(i).kind, i < items ? QStringLiteral("favorite") : QStringLiteral("appwidget"));
+        QString read;
+        for (const auto& record : r)
+            read += record.kind == QLatin1String("favorite") ? QLatin1Char('f') : QLatin1Char('a');
+        QCOMPARE(read, kinds);
         QCOMPARE(r.at(0).name, firstItemClassApplet.at(0));
         QCOMPARE(r.at(0).className, firstItemClassApplet.at(1));
-        if (applets > 0)
-            QCOMPARE(r.at(items).name, firstItemClassApplet.at(2));
-        // The reader finds entries by class: every class names one entry.
+        if (kinds.contains(QLatin1Char('a')))
+            QCOMPARE(r.at(kinds.indexOf(QLatin1Char('a'))).name, firstItemClassApplet.at(2));
+        // The reader finds entries by class: every class names one entry, but
+        // for the application and applet that share one, which the reader
+        // tells apart by the element.
         QSet<QString> classes;
         for (const auto& record : r)
             classes.insert(record.className);
-        QCOMPARE(classes.size(), r.size());
+        QCOMPARE(classes.size(), r.size() - sharedClasses.size());
+        for (const QString& shared : sharedClasses) {
+            const int application = grid->catalogue().firstIndexOfClass(shared);
+            QCOMPARE(r.at(application).kind, QStringLiteral("favorite"));
+            QCOMPARE(grid->catalogue().lastIndexOfClass(shared), application + 1);
+            QCOMPARE(r.at(application + 1).kind, QStringLiteral("appwidget"));
+        }
         // What the dock writes for its slots' own applications is what the catalogue says.
         for (const LayoutDockSlot& slot : grid->profile().dockSlots) {
             const int i = grid->catalogue().indexOfName(slot.name);
@@ -110,18 +141,18 @@ private slots:
         addProductColumn();
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        for (const LayoutProduct& p : layoutProducts()) {
-            const QByteArray name = p.name.toUtf8();
-            const char* n = name.constData();
-            QTest::addRow("%s own caption", n) << p.name << "Call History"
+        for (const LayoutProduct& p : layoutProducts())
+            QTest::addRow("%s imported application", qPrintable(p.name)) << p.name << "Tetris"
+                                                                         << "Tetris";
+        // The caption tables these products share.
+        for (const char* n : {"fenzic", "esquin", "halvic", "gorvid"}) {
+            QTest::addRow("%s own caption", n) << n << "Call History"
                                                << "Call History";
-            QTest::addRow("%s SMS", n) << p.name << "VtMessage"
+            QTest::addRow("%s SMS", n) << n << "VtMessage"
                                        << "SMS";
-            QTest::addRow("%s applet", n) << p.name << "Calendar applet"
+            QTest::addRow("%s applet", n) << n << "Calendar applet"
                                           << "Calendar";
-            QTest::addRow("%s imported application", n) << p.name << "Tetris"
-                                                        << "Tetris";
-            QTest::addRow("%s older catalogue form", n) << p.name << "QuickSearchBox"
+            QTest::addRow("%s older catalogue form", n) << n << "QuickSearchBox"
                                                         << "QuickSearchBox";
         }
         // The MPK and Account captions give the applet's size in cells.
@@ -159,6 +190,22 @@ private slots:
         QTest::newRow("gorvid market in other letter case") << "gorvid"
                                                             << "VT market"
                                                             << "VT market";
+        // Delmor's catalogue names are keys of its own tables.
+        const struct
+        {
+            const char* name;
+            const char* caption;
+        } delmor[] = {{"callhistory", "Call History"},
+                      {"Phone", "Call"},
+                      {"calendar", "Calendar"},
+                      {"QuickSearchBox", "Search"},
+                      {"Calendar_applet", "Calendar"},
+                      {"RunningAppWidget_applet", "RunningApp_applet"},
+                      {"Weather_applet", "Weather_applet"},
+                      {"Call History", "Call History"},
+                      {"Calendar applet", "Calendar applet"}};
+        for (const auto& c : delmor)
+            QTest::addRow("delmor %s", c.name) << "delmor" << c.name << c.caption;
     }
     void captions()
     {
@@ -212,6 +259,18 @@ private slots:
                                                {g + "SystemSettings(5X1)_applet_drag.png", {249, 55}},
                                                {g + "Voice Mail.png", {72, 72}},
                                                {g + "ThirdApp.png", {72, 72}}};
+        // 80 k - 32 by 72 k - 24 for k cells, also the applets the
+        // catalogue's applications carry.
+        const QString d = QStringLiteral(":/menuicon/Delmor_");
+        QTest::newRow("delmor") << "delmor" << 4 << true
+                                << PinnedSizes{{d + "Account_applet_drag.png", {368, 192}},
+                                               {d + "RunningAppWidget_applet_drag.png", {128, 48}},
+                                               {d + "settings_applet_drag.png", {128, 48}},
+                                               {d + "Music_applet_drag.png", {368, 48}},
+                                               {d + "QuickSearchBox_applet_drag.png", {288, 48}},
+                                               {d + "Calendar_applet_drag.png", {208, 192}},
+                                               {d + "alarmclock_applet_drag.png", {128, 192}},
+                                               {d + "ThirdApp.png", {72, 72}}};
     }
     void appletPicturesCoverTheirCells()
     {
@@ -308,6 +367,19 @@ private slots:
             for (const auto& c : halvic)
                 QTest::addRow("%s %s %d", product, c.what, c.value) << product << c.what << c.value << c.text;
         }
+        // Delmor: 5 x 3 cells of 80 x 72 from (56,0).
+        const struct
+        {
+            const char* what;
+            int value;
+            const char* text;
+        } delmor[] = {{"spanX", 48, "1"},  {"spanX", 81, "2"},   {"spanX", 128, "2"},  {"spanX", 368, "5"},
+                      {"spanX", 399, "5"}, {"spanX", 400, "1"},  {"spanX", 0, "1"},    {"spanY", 48, "1"},
+                      {"spanY", 73, "2"},  {"spanY", 192, "3"},  {"spanY", 215, "3"},  {"spanY", 216, "1"},
+                      {"column", 56, "0"}, {"column", 135, "0"}, {"column", 136, "1"}, {"column", 376, "4"},
+                      {"row", 0, "0"},     {"row", 143, "1"},    {"row", 144, "2"}};
+        for (const auto& c : delmor)
+            QTest::addRow("delmor %s %d", c.what, c.value) << "delmor" << c.what << c.value << c.text;
     }
     void cellArithmetic()
     {
@@ -327,39 +399,49 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("cells");
         QTest::addColumn<QPoint>("firstCell");
-        QTest::addColumn<QPoint>("secondColumn");
+        QTest::addColumn<QPoint>("secondCell");
         QTest::addColumn<QPoint>("lastCell");
-        QTest::addColumn<QRect>("firstDockKey");
+        QTest::addColumn<QRect>("firstDockKey"); // invalid: no dock
         QTest::addColumn<QRect>("homeKey");
         QTest::addColumn<QRect>("dockBar");
-        QTest::newRow("esquin") << "esquin" << QSize(480, 250) << 15 << QPoint(15, 5) << QPoint(110, 5)
+        QTest::newRow("esquin") << "esquin" << QSize(480, 250) << 15 << QPoint(15, 5) << QPoint(15, 70)
                                 << QPoint(395, 135) << QRect(103, 208, 34, 34) << QRect(223, 208, 34, 34)
                                 << QRect(0, 200, 480, 50);
-        QTest::newRow("fenzic") << "fenzic" << QSize(542, 294) << 24 << QPoint(16, 2) << QPoint(106, 2)
+        QTest::newRow("fenzic") << "fenzic" << QSize(542, 294) << 24 << QPoint(16, 2) << QPoint(16, 63)
                                 << QPoint(466, 185) << QRect(114, 253, 34, 34) << QRect(254, 253, 34, 34)
                                 << QRect(0, 246, 542, 48);
+        // Cells in row order; nothing below them.
+        QTest::newRow("delmor") << "delmor" << QSize(480, 240) << 15 << QPoint(56, 0) << QPoint(136, 0)
+                                << QPoint(376, 144) << QRect() << QRect() << QRect();
     }
     void newEditor()
     {
         QFETCH(int, cells);
+        QFETCH(QRect, firstDockKey);
         const auto grid = newGrid();
         QTEST(grid->size(), "size");
         QCOMPARE(grid->cellPoints().size(), cells);
         QTEST(grid->cellPoints().first(), "firstCell");
-        QTEST(grid->cellPoints().at(grid->profile().rows), "secondColumn");
+        QTEST(grid->cellPoints().at(1), "secondCell");
         QTEST(grid->cellPoints().last(), "lastCell");
-        QTEST(grid->dockSlotLabel(0)->geometry(), "firstDockKey");
-        QTEST(grid->homeLabel()->geometry(), "homeKey");
-        QTEST(grid->navigationBar()->geometry(), "dockBar");
-        // The home button stands between the second and the third slot.
-        QVERIFY(grid->dockSlotLabel(1)->x() < grid->homeLabel()->x());
-        QVERIFY(grid->homeLabel()->x() < grid->dockSlotLabel(2)->x());
         QCOMPARE(grid->screenCount(), 4);
         QCOMPARE(grid->homeScreen(), 2);
         QCOMPARE(grid->currentScreen(), 1);
         QVERIFY(grid->isSaved());
         QVERIFY(grid->isCatalogueLoaded());
         QVERIFY(grid->icons().isEmpty());
+        if (!firstDockKey.isValid()) {
+            QVERIFY(!grid->dockSlotLabel(0));
+            QVERIFY(!grid->homeLabel());
+            QVERIFY(grid->navigationBar()->geometry().isEmpty());
+            return;
+        }
+        QCOMPARE(grid->dockSlotLabel(0)->geometry(), firstDockKey);
+        QTEST(grid->homeLabel()->geometry(), "homeKey");
+        QTEST(grid->navigationBar()->geometry(), "dockBar");
+        // The home button stands between the second and the third slot.
+        QVERIFY(grid->dockSlotLabel(1)->x() < grid->homeLabel()->x());
+        QVERIFY(grid->homeLabel()->x() < grid->dockSlotLabel(2)->x());
         for (int i = 0; i < 4; ++i)
             QCOMPARE(grid->dockSlotName(i), kDefaultDock.at(i));
         QCOMPARE(grid->dockSlotLabel(3)->toolTip(), QStringLiteral("Right-click restore default"));
@@ -371,27 +453,38 @@ private slots:
         addProductColumn();
         QTest::addColumn<QString>("applet");
         QTest::addColumn<QSize>("appletSize");
+        QTest::addColumn<QRect>("appPicture"); // the application's frame ends at its caption
+        QTest::addColumn<QRect>("appCaption");
+        QTest::addColumn<bool>("drags");
+        const QRect picture(17, 0, 40, 40);
+        const QRect caption(0, 40, 75, 20);
         QTest::newRow("fenzic") << "fenzic"
-                                << "DigitalClock applet" << QSize(250, 110);
+                                << "DigitalClock applet" << QSize(250, 110) << picture << caption << true;
         QTest::newRow("esquin") << "esquin"
-                                << "MPK(6X1) applet" << QSize(420, 178);
+                                << "MPK(6X1) applet" << QSize(420, 178) << picture << caption << true;
         QTest::newRow("halvic") << "halvic"
-                                << "MPK (4x3) applet" << QSize(340, 180);
+                                << "MPK (4x3) applet" << QSize(340, 180) << picture << caption << true;
         QTest::newRow("gorvid") << "gorvid"
-                                << "MPK(4X1) applet" << QSize(340, 180);
+                                << "MPK(4X1) applet" << QSize(340, 180) << picture << caption << true;
+        // Removed with a right press and dropped anew, never dragged.
+        QTest::newRow("delmor") << "delmor"
+                                << "Account_applet" << QSize(368, 192) << QRect(11, 0, 48, 48)
+                                << QRect(0, 48, 70, 32) << false;
     }
     void placedIconShapes()
     {
         QFETCH(QString, product);
         QFETCH(QString, applet);
+        QFETCH(QRect, appCaption);
         const LayoutProduct& described = layoutProduct(product);
         const LayoutProfile& p = described.profile();
         const auto app =
             described.newPlacedIcon(QStringLiteral("Settings"), QStringLiteral("Settings"),
                                     QStringLiteral("favorite"), dragPicture(p, QStringLiteral("Settings")));
-        QCOMPARE(app->size(), QSize(75, 60));
-        QCOMPARE(app->iconLabel()->geometry(), QRect(17, 0, 40, 40));
-        QCOMPARE(app->textLabel()->geometry(), QRect(0, 40, 75, 20));
+        QCOMPARE(app->size(), QSize(appCaption.width(), appCaption.bottom() + 1));
+        QTEST(app->iconLabel()->geometry(), "appPicture");
+        QCOMPARE(app->textLabel()->geometry(), appCaption);
+        QTEST(app->drags(), "drags");
         QCOMPARE(app->toolTip(), QStringLiteral("Right click to delete"));
         const auto placed = described.newPlacedIcon(applet, QStringLiteral("Caption"),
                                                     QStringLiteral("appwidget"), dragPicture(p, applet));
@@ -400,10 +493,11 @@ private slots:
         QCOMPARE(placed->toolTip(), QStringLiteral("Right click to delete"));
         placed->setDisplayText(QStringLiteral("Other"));
         QCOMPARE(placed->displayText(), QStringLiteral("Other"));
+        QTEST(placed->drags(), "drags");
         // Only the lower-case word makes an applet.
         const auto capital = described.newPlacedIcon(QStringLiteral("Big Applet"), QString(),
                                                      QStringLiteral("favorite"), QPixmap(200, 100));
-        QCOMPARE(capital->size(), QSize(75, 60));
+        QCOMPARE(capital->size(), app->size());
     }
 
     void placement_data()
@@ -495,8 +589,7 @@ private slots:
                                              << Placements() << true << QPoint(15, 5) << QSize();
         QTest::newRow("gorvid tie goes to the later cell")
             << "gorvid" << camera << QPoint(62, 37) << QPoint() << Placements{{camera, {15, 5}}} << true
-            << QPoint(110, 5)
-            << QSize();
+            << QPoint(110, 5) << QSize();
         QTest::newRow("gorvid tie with both taken")
             << "gorvid" << camera << QPoint(62, 37) << QPoint()
             << Placements{{camera, {15, 5}}, {camera, {110, 5}}} << true << QPoint(15, 70) << QSize();
@@ -510,6 +603,33 @@ private slots:
         }
         QTest::newRow("gorvid full screen")
             << "gorvid" << camera << QPoint(200, 100) << QPoint() << full << false << QPoint() << QSize();
+        // Delmor: 5 x 3 cells of 80 x 72 from (56,0) in row order; a picture
+        // must end at x 424 and y 192, an application counting as 48 x 48.
+        const QString email = QStringLiteral("Email");
+        const QString fullScreen = QStringLiteral("Account_applet");
+        QTest::newRow("delmor nearest cell") << "delmor" << email << QPoint(140, 75) << QPoint()
+                                             << Placements() << true << QPoint(136, 72) << QSize();
+        QTest::newRow("delmor application in the last cell")
+            << "delmor" << email << QPoint(380, 150) << QPoint() << Placements() << true << QPoint(376, 144)
+            << QSize();
+        QTest::newRow("delmor tie goes to the later cell in row order")
+            << "delmor" << email << QPoint(100, 40) << QPoint() << Placements{{email, {136, 72}}} << true
+            << QPoint(56, 72) << QSize();
+        QTest::newRow("delmor two-column applet never in the last column")
+            << "delmor" << QStringLiteral("settings_applet") << QPoint(376, 0) << QPoint() << Placements()
+            << true << QPoint(296, 0) << QSize();
+        QTest::newRow("delmor five by three applet only at the first cell")
+            << "delmor" << fullScreen << QPoint(200, 100) << QPoint() << Placements() << true << QPoint(56, 0)
+            << QSize();
+        QTest::newRow("delmor five by three applet with one icon there")
+            << "delmor" << fullScreen << QPoint(56, 0) << QPoint() << Placements{{email, {376, 144}}} << false
+            << QPoint() << QSize();
+        QTest::newRow("delmor three by three applet needs three free columns")
+            << "delmor" << QStringLiteral("Calendar_applet") << QPoint(56, 0) << QPoint()
+            << Placements{{email, {216, 0}}} << false << QPoint() << QSize();
+        QTest::newRow("delmor full screen")
+            << "delmor" << email << QPoint(376, 144) << QPoint() << Placements{{fullScreen, {56, 0}}} << false
+            << QPoint() << QSize();
     }
     void placement()
     {
@@ -597,7 +717,7 @@ private slots:
         QVERIFY(!gone);
     }
 
-    void refusedDragBringsTheIconBack_data() { addProductRows(); }
+    void refusedDragBringsTheIconBack_data() { addProductRows(dragsPlacedItems); }
     void refusedDragBringsTheIconBack()
     {
         const auto grid = newGrid();
@@ -662,7 +782,7 @@ private slots:
         QVERIFY(!grid->icons().contains(source));
     }
 
-    void movedLinkKeepsItsKindAndUri_data() { addProductRows(); }
+    void movedLinkKeepsItsKindAndUri_data() { addProductRows(dragsPlacedItems); }
     void movedLinkKeepsItsKindAndUri()
     {
         QVERIFY(QDir().mkpath(QStringLiteral("config")));
@@ -702,6 +822,15 @@ private slots:
         QVERIFY(grid->isSaved());
         QMimeData other;
         QVERIFY(!grid->handleDrop(&other, grid->cellPoints().first(), nullptr, Qt::CopyAction).accepted);
+        // From this program's palette, in the payload's format, but not one.
+        QMimeData broken;
+        broken.setData(LayoutDragPayload::mimeType(), "\x01\x02");
+        const auto entry = paletteEntry(grid->profile(), catalogueApp(*grid, 0));
+        QVERIFY(!grid->handleDrop(&broken, grid->cellPoints().first(), entry.get(), Qt::CopyAction).accepted);
+        QVERIFY(applet.isEmpty());
+        QVERIFY(grid->icons().isEmpty());
+        QVERIFY(grid->isSaved());
+        QVERIFY(m_prompt.shown.isEmpty());
     }
 
     // Only a drag that starts in this program's palette or on a grid is
@@ -712,8 +841,12 @@ private slots:
         addProductColumn();
         QTest::addColumn<QString>("from");
         for (const LayoutProduct& p : layoutProducts()) {
-            for (const char* from : {"another program", "another widget", "palette", "placed icon"})
+            for (const char* from : {"another program", "another widget", "palette", "placed icon"}) {
+                // Where placed items never drag, only the palette starts a drag.
+                if (!dragsPlacedItems(p.profile()) && QByteArray(from) == "placed icon")
+                    continue;
                 QTest::addRow("%s %s", qPrintable(p.name), from) << p.name << QString::fromLatin1(from);
+            }
         }
     }
     void dropsFromElsewhereAreRefused()
@@ -765,12 +898,12 @@ private slots:
         const LayoutProfile& p = described.profile();
         const auto grid = described.newGrid();
         showEmptyScreen(*grid);
-        const auto entry = described.newAppEntry(dragPicturePath(p, QStringLiteral("Browser")),
-                                                 QStringLiteral("Browser"), QStringLiteral("Browser"));
+        const QString app = catalogueApp(*grid, 1);
+        const auto entry = described.newAppEntry(dragPicturePath(p, app), app, app);
         entry->setChecked(false);
         QSignalSpy applet(grid.get(), &HomeScreenGrid::appletChanged);
         m_prompt.answers.enqueue(QMessageBox::StandardButton(answer));
-        const auto result = dropName(*grid, QStringLiteral("Browser"), cellAt(p, 0, 0), entry.get());
+        const auto result = dropName(*grid, app, cellAt(p, 0, 0), entry.get());
         QCOMPARE(m_prompt.shown.size(), 1);
         QCOMPARE(m_prompt.shown.first().kind, QStringLiteral("question"));
         QVERIFY(m_prompt.shown.first().title.isEmpty());
@@ -785,7 +918,7 @@ private slots:
         // A checked entry never asks.
         m_prompt.clear();
         entry->setChecked(true);
-        QVERIFY(dropName(*grid, QStringLiteral("Browser"), cellAt(p, 2, 0), entry.get()).accepted);
+        QVERIFY(dropName(*grid, app, cellAt(p, 2, 0), entry.get()).accepted);
         QVERIFY(m_prompt.shown.isEmpty());
     }
 
@@ -1179,6 +1312,10 @@ private slots:
                                 << "com.ruzevi.module.recorder.MainActivity";
         QTest::newRow("gorvid") << "gorvid"
                                 << "Browser"
+                                << "com.android.browser"
+                                << "com.android.browser.BrowserActivity";
+        QTest::newRow("delmor") << "delmor"
+                                << "webbrowser"
                                 << "com.android.browser"
                                 << "com.android.browser.BrowserActivity";
     }

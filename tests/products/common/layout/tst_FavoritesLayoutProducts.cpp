@@ -138,6 +138,28 @@ private slots:
             << "MPK(6X1) applet"
             << "appwidget" << 3 << QPoint(15, 5) << QSize(420, 178) << QStringList{"5", "3", "0", "0"}
             << QPoint(15, 5) << ":/menuicon/Esquin_MPK(6X1)_applet_drag.png";
+        // Delmor: 5 x 3 cells of 80 x 72 from (56,0).
+        QTest::newRow("delmor application")
+            << "delmor"
+            << "Email"
+            << "favorite" << 2 << QPoint(216, 72) << QSize(72, 72) << QStringList{"1", "1", "2", "1"}
+            << QPoint(216, 72) << ":/menuicon/Delmor_Email.png";
+        QTest::newRow("delmor application in the last cell")
+            << "delmor"
+            << "callhistory"
+            << "favorite" << 8 << QPoint(376, 144) << QSize(72, 72) << QStringList{"1", "1", "4", "2"}
+            << QPoint(376, 144) << ":/menuicon/Delmor_callhistory.png";
+        // Its applet shares its class: read back as an application all the same.
+        QTest::newRow("delmor application whose applet shares its class")
+            << "delmor"
+            << "QuickSearchBox"
+            << "favorite" << 1 << QPoint(136, 0) << QSize(72, 72) << QStringList{"1", "1", "1", "0"}
+            << QPoint(136, 0) << ":/menuicon/Delmor_QuickSearchBox.png";
+        QTest::newRow("delmor applet over the whole screen")
+            << "delmor"
+            << "Account_applet"
+            << "appwidget" << 3 << QPoint(56, 0) << QSize(368, 192) << QStringList{"5", "3", "0", "0"}
+            << QPoint(56, 0) << ":/menuicon/Delmor_Account_applet_drag.png";
     }
     void screenEntriesRoundTrip()
     {
@@ -345,9 +367,10 @@ private slots:
         const Data d;
         const LayoutProfile& p = *d.profile;
         const QPoint first = cellAt(p, 0, 0);
+        const QString app = d.catalogue.records().first().name;
         FavoritesWriter unloaded(p, d.catalogue, false);
         auto attrs =
-            attributesOf(unloaded.toBytes({item("Gallery", "favorite", 0, first, {72, 72})}, kDefaultDock, 0),
+            attributesOf(unloaded.toBytes({item(app, "favorite", 0, first, {72, 72})}, kDefaultDock, 0),
                          QStringLiteral("favorite"));
         QVERIFY(attrs.value("launcher:packageName").isEmpty());
         QVERIFY(attrs.contains("launcher:className"));
@@ -357,8 +380,7 @@ private slots:
                          QStringLiteral("favorite"));
         QVERIFY(attrs.value("launcher:className").isEmpty());
         // An item without a kind would make the file unreadable: it is left out.
-        const QByteArray xml =
-            writer.toBytes({item("Gallery", QString(), 0, first, {72, 72})}, kDefaultDock, 0);
+        const QByteArray xml = writer.toBytes({item(app, QString(), 0, first, {72, 72})}, kDefaultDock, 0);
         QXmlStreamReader r(xml);
         while (!r.atEnd())
             r.readNext();

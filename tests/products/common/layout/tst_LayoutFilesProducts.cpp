@@ -68,13 +68,15 @@ private slots:
                                        "</desktop-config>\n");
         // The dock's four fixed entries; the screens are the wallpaper page's to write.
         QTest::newRow("gorvid") << "gorvid" << 4 << 0 << QByteArray();
+        // No dock at all; the default's applications gain their spans.
+        QTest::newRow("delmor") << "delmor" << 8 << 6 << QByteArray();
     }
     void untouchedEditorWritesTheDefaultLayout()
     {
         const auto grid = newGrid();
         writeLayout(*grid);
         const QByteArray written = readFile(QStringLiteral("tmp/layout_config.xml"));
-        QCOMPARE(written, readFile(grid->profile().defaultLayoutResource));
+        QCOMPARE(written, defaultLayoutAsWritten(grid->profile()));
         QTEST(int(written.count("<favorite ")), "favorites");
         QTEST(int(written.count("<appwidget ")), "appwidgets");
         QVERIFY(!written.contains('\r'));
@@ -120,6 +122,18 @@ private slots:
         QTest::newRow("gorvid application in the last cell of the last screen")
             << "gorvid"
             << "Downloads" << 8 << QPoint(395, 135) << "favorite" << QStringList{"1", "2", "4", "2"};
+        QTest::newRow("delmor application")
+            << "delmor"
+            << "webbrowser" << 1 << QPoint(136, 72) << "favorite" << QStringList{"1", "1", "1", "1"};
+        QTest::newRow("delmor application in the last cell of the last screen")
+            << "delmor"
+            << "callhistory" << 8 << QPoint(376, 144) << "favorite" << QStringList{"1", "1", "4", "2"};
+        QTest::newRow("delmor five by three applet")
+            << "delmor"
+            << "Account_applet" << 2 << QPoint(56, 0) << "appwidget" << QStringList{"5", "3", "0", "0"};
+        QTest::newRow("delmor two by one applet in the last row")
+            << "delmor"
+            << "settings_applet" << 0 << QPoint(296, 144) << "appwidget" << QStringList{"2", "1", "3", "2"};
     }
     void favoritesRoundTrip()
     {
@@ -316,10 +330,11 @@ private slots:
     {
         const auto grid = newGrid();
         showEmptyScreen(*grid);
-        QVERIFY(dropName(*grid, QStringLiteral("Browser"), grid->cellPoints().first()).accepted);
+        const QString app = catalogueApp(*grid, 1);
+        QVERIFY(dropName(*grid, app, grid->cellPoints().first()).accepted);
         writeLayout(*grid);
         grid->addNewScreen();
-        QVERIFY(dropName(*grid, QStringLiteral("Browser"), grid->cellPoints().last()).accepted);
+        QVERIFY(dropName(*grid, app, grid->cellPoints().last()).accepted);
         const int screens = grid->screenCount();
         for (const QByteArray& content :
              {QByteArray("<?xml version=\"1.0\"?>\n<menu/>\n"), QByteArray("<favorites")}) {

@@ -129,6 +129,9 @@ private slots:
                                 << QRect(90, 336, 480, 80) << QRect(570, 64, 141, 352) << QRect();
         QTest::newRow("gorvid") << "gorvid" << QRect(90, 64, 542, 24) << QRect(90, 86, 480, 250)
                                 << QRect(90, 336, 480, 80) << QRect(570, 64, 141, 352) << QRect();
+        // A higher bar over a lower grid, the strip as wide as the grid.
+        QTest::newRow("delmor") << "delmor" << QRect(90, 64, 480, 32) << QRect(90, 96, 480, 240)
+                                << QRect(90, 336, 480, 80) << QRect(570, 64, 141, 352) << QRect();
     }
     void assembledEditor()
     {
@@ -320,7 +323,7 @@ private slots:
         const QString app = catalogueApp(*p.grid(), 0);
         QVERIFY(p.drop(app, p.cell(0, 0)));
         QVERIFY(p.page->saveResult());
-        QVERIFY(p.drop(QStringLiteral("Browser"), p.cell(2, 0)));
+        QVERIFY(p.drop(catalogueApp(*p.grid(), 1), p.cell(2, 0)));
         p.page->setFormerValues();
         QCOMPARE(p.grid()->icons().size(), 1);
         QCOMPARE(p.grid()->icons().first()->matchText(), app);
@@ -332,20 +335,22 @@ private slots:
     void openingReadsTheLayoutFile()
     {
         QFETCH(QString, product);
+        QString app;
         {
             const Page first(product);
-            QVERIFY(first.drop(QStringLiteral("Browser"), first.cell(1, 1)));
+            app = catalogueApp(*first.grid(), 1);
+            QVERIFY(first.drop(app, first.cell(1, 1)));
             QVERIFY(first.page->saveResult());
         }
         const Page p(product);
         QSignalSpy applet(p.page.get(), &LayoutSettingBase::appletChanged);
         p.page->readFormerConfigFile();
         QCOMPARE(p.page->filePath, QStringLiteral("./tmp/layout_config.xml"));
-        QCOMPARE(p.iconCount(QStringLiteral("Browser")), 1);
+        QCOMPARE(p.iconCount(app), 1);
         QCOMPARE(p.grid()->icons().first()->pos(), p.cell(1, 1));
         // The menu hears of every entry read, so that it checks it.
         QCOMPARE(applet.size(), 1);
-        QCOMPARE(applet.first().at(0).toString(), QStringLiteral("Browser"));
+        QCOMPARE(applet.first().at(0).toString(), app);
         QCOMPARE(applet.first().at(1).toBool(), true);
         QVERIFY(p.page->isSaved());
     }
@@ -468,6 +473,22 @@ private slots:
         QVERIFY(p.paletteNames().contains(QStringLiteral("Gallery")));
     }
 
+    void importsOnlyReachTheTrace_data() { addProductRows(leavesImportsToTheTrace); }
+    void importsOnlyReachTheTrace()
+    {
+        QFETCH(QString, product);
+        const Page p(product);
+        const int records = p.grid()->catalogue().size();
+        const int entries = p.palette()->iconList().size();
+        p.announce("Tetris");
+        QCOMPARE(p.palette()->iconList().size(), entries);
+        QCOMPARE(p.grid()->catalogue().size(), records);
+        // The grid knows no such name, so it takes no drop of it.
+        QVERIFY(!p.dropImported(QStringLiteral("Tetris"), p.cell(0, 0)));
+        QVERIFY(p.grid()->icons().isEmpty());
+        QVERIFY(p.page->isSaved());
+    }
+
     void menuCheckMarks_data()
     {
         addProductColumn();
@@ -482,6 +503,9 @@ private slots:
         QTest::newRow("halvic") << "halvic"
                                 << "MPK"
                                 << "MPK (2x3) applet";
+        QTest::newRow("delmor") << "delmor"
+                                << "calendar"
+                                << "Calendar_applet";
     }
     void menuCheckMarks()
     {
@@ -522,7 +546,7 @@ private slots:
         QCOMPARE(page->widget(), page->settingWidget.data());
         // An untouched page writes the launcher's own default layout.
         QCOMPARE(readFile(QStringLiteral("tmp/layout_config.xml")),
-                 readFile(described.profile().defaultLayoutResource));
+                 defaultLayoutAsWritten(described.profile()));
     }
 };
 

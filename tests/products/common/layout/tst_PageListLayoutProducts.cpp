@@ -64,6 +64,8 @@ private slots:
                                 << QRect(60, 326, 24, 12) << QStringList{"1*^", "2", "3", "4", "+"};
         QTest::newRow("gorvid") << "gorvid" << QRect(14, 72, 113, 42) << QRect(60, 47, 24, 12)
                                 << QRect(60, 326, 24, 12) << QStringList{"1*", "2^", "3", "4", "+"};
+        QTest::newRow("delmor") << "delmor" << QRect(14, 72, 113, 42) << QRect(60, 47, 24, 12)
+                                << QRect(60, 326, 24, 12) << QStringList{"1*", "2^", "3", "4", "+"};
     }
     void newList()
     {
@@ -292,16 +294,24 @@ private slots:
         QVERIFY(only.isEmpty());
     }
 
-    void benchBar_data() { addProductRows(); }
+    void benchBar_data()
+    {
+        addProductColumn();
+        QTest::addColumn<QSize>("size"); // the buttons are as high
+        for (const char* product : {"fenzic", "esquin", "halvic", "gorvid"})
+            QTest::newRow(product) << product << QSize(542, 24);
+        QTest::newRow("delmor") << "delmor" << QSize(480, 32);
+    }
     void benchBar()
     {
         QFETCH(QString, product);
+        QFETCH(QSize, size);
         const auto bar = layoutProduct(product).newBenchBar();
-        QCOMPARE(bar->size(), QSize(542, 24));
+        QCOMPARE(bar->size(), size);
         QCOMPARE(bar->addIconButton()->text(), QStringLiteral("Add Icon"));
         QCOMPARE(bar->addWidgetButton()->text(), QStringLiteral("Add Widget"));
-        QCOMPARE(bar->addIconButton()->geometry(), QRect(0, 0, 80, 24));
-        QCOMPARE(bar->addWidgetButton()->geometry(), QRect(82, 0, 100, 24));
+        QCOMPARE(bar->addIconButton()->geometry(), QRect(0, 0, 80, size.height()));
+        QCOMPARE(bar->addWidgetButton()->geometry(), QRect(82, 0, 100, size.height()));
         QSignalSpy bench(bar.get(), &PaletteBenchBar::workBenchChanged);
         bar->addWidgetButton()->click();
         bar->addWidgetButton()->click();

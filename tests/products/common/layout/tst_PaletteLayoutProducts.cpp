@@ -6,8 +6,8 @@
 #include "LayoutProducts.h"
 #include "TestMain.h"
 
-#include <QImage>
 #include <QDomDocument>
+#include <QImage>
 #include <QToolButton>
 
 namespace {
@@ -91,6 +91,13 @@ private slots:
                                 << QString() << QString() << QPoint(120, 0) << QPoint() << QList<int>()
                                 << range(15, 1) << QRect(440, 0, 40, 80) << QSize(80, 80) << QSize(100, 80)
                                 << QRect(20, 24, 60, 50) << "CallHistory";
+        // Six applications and four applets a page, on 70 by 80 entries.
+        QTest::newRow("delmor") << "delmor" << QSize(480, 80) << 20 << 4 << 9 << 3 << 0
+                                << QStringList{"settings", "phonebook", "callhistory", "Phone", "messages"}
+                                << "settings_applet"
+                                << "Settings" << QPoint(56, 0) << QPoint(164, 0) << range(0, 4)
+                                << range(18, 2) << QRect(440, 0, 40, 80) << QSize(70, 80) << QSize(70, 80)
+                                << QRect(5, 0, 60, 60) << "Message";
     }
     void paletteFromTheCatalogue()
     {
@@ -133,7 +140,7 @@ private slots:
             QVERIFY(!entry->iconLabel()->pixmap(Qt::ReturnByValue).isNull());
         }
 
-        QCOMPARE(shownOf(palette->iconList()), range(0, 5));
+        QCOMPARE(shownOf(palette->iconList()), range(0, p.palette.appsPerPage));
         QVERIFY(!palette->leftArrowButton()->isEnabled());
         QVERIFY(palette->rightArrowButton()->isEnabled());
         // The last page holds what is left.
@@ -183,47 +190,56 @@ private slots:
         QVERIFY(palette->rightArrowButton()->isEnabled());
     }
 
-    void arrowsForFiveAndSix_data()
+    void arrowsForAFullPageAndOneMore_data()
     {
         addProductColumn();
         QTest::addColumn<int>("entries");
         QTest::addColumn<bool>("right");
         for (const LayoutProduct& p : layoutProducts()) {
-            QTest::addRow("%s five", qPrintable(p.name)) << p.name << 5 << false;
-            QTest::addRow("%s six", qPrintable(p.name)) << p.name << 6 << true;
+            // Where the page breaks is pinned by paletteFromTheCatalogue.
+            const int page = p.profile().palette.appsPerPage;
+            QTest::addRow("%s %d", qPrintable(p.name), page) << p.name << page << false;
+            QTest::addRow("%s %d", qPrintable(p.name), page + 1) << p.name << page + 1 << true;
             QTest::addRow("%s none", qPrintable(p.name)) << p.name << 0 << false;
         }
     }
-    void arrowsForFiveAndSix()
+    void arrowsForAFullPageAndOneMore()
     {
         QFETCH(int, entries);
+        QFETCH(bool, right);
         const auto palette = newPalette();
         fillWithApps(*palette, entries);
         QVERIFY(!palette->leftArrowButton()->isEnabled());
-        QTEST(palette->rightArrowButton()->isEnabled(), "right");
-        QCOMPARE(palette->iconPageCount(), 1 + (entries > 5 ? 1 : 0));
+        QCOMPARE(palette->rightArrowButton()->isEnabled(), right);
+        QCOMPARE(palette->iconPageCount(), right ? 2 : 1);
     }
 
     void benches_data()
     {
         addProductColumn();
+        QTest::addColumn<QList<int>>("addIconShows"); // from the third page of applications
         QTest::addColumn<QList<int>>("secondAppletPage");
         QTest::addColumn<QPoint>("importAt"); // an import after the built-in applications
-        QTest::newRow("fenzic") << "fenzic" << range(5, 5) << QPoint(331, 0);
-        QTest::newRow("esquin") << "esquin" << range(4, 4) << QPoint(120, 0);
+        // "Add Icon" starts the applications over.
+        QTest::newRow("fenzic") << "fenzic" << range(0, 5) << range(5, 5) << QPoint(331, 0);
+        QTest::newRow("esquin") << "esquin" << range(0, 5) << range(4, 4) << QPoint(120, 0);
+        // "Add Icon" with the applications shown keeps their page.
+        QTest::newRow("delmor") << "delmor" << range(12, 6) << range(4, 4) << QPoint(184, 0);
     }
     void benches()
     {
+        QFETCH(QString, product);
+        QFETCH(QList<int>, addIconShows);
         QFETCH(QList<int>, secondAppletPage);
+        const int firstPage = layoutProduct(product).profile().palette.appsPerPage;
         const auto palette = newPalette();
         QVERIFY(palette->iconsShown());
         palette->rightArrowButton()->click();
         palette->rightArrowButton()->click();
         QCOMPARE(palette->iconPage(), 3);
-        // "Add Icon" starts the applications over.
         palette->receiveBenchChangeSignal(0);
-        QCOMPARE(palette->iconPage(), 1);
-        QCOMPARE(shownOf(palette->iconList()), range(0, 5));
+        QCOMPARE(shownOf(palette->iconList()), addIconShows);
+        QCOMPARE(palette->leftArrowButton()->isEnabled(), addIconShows.first() > 0);
         palette->receiveBenchChangeSignal(1);
         QVERIFY(palette->appletsShown());
         QVERIFY(!palette->iconsShown());
@@ -236,9 +252,9 @@ private slots:
         palette->receiveBenchChangeSignal(7);
         QVERIFY(palette->appletsShown());
         QCOMPARE(palette->appletPage(), 2);
-        // "Add Icon" and back starts the applets over.
+        // "Add Icon" and back starts both over.
         palette->receiveBenchChangeSignal(0);
-        QCOMPARE(shownOf(palette->iconList()), range(0, 5));
+        QCOMPARE(shownOf(palette->iconList()), range(0, firstPage));
         palette->receiveBenchChangeSignal(1);
         QCOMPARE(palette->appletPage(), 1);
         // An import while the applets show stays hidden, and the pages stay as many.
@@ -252,22 +268,25 @@ private slots:
     void importedApplications_data() { addProductRows(); }
     void importedApplications()
     {
+        // A full page of applications: the import opens the next.
         QFETCH(QString, product);
+        const LayoutProfile& p = layoutProduct(product).profile();
+        const int page = p.palette.appsPerPage;
+        const QPoint secondPageFirst(p.palette.firstAppX, 0);
         const auto palette = newPalette();
-        fillWithApps(*palette, 5);
+        fillWithApps(*palette, page);
         palette->addThirdPartyApp(QStringLiteral("Tetris"), QStringLiteral("org.tetris"),
                                   QStringLiteral("org.tetris.Main"), QSize(1, 1));
-        QCOMPARE(palette->iconList().size(), 6);
+        QCOMPARE(palette->iconList().size(), page + 1);
         PaletteIcon* tetris = palette->iconList().last();
         QCOMPARE(tetris->displayText(), QStringLiteral("Tetris"));
-        QCOMPARE(tetris->pixmap().toImage(),
-                 QPixmap(layoutProduct(product).profile().importedAppPicture).toImage());
+        QCOMPARE(tetris->pixmap().toImage(), QPixmap(p.importedAppPicture).toImage());
         QCOMPARE(tetris->pixmap().size(), QSize(72, 72));
         QVERIFY(palette->rightArrowButton()->isEnabled());
-        QCOMPARE(tetris->pos(), QPoint(40, 0));
+        QCOMPARE(tetris->pos(), secondPageFirst);
         // The menu announces it again on every reread: still one entry.
         palette->addThirdPartyApp(QStringLiteral("Tetris"), QString(), QString(), QSize(1, 1));
-        QCOMPARE(palette->iconList().size(), 6);
+        QCOMPARE(palette->iconList().size(), page + 1);
         QCOMPARE(palette->thirdPartyApps(), QStringList{QStringLiteral("Tetris")});
 
         // While applets show, a new entry stays hidden.
@@ -277,10 +296,10 @@ private slots:
 
         palette->removeThirdPartyApp(QStringLiteral("Tetris"), QString(), QString());
         QCOMPARE(keysOf(palette->iconList()).last(), QStringLiteral("Chess"));
-        QCOMPARE(palette->iconList().last()->pos(), QPoint(40, 0));
+        QCOMPARE(palette->iconList().last()->pos(), secondPageFirst);
         // Only an entry whose caption and key both are the name goes.
         palette->removeThirdPartyApp(QStringLiteral("App0"), QString(), QString());
-        QCOMPARE(palette->iconList().size(), 6);
+        QCOMPARE(palette->iconList().size(), page + 1);
     }
 
     void importNamedLikeABuiltInApplication_data() { addProductRows(); }
@@ -288,39 +307,56 @@ private slots:
     {
         const auto palette = newPalette();
         const int apps = palette->iconList().size();
-        palette->addThirdPartyApp(QStringLiteral("Browser"), QString(), QString(), QSize(1, 1));
-        palette->addThirdPartyApp(QStringLiteral("Browser"), QString(), QString(), QSize(1, 1));
+        const QString builtIn = keysOf(palette->iconList()).at(1);
+        palette->addThirdPartyApp(builtIn, QString(), QString(), QSize(1, 1));
+        palette->addThirdPartyApp(builtIn, QString(), QString(), QSize(1, 1));
         QCOMPARE(palette->iconList().size(), apps + 1);
         // The import goes; the built-in entry of the same name stays, also
         // when the menu deletes a second import of that name.
-        palette->removeThirdPartyApp(QStringLiteral("Browser"), QString(), QString());
-        palette->removeThirdPartyApp(QStringLiteral("Browser"), QString(), QString());
+        palette->removeThirdPartyApp(builtIn, QString(), QString());
+        palette->removeThirdPartyApp(builtIn, QString(), QString());
         QCOMPARE(palette->iconList().size(), apps);
-        QCOMPARE(keysOf(palette->iconList()).count(QStringLiteral("Browser")), 1);
+        QCOMPARE(keysOf(palette->iconList()).count(builtIn), 1);
         QVERIFY(palette->thirdPartyApps().isEmpty());
     }
 
     void removalLeavesThePageAsItWas_data() { addProductRows(); }
     void removalLeavesThePageAsItWas()
     {
+        QFETCH(QString, product);
+        const int page = layoutProduct(product).profile().palette.appsPerPage;
         const auto palette = newPalette();
-        fillWithApps(*palette, 6);
+        fillWithApps(*palette, page + 1);
         palette->addThirdPartyApp(QStringLiteral("Tetris"), QString(), QString(), QSize(1, 1));
         palette->removeThirdPartyApp(QStringLiteral("Tetris"), QString(), QString());
-        QCOMPARE(shownOf(palette->iconList()), range(0, 5));
+        QCOMPARE(shownOf(palette->iconList()), range(0, page));
     }
 
-    void checkMarksByExactName_data() { addProductRows(); }
+    void checkMarksByExactName_data()
+    {
+        addProductColumn();
+        QTest::addColumn<QString>("name"); // an application; most have an applet named after it
+        for (const char* product : {"fenzic", "esquin"})
+            QTest::newRow(product) << product << "Calendar";
+        QTest::newRow("halvic") << "halvic"
+                                << "MPK";
+        QTest::newRow("gorvid") << "gorvid"
+                                << "Schedule";
+        QTest::newRow("delmor") << "delmor"
+                                << "calendar";
+    }
     void checkMarksByExactName()
     {
+        QFETCH(QString, name);
         const auto palette = newPalette();
-        palette->changeIconCheckState(QStringLiteral("Calendar"), false);
+        QVERIFY(keysOf(palette->iconList()).contains(name));
+        palette->changeIconCheckState(name, false);
         for (PaletteIcon* entry : palette->iconList())
-            QCOMPARE(entry->isChecked(), entry->matchText() != QLatin1String("Calendar"));
+            QCOMPARE(entry->isChecked(), entry->matchText() != name);
         // "Calendar applet" is another name.
         for (PaletteIcon* entry : palette->appletList())
             QVERIFY(entry->isChecked());
-        palette->changeIconCheckState(QStringLiteral("Calendar"), true);
+        palette->changeIconCheckState(name, true);
         for (PaletteIcon* entry : palette->iconList())
             QVERIFY(entry->isChecked());
         palette->changeIconCheckState(QStringLiteral("Nothing"), false);
@@ -329,11 +365,17 @@ private slots:
     void languageChangeRecaptionsFromKeys_data()
     {
         addProductColumn();
+        QTest::addColumn<QString>("fifthCaption");
         QTest::addColumn<QString>("firstAppletCaption");
         QTest::newRow("fenzic") << "fenzic"
+                                << "SMS"
                                 << "MPK(4X4)";
         QTest::newRow("esquin") << "esquin"
+                                << "SMS"
                                 << "MPK(5X3)";
+        QTest::newRow("delmor") << "delmor"
+                                << "Message"
+                                << "Settings";
     }
     void languageChangeRecaptionsFromKeys()
     {
@@ -341,7 +383,7 @@ private slots:
         palette->addThirdPartyApp(QStringLiteral("Tetris"), QString(), QString(), QSize(1, 1));
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(palette.get(), &change);
-        QCOMPARE(palette->iconList().at(4)->displayText(), QStringLiteral("SMS"));
+        QTEST(palette->iconList().at(4)->displayText(), "fifthCaption");
         QTEST(palette->appletList().at(0)->displayText(), "firstAppletCaption");
         QCOMPARE(palette->iconList().last()->displayText(), QStringLiteral("Tetris"));
     }
@@ -381,7 +423,15 @@ private slots:
         QTEST(palette->appletList().at(0)->pixmap().size(), "accountPicture");
     }
 
-    void combinedFormKeysAreCaseSensitive_data() { addProductRows(); }
+    void combinedFormKeysAreCaseSensitive_data()
+    {
+        addProductColumn();
+        QTest::addColumn<QStringList>("captions");
+        for (const char* product : {"fenzic", "esquin", "halvic", "gorvid"})
+            QTest::newRow(product) << product << QStringList{"", ""};
+        // Its tables know the lower-case name, as an application.
+        QTest::newRow("delmor") << "delmor" << QStringList{"", "Settings"};
+    }
     void combinedFormKeysAreCaseSensitive()
     {
         const auto palette = newPalette();
@@ -391,7 +441,7 @@ private slots:
                                       "<item func-name=\"settings\"/></menu>"));
         for (QDomNode n = doc.documentElement().firstChild(); !n.isNull(); n = n.nextSibling())
             palette->buildPaletteEntry(n.toElement());
-        QCOMPARE(captionsOf(palette->iconList()), (QStringList{"", ""}));
+        QTEST(captionsOf(palette->iconList()), "captions");
     }
 
     void entryShapes_data()
@@ -405,16 +455,25 @@ private slots:
         QTest::addColumn<QRect>("appletCaption");
         QTest::addColumn<QSize>("preview");
         QTest::addColumn<QSize>("previewShown"); // fitted, keeping the aspect ratio
+        QTest::addColumn<QString>("caption");    // of "MPK(6X1) applet"
         QTest::addColumn<QString>("newName");
         QTest::addColumn<QString>("newCaption"); // the product's "applet" suffix stripped
         QTest::newRow("fenzic") << "fenzic" << QSize(97, 92) << QRect(24, 24, 48, 48) << QRect(0, 0, 97, 24)
                                 << QSize(97, 92) << QRect(5, 24, 80, 56) << QRect(0, 0, 97, 24)
-                                << QSize(178, 130) << QSize(76, 56) << "Music_applet"
+                                << QSize(178, 130) << QSize(76, 56) << "MPK(6X1) "
+                                << "Music_applet"
                                 << "Music";
         QTest::newRow("esquin") << "esquin" << QSize(80, 80) << QRect(16, 24, 48, 48) << QRect(0, 0, 80, 24)
                                 << QSize(100, 80) << QRect(20, 24, 60, 50) << QRect(0, 0, 100, 20)
-                                << QSize(240, 102) << QSize(60, 25) << "Music applet"
+                                << QSize(240, 102) << QSize(60, 25) << "MPK(6X1) "
+                                << "Music applet"
                                 << "Music ";
+        // The caption above the picture; only "_applet" is stripped.
+        QTest::newRow("delmor") << "delmor" << QSize(70, 80) << QRect(11, 0, 48, 48) << QRect(0, 48, 70, 32)
+                                << QSize(70, 80) << QRect(5, 0, 60, 60) << QRect(0, 60, 70, 20)
+                                << QSize(144, 102) << QSize(60, 42) << "MPK(6X1) applet"
+                                << "Weather_applet"
+                                << "Weather";
     }
     void entryShapes()
     {
@@ -437,13 +496,14 @@ private slots:
         QTEST(app->textLabel()->geometry(), "appCaption");
 
         const QString name = QStringLiteral("MPK(6X1) applet");
-        const auto applet = described.newAppletEntry(picture(QStringLiteral("preview.png"), preview),
-                                                     picture(QStringLiteral("mpk.png"), QSize(420, 178)), name, name);
+        const auto applet =
+            described.newAppletEntry(picture(QStringLiteral("preview.png"), preview),
+                                     picture(QStringLiteral("mpk.png"), QSize(420, 178)), name, name);
         QTEST(applet->size(), "appletSize");
         QTEST(applet->iconLabel()->geometry(), "appletPicture");
         QTEST(applet->iconLabel()->pixmap(Qt::ReturnByValue).size(), "previewShown");
         QTEST(applet->textLabel()->geometry(), "appletCaption");
-        QCOMPARE(applet->textLabel()->text(), QStringLiteral("MPK(6X1) "));
+        QTEST(applet->textLabel()->text(), "caption");
         QCOMPARE(applet->displayText(), name);
         QCOMPARE(applet->pixmap().size(), QSize(420, 178));
         // A new caption loses the suffix too.
