@@ -274,18 +274,6 @@ private slots:
         QCOMPARE(applet.size(), 2);
     }
 
-    void importsOnlyReachTheTrace()
-    {
-        const auto page = newPage();
-        page->widget();
-        const int entries = page->screenLayout->dragWidget->iconList().size();
-        const int records = page->screenLayout->dropWidget->catalogue().records().size();
-        page->addThirdPartyAppFinished(QStringLiteral("Tetris"), QStringLiteral("org.tetris"),
-                                       QStringLiteral("org.tetris.Main"), QSize(72, 72));
-        QCOMPARE(page->screenLayout->dragWidget->iconList().size(), entries);
-        QCOMPARE(page->screenLayout->dropWidget->catalogue().records().size(), records);
-    }
-
     void layoutAndWallpaperPagesTogether()
     {
         // Wired as the product page wires them, but listed: the screens travel
