@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+struct ContactsTransferGroups;
 
 class Delmor_PhonebookWidget : public QWidget
 {
@@ -34,6 +35,7 @@ private slots:
 
 private:
     void retranslateUi();
+    ContactsTransferGroups importExportGroups();
 
     QLabel* downloadModeLabel = nullptr;
     QLabel* downloadServerLabel = nullptr;

@@ -14,6 +14,8 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+struct ContactsLdapGroup;
+struct ContactsTransferGroups;
 
 class Gorvid_PhonebookWidget : public QWidget
 {
@@ -48,6 +50,8 @@ private:
     void buildGroups();
     void buildHiddenGroup();
     static void chooseText(QComboBox* box, const QString& text);
+    ContactsTransferGroups importExportGroups();
+    ContactsLdapGroup ldapCallLogGroup();
 
     QLabel* downloadModeLabel = nullptr;
     QLabel* downloadServerLabel = nullptr;
