@@ -1,5 +1,6 @@
 #include "Delmor_PhonebookWidget.h"
 
+#include "ContactsDownloadFields.h"
 #include "ContactsTransferGroups.h"
 #include "PhonebookConfigFile.h"
 
@@ -118,6 +119,13 @@ Delmor_PhonebookWidget::Delmor_PhonebookWidget(QWidget* parent) : QWidget(parent
         connect(box, &QComboBox::currentTextChanged, this, onText);
 }
 
+ContactsDownloadFields Delmor_PhonebookWidget::downloadFields()
+{
+    return {downloadGroupBox,      downloadModeLabel,        downloadServerLabel,   serverLineEdit,
+            downloadRmRedupLabel,  downloadRmRedupCheckBox,  downloadClearOldLabel, downloadClearOldCheckBox,
+            downloadEncodingLabel, downloadEncodingComboBox, intervalLabel};
+}
+
 ContactsTransferGroups Delmor_PhonebookWidget::importExportGroups()
 {
     return {importGroupBox,         importClearOldLabel,   importClearOldCheckBox, importRmRedupLabel,
@@ -140,10 +148,7 @@ bool Delmor_PhonebookWidget::writeConfigFile(const QString& path)
 {
     PhonebookConfig c;
     c.downloadMode = tftpRadioButton->isChecked() ? kTftp : kHttp;
-    c.downloadUrl = serverLineEdit->text();
-    c.downloadReplace = downloadRmRedupCheckBox->isChecked();
-    c.downloadClear = downloadClearOldCheckBox->isChecked();
-    c.downloadEncoding = downloadEncodingComboBox->currentText();
+    downloadFields().write(c);
     c.updateInterval = kIntervalMinutes.value(intervalComboBox->currentIndex(), kIntervalMinutes.first());
     importExportGroups().write(c);
     // The phone learns of ICE contacts elsewhere: the file does not say.
@@ -163,14 +168,7 @@ void Delmor_PhonebookWidget::readConfigFile(const QString& path)
         tftpRadioButton->setChecked(true);
     else if (r.downloadMode == kHttp)
         httpRadioButton->setChecked(true);
-    if (r.downloadUrl)
-        serverLineEdit->setText(*r.downloadUrl);
-    if (r.downloadReplace)
-        downloadRmRedupCheckBox->setChecked(*r.downloadReplace);
-    if (r.downloadClear)
-        downloadClearOldCheckBox->setChecked(*r.downloadClear);
-    if (r.downloadEncoding)
-        chooseText(downloadEncodingComboBox, *r.downloadEncoding);
+    downloadFields().read(r, &chooseText);
     if (r.updateInterval)
         chooseIndex(intervalComboBox, kIntervalMinutes.indexOf(*r.updateInterval));
     importExportGroups().read(r, &chooseIndex, &chooseText);
@@ -187,16 +185,11 @@ void Delmor_PhonebookWidget::changeEvent(QEvent* event)
 
 void Delmor_PhonebookWidget::retranslateUi()
 {
-    for (QCheckBox* box : {downloadRmRedupCheckBox, downloadClearOldCheckBox})
-        box->setText(tr("yes"));
     tftpRadioButton->setText(tr("TFTP"));
     httpRadioButton->setText(tr("HTTP"));
-    downloadModeLabel->setText(tr("Download Mode:"));
-    downloadServerLabel->setText(tr("Download Server:"));
-    downloadRmRedupLabel->setText(tr("Replace Duplicate Items:"));
-    downloadClearOldLabel->setText(tr("Clear The Old List:"));
-    downloadEncodingLabel->setText(tr("File Encoding:"));
-    intervalLabel->setText(tr("Interval times(hour):"));
+    downloadFields().setTexts({tr("yes"), tr("Download Mode:"), tr("Download Server:"),
+                               tr("Replace Duplicate Items:"), tr("Clear The Old List:"),
+                               tr("File Encoding:"), tr("Interval times(hour):"), tr("Download")});
     importExportGroups().setTexts({tr("yes"), tr("Replace Duplicate Items:"), tr("Clear The Old List:"),
                                    tr("File Type:"), tr("File Encoding:"), tr("Import"), tr("Export")});
     {
@@ -205,5 +198,4 @@ void Delmor_PhonebookWidget::retranslateUi()
         for (int i = 0; i < intervalComboBox->count(); ++i)
             intervalComboBox->setItemText(i, tr(kIntervals[i]));
     }
-    downloadGroupBox->setTitle(tr("Download"));
 }

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+struct ContactsDownloadFields;
 struct ContactsTransferGroups;
 
 class Delmor_PhonebookWidget : public QWidget
@@ -35,6 +36,7 @@ private slots:
 
 private:
     void retranslateUi();
+    ContactsDownloadFields downloadFields();
     ContactsTransferGroups importExportGroups();
 
     QLabel* downloadModeLabel = nullptr;

@@ -1,5 +1,6 @@
 #include "Gorvid_PhonebookWidget.h"
 
+#include "ContactsDownloadFields.h"
 #include "ContactsIceFile.h"
 #include "ContactsLdapGroup.h"
 #include "ContactsTransferGroups.h"
@@ -123,6 +124,13 @@ void Gorvid_PhonebookWidget::buildGroups()
     downloadGroupBox->setMinimumWidth(400);
 }
 
+ContactsDownloadFields Gorvid_PhonebookWidget::downloadFields()
+{
+    return {downloadGroupBox,      downloadModeLabel,        downloadServerLabel,   downloadServerLineEdit,
+            downloadRmRedupLabel,  downloadRmRedupCheckBox,  downloadClearOldLabel, downloadClearOldCheckBox,
+            downloadEncodingLabel, downloadEncodingComboBox, updateIntervalLabel};
+}
+
 ContactsTransferGroups Gorvid_PhonebookWidget::importExportGroups()
 {
     return {importGroupBox,         importClearOldLabel,   importClearOldCheckBox, importRmRedupLabel,
@@ -176,10 +184,7 @@ bool Gorvid_PhonebookWidget::writeConfigFile(const QString& path)
     c.fourDownloadModes = true;
     c.writeIceContacts = false;
     c.downloadMode = kModeCodes[qBound(0, downloadModeComboBox->currentIndex(), 3)];
-    c.downloadUrl = downloadServerLineEdit->text();
-    c.downloadReplace = downloadRmRedupCheckBox->isChecked();
-    c.downloadClear = downloadClearOldCheckBox->isChecked();
-    c.downloadEncoding = downloadEncodingComboBox->currentText();
+    downloadFields().write(c);
     c.updateInterval =
         kIntervalMinutes.value(updateIntervalComboBox->currentIndex(), kIntervalMinutes.first());
     importExportGroups().write(c);
@@ -209,14 +214,7 @@ void Gorvid_PhonebookWidget::readConfigFile(const QString& path)
                 downloadModeComboBox->setCurrentIndex(i);
         }
     }
-    if (r.downloadUrl)
-        downloadServerLineEdit->setText(*r.downloadUrl);
-    if (r.downloadReplace)
-        downloadRmRedupCheckBox->setChecked(*r.downloadReplace);
-    if (r.downloadClear)
-        downloadClearOldCheckBox->setChecked(*r.downloadClear);
-    if (r.downloadEncoding)
-        chooseText(downloadEncodingComboBox, *r.downloadEncoding);
+    downloadFields().read(r, &chooseText);
     if (r.updateInterval && kIntervalMinutes.contains(*r.updateInterval))
         updateIntervalComboBox->setCurrentIndex(kIntervalMinutes.indexOf(*r.updateInterval));
     importExportGroups().read(r, &GorvidForm::choose, &chooseText);
@@ -262,19 +260,13 @@ void Gorvid_PhonebookWidget::retranslateUi()
                                  tr("ICE Contacts:"), tr("LDAP and CallLog")});
     importExportGroups().setTexts({tr("yes"), tr("Replace Duplicate Items:"), tr("Clear The Old List:"),
                                    tr("File Type:"), tr("File Encoding:"), tr("Import"), tr("Export")});
-    for (QCheckBox* box : {downloadRmRedupCheckBox, downloadClearOldCheckBox})
-        box->setText(tr("yes"));
-    downloadModeLabel->setText(tr("Download Mode:"));
-    downloadServerLabel->setText(tr("Download Server:"));
-    downloadRmRedupLabel->setText(tr("Replace Duplicate Items:"));
-    downloadClearOldLabel->setText(tr("Clear The Old List:"));
-    downloadEncodingLabel->setText(tr("File Encoding:"));
-    updateIntervalLabel->setText(tr("Interval times(hour):"));
+    downloadFields().setTexts({tr("yes"), tr("Download Mode:"), tr("Download Server:"),
+                               tr("Replace Duplicate Items:"), tr("Clear The Old List:"),
+                               tr("File Encoding:"), tr("Interval times(hour):"), tr("Download")});
     // "turned off" follows the language; the protocols are names.
     downloadModeComboBox->setItemText(3, tr(kTurnedOff));
     GorvidForm::fill(updateIntervalComboBox, kIntervals, staticMetaObject.className());
     refill(importFileTypeComboBox, kFileTypes);
     refill(exportFileTypeComboBox, kFileTypes);
-    downloadGroupBox->setTitle(tr("Download"));
     savedFlag = saved;
 }

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+struct ContactsDownloadFields;
 struct ContactsLdapGroup;
 struct ContactsTransferGroups;
 
@@ -50,6 +51,7 @@ private:
     void buildGroups();
     void buildHiddenGroup();
     static void chooseText(QComboBox* box, const QString& text);
+    ContactsDownloadFields downloadFields();
     ContactsTransferGroups importExportGroups();
     ContactsLdapGroup ldapCallLogGroup();
 

@@ -1,5 +1,6 @@
 #include "PhonebookPage.h"
 
+#include "ContactsDownloadFields.h"
 #include "ContactsIceFile.h"
 #include "ContactsLdapGroup.h"
 #include "ContactsTransferGroups.h"
@@ -259,6 +260,13 @@ void PhonebookPage::layOutStandard()
     page->addWidget(downloadGroupBox, 1, 1, 2, 1);
 }
 
+ContactsDownloadFields PhonebookPage::downloadFields()
+{
+    return {downloadGroupBox,      downloadModeLabel,        downloadServerLabel, downloadServerLineEdit,
+            downloadReplaceLabel,  downloadReplaceCheckBox,  downloadClearLabel,  downloadClearCheckBox,
+            downloadEncodingLabel, downloadEncodingComboBox, intervalLabel};
+}
+
 ContactsTransferGroups PhonebookPage::importExportGroups()
 {
     return {importGroupBox,         importClearLabel,  importClearCheckBox, importReplaceLabel,
@@ -422,9 +430,7 @@ bool PhonebookPage::writeConfig(const QString& path)
     PhonebookConfig c;
     c.format = m_format;
     c.downloadMode = downloadMode();
-    c.downloadUrl = downloadServerLineEdit->text();
-    c.downloadReplace = downloadReplaceCheckBox->isChecked();
-    c.downloadClear = downloadClearCheckBox->isChecked();
+    downloadFields().write(c);
     if (extended()) {
         c.downloadUsername = downloadUsernameLineEdit->text();
         c.downloadPassword = downloadPasswordLineEdit->text();
@@ -433,7 +439,6 @@ bool PhonebookPage::writeConfig(const QString& path)
         c.importReplaceMode = importReplaceModeComboBox->currentIndex();
         c.importClearMode = importClearModeComboBox->currentIndex();
     }
-    c.downloadEncoding = downloadEncodingComboBox->currentText();
     const int interval = intervalComboBox->currentIndex();
     c.updateInterval = interval >= 0 ? QLatin1String(kIntervals[interval].minutes) : QString();
     importExportGroups().write(c);
@@ -468,8 +473,7 @@ void PhonebookPage::readConfig(const QString& path)
         return;
     if (r.downloadMode)
         selectDownloadMode(*r.downloadMode);
-    if (r.downloadUrl)
-        downloadServerLineEdit->setText(*r.downloadUrl);
+    downloadFields().read(r, &selectText);
     if (extended()) {
         if (r.downloadUsername)
             downloadUsernameLineEdit->setText(*r.downloadUsername);
@@ -485,12 +489,6 @@ void PhonebookPage::readConfig(const QString& path)
                 selectIndex(m.first, *m.second);
         }
     }
-    if (r.downloadReplace)
-        downloadReplaceCheckBox->setChecked(*r.downloadReplace);
-    if (r.downloadClear)
-        downloadClearCheckBox->setChecked(*r.downloadClear);
-    if (r.downloadEncoding)
-        selectText(downloadEncodingComboBox, *r.downloadEncoding);
     if (r.updateInterval) {
         for (int i = 0; i < int(std::size(kIntervals)); ++i) {
             if (*r.updateInterval == QLatin1String(kIntervals[i].minutes))
@@ -528,15 +526,9 @@ void PhonebookPage::retranslateUi()
                                  tr_("ICE Contacts:"), tr_("LDAP and CallLog")});
     importExportGroups().setTexts({tr_("yes"), tr_("Replace Duplicate Items:"), tr_("Clear The Old List:"),
                                    tr_("File Type:"), tr_("File Encoding:"), tr_("Import"), tr_("Export")});
-    for (QCheckBox* box : {downloadReplaceCheckBox, downloadClearCheckBox})
-        box->setText(tr_("yes"));
-    downloadModeLabel->setText(tr_("Download Mode:"));
-    downloadServerLabel->setText(tr_("Download Server:"));
-    downloadReplaceLabel->setText(tr_("Replace Duplicate Items:"));
-    downloadClearLabel->setText(tr_("Clear The Old List:"));
-    downloadEncodingLabel->setText(tr_("File Encoding:"));
-    intervalLabel->setText(tr_("Interval times(hour):"));
-    downloadGroupBox->setTitle(tr_("Download"));
+    downloadFields().setTexts({tr_("yes"), tr_("Download Mode:"), tr_("Download Server:"),
+                               tr_("Replace Duplicate Items:"), tr_("Clear The Old List:"),
+                               tr_("File Encoding:"), tr_("Interval times(hour):"), tr_("Download")});
     tftpRadioButton->setText(tr_("TFTP"));
     httpRadioButton->setText(tr_("HTTP"));
     if (extended())

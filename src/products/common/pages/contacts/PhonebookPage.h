@@ -21,6 +21,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+struct ContactsDownloadFields;
 struct ContactsLdapGroup;
 struct ContactsTransferGroups;
 
@@ -68,6 +69,7 @@ private:
     int downloadMode() const;
     void selectDownloadMode(int mode);
     void readIceFile();
+    ContactsDownloadFields downloadFields();
     ContactsTransferGroups importExportGroups();
     ContactsLdapGroup ldapCallLogGroup();
     void fillTypes(QComboBox* box);
