@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,21 +72,7 @@ Delmor_PhonebookWidget::Delmor_PhonebookWidget(QWidget* parent) : QWidget(parent
         intervalComboBox->addItem(tr(interval));
 
     downloadGroupBox = new QGroupBox;
-    auto* download = new QGridLayout;
-    download->addWidget(downloadClearOldLabel, 0, 0);
-    download->addWidget(downloadClearOldCheckBox, 0, 1, 1, 3);
-    download->addWidget(downloadRmRedupLabel, 1, 0);
-    download->addWidget(downloadRmRedupCheckBox, 1, 1, 1, 3);
-    download->addWidget(downloadModeLabel, 2, 0);
-    download->addWidget(httpRadioButton, 2, 1);
-    download->addWidget(tftpRadioButton, 2, 2);
-    download->addWidget(downloadServerLabel, 3, 0);
-    download->addWidget(serverLineEdit, 3, 1, 1, 3);
-    download->addWidget(intervalLabel, 4, 0);
-    download->addWidget(intervalComboBox, 4, 1, 1, 3);
-    download->addWidget(downloadEncodingLabel, 5, 0);
-    download->addWidget(downloadEncodingComboBox, 5, 1, 1, 3);
-    downloadGroupBox->setLayout(download);
+    downloadFields().layOut({httpRadioButton, tftpRadioButton});
     downloadGroupBox->setMinimumWidth(400);
 
     importExportGroups().build(kEncodings);
@@ -123,7 +108,7 @@ ContactsDownloadFields Delmor_PhonebookWidget::downloadFields()
 {
     return {downloadGroupBox,      downloadModeLabel,        downloadServerLabel,   serverLineEdit,
             downloadRmRedupLabel,  downloadRmRedupCheckBox,  downloadClearOldLabel, downloadClearOldCheckBox,
-            downloadEncodingLabel, downloadEncodingComboBox, intervalLabel};
+            downloadEncodingLabel, downloadEncodingComboBox, intervalLabel,         intervalComboBox};
 }
 
 ContactsTransferGroups Delmor_PhonebookWidget::importExportGroups()

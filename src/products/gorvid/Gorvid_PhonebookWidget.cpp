@@ -111,16 +111,7 @@ void Gorvid_PhonebookWidget::buildGroups()
     importExportGroups().build(encodings);
 
     downloadGroupBox = new QGroupBox;
-    auto* download = new QGridLayout;
-    const QList<QPair<QLabel*, QWidget*>> downloadRows{
-        {downloadClearOldLabel, downloadClearOldCheckBox}, {downloadRmRedupLabel, downloadRmRedupCheckBox},
-        {downloadModeLabel, downloadModeComboBox},         {downloadServerLabel, downloadServerLineEdit},
-        {updateIntervalLabel, updateIntervalComboBox},     {downloadEncodingLabel, downloadEncodingComboBox}};
-    for (int row = 0; row < downloadRows.size(); ++row) {
-        download->addWidget(downloadRows.at(row).first, row, 0);
-        download->addWidget(downloadRows.at(row).second, row, 1, 1, 3);
-    }
-    downloadGroupBox->setLayout(download);
+    downloadFields().layOut({downloadModeComboBox});
     downloadGroupBox->setMinimumWidth(400);
 }
 
@@ -128,7 +119,7 @@ ContactsDownloadFields Gorvid_PhonebookWidget::downloadFields()
 {
     return {downloadGroupBox,      downloadModeLabel,        downloadServerLabel,   downloadServerLineEdit,
             downloadRmRedupLabel,  downloadRmRedupCheckBox,  downloadClearOldLabel, downloadClearOldCheckBox,
-            downloadEncodingLabel, downloadEncodingComboBox, updateIntervalLabel};
+            downloadEncodingLabel, downloadEncodingComboBox, updateIntervalLabel,   updateIntervalComboBox};
 }
 
 ContactsTransferGroups Gorvid_PhonebookWidget::importExportGroups()

@@ -4,9 +4,34 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+
+void ContactsDownloadFields::layOut(std::initializer_list<QWidget*> modes) const
+{
+    auto* grid = new QGridLayout;
+    grid->addWidget(clearLabel, 0, 0);
+    grid->addWidget(clearCheckBox, 0, 1, 1, 3);
+    grid->addWidget(replaceLabel, 1, 0);
+    grid->addWidget(replaceCheckBox, 1, 1, 1, 3);
+    grid->addWidget(modeLabel, 2, 0);
+    if (modes.size() == 1) {
+        grid->addWidget(*modes.begin(), 2, 1, 1, 3);
+    } else {
+        int column = 1;
+        for (QWidget* mode : modes)
+            grid->addWidget(mode, 2, column++);
+    }
+    grid->addWidget(serverLabel, 3, 0);
+    grid->addWidget(serverLineEdit, 3, 1, 1, 3);
+    grid->addWidget(intervalLabel, 4, 0);
+    grid->addWidget(intervalComboBox, 4, 1, 1, 3);
+    grid->addWidget(encodingLabel, 5, 0);
+    grid->addWidget(encodingComboBox, 5, 1, 1, 3);
+    group->setLayout(grid);
+}
 
 void ContactsDownloadFields::setTexts(const Texts& texts) const
 {

@@ -1,10 +1,13 @@
 #pragma once
 // The rows that every contacts page's Download group has, whatever its
 // download modes and intervals: the server, the replace and clear boxes and
-// the file encoding, and the labels of all six rows. The widgets stay the
-// page's members: this is a view of them, made on the spot.
+// the file encoding, the labels of all six rows and, but for the larger
+// extended page, the grid they stand in. The widgets stay the page's
+// members: this is a view of them, made on the spot.
 
 #include "ContactsTransferGroups.h"
+
+#include <initializer_list>
 
 class QLineEdit;
 
@@ -34,7 +37,12 @@ struct ContactsDownloadFields
     QLabel*& encodingLabel;
     QComboBox*& encodingComboBox;
     QLabel*& intervalLabel;
+    QComboBox*& intervalComboBox;
 
+    // Gives the group its grid: clear, replace, mode, server, interval and
+    // encoding from row 0, each control over three columns; several mode
+    // widgets stand side by side instead.
+    void layOut(std::initializer_list<QWidget*> modes) const;
     void setTexts(const Texts& texts) const;
     void write(PhonebookConfig& config) const;
     void read(const PhonebookConfigRead& file, ContactsTransferGroups::ChooseText chooseText) const;

@@ -234,21 +234,7 @@ void PhonebookPage::layOutExtended()
 
 void PhonebookPage::layOutStandard()
 {
-    auto* download = new QGridLayout(downloadGroupBox);
-    download->addWidget(downloadClearLabel, 0, 0);
-    download->addWidget(downloadClearCheckBox, 0, 1, 1, 3);
-    download->addWidget(downloadReplaceLabel, 1, 0);
-    download->addWidget(downloadReplaceCheckBox, 1, 1, 1, 3);
-    download->addWidget(downloadModeLabel, 2, 0);
-    download->addWidget(httpRadioButton, 2, 1);
-    download->addWidget(tftpRadioButton, 2, 2);
-    download->addWidget(downloadServerLabel, 3, 0);
-    download->addWidget(downloadServerLineEdit, 3, 1, 1, 3);
-    download->addWidget(intervalLabel, 4, 0);
-    download->addWidget(intervalComboBox, 4, 1, 1, 3);
-    download->addWidget(downloadEncodingLabel, 5, 0);
-    download->addWidget(downloadEncodingComboBox, 5, 1, 1, 3);
-
+    downloadFields().layOut({httpRadioButton, tftpRadioButton});
     importExportGroups().layOutImport();
     importExportGroups().layOutExport();
     for (QGroupBox* group : {downloadGroupBox, importGroupBox, exportGroupBox, ldapGroupBox})
@@ -264,7 +250,7 @@ ContactsDownloadFields PhonebookPage::downloadFields()
 {
     return {downloadGroupBox,      downloadModeLabel,        downloadServerLabel, downloadServerLineEdit,
             downloadReplaceLabel,  downloadReplaceCheckBox,  downloadClearLabel,  downloadClearCheckBox,
-            downloadEncodingLabel, downloadEncodingComboBox, intervalLabel};
+            downloadEncodingLabel, downloadEncodingComboBox, intervalLabel,       intervalComboBox};
 }
 
 ContactsTransferGroups PhonebookPage::importExportGroups()
