@@ -11,6 +11,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+struct ContactsDownloadFields;
+struct ContactsTransferGroups;
 
 class Delmor_PhonebookWidget : public QWidget
 {
@@ -34,6 +36,8 @@ private slots:
 
 private:
     void retranslateUi();
+    ContactsDownloadFields downloadFields();
+    ContactsTransferGroups importExportGroups();
 
     QLabel* downloadModeLabel = nullptr;
     QLabel* downloadServerLabel = nullptr;

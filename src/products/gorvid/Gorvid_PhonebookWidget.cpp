@@ -1,8 +1,9 @@
 #include "Gorvid_PhonebookWidget.h"
 
-#include "AppGlobals.h"
+#include "ContactsDownloadFields.h"
 #include "ContactsIceFile.h"
-#include "ContactsTarvoxFile.h"
+#include "ContactsLdapGroup.h"
+#include "ContactsTransferGroups.h"
 #include "GorvidForm.h"
 #include "GorvidPagesProfile.h"
 #include "PhonebookConfigFile.h"
@@ -36,29 +37,6 @@ const Items kIntervals{QT_TRANSLATE_NOOP("Gorvid_PhonebookWidget", "None"),
 const QStringList kIntervalMinutes{QStringLiteral("0"),   QStringLiteral("120"), QStringLiteral("240"),
                                    QStringLiteral("360"), QStringLiteral("480"), QStringLiteral("720")};
 const QStringList kFileTypes{QStringLiteral("xml"), QStringLiteral("vcard"), QStringLiteral("csv")};
-
-QLabel* filler()
-{
-    auto* label = new QLabel(QStringLiteral("     "));
-    label->setMaximumHeight(27);
-    label->setSizePolicy(QSizePolicy());
-    return label;
-}
-
-QCheckBox* yesBox(const char* name)
-{
-    auto* box = new QCheckBox;
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QComboBox* list(const char* name, const QStringList& items = {})
-{
-    auto* box = new QComboBox;
-    box->setObjectName(QLatin1String(name));
-    box->addItems(items);
-    return box;
-}
 
 // Refills box with items, keeping its current index.
 void refill(QComboBox* box, const QStringList& items)
@@ -103,41 +81,9 @@ Gorvid_PhonebookWidget::Gorvid_PhonebookWidget(QWidget* parent) : QWidget(parent
 
 void Gorvid_PhonebookWidget::buildHiddenGroup()
 {
-    ldapLabel = new QLabel;
-    callLogLabel = new QLabel;
-    bsIntervalLabel = new QLabel;
-    iceLabel = new QLabel;
-    ldapCheckBox = yesBox("ldapCheckBox");
-    ldapCheckBox->setChecked(true);
-    callLogCheckBox = yesBox("callLogCheckBox");
-    callLogCheckBox->setChecked(true);
-    bsIntervalLineEdit = new QLineEdit(QStringLiteral("1800"));
-    bsIntervalLineEdit->setObjectName(QStringLiteral("bsIntervalLineEdit"));
-    iceListWidget = new QListWidget;
-    iceListWidget->setObjectName(QStringLiteral("iceListWidget"));
-    iceLineEdit = new QLineEdit;
-    iceLineEdit->setObjectName(QStringLiteral("iceLineEdit"));
-    iceAddButton = new QPushButton(this);
-    iceAddButton->setObjectName(QStringLiteral("iceAddButton"));
-    iceDeleteButton = new QPushButton(this);
-    iceDeleteButton->setObjectName(QStringLiteral("iceDeleteButton"));
+    ldapCallLogGroup().build(this);
     iceChanged = false;
-
-    ldapCallLogGroupBox = new QGroupBox;
     ldapCallLogGroupBox->setObjectName(QStringLiteral("ldapCallLogGroupBox"));
-    auto* grid = new QGridLayout;
-    grid->addWidget(ldapLabel, 0, 0);
-    grid->addWidget(ldapCheckBox, 0, 1, 1, 3);
-    grid->addWidget(callLogLabel, 1, 0);
-    grid->addWidget(callLogCheckBox, 1, 1, 1, 3);
-    grid->addWidget(bsIntervalLabel, 2, 0);
-    grid->addWidget(bsIntervalLineEdit, 2, 1, 1, 3);
-    grid->addWidget(iceLabel, 3, 0);
-    grid->addWidget(iceListWidget, 3, 1, 1, 3);
-    grid->addWidget(iceLineEdit, 4, 1, 1, 3);
-    grid->addWidget(iceAddButton, 5, 1);
-    grid->addWidget(iceDeleteButton, 5, 2);
-    ldapCallLogGroupBox->setLayout(grid);
     ldapCallLogGroupBox->setMinimumWidth(400);
     // Owned by the page, never laid out: hidden, or it would show at the
     // page's corner.
@@ -149,68 +95,46 @@ void Gorvid_PhonebookWidget::buildGroups()
 {
     const QStringList encodings = GorvidPages::contactEncodings();
     downloadModeLabel = new QLabel;
-    downloadModeComboBox = list("downloadModeComboBox", kModes);
+    downloadModeComboBox = ContactsTransferGroups::comboBox("downloadModeComboBox", kModes);
     downloadModeComboBox->addItem(tr(kTurnedOff));
     downloadServerLabel = new QLabel;
     downloadServerLineEdit = new QLineEdit;
     downloadServerLineEdit->setObjectName(QStringLiteral("downloadServerLineEdit"));
     downloadRmRedupLabel = new QLabel;
-    downloadRmRedupCheckBox = yesBox("downloadRmRedupCheckBox");
+    downloadRmRedupCheckBox = ContactsTransferGroups::checkBox("downloadRmRedupCheckBox");
     downloadClearOldLabel = new QLabel;
-    downloadClearOldCheckBox = yesBox("downloadClearOldCheckBox");
+    downloadClearOldCheckBox = ContactsTransferGroups::checkBox("downloadClearOldCheckBox");
     downloadEncodingLabel = new QLabel;
-    downloadEncodingComboBox = list("downloadEncodingComboBox", encodings);
+    downloadEncodingComboBox = ContactsTransferGroups::comboBox("downloadEncodingComboBox", encodings);
     updateIntervalLabel = new QLabel;
-    updateIntervalComboBox = list("updateIntervalComboBox");
-    importRmRedupLabel = new QLabel;
-    importRmRedupCheckBox = yesBox("importRmRedupCheckBox");
-    importClearOldLabel = new QLabel;
-    importClearOldCheckBox = yesBox("importClearOldCheckBox");
-    importFileTypeLabel = new QLabel;
-    importFileTypeComboBox = list("importFileTypeComboBox", kFileTypes);
-    importEncodingLabel = new QLabel;
-    importEncodingComboBox = list("importEncodingComboBox", encodings);
-    exportEncodingLabel = new QLabel;
-    exportEncodingComboBox = list("exportEncodingComboBox", encodings);
-    exportFileTypeLabel = new QLabel;
-    exportFileTypeComboBox = list("exportFileTypeComboBox", kFileTypes);
+    updateIntervalComboBox = ContactsTransferGroups::comboBox("updateIntervalComboBox");
+    importExportGroups().build(encodings);
 
     downloadGroupBox = new QGroupBox;
-    auto* download = new QGridLayout;
-    const QList<QPair<QLabel*, QWidget*>> downloadRows{
-        {downloadClearOldLabel, downloadClearOldCheckBox}, {downloadRmRedupLabel, downloadRmRedupCheckBox},
-        {downloadModeLabel, downloadModeComboBox},         {downloadServerLabel, downloadServerLineEdit},
-        {updateIntervalLabel, updateIntervalComboBox},     {downloadEncodingLabel, downloadEncodingComboBox}};
-    for (int row = 0; row < downloadRows.size(); ++row) {
-        download->addWidget(downloadRows.at(row).first, row, 0);
-        download->addWidget(downloadRows.at(row).second, row, 1, 1, 3);
-    }
-    downloadGroupBox->setLayout(download);
+    downloadFields().layOut({downloadModeComboBox});
     downloadGroupBox->setMinimumWidth(400);
+}
 
-    importGroupBox = new QGroupBox;
-    auto* importGrid = new QGridLayout;
-    importGrid->addWidget(importClearOldLabel, 0, 0);
-    importGrid->addWidget(importClearOldCheckBox, 0, 1);
-    importGrid->addWidget(importRmRedupLabel, 1, 0);
-    importGrid->addWidget(importRmRedupCheckBox, 1, 1);
-    importGrid->addWidget(importFileTypeLabel, 4, 0);
-    importGrid->addWidget(importFileTypeComboBox, 4, 1);
-    importGrid->addWidget(importEncodingLabel, 5, 0);
-    importGrid->addWidget(importEncodingComboBox, 5, 1);
-    importGrid->addWidget(filler(), 6, 0);
-    importGroupBox->setLayout(importGrid);
-    importGroupBox->setMinimumWidth(400);
+ContactsDownloadFields Gorvid_PhonebookWidget::downloadFields()
+{
+    return {downloadGroupBox,      downloadModeLabel,        downloadServerLabel,   downloadServerLineEdit,
+            downloadRmRedupLabel,  downloadRmRedupCheckBox,  downloadClearOldLabel, downloadClearOldCheckBox,
+            downloadEncodingLabel, downloadEncodingComboBox, updateIntervalLabel,   updateIntervalComboBox};
+}
 
-    exportGroupBox = new QGroupBox;
-    auto* exportGrid = new QGridLayout;
-    exportGrid->addWidget(exportEncodingLabel, 4, 0);
-    exportGrid->addWidget(exportEncodingComboBox, 4, 1);
-    exportGrid->addWidget(exportFileTypeLabel, 5, 0);
-    exportGrid->addWidget(exportFileTypeComboBox, 5, 1);
-    exportGrid->addWidget(filler(), 6, 0);
-    exportGroupBox->setLayout(exportGrid);
-    exportGroupBox->setMinimumWidth(400);
+ContactsTransferGroups Gorvid_PhonebookWidget::importExportGroups()
+{
+    return {importGroupBox,         importClearOldLabel,   importClearOldCheckBox, importRmRedupLabel,
+            importRmRedupCheckBox,  importFileTypeLabel,   importFileTypeComboBox, importEncodingLabel,
+            importEncodingComboBox, exportGroupBox,        exportEncodingLabel,    exportEncodingComboBox,
+            exportFileTypeLabel,    exportFileTypeComboBox};
+}
+
+ContactsLdapGroup Gorvid_PhonebookWidget::ldapCallLogGroup()
+{
+    return {ldapCallLogGroupBox, ldapLabel,       callLogLabel,       bsIntervalLabel, iceLabel,
+            ldapCheckBox,        callLogCheckBox, bsIntervalLineEdit, iceListWidget,   iceLineEdit,
+            iceAddButton,        iceDeleteButton};
 }
 
 void Gorvid_PhonebookWidget::on_sth_changed(bool)
@@ -251,18 +175,10 @@ bool Gorvid_PhonebookWidget::writeConfigFile(const QString& path)
     c.fourDownloadModes = true;
     c.writeIceContacts = false;
     c.downloadMode = kModeCodes[qBound(0, downloadModeComboBox->currentIndex(), 3)];
-    c.downloadUrl = downloadServerLineEdit->text();
-    c.downloadReplace = downloadRmRedupCheckBox->isChecked();
-    c.downloadClear = downloadClearOldCheckBox->isChecked();
-    c.downloadEncoding = downloadEncodingComboBox->currentText();
+    downloadFields().write(c);
     c.updateInterval =
         kIntervalMinutes.value(updateIntervalComboBox->currentIndex(), kIntervalMinutes.first());
-    c.importReplace = importRmRedupCheckBox->isChecked();
-    c.importClear = importClearOldCheckBox->isChecked();
-    c.importType = importFileTypeComboBox->currentIndex();
-    c.importEncoding = importEncodingComboBox->currentText();
-    c.exportType = exportFileTypeComboBox->currentIndex();
-    c.exportEncoding = exportEncodingComboBox->currentText();
+    importExportGroups().write(c);
     if (!PhonebookConfigFile::write(path, c))
         return false;
     savedFlag = true;
@@ -289,60 +205,31 @@ void Gorvid_PhonebookWidget::readConfigFile(const QString& path)
                 downloadModeComboBox->setCurrentIndex(i);
         }
     }
-    if (r.downloadUrl)
-        downloadServerLineEdit->setText(*r.downloadUrl);
-    if (r.downloadReplace)
-        downloadRmRedupCheckBox->setChecked(*r.downloadReplace);
-    if (r.downloadClear)
-        downloadClearOldCheckBox->setChecked(*r.downloadClear);
-    if (r.downloadEncoding)
-        chooseText(downloadEncodingComboBox, *r.downloadEncoding);
+    downloadFields().read(r, &chooseText);
     if (r.updateInterval && kIntervalMinutes.contains(*r.updateInterval))
         updateIntervalComboBox->setCurrentIndex(kIntervalMinutes.indexOf(*r.updateInterval));
-    if (r.importReplace)
-        importRmRedupCheckBox->setChecked(*r.importReplace);
-    if (r.importClear)
-        importClearOldCheckBox->setChecked(*r.importClear);
-    if (r.importType)
-        GorvidForm::choose(importFileTypeComboBox, *r.importType);
-    if (r.importEncoding)
-        chooseText(importEncodingComboBox, *r.importEncoding);
-    if (r.exportType)
-        GorvidForm::choose(exportFileTypeComboBox, *r.exportType);
-    if (r.exportEncoding)
-        chooseText(exportEncodingComboBox, *r.exportEncoding);
+    importExportGroups().read(r, &GorvidForm::choose, &chooseText);
     savedFlag = true;
 }
 
 bool Gorvid_PhonebookWidget::writeTarvoxConfig()
 {
-    return ContactsTarvoxFile::write(
-        tmpDir + QStringLiteral("/tarvox_config.xml"),
-        {bsIntervalLineEdit->text(), ldapCheckBox->isChecked(), callLogCheckBox->isChecked()});
+    return ldapCallLogGroup().writeTarvoxConfig();
 }
 
 void Gorvid_PhonebookWidget::readTarvoxConfig()
 {
-    const ContactsTarvoxRead r = ContactsTarvoxFile::read(tmpDir + QStringLiteral("/tarvox_config.xml"));
-    if (r.ldapVisible)
-        ldapCheckBox->setChecked(*r.ldapVisible);
-    if (r.callLogVisible)
-        callLogCheckBox->setChecked(*r.callLogVisible);
-    if (r.bsInterval)
-        bsIntervalLineEdit->setText(*r.bsInterval);
+    ldapCallLogGroup().readTarvoxConfig();
 }
 
 bool Gorvid_PhonebookWidget::writeIceList()
 {
-    QStringList contacts;
-    for (int i = 0; i < iceListWidget->count(); ++i)
-        contacts << iceListWidget->item(i)->text();
-    return ContactsIceFile::write(tmpDir + QStringLiteral("/ice"), contacts);
+    return ldapCallLogGroup().writeIceFile();
 }
 
 void Gorvid_PhonebookWidget::readIceList()
 {
-    const ContactsIceRead r = ContactsIceFile::read(tmpDir + QStringLiteral("/ice"));
+    const ContactsIceRead r = ContactsIceFile::read(ContactsLdapGroup::icePath());
     if (r.status != ContactsIceRead::Ok)
         return;
     iceChanged = !r.contacts.isEmpty();
@@ -359,35 +246,18 @@ void Gorvid_PhonebookWidget::changeEvent(QEvent* event)
 void Gorvid_PhonebookWidget::retranslateUi()
 {
     const bool saved = savedFlag;
-    iceAddButton->setText(tr("Add"));
-    iceDeleteButton->setText(tr("Delete"));
-    for (QCheckBox* box : {callLogCheckBox, ldapCheckBox, downloadRmRedupCheckBox, downloadClearOldCheckBox,
-                           importRmRedupCheckBox, importClearOldCheckBox})
-        box->setText(tr("yes"));
-    ldapLabel->setText(tr("Display LDAP Contacts:"));
-    callLogLabel->setText(tr("Display Local CallHistory:"));
-    bsIntervalLabel->setText(tr("BS CallLog Interval:"));
-    iceLabel->setText(tr("ICE Contacts:"));
-    downloadModeLabel->setText(tr("Download Mode:"));
-    downloadServerLabel->setText(tr("Download Server:"));
-    downloadRmRedupLabel->setText(tr("Replace Duplicate Items:"));
-    downloadClearOldLabel->setText(tr("Clear The Old List:"));
-    downloadEncodingLabel->setText(tr("File Encoding:"));
-    updateIntervalLabel->setText(tr("Interval times(hour):"));
-    importRmRedupLabel->setText(tr("Replace Duplicate Items:"));
-    importClearOldLabel->setText(tr("Clear The Old List:"));
-    importFileTypeLabel->setText(tr("File Type:"));
-    importEncodingLabel->setText(tr("File Encoding:"));
-    exportEncodingLabel->setText(tr("File Encoding:"));
-    exportFileTypeLabel->setText(tr("File Type:"));
+    ldapCallLogGroup().setTexts({tr("Add"), tr("Delete"), tr("yes"), tr("Display LDAP Contacts:"),
+                                 tr("Display Local CallHistory:"), tr("BS CallLog Interval:"),
+                                 tr("ICE Contacts:"), tr("LDAP and CallLog")});
+    importExportGroups().setTexts({tr("yes"), tr("Replace Duplicate Items:"), tr("Clear The Old List:"),
+                                   tr("File Type:"), tr("File Encoding:"), tr("Import"), tr("Export")});
+    downloadFields().setTexts({tr("yes"), tr("Download Mode:"), tr("Download Server:"),
+                               tr("Replace Duplicate Items:"), tr("Clear The Old List:"),
+                               tr("File Encoding:"), tr("Interval times(hour):"), tr("Download")});
     // "turned off" follows the language; the protocols are names.
     downloadModeComboBox->setItemText(3, tr(kTurnedOff));
     GorvidForm::fill(updateIntervalComboBox, kIntervals, staticMetaObject.className());
     refill(importFileTypeComboBox, kFileTypes);
     refill(exportFileTypeComboBox, kFileTypes);
-    ldapCallLogGroupBox->setTitle(tr("LDAP and CallLog"));
-    downloadGroupBox->setTitle(tr("Download"));
-    importGroupBox->setTitle(tr("Import"));
-    exportGroupBox->setTitle(tr("Export"));
     savedFlag = saved;
 }

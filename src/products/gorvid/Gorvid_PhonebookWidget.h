@@ -14,6 +14,9 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+struct ContactsDownloadFields;
+struct ContactsLdapGroup;
+struct ContactsTransferGroups;
 
 class Gorvid_PhonebookWidget : public QWidget
 {
@@ -48,6 +51,9 @@ private:
     void buildGroups();
     void buildHiddenGroup();
     static void chooseText(QComboBox* box, const QString& text);
+    ContactsDownloadFields downloadFields();
+    ContactsTransferGroups importExportGroups();
+    ContactsLdapGroup ldapCallLogGroup();
 
     QLabel* downloadModeLabel = nullptr;
     QLabel* downloadServerLabel = nullptr;

@@ -1,8 +1,9 @@
 #include "PhonebookPage.h"
 
-#include "AppGlobals.h"
+#include "ContactsDownloadFields.h"
 #include "ContactsIceFile.h"
-#include "ContactsTarvoxFile.h"
+#include "ContactsLdapGroup.h"
+#include "ContactsTransferGroups.h"
 #include "PageText.h"
 #include "PhonebookConfigFile.h"
 #include "UserPrompt.h"
@@ -36,23 +37,6 @@ const char* const kExtendedEncodings[] = {"UTF-8",      "GBK",        "UTF-16", 
 const char* const kReplaceModes[] = {"Replace by name", "Replace by number"};
 const char* const kClearModes[] = {"Clear all", "Reserved local contacts"};
 
-QLabel* spacerLabel()
-{
-    auto* label = new QLabel(QStringLiteral("     "));
-    label->setMaximumHeight(27);
-    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return label;
-}
-
-QString iceFile()
-{
-    return tmpDir + QStringLiteral("/ice");
-}
-
-QString tarvoxFile()
-{
-    return tmpDir + QStringLiteral("/tarvox_config.xml");
-}
 } // namespace
 
 PhonebookPage::PhonebookPage(const char* trContext, QWidget* parent, PhonebookFormat format)
@@ -91,18 +75,7 @@ PhonebookPage::PhonebookPage(const char* trContext, QWidget* parent, PhonebookFo
     importGroupBox = new QGroupBox;
     exportGroupBox = new QGroupBox;
     downloadGroupBox = new QGroupBox;
-    ldapGroupBox = new QGroupBox;
-    ldapLabel = new QLabel;
-    callLogLabel = new QLabel;
-    bsIntervalLabel = new QLabel;
-    iceLabel = new QLabel;
-    ldapCheckBox = named(new QCheckBox, "ldapCheckBox");
-    callLogCheckBox = named(new QCheckBox, "callLogCheckBox");
-    bsIntervalLineEdit = named(new QLineEdit(QStringLiteral("1800")), "bsIntervalLineEdit");
-    iceListWidget = named(new QListWidget, "iceListWidget");
-    iceLineEdit = named(new QLineEdit, "iceLineEdit");
-    iceAddButton = named(new QPushButton(this), "iceAddButton");
-    iceDeleteButton = named(new QPushButton(this), "iceDeleteButton");
+    ldapCallLogGroup().build(this);
 
     if (extended())
         createExtendedControls();
@@ -119,8 +92,6 @@ PhonebookPage::PhonebookPage(const char* trContext, QWidget* parent, PhonebookFo
     fillTypes(exportTypeComboBox);
     fillIntervals();
     httpRadioButton->setChecked(true);
-    ldapCheckBox->setChecked(true);
-    callLogCheckBox->setChecked(true);
     retranslateUi();
     if (extended()) {
         // Until the first language switch these read as first built.
@@ -235,9 +206,9 @@ void PhonebookPage::layOutExtended()
     import->addWidget(importEncodingComboBox, 4, 1);
     import->addWidget(importTypeLabel, 5, 0);
     import->addWidget(importTypeComboBox, 5, 1);
-    import->addWidget(spacerLabel(), 6, 0);
+    import->addWidget(ContactsTransferGroups::blankLine(), 6, 0);
 
-    layOutExportAndLdap();
+    importExportGroups().layOutExport();
     for (QWidget* hidden : std::initializer_list<QWidget*>{
              bsIntervalLabel, bsIntervalLineEdit, downloadClearModeLabel, downloadClearModeComboBox,
              downloadReplaceModeLabel, downloadReplaceModeComboBox, importClearModeLabel, importClearModeComboBox,
@@ -263,33 +234,9 @@ void PhonebookPage::layOutExtended()
 
 void PhonebookPage::layOutStandard()
 {
-    auto* download = new QGridLayout(downloadGroupBox);
-    download->addWidget(downloadClearLabel, 0, 0);
-    download->addWidget(downloadClearCheckBox, 0, 1, 1, 3);
-    download->addWidget(downloadReplaceLabel, 1, 0);
-    download->addWidget(downloadReplaceCheckBox, 1, 1, 1, 3);
-    download->addWidget(downloadModeLabel, 2, 0);
-    download->addWidget(httpRadioButton, 2, 1);
-    download->addWidget(tftpRadioButton, 2, 2);
-    download->addWidget(downloadServerLabel, 3, 0);
-    download->addWidget(downloadServerLineEdit, 3, 1, 1, 3);
-    download->addWidget(intervalLabel, 4, 0);
-    download->addWidget(intervalComboBox, 4, 1, 1, 3);
-    download->addWidget(downloadEncodingLabel, 5, 0);
-    download->addWidget(downloadEncodingComboBox, 5, 1, 1, 3);
-
-    auto* import = new QGridLayout(importGroupBox);
-    import->addWidget(importClearLabel, 0, 0);
-    import->addWidget(importClearCheckBox, 0, 1);
-    import->addWidget(importReplaceLabel, 1, 0);
-    import->addWidget(importReplaceCheckBox, 1, 1);
-    import->addWidget(importTypeLabel, 4, 0);
-    import->addWidget(importTypeComboBox, 4, 1);
-    import->addWidget(importEncodingLabel, 5, 0);
-    import->addWidget(importEncodingComboBox, 5, 1);
-    import->addWidget(spacerLabel(), 6, 0);
-
-    layOutExportAndLdap();
+    downloadFields().layOut({httpRadioButton, tftpRadioButton});
+    importExportGroups().layOutImport();
+    importExportGroups().layOutExport();
     for (QGroupBox* group : {downloadGroupBox, importGroupBox, exportGroupBox, ldapGroupBox})
         group->setMinimumWidth(400);
     auto* page = new QGridLayout(this);
@@ -299,27 +246,26 @@ void PhonebookPage::layOutStandard()
     page->addWidget(downloadGroupBox, 1, 1, 2, 1);
 }
 
-void PhonebookPage::layOutExportAndLdap()
+ContactsDownloadFields PhonebookPage::downloadFields()
 {
-    auto* exporting = new QGridLayout(exportGroupBox);
-    exporting->addWidget(exportEncodingLabel, 4, 0);
-    exporting->addWidget(exportEncodingComboBox, 4, 1);
-    exporting->addWidget(exportTypeLabel, 5, 0);
-    exporting->addWidget(exportTypeComboBox, 5, 1);
-    exporting->addWidget(spacerLabel(), 6, 0);
+    return {downloadGroupBox,      downloadModeLabel,        downloadServerLabel, downloadServerLineEdit,
+            downloadReplaceLabel,  downloadReplaceCheckBox,  downloadClearLabel,  downloadClearCheckBox,
+            downloadEncodingLabel, downloadEncodingComboBox, intervalLabel,       intervalComboBox};
+}
 
-    auto* ldap = new QGridLayout(ldapGroupBox);
-    ldap->addWidget(ldapLabel, 0, 0);
-    ldap->addWidget(ldapCheckBox, 0, 1, 1, 3);
-    ldap->addWidget(callLogLabel, 1, 0);
-    ldap->addWidget(callLogCheckBox, 1, 1, 1, 3);
-    ldap->addWidget(bsIntervalLabel, 2, 0);
-    ldap->addWidget(bsIntervalLineEdit, 2, 1, 1, 3);
-    ldap->addWidget(iceLabel, 3, 0);
-    ldap->addWidget(iceListWidget, 3, 1, 1, 3);
-    ldap->addWidget(iceLineEdit, 4, 1, 1, 3);
-    ldap->addWidget(iceAddButton, 5, 1);
-    ldap->addWidget(iceDeleteButton, 5, 2);
+ContactsTransferGroups PhonebookPage::importExportGroups()
+{
+    return {importGroupBox,         importClearLabel,  importClearCheckBox, importReplaceLabel,
+            importReplaceCheckBox,  importTypeLabel,   importTypeComboBox,  importEncodingLabel,
+            importEncodingComboBox, exportGroupBox,    exportEncodingLabel, exportEncodingComboBox,
+            exportTypeLabel,        exportTypeComboBox};
+}
+
+ContactsLdapGroup PhonebookPage::ldapCallLogGroup()
+{
+    return {ldapGroupBox,  ldapLabel,    callLogLabel,    bsIntervalLabel,
+            iceLabel,      ldapCheckBox, callLogCheckBox, bsIntervalLineEdit,
+            iceListWidget, iceLineEdit,  iceAddButton,    iceDeleteButton};
 }
 
 void PhonebookPage::fillModes()
@@ -424,10 +370,7 @@ void PhonebookPage::on_sth_changed(const QString&)
 
 QStringList PhonebookPage::iceContacts() const
 {
-    QStringList rows;
-    for (int i = 0; i < iceListWidget->count(); ++i)
-        rows << iceListWidget->item(i)->text();
-    return rows;
+    return ContactsLdapGroup::contactsIn(iceListWidget);
 }
 
 void PhonebookPage::slot_ice_add()
@@ -473,9 +416,7 @@ bool PhonebookPage::writeConfig(const QString& path)
     PhonebookConfig c;
     c.format = m_format;
     c.downloadMode = downloadMode();
-    c.downloadUrl = downloadServerLineEdit->text();
-    c.downloadReplace = downloadReplaceCheckBox->isChecked();
-    c.downloadClear = downloadClearCheckBox->isChecked();
+    downloadFields().write(c);
     if (extended()) {
         c.downloadUsername = downloadUsernameLineEdit->text();
         c.downloadPassword = downloadPasswordLineEdit->text();
@@ -484,35 +425,18 @@ bool PhonebookPage::writeConfig(const QString& path)
         c.importReplaceMode = importReplaceModeComboBox->currentIndex();
         c.importClearMode = importClearModeComboBox->currentIndex();
     }
-    c.downloadEncoding = downloadEncodingComboBox->currentText();
     const int interval = intervalComboBox->currentIndex();
     c.updateInterval = interval >= 0 ? QLatin1String(kIntervals[interval].minutes) : QString();
-    c.importReplace = importReplaceCheckBox->isChecked();
-    c.importClear = importClearCheckBox->isChecked();
-    c.importType = importTypeComboBox->currentIndex();
-    c.importEncoding = importEncodingComboBox->currentText();
-    c.exportType = exportTypeComboBox->currentIndex();
-    c.exportEncoding = exportEncodingComboBox->currentText();
+    importExportGroups().write(c);
     c.hasIceContacts = iceListWidget->count() > 0;
     if (!PhonebookConfigFile::write(path, c))
         return false;
-    const bool ice = writeIceFile();
-    const bool tarvox = writeTarvoxConfig();
+    const bool ice = ldapCallLogGroup().writeIceFile();
+    const bool tarvox = ldapCallLogGroup().writeTarvoxConfig();
     if (!ice || !tarvox)
         return false;
     saveFlag = true;
     return true;
-}
-
-bool PhonebookPage::writeIceFile()
-{
-    return ContactsIceFile::write(iceFile(), iceContacts());
-}
-
-bool PhonebookPage::writeTarvoxConfig()
-{
-    return ContactsTarvoxFile::write(
-        tarvoxFile(), {bsIntervalLineEdit->text(), ldapCheckBox->isChecked(), callLogCheckBox->isChecked()});
 }
 
 void PhonebookPage::selectText(QComboBox* box, const QString& text)
@@ -535,8 +459,7 @@ void PhonebookPage::readConfig(const QString& path)
         return;
     if (r.downloadMode)
         selectDownloadMode(*r.downloadMode);
-    if (r.downloadUrl)
-        downloadServerLineEdit->setText(*r.downloadUrl);
+    downloadFields().read(r, &selectText);
     if (extended()) {
         if (r.downloadUsername)
             downloadUsernameLineEdit->setText(*r.downloadUsername);
@@ -552,54 +475,26 @@ void PhonebookPage::readConfig(const QString& path)
                 selectIndex(m.first, *m.second);
         }
     }
-    if (r.downloadReplace)
-        downloadReplaceCheckBox->setChecked(*r.downloadReplace);
-    if (r.downloadClear)
-        downloadClearCheckBox->setChecked(*r.downloadClear);
-    if (r.downloadEncoding)
-        selectText(downloadEncodingComboBox, *r.downloadEncoding);
     if (r.updateInterval) {
         for (int i = 0; i < int(std::size(kIntervals)); ++i) {
             if (*r.updateInterval == QLatin1String(kIntervals[i].minutes))
                 intervalComboBox->setCurrentIndex(i);
         }
     }
-    if (r.importReplace)
-        importReplaceCheckBox->setChecked(*r.importReplace);
-    if (r.importClear)
-        importClearCheckBox->setChecked(*r.importClear);
-    if (r.importType)
-        selectIndex(importTypeComboBox, *r.importType);
-    if (r.importEncoding)
-        selectText(importEncodingComboBox, *r.importEncoding);
-    if (r.exportType)
-        selectIndex(exportTypeComboBox, *r.exportType);
-    if (r.exportEncoding)
-        selectText(exportEncodingComboBox, *r.exportEncoding);
+    importExportGroups().read(r, &selectIndex, &selectText);
     readIceFile();
-    readTarvoxConfig();
+    ldapCallLogGroup().readTarvoxConfig();
     saveFlag = true;
 }
 
 void PhonebookPage::readIceFile()
 {
-    const ContactsIceRead r = ContactsIceFile::read(iceFile());
+    const ContactsIceRead r = ContactsIceFile::read(ContactsLdapGroup::icePath());
     if (r.status == ContactsIceRead::Unreadable)
         return;
     // An empty or missing list means no ICE contacts, not "keep the rows".
     iceListWidget->clear();
     iceListWidget->addItems(r.contacts);
-}
-
-void PhonebookPage::readTarvoxConfig()
-{
-    const ContactsTarvoxRead r = ContactsTarvoxFile::read(tarvoxFile());
-    if (r.ldapVisible)
-        ldapCheckBox->setChecked(*r.ldapVisible);
-    if (r.callLogVisible)
-        callLogCheckBox->setChecked(*r.callLogVisible);
-    if (r.bsInterval)
-        bsIntervalLineEdit->setText(*r.bsInterval);
 }
 
 void PhonebookPage::changeEvent(QEvent* event)
@@ -612,31 +507,14 @@ void PhonebookPage::changeEvent(QEvent* event)
 void PhonebookPage::retranslateUi()
 {
     const bool saved = saveFlag;
-    iceAddButton->setText(tr_("Add"));
-    iceDeleteButton->setText(tr_("Delete"));
-    for (QCheckBox* box : {downloadReplaceCheckBox, downloadClearCheckBox, importReplaceCheckBox,
-                           importClearCheckBox, ldapCheckBox, callLogCheckBox})
-        box->setText(tr_("yes"));
-    ldapLabel->setText(tr_("Display LDAP Contacts:"));
-    callLogLabel->setText(tr_("Display Local CallHistory:"));
-    bsIntervalLabel->setText(tr_("BS CallLog Interval:"));
-    iceLabel->setText(tr_("ICE Contacts:"));
-    downloadModeLabel->setText(tr_("Download Mode:"));
-    downloadServerLabel->setText(tr_("Download Server:"));
-    downloadReplaceLabel->setText(tr_("Replace Duplicate Items:"));
-    downloadClearLabel->setText(tr_("Clear The Old List:"));
-    downloadEncodingLabel->setText(tr_("File Encoding:"));
-    intervalLabel->setText(tr_("Interval times(hour):"));
-    importReplaceLabel->setText(tr_("Replace Duplicate Items:"));
-    importClearLabel->setText(tr_("Clear The Old List:"));
-    importTypeLabel->setText(tr_("File Type:"));
-    importEncodingLabel->setText(tr_("File Encoding:"));
-    exportTypeLabel->setText(tr_("File Type:"));
-    exportEncodingLabel->setText(tr_("File Encoding:"));
-    importGroupBox->setTitle(tr_("Import"));
-    exportGroupBox->setTitle(tr_("Export"));
-    downloadGroupBox->setTitle(tr_("Download"));
-    ldapGroupBox->setTitle(tr_("LDAP and CallLog"));
+    ldapCallLogGroup().setTexts({tr_("Add"), tr_("Delete"), tr_("yes"), tr_("Display LDAP Contacts:"),
+                                 tr_("Display Local CallHistory:"), tr_("BS CallLog Interval:"),
+                                 tr_("ICE Contacts:"), tr_("LDAP and CallLog")});
+    importExportGroups().setTexts({tr_("yes"), tr_("Replace Duplicate Items:"), tr_("Clear The Old List:"),
+                                   tr_("File Type:"), tr_("File Encoding:"), tr_("Import"), tr_("Export")});
+    downloadFields().setTexts({tr_("yes"), tr_("Download Mode:"), tr_("Download Server:"),
+                               tr_("Replace Duplicate Items:"), tr_("Clear The Old List:"),
+                               tr_("File Encoding:"), tr_("Interval times(hour):"), tr_("Download")});
     tftpRadioButton->setText(tr_("TFTP"));
     httpRadioButton->setText(tr_("HTTP"));
     if (extended())

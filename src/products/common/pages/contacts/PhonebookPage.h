@@ -21,6 +21,9 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+struct ContactsDownloadFields;
+struct ContactsLdapGroup;
+struct ContactsTransferGroups;
 
 class PhonebookPage : public QWidget
 {
@@ -60,16 +63,15 @@ private:
     void createExtendedControls();
     void layOutStandard();
     void layOutExtended();
-    void layOutExportAndLdap();
     void setExtendedTexts();
     void fillModes();
     static void showModeRow(QLabel* label, QComboBox* box, bool on);
     int downloadMode() const;
     void selectDownloadMode(int mode);
-    bool writeIceFile();
-    bool writeTarvoxConfig();
     void readIceFile();
-    void readTarvoxConfig();
+    ContactsDownloadFields downloadFields();
+    ContactsTransferGroups importExportGroups();
+    ContactsLdapGroup ldapCallLogGroup();
     void fillTypes(QComboBox* box);
     void fillIntervals();
     static void selectText(QComboBox* box, const QString& text);
