@@ -4,11 +4,13 @@
 // of each change, names from a package that stay inside the working tree,
 // and applications imported from APK files with their widgets.
 #include "AppGlobals.h"
+#include "ApkFixture.h"
 #include "BusyState.h"
 #include "DelmorModuleReset.h"
 #include "Delmor_Menu.h"
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
+#include "ScriptedImportMenu.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -19,44 +21,13 @@
 
 namespace {
 
-QString apkFixture(const char* name)
-{
-    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/apk/testdata/") + QLatin1String(name);
-}
-
 // The editor with scripted answers in place of its two import dialogs.
-class TestMenu : public Delmor_Menu
+class TestMenu : public ScriptedImportMenu<Delmor_Menu>
 {
 public:
-    QString apk;
-    QSize widgetCells; // empty: the size question is cancelled
-    int sizeQuestions = 0;
-
     QTreeWidgetItem* row(const QString& kind, const char* key) const
     {
         return MenuRow::findByKey(treeWidget()->invisibleRootItem(), kind, QLatin1String(key));
-    }
-    bool importApk(const QString& path)
-    {
-        apk = path;
-        QSignalSpy verdict(this, &Delmor_Menu::signal_parse_result);
-        addThirdParty_Slot();
-        return verdict.wait(20000) && verdict.first().at(0).toBool();
-    }
-
-protected:
-    bool askThirdApp(QString* displayName, QString* apkPath, QString*) override
-    {
-        *displayName = QStringLiteral("Volume");
-        *apkPath = apk;
-        return true;
-    }
-    bool askAppletSize(int* width, int* height) override
-    {
-        ++sizeQuestions;
-        *width = widgetCells.width();
-        *height = widgetCells.height();
-        return !widgetCells.isEmpty();
     }
 };
 
@@ -65,19 +36,6 @@ QStringList reports(const QSignalSpy& spy)
     QStringList out;
     for (const QList<QVariant>& a : spy)
         out << a.at(0).toString() + QLatin1Char(':') + QLatin1Char(a.at(1).toBool() ? '1' : '0');
-    return out;
-}
-
-QStringList announcements(const QSignalSpy& spy)
-{
-    QStringList out;
-    for (const QList<QVariant>& a : spy) {
-        const QSize cells = a.at(3).toSize();
-        out << QStringLiteral("%1 %2 %3 %4x%5")
-                   .arg(a.at(0).toString(), a.at(1).toString(), a.at(2).toString())
-                   .arg(cells.width())
-                   .arg(cells.height());
-    }
     return out;
 }
 

@@ -3,6 +3,7 @@
 // gives; a failed import; and, through the page's own dialogs, a package
 // saved, packed, unpacked and read back with the application in it.
 #include "AppGlobals.h"
+#include "ApkFixture.h"
 #include "Archiver.h"
 #include "BusyState.h"
 #include "EsquinModuleReset.h"
@@ -13,6 +14,7 @@
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "ModalAnswer.h"
+#include "ScriptedImportMenu.h"
 #include "ScriptedPrompt.h"
 #include "TestMain.h"
 #include "WidgetEsquin.h"
@@ -25,30 +27,10 @@
 
 namespace {
 
-QString apkFixture(const char* name)
-{
-    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/apk/testdata/") + QLatin1String(name);
-}
-
 // The editor with scripted answers in place of its two dialogs.
-class ScriptedMenu : public Esquin_Menu
+class ScriptedMenu : public ScriptedImportMenu<Esquin_Menu>
 {
 public:
-    QString name;
-    QString apk;
-    QSize widgetCells; // empty: the size question is cancelled
-    int sizeQuestions = 0;
-
-    // Runs one import to its end and gives the verdict.
-    bool importApk(const QString& displayName, const QString& path)
-    {
-        name = displayName;
-        apk = path;
-        QSignalSpy verdict(this, &Esquin_Menu::signal_parse_result);
-        addThirdParty_Slot();
-        return verdict.wait(20000) && verdict.first().at(0).toBool();
-    }
-
     // The context menu's delete on the first row.
     void deleteFirstRow()
     {
@@ -60,33 +42,7 @@ public:
 
 protected:
     void showContextMenu(QMenu*) override {}
-    bool askThirdApp(QString* displayName, QString* apkPath, QString*) override
-    {
-        *displayName = name;
-        *apkPath = apk;
-        return true;
-    }
-    bool askAppletSize(int* width, int* height) override
-    {
-        ++sizeQuestions;
-        *width = widgetCells.width();
-        *height = widgetCells.height();
-        return !widgetCells.isEmpty();
-    }
 };
-
-QStringList announcements(const QSignalSpy& spy)
-{
-    QStringList out;
-    for (const QList<QVariant>& a : spy) {
-        const QSize cells = a.at(3).toSize();
-        out << QStringLiteral("%1 %2 %3 %4x%5")
-                   .arg(a.at(0).toString(), a.at(1).toString(), a.at(2).toString())
-                   .arg(cells.width())
-                   .arg(cells.height());
-    }
-    return out;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // Setting boxes against Esquin::flagConfig, the signals between the pages,
 // and a package saved and opened again.
 #include "AppGlobals.h"
+#include "EnabledTabs.h"
 #include "EsquinModuleReset.h"
 #include "Esquin_AccountSetting.h"
 #include "Esquin_ConfigWidget.h"
@@ -57,17 +58,6 @@ QTreeWidgetItem* entry(Esquin_Menu* menu, const char* funcName)
             return row;
     }
     return nullptr;
-}
-
-// The indexes of the tabs that can be chosen.
-QList<int> enabledTabs(WidgetEsquin& page)
-{
-    QList<int> out;
-    for (int i = 0; i < page.tabWidget->count(); ++i) {
-        if (page.tabWidget->isTabEnabled(i))
-            out << i;
-    }
-    return out;
 }
 
 QList<int> allTabsBut(std::initializer_list<int> off)
@@ -170,52 +160,6 @@ private slots:
         flagConfig = static_cast<unsigned char>(flags);
         page->on_flagConfigChanged();
         QCOMPARE(enabledTabs(*page), enabled);
-    }
-
-    void boxesSwitchPages_data()
-    {
-        QTest::addColumn<int>(
-            "row"); // rows in box order: contacts, layout, screen, task bar, saver, language, widget
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<int>("mask");
-        QTest::addColumn<int>("tab");
-        QTest::newRow("contacts") << 0 << "contactsSetting:" << 0x40 << 2;
-        QTest::newRow("layout") << 1 << "LayoutSetting:" << 0x20 << 3;
-        QTest::newRow("screen") << 2 << "ScreenSetting:" << 0x10 << 4;
-        QTest::newRow("task bar") << 3 << "TaskbarSetting:" << 0x04 << 7;
-        QTest::newRow("screen saver") << 4 << "ScreenSaverSetting:" << 0x08 << 5;
-        QTest::newRow("language") << 5 << "languageSetting:" << 0x02 << 6;
-        QTest::newRow("widget") << 6 << "widgetSetting:" << 0x01 << 8;
-    }
-    void boxesSwitchPages()
-    {
-        QFETCH(int, row);
-        QFETCH(QString, label);
-        QFETCH(int, mask);
-        QFETCH(int, tab);
-        auto page = openPage();
-        Esquin_ConfigWidget* config = configTab(*page);
-        QCOMPARE(config->button(row)->text(), label);
-        QCOMPARE(config->button(row)->iconSize(), QSize(48, 48));
-        QVERIFY(!config->button(row)->icon().pixmap(48, 48).isNull());
-        QCOMPARE(config->box(row)->text(), QStringLiteral("Enable"));
-
-        // The row's picture and label ignore the mouse.
-        config->show();
-        QTest::mouseClick(config->button(row), Qt::LeftButton);
-        QCOMPARE(int(flagConfig), 0xFF);
-        QVERIFY(editorOf(*page)->isSaved());
-
-        // The box clears the bit, disables the tab, and the menu page, which
-        // writes the choice, now has something to save.
-        config->box(row)->click();
-        QCOMPARE(int(flagConfig), 0xFF & ~mask);
-        QCOMPARE(enabledTabs(*page), allTabsBut({tab}));
-        QVERIFY(!editorOf(*page)->isSaved());
-        QVERIFY(!page->allSaved());
-        config->box(row)->click();
-        QCOMPARE(int(flagConfig), 0xFF);
-        QCOMPARE(enabledTabs(*page), allTabsBut({}));
     }
 
     void resyncAnnouncesOnlyChangedBoxes()

@@ -1,5 +1,6 @@
-// The Fenzic product page: its nine tabs, the Config Setting boxes and the
-// flags byte, the wiring between the pages, and the menu page's save and open.
+// The Fenzic product page: its nine tabs, the named Config Setting boxes and
+// the flags byte (the rows run in the table over the products), the wiring
+// between the pages, and the menu page's save and open.
 #include "AppGlobals.h"
 #include "FenzicFormerFiles.h"
 #include "Fenzic_ConfigFlags.h"
@@ -79,55 +80,14 @@ private slots:
         QCOMPARE(p.tabs()->tabText(0), QStringLiteral("Config Setting"));
     }
 
-    void boxesDriveBitsAndTabs_data()
-    {
-        QTest::addColumn<int>("row");  // 0 contacts .. 6 widget, in the order of the boxes' table
-        QTest::addColumn<int>("mask");
-        QTest::addColumn<int>("tab");
-        QTest::newRow("contacts") << 0 << 0x40 << 2;
-        QTest::newRow("layout") << 1 << 0x20 << 3;
-        QTest::newRow("screen") << 2 << 0x10 << 4;
-        QTest::newRow("task bar") << 3 << 0x04 << 7;
-        QTest::newRow("screen saver") << 4 << 0x08 << 5;
-        QTest::newRow("language") << 5 << 0x02 << 6;
-        QTest::newRow("widget") << 6 << 0x01 << 8;
-    }
-    void boxesDriveBitsAndTabs()
-    {
-        QFETCH(int, row);
-        QFETCH(int, mask);
-        QFETCH(int, tab);
-        Page p;
-        QCheckBox* box = p.config()->box(row);
-        QVERIFY(p.menu()->isSaved());
-        box->click();
-        QCOMPARE(int(Fenzic::flagConfig), 0xFF & ~mask);
-        // The menu page writes the choice: it has something to save now.
-        QVERIFY(!p.menu()->isSaved());
-        QVERIFY(!p.page.allSaved());
-        for (int i = 0; i < 9; ++i)
-            QCOMPARE(p.tabs()->isTabEnabled(i), i != tab);
-        box->click();
-        QCOMPARE(int(Fenzic::flagConfig), 0xFF);
-        QVERIFY(p.tabs()->isTabEnabled(tab));
-    }
-
-    void namedBoxesAndRowButtons()
+    // The rows themselves run in the table over the products.
+    void namedBoxesFollowTheByte()
     {
         Page p;
         Fenzic::Fenzic_ConfigWidget* c = p.config();
-        QCOMPARE(c->size(), QSize(800, 480));
         QCOMPARE(c->otherCheckBox, c->box(6));
-        QCOMPARE(c->languageCheckBox->text(), QStringLiteral("Enable"));
-        QCOMPARE(c->otherButton->text(), QStringLiteral("widgetSetting:"));
-        QCOMPARE(c->taskbarButton->iconSize(), QSize(48, 48));
-        QVERIFY(!c->contactsButton->icon().isNull());
-
-        // Clicking a row's icon changes neither box nor byte.
-        c->show();
-        QTest::mouseClick(c->languageButton, Qt::LeftButton);
-        QVERIFY(c->languageCheckBox->isChecked());
-        QCOMPARE(int(Fenzic::flagConfig), 0xFF);
+        QCOMPARE(c->otherButton, c->button(6));
+        QCOMPARE(c->languageCheckBox, c->box(5));
 
         // A re-sync that finds the boxes as they are announces nothing.
         QSignalSpy spy(c, &ConfigTabWidget::flagConfigChanged);

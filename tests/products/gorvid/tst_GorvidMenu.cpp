@@ -4,6 +4,7 @@
 // that application's package and class, and a menu written, read and
 // written again unchanged.
 #include "AppGlobals.h"
+#include "ApkFixture.h"
 #include "Archiver.h"
 #include "GorvidModuleReset.h"
 #include "Gorvid_Menu.h"
@@ -20,11 +21,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-QString apkFixture(const char* name)
-{
-    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/apk/testdata/") + QLatin1String(name);
-}
 
 // The editor with its import's last step within reach.
 class TestMenu : public Gorvid_Menu

@@ -1,23 +1,22 @@
-// What the Gorvid product has of its own: five tabs over four listed pages, a
-// Config Setting tab of three shown boxes, the page file names an opened
-// package gives, and an application imported from an APK through the page's
-// own dialog, chosen as the custom application, saved and read back.
+// What the Gorvid product has of its own: five tabs over four listed pages and
+// the flags they open with, the page file names an opened package gives, and
+// an application imported from an APK through the page's own dialog, chosen
+// as the custom application, saved and read back. Its Config Setting rows run
+// in the table over the products.
 #include "AppGlobals.h"
+#include "ApkFixture.h"
 #include "BusyState.h"
 #include "GorvidModuleReset.h"
 #include "Gorvid_AddThirdPartyDialog.h"
-#include "Gorvid_ConfigWidget.h"
 #include "Gorvid_Menu.h"
 #include "Gorvid_MenuSetting.h"
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
-#include "GridCell.h"
 #include "ModalAnswer.h"
 #include "ScriptedPrompt.h"
 #include "TestMain.h"
 #include "WidgetGorvid.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,29 +36,9 @@ std::unique_ptr<WidgetGorvid> openPage()
     return page;
 }
 
-Gorvid_ConfigWidget* configTab(WidgetGorvid& page)
-{
-    return qobject_cast<Gorvid_ConfigWidget*>(page.tabWidget->widget(0));
-}
-
 Gorvid_MenuSetting* menuPage(WidgetGorvid& page)
 {
     return qobject_cast<Gorvid_MenuSetting*>(page.settings.value(0));
-}
-
-QList<int> enabledTabs(WidgetGorvid& page)
-{
-    QList<int> out;
-    for (int i = 0; i < page.tabWidget->count(); ++i) {
-        if (page.tabWidget->isTabEnabled(i))
-            out << i;
-    }
-    return out;
-}
-
-QString apkFixture(const char* name)
-{
-    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/apk/testdata/") + QLatin1String(name);
 }
 
 } // namespace
@@ -115,55 +94,6 @@ private slots:
         page.reset();
         for (const QPointer<Setting>& s : owned)
             QVERIFY(!s);
-    }
-
-    void configTabRows_data()
-    {
-        QTest::addColumn<int>("row"); // contacts, system, peripheral, audio/video, other
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<int>("mask");
-        QTest::addColumn<QPoint>("cell"); // (column, row) of the row's icon; (-1, -1): not shown
-        QTest::addColumn<int>("tab");
-        QTest::newRow("contacts") << 0 << "contactsSetting:" << 0x40 << QPoint(0, 0) << 2;
-        QTest::newRow("system") << 1 << "systemSetting:" << 0x20 << QPoint(4, 0) << 3;
-        QTest::newRow("peripheral") << 2 << "peripheralSetting:" << 0x10 << QPoint(0, 1) << 4;
-        QTest::newRow("audio/video") << 3 << "audioVideoSetting:" << 0x08 << QPoint(-1, -1) << -1;
-        QTest::newRow("other") << 4 << "otherSetting:" << 0x01 << QPoint(-1, -1) << -1;
-    }
-    void configTabRows()
-    {
-        QFETCH(int, row);
-        QFETCH(QString, label);
-        QFETCH(int, mask);
-        QFETCH(QPoint, cell);
-        QFETCH(int, tab);
-        auto page = openPage();
-        Gorvid_ConfigWidget* config = configTab(*page);
-        QCOMPARE(config->size(), QSize(800, 480));
-        QCOMPARE(config->button(row)->text(), label);
-        QVERIFY(!config->button(row)->icon().pixmap(48, 48).isNull());
-        QVERIFY(config->box(row)->isChecked());
-        QCOMPARE(config->box(row)->isVisibleTo(config), tab >= 0);
-        QVERIFY(config->isAncestorOf(config->box(row)));
-        QCOMPARE(gridCellOf(config, config->button(row)), cell);
-        if (tab < 0)
-            return;
-
-        // A box drives its bit, its tab and the menu page's saved state.
-        config->box(row)->click();
-        QCOMPARE(int(flagConfig), 0xFF & ~mask);
-        QVERIFY(!page->tabWidget->isTabEnabled(tab));
-        QVERIFY(!page->allSaved());
-        // Saved and read back, the package keeps the choice.
-        QVERIFY(page->saveAll());
-        flagConfig = 0xFF;
-        page->openAll();
-        QCOMPARE(int(flagConfig), 0xFF & ~mask);
-        QVERIFY(!config->box(row)->isChecked());
-        QList<int> enabled = {0, 1, 2, 3, 4};
-        enabled.removeAll(tab);
-        QCOMPARE(enabledTabs(*page), enabled);
-        QVERIFY(page->allSaved());
     }
 
     void pageFileNamesFromThePackage_data()

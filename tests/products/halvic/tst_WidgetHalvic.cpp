@@ -1,9 +1,12 @@
 // What the Halvic product has of its own: seven tabs over six listed pages,
-// a Config Setting tab of five boxes, a menu editor whose context menu offers
-// no folder, the settings_config.xml name its Settings entry gives, and an
-// application imported from an APK, deleted and read back.
+// the flags byte its Config Setting boxes give (the rows themselves run in the
+// table over the products), a menu editor whose context menu offers no folder,
+// the settings_config.xml name its Settings entry gives, and an application
+// imported from an APK, deleted and read back.
 #include "AppGlobals.h"
+#include "ApkFixture.h"
 #include "BusyState.h"
+#include "EnabledTabs.h"
 #include "HalvicFormerFiles.h"
 #include "Halvic_AccountSetting.h"
 #include "Halvic_AddThirdPartyDialog.h"
@@ -15,7 +18,6 @@
 #include "Halvic_TaskBarSetting.h"
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
-#include "GridCell.h"
 #include "ModalAnswer.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
@@ -61,21 +63,6 @@ Halvic_Menu* editorOf(WidgetHalvic& page)
 QTreeWidgetItem* entry(Halvic_Menu* menu, const QString& kind, const char* key)
 {
     return MenuRow::findByKey(menu->treeWidget()->invisibleRootItem(), kind, QLatin1String(key));
-}
-
-QList<int> enabledTabs(WidgetHalvic& page)
-{
-    QList<int> out;
-    for (int i = 0; i < page.tabWidget->count(); ++i) {
-        if (page.tabWidget->isTabEnabled(i))
-            out << i;
-    }
-    return out;
-}
-
-QString apkFixture(const char* name)
-{
-    return QStringLiteral(VC_SOURCE_DIR "/tests/products/common/apk/testdata/") + QLatin1String(name);
 }
 
 // The Settings entry of a menu.xml, naming file (none when null).
@@ -158,52 +145,6 @@ private slots:
 
         page.reset();
         QVERIFY(!account && !screensaver && !taskbar);
-    }
-
-    void configTabShowsFiveBoxes_data()
-    {
-        QTest::addColumn<int>(
-            "row"); // box order: contacts, layout, screen, task bar, saver, language, widget
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<int>("mask");
-        QTest::addColumn<QPoint>("cell"); // (column, row) of the row's icon; (-1, -1): not shown
-        QTest::addColumn<int>("tab");
-        QTest::newRow("contacts") << 0 << "contactsSetting:" << 0x40 << QPoint(0, 0) << 2;
-        QTest::newRow("layout") << 1 << "LayoutSetting:" << 0x20 << QPoint(4, 0) << 3;
-        QTest::newRow("screen") << 2 << "ScreenSetting:" << 0x10 << QPoint(0, 1) << 4;
-        QTest::newRow("task bar") << 3 << "TaskbarSetting:" << 0x04 << QPoint(-1, -1) << -1;
-        QTest::newRow("screen saver") << 4 << "ScreenSaverSetting:" << 0x08 << QPoint(-1, -1) << -1;
-        QTest::newRow("language") << 5 << "languageSetting:" << 0x02 << QPoint(4, 1) << 5;
-        QTest::newRow("widget") << 6 << "widgetSetting:" << 0x01 << QPoint(0, 2) << 6;
-    }
-    void configTabShowsFiveBoxes()
-    {
-        QFETCH(int, row);
-        QFETCH(QString, label);
-        QFETCH(int, mask);
-        QFETCH(QPoint, cell);
-        QFETCH(int, tab);
-        auto page = openPage();
-        Halvic_ConfigWidget* config = configTab(*page);
-        QCOMPARE(config->size(), QSize(800, 480));
-        QCOMPARE(config->button(row)->text(), label);
-        QVERIFY(!config->button(row)->icon().pixmap(48, 48).isNull());
-        QVERIFY(config->box(row)->isChecked());
-        QCOMPARE(config->box(row)->isVisibleTo(config), tab >= 0);
-        QCOMPARE(config->button(row)->isVisibleTo(config), tab >= 0);
-        QVERIFY(config->isAncestorOf(config->box(row)));
-        QCOMPARE(gridCellOf(config, config->button(row)), cell);
-
-        // A shown box drives its bit, its tab and the menu page's saved state.
-        if (tab < 0)
-            return;
-        config->box(row)->click();
-        QCOMPARE(int(flagConfig), 0xFF & ~mask);
-        QVERIFY(!page->tabWidget->isTabEnabled(tab));
-        QVERIFY(!page->allSaved());
-        config->box(row)->click();
-        QCOMPARE(int(flagConfig), 0xFF);
-        QCOMPARE(enabledTabs(*page), QList<int>({0, 1, 2, 3, 4, 5, 6}));
     }
 
     void boxesGiveTheByte()
