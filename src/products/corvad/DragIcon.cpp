@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 
 DragIcon::DragIcon(const QString& iconPath, const QString& dragPicturePath, QWidget* parent)
-    : QToolButton(parent), m_dragPicturePath(dragPicturePath)
+    : QToolButton(parent), m_dragPicture(dragPicturePath)
 {
     setIcon(LazyIconEngine::icon(iconPath));
     setIconSize(QImageReader(iconPath).size().expandedTo(QSize(0, 0)));
@@ -21,15 +21,6 @@ DragIcon::DragIcon(const QString& iconPath, const QString& dragPicturePath, QWid
     setMinimumSize(100, 90);
     setMaximumSize(100, 90);
     setVisible(false);
-}
-
-QPixmap DragIcon::picture() const
-{
-    if (!m_dragPicturePath.isEmpty()) {
-        dragPixmap = QPixmap(m_dragPicturePath);
-        m_dragPicturePath.clear();
-    }
-    return dragPixmap;
 }
 
 void DragIcon::mousePressEvent(QMouseEvent* event)

@@ -4,6 +4,8 @@
 // pictures are files, decoded when first shown or dragged: most of the
 // palette's pages are never looked at.
 
+#include "LazyPixmap.h"
+
 #include <QToolButton>
 
 class DragIcon : public QToolButton
@@ -15,7 +17,7 @@ public:
     // The applet's layout name, which identifies it whatever the caption.
     void setAppletName(const QString& name) { m_appletName = name; }
     QString appletName() const { return m_appletName; }
-    QPixmap picture() const;
+    QPixmap picture() const { return m_dragPicture.get(); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -23,7 +25,6 @@ protected:
 
 private:
     QPoint dragStartPosition;
-    mutable QString m_dragPicturePath;
-    mutable QPixmap dragPixmap;
+    LazyPixmap m_dragPicture;
     QString m_appletName;
 };

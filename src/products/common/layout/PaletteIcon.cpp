@@ -21,7 +21,7 @@ void frame(QLabel* entry, const QSize& size)
 
 PaletteIcon::PaletteIcon(const LayoutPaletteEntryLook& look, const QString& picturePath,
                          const QString& displayText, const QString& matchText, QWidget* parent)
-    : QLabel(parent), m_picturePath(picturePath), m_shownSize(look.appPicture.size()),
+    : QLabel(parent), m_picture(picturePath), m_shownSize(look.appPicture.size()),
       m_captionStrip(look.retranslatedCaptionStrip)
 {
     frame(this, look.appSize);
@@ -38,7 +38,7 @@ PaletteIcon::PaletteIcon(const LayoutPaletteEntryLook& look, const QString& pict
 PaletteIcon::PaletteIcon(const LayoutPaletteEntryLook& look, const QString& previewPath,
                          const QString& picturePath, const QString& displayText, const QString& matchText,
                          QWidget* parent)
-    : QLabel(parent), m_picturePath(picturePath), m_previewPath(previewPath), m_isApplet(true),
+    : QLabel(parent), m_picture(picturePath), m_previewPath(previewPath), m_isApplet(true),
       m_shownSize(look.appletPicture.size()), m_captionStrip(look.retranslatedCaptionStrip)
 {
     frame(this, look.appletSize);
@@ -55,11 +55,7 @@ PaletteIcon::PaletteIcon(const LayoutPaletteEntryLook& look, const QString& prev
 
 QPixmap PaletteIcon::pixmap() const
 {
-    if (!m_pixmapLoaded) {
-        m_pixmap = QPixmap(m_picturePath);
-        m_pixmapLoaded = true;
-    }
-    return m_pixmap;
+    return m_picture.get();
 }
 
 QLabel* PaletteIcon::iconLabel() const

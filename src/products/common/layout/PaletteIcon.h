@@ -2,6 +2,7 @@
 // One entry of the drag palette: an application or applet that can be
 // dragged onto a home screen. Products derive their own entry class.
 
+#include "LazyPixmap.h"
 #include "LayoutProfile.h"
 
 #include <QLabel>
@@ -44,12 +45,10 @@ private:
     void showPicture() const;
 
     QPoint m_dragStartPosition;
-    QString m_picturePath;
+    LazyPixmap m_picture;
     QString m_previewPath;
     bool m_isApplet = false;
     QSize m_shownSize;
-    mutable QPixmap m_pixmap;
-    mutable bool m_pixmapLoaded = false;
     mutable bool m_pictureShown = false;
     QString m_displayText;
     QString m_matchText;
