@@ -7,6 +7,7 @@
 #include "AskelMenuReader.h"
 #include "AskelMenuWriter.h"
 #include "Askel_AddDialog.h"
+#include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "OutsidePicture.h"
 #include "UserPrompt.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 
 #include <memory>
 
@@ -207,6 +209,17 @@ bool Askel_MenuWidget::writeFile(const QString& fileName)
 void Askel_MenuWidget::removeUnusedIcons()
 {
     m_icons.keepOnly(m_iconNames);
+    // A hidden entry, or a picture switched off, keeps its file for when it
+    // comes back; the written menu names only the shown ones.
+    QSet<QString> named(m_iconNames.cbegin(), m_iconNames.cend());
+    for (const QTreeWidgetItem* entry : MenuRow::preorder(m_treeWidget->invisibleRootItem())) {
+        for (int column : {int(Icon), int(DynamicIcon), int(SavedIcon), int(SavedDynamicIcon)}) {
+            const QString name = IconCopyStore::nameInFolder(m_icons.folder(), entry->text(column));
+            if (!name.isNull())
+                named.insert(name);
+        }
+    }
+    IconCopyStore::removeAllBut(m_icons.folder(), named);
 }
 
 void Askel_MenuWidget::resetToDefault()

@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "CorvadModule.h"
+#include "IconCopyStore.h"
 #include "MenuRow.h"
 #include "SafeName.h"
 #include "CheckedXmlWrite.h"
@@ -161,18 +162,12 @@ void removeUnnamedIcons(const QTreeWidget* tree, QSet<QString> named)
 {
     for (const QTreeWidgetItem* entry : MenuRow::preorder(tree->invisibleRootItem())) {
         for (int column : {int(IconColumn), int(SavedIconColumn)}) {
-            const QString source = MenuRow::text(entry, column);
-            const QString name = source.section(QLatin1Char('/'), -1);
-            if (!source.isEmpty() && sameFile(source, iconFolder() + QLatin1Char('/') + name))
+            const QString name = IconCopyStore::nameInFolder(iconFolder(), MenuRow::text(entry, column));
+            if (!name.isNull())
                 named.insert(name);
         }
     }
-    QDir folder(iconFolder());
-    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& file : files) {
-        if (!named.contains(file.fileName()))
-            QFile::remove(file.filePath());
-    }
+    IconCopyStore::removeAllBut(iconFolder(), named);
 }
 
 } // namespace

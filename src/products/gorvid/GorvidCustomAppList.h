@@ -1,7 +1,9 @@
 #pragma once
 // What the Gorvid "Custom APP:" box offers: the product's built-in choices,
 // then every entry shown in the menu that may serve, each known by its kind
-// and func-name and labelled with the entry's name. The choice is kept by
+// and func-name (a further application also by its display name: one APK
+// imported twice under two names gives two entries) and labelled with the
+// entry's name. The choice is kept by
 // its key, so the box names the same application whatever else joins or
 // leaves the list. No widget: the editor shows the list in its box.
 
@@ -13,8 +15,12 @@ struct CustomApp
     QString kind;
     QString funcName;
     QString label;
+    QString displayName; // set for a further application only
 
-    bool sameEntry(const CustomApp& other) const { return kind == other.kind && funcName == other.funcName; }
+    bool sameEntry(const CustomApp& other) const
+    {
+        return kind == other.kind && funcName == other.funcName && displayName == other.displayName;
+    }
 };
 
 class GorvidCustomAppList

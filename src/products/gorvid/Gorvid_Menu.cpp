@@ -72,7 +72,9 @@ AppletSizeDialog* Gorvid_Menu::createAppletSizeDialog()
 
 CustomApp Gorvid_Menu::customAppOf(const QTreeWidgetItem* row) const
 {
-    return {MenuRow::kind(row), MenuRow::funcName(row), row->text(LabelColumn)};
+    const QString kind = MenuRow::kind(row);
+    return {kind, MenuRow::funcName(row), row->text(LabelColumn),
+            kind == MenuKind::ThirdApp ? MenuRow::text(row, DisplayNameColumn) : QString()};
 }
 
 bool Gorvid_Menu::mayServeAsCustomApp(const CustomApp& app) const
@@ -92,7 +94,7 @@ void Gorvid_Menu::rebuildCustomApps()
         const QString func = QLatin1String(name);
         const QTreeWidgetItem* row = MenuRow::findByKey(root, MenuKind::Item, func);
         if (!row || MenuRow::isChecked(row))
-            builtIns.append({QString(MenuKind::Item), func, displayNameOf(func)});
+            builtIns.append({QString(MenuKind::Item), func, displayNameOf(func), QString()});
     }
     m_customApps.reset(builtIns);
     for (const QTreeWidgetItem* row : MenuRow::preorder(root)) {

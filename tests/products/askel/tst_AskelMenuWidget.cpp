@@ -523,6 +523,28 @@ private slots:
         QVERIFY(!QFileInfo::exists("tmp/icon/pic.png"));
     }
 
+    // A picture an opened package brought goes with the last entry that
+    // names it; a hidden entry keeps its picture for when it comes back.
+    void deletedPackageEntryTakesItsPicture()
+    {
+        writeFile("tmp/icon/web.png", "web");
+        writeFile("tmp/icon/hidden.png", "hidden");
+        writeFile(kMenu, "<menu><link display-name=\"Web\" icon=\"icon/web.png\"><link-url>http://w/</link-url>"
+                         "</link><item func-name=\"status\" icon=\"icon/hidden.png\"/></menu>");
+        ScriptedMenuWidget editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(editor.readFile(kMenu));
+        MenuTreeWidget* tree = editor.treeWidget();
+        entryNamed(tree, "status")->setCheckState(Label, Qt::Unchecked);
+        requestMenuOver(editor, entryNamed(tree, "Web"), "delete");
+        QVERIFY(!entryNamed(tree, "Web"));
+        QVERIFY(editor.writeFile(kMenu));
+        editor.removeUnusedIcons();
+        QVERIFY(!QFileInfo::exists("tmp/icon/web.png"));
+        QVERIFY(QFileInfo::exists("tmp/icon/hidden.png"));
+    }
+
     void addDialogEnablesAdd_data()
     {
         QTest::addColumn<QString>("icon");

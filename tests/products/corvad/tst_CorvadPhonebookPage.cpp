@@ -79,7 +79,12 @@ private slots:
         QVERIFY(page.writeConfig("tmp/again.xml"));
         PhonebookWidget again;
         again.readConfig("tmp/again.xml");
+        QCOMPARE(again.downloadRmRedupCheckBox->isChecked(), page.downloadRmRedupCheckBox->isChecked());
+        QCOMPARE(again.importExportRmRedupCheckBox->isChecked(), page.importExportRmRedupCheckBox->isChecked());
         QCOMPARE(again.fileTypeComboBox->currentIndex(), page.fileTypeComboBox->currentIndex());
+        if (page.importExportComboBox->currentIndex() >= 0)
+            QCOMPARE(again.importExportComboBox->currentIndex(), page.importExportComboBox->currentIndex());
+        QCOMPARE(again.downloadEncodingComboBox->currentText(), page.downloadEncodingComboBox->currentText());
     }
 
     void intervalIsADecimalNumber()

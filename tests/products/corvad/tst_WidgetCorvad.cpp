@@ -209,8 +209,13 @@ private slots:
         p.page.restoreCurrent();
         QCOMPARE(p.menu()->treeWidget->topLevelItem(4)->checkState(0), Qt::Checked);
         QVERIFY(p.page.allSaved());
+        // The Config Setting tab holds no page: its Undo takes back nothing,
+        // least of all the menu's edit.
+        p.menu()->treeWidget->topLevelItem(4)->setCheckState(0, Qt::Unchecked);
         p.page.tabWidget->setCurrentIndex(0);
         p.page.restoreCurrent();
+        QCOMPARE(p.menu()->treeWidget->topLevelItem(4)->checkState(0), Qt::Unchecked);
+        QVERIFY(!p.page.allSaved());
         QCoreApplication::removeTranslator(&titles);
     }
 

@@ -19,6 +19,7 @@
 #include <QDomDocument>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <memory>
 
 namespace {
 
@@ -39,9 +40,18 @@ public:
         emit customAppBox()->activated(i);
     }
     // An import whose inspection gave this package and class.
-    QTreeWidgetItem* imported(const QString& name, const QString& package, const QString& cls)
+    QTreeWidgetItem* imported(const QString& name, const QString& package, const QString& cls,
+                              const QString& apk = QString())
     {
-        return insertThirdAppRow(name, QStringLiteral("./config/third_party.png"), name.toLower(), package, cls);
+        return insertThirdAppRow(name, QStringLiteral("./config/third_party.png"),
+                                 apk.isEmpty() ? name.toLower() : apk, package, cls);
+    }
+    QStringList offered() const
+    {
+        QStringList out;
+        for (int i = 0; i < customAppBox()->count(); ++i)
+            out << customAppBox()->itemText(i);
+        return out;
     }
 };
 
@@ -209,6 +219,39 @@ private slots:
         // The chosen application hidden: the first one offered takes its place.
         MenuRow::setChecked(reopened.row(MenuKind::Item, "Backup"), false);
         QCOMPARE(reopened.customAppBox()->currentIndex(), 0);
+    }
+
+    void customAppChoiceOfOneApkImportedTwice_data()
+    {
+        QTest::addColumn<bool>("undo"); // else a new editor opens the file
+        QTest::newRow("undo") << true;
+        QTest::newRow("open") << false;
+    }
+    void customAppChoiceOfOneApkImportedTwice()
+    {
+        // One APK imported under two names gives two applications to choose.
+        QFETCH(bool, undo);
+        TestMenu menu;
+        menu.imported(QStringLiteral("First"), QStringLiteral("p.tool"), QStringLiteral("p.tool.Main"),
+                      QStringLiteral("tool"));
+        menu.imported(QStringLiteral("Second"), QStringLiteral("p.tool"), QStringLiteral("p.tool.Main"),
+                      QStringLiteral("tool"));
+        QVERIFY(menu.offered().contains(QStringLiteral("First")));
+        QVERIFY(menu.offered().contains(QStringLiteral("Second")));
+        menu.choose(QStringLiteral("Second"));
+        QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
+
+        std::unique_ptr<TestMenu> reopened;
+        TestMenu* reader = &menu;
+        if (!undo) {
+            reopened = std::make_unique<TestMenu>();
+            reader = reopened.get();
+        }
+        QVERIFY(reader->readFile(QStringLiteral("tmp/menu.xml")));
+        QVERIFY(reader->offered().contains(QStringLiteral("First")));
+        QCOMPARE(reader->chosen(), QStringLiteral("Second"));
+        QVERIFY(reader->writeFile(QStringLiteral("tmp/menu.xml")));
+        QVERIFY(readFile(QStringLiteral("tmp/menu.xml")).contains(">Second</customApp>"));
     }
 
     void customAppFileNamesPackageAndClass_data()

@@ -52,7 +52,7 @@ void LayoutSettingBase::readFormerConfigFile()
 {
     takeFormerFileName();
     // Imported applications of the package open before are no longer in the menu.
-    dropImportsOfOtherPackages();
+    dropImportsNotInMenu();
     editor()->homeScreenGrid()->readFavorites(filePath);
 }
 
@@ -97,7 +97,7 @@ void LayoutSettingBase::delThirdPartyAppFinished(QString name, QString packageNa
     editor()->homeScreenGrid()->removeCatalogueEntry(name, packageName, className);
 }
 
-void LayoutSettingBase::dropImportsOfOtherPackages()
+void LayoutSettingBase::dropImportsNotInMenu()
 {
     const QSet<QString> kept = importedApplicationsInMenu();
     PaletteWidget* palette = editor()->dragPalette();

@@ -38,6 +38,10 @@ signals:
 public slots:
     void addThirdPartyAppFinished(QString name, QString packageName, QString className, QSize size);
     void delThirdPartyAppFinished(QString name, QString packageName, QString className);
+    // Drops the imported applications that the working tree's menu.xml does
+    // not hold: they belonged to the package open before, or to an import
+    // the menu page's Undo took back.
+    void dropImportsNotInMenu();
 
 protected:
     // The product's editor, new and without parent.
@@ -49,9 +53,6 @@ protected:
 private:
     // The editor, built first when a call comes before the tab was added.
     HomeScreenFrame* editor();
-    // Drops the imported applications that the opened package's menu does
-    // not hold: they belonged to the package open before.
-    void dropImportsOfOtherPackages();
     // Display names of the imported applications the working tree's menu
     // file holds, at any depth.
     static QSet<QString> importedApplicationsInMenu();

@@ -110,3 +110,24 @@ void IconCopyStore::keepOnly(const QStringList& namesInUse)
         it = m_copies.erase(it);
     }
 }
+
+QString IconCopyStore::nameInFolder(const QString& folder, const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QString name = path.section(QLatin1Char('/'), -1);
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (!isSafeFileName(name) || canonical.isEmpty() ||
+        canonical != QFileInfo(folder + QLatin1Char('/') + name).canonicalFilePath())
+        return QString();
+    return name;
+}
+
+void IconCopyStore::removeAllBut(const QString& folder, const QSet<QString>& named)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& file : files) {
+        if (!named.contains(file.fileName()))
+            QFile::remove(file.filePath());
+    }
+}

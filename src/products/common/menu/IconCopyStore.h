@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,15 @@ public:
     void keepOnly(const QStringList& namesInUse);
 
     QString folder() const { return m_folder; }
+
+    // The name of the file at path when it lies in folder (through any
+    // link), else a null string.
+    static QString nameInFolder(const QString& folder, const QString& path);
+    // Removes every file of folder whose name is not in named. The icon
+    // folder holds the menu's pictures only: one no entry names would ship
+    // in every later package, whether this run copied it or an opened
+    // package brought it.
+    static void removeAllBut(const QString& folder, const QSet<QString>& named);
 
     // The n-th name tried for a picture called name: name itself for 1,
     // then "<base>_<n>.<suffix>".

@@ -57,6 +57,8 @@ public:
     QString displayNameOf(const QString& funcName) const;
     void retranslateItem(QTreeWidgetItem* item);
     void updateSelectAllCheckBox();
+    // After a save: removes the pictures of the icon folder that no entry
+    // names.
     void removeUnusedIcons();
     // Discards the APK files of deleted applications (they wait in apkTmp).
     void removeApkTmp();

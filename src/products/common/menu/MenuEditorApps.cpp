@@ -2,6 +2,7 @@
 
 #include "ApkImportTask.h"
 #include "AppGlobals.h"
+#include "IconCopyStore.h"
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "OutsidePicture.h"
@@ -129,13 +130,22 @@ QTreeWidgetItem* MenuEditor::insertThirdAppRow(const QString& displayName, const
 
 void MenuEditor::removeUnusedIcons()
 {
+    // An entry hidden, or with its icon switched off, keeps its picture for
+    // when it comes back.
+    const QString folder = tmpDir + QStringLiteral("/icon");
+    QSet<QString> named(m_iconInUseList.cbegin(), m_iconInUseList.cend());
+    for (const QTreeWidgetItem* row : MenuRow::preorder(m_treeWidget->invisibleRootItem())) {
+        for (int column : {int(IconColumn), int(SavedIconColumn)}) {
+            const QString name = IconCopyStore::nameInFolder(folder, MenuRow::text(row, column));
+            if (!name.isNull())
+                named.insert(name);
+        }
+    }
+    IconCopyStore::removeAllBut(folder, named);
     const QStringList added = m_iconList;
     for (const QString& name : added) {
-        if (m_iconInUseList.contains(name))
-            continue;
-        if (isSafeFileName(name))
-            QFile::remove(tmpDir + QStringLiteral("/icon/") + name);
-        m_iconList.removeAll(name);
+        if (!m_iconInUseList.contains(name))
+            m_iconList.removeAll(name);
     }
 }
 

@@ -30,6 +30,7 @@ void MenuSetting::readFormerConfigFile()
 void MenuSetting::setFormerValues()
 {
     readFormerConfigFile();
+    emit menuReread();
 }
 
 bool MenuSetting::saveResult()

@@ -46,6 +46,8 @@ signals:
     void menuItemCheckStateChanged(QString funcName, bool checked);
     void signalParseConfig();
     void signalAddThirdAppToLayout(); // never emitted
+    // Undo reread menu.xml: the imports it no longer holds leave the layout.
+    void menuReread();
 
 protected:
     virtual MenuEditor* createEditor() = 0;

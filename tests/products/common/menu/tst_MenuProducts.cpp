@@ -938,6 +938,30 @@ private slots:
         QCOMPARE(settingsFiles, QStringList{written});
     }
 
+    void iconNoEntryUsesLeavesThePackage_data()
+    {
+        productColumn();
+        rowPerProduct();
+    }
+    void iconNoEntryUsesLeavesThePackage()
+    {
+        // An opened package's application deleted: its picture must not ship
+        // in this package or any later one. Hidden entries keep theirs.
+        QFETCH(QString, productName);
+        for (const char* name : {"app.png", "shown.png", "hidden.png", "stray.png"})
+            writeFile(QStringLiteral("tmp/icon/") + QLatin1String(name), name);
+        ProductMenu menu(product(productName).data());
+        QVERIFY(menu.readShown("<menu><thirdApp func-name=\"app\" display-name=\"App\" hide=\"0\" "
+                               "icon=\"icon/app.png\"/>"
+                               "<link display-name=\"S\" hide=\"0\" icon=\"icon/shown.png\"/>"
+                               "<link display-name=\"H\" hide=\"1\" icon=\"icon/hidden.png\"/></menu>"));
+        menu.deleteRow(rowOf(menu.treeWidget()->invisibleRootItem(), QStringLiteral("app")));
+        QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
+        QStringList left = QDir(QStringLiteral("tmp/icon")).entryList(QDir::Files);
+        left.sort();
+        QCOMPARE(left, QStringList({"hidden.png", "shown.png"}));
+    }
+
     void bootChoices_data()
     {
         productColumn();
