@@ -10553,6 +10553,10 @@
         <source>Error : The CUST file is too large to open: it may unpack to at most %1 MB in %2 files.</source>
         <translation>错误：定制文件过大，无法打开：解压后最多只能有 %1 MB、%2 个文件。</translation>
     </message>
+    <message>
+        <source>Error : %1 in the CUST file cannot be read; nothing was opened.</source>
+        <translation>错误：定制文件中的 %1 无法读取，未打开任何文件。</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceWidget</name>

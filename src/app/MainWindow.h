@@ -45,7 +45,7 @@ public:
     // CustPackage::unpack); ./tmp is not touched.
     CustPackage::UnpackResult unpackCust();
     // checkMenu on the menu.xml of the package being opened (tmpOpenDir).
-    int checkCust();
+    int checkCust(QString* damage = nullptr);
 
     bool startHttpd();
     bool stopHttpd();
@@ -117,6 +117,8 @@ private:
 
     void showSaveErrorBox();
     void showNotCustBox();
+    // failures: "path: reason" lines of files in the opened package.
+    void showDamagedBox(const QStringList& failures);
     void showWrongProductBox();
     void showZipErrorBox();
     void showOkBox(const QString& text);

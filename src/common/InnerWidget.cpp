@@ -1,11 +1,18 @@
 #include "InnerWidget.h"
 
+#include "OutsideXml.h"
+#include "SafeName.h"
 #include "Setting.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QTabWidget>
 
-InnerWidget::InnerWidget(QWidget* parent, Qt::WindowFlags f) : QWidget(parent, f) {}
+InnerWidget::InnerWidget(QWidget* parent, Qt::WindowFlags f) : QWidget(parent, f)
+{
+    // Names an earlier product's package claimed bind no page of this one.
+    clearFileNameClaims();
+}
 
 InnerWidget::~InnerWidget()
 {
@@ -61,10 +68,28 @@ bool InnerWidget::saveAll()
 
 void InnerWidget::openAll()
 {
+    // The names a package gives its pages' files are claimed afresh.
+    clearFileNameClaims();
     for (Setting* s : qAsConst(settings)) {
         if (s)
             s->readFormerConfigFile();
     }
+}
+
+QStringList InnerWidget::readAllPages()
+{
+    QStringList failures;
+    {
+        const OutsideXmlWatch watch;
+        openAll();
+        failures = watch.failures();
+    }
+    for (Setting* s : qAsConst(settings)) {
+        if (s && QFileInfo(s->filePath).isDir())
+            failures.append(s->filePath + QStringLiteral(": Not a file"));
+    }
+    failures.removeDuplicates();
+    return failures;
 }
 
 void InnerWidget::restoreCurrent()

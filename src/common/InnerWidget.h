@@ -3,6 +3,7 @@
 // optionally preceded by the product's own "Config Setting" tab.
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class QTabWidget;
@@ -21,6 +22,10 @@ public:
     // Asks every listed page, even after one failed; true only if all wrote.
     virtual bool saveAll();
     virtual void openAll();
+    // openAll, then what the pages could not use: every file of the working
+    // tree that a page found but could not read ("path: reason"), and every
+    // page whose file is a folder. Empty when all pages read their files.
+    QStringList readAllPages();
     virtual void restoreCurrent();
 
     void createTabWidget();
