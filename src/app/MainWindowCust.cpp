@@ -78,7 +78,8 @@ bool MainWindow::confirmReplace(const QString& custFile)
         return true;
     const QMessageBox::StandardButton answer = UserPrompt::instance()->question(
         nullptr, tr("Save"),
-        tr("%1 already exists and was not opened or saved in this session. Replace it?")
+        tr("%1 already exists, and this page was neither opened from it nor saved to it since the product "
+           "was chosen. Replace it?")
             .arg(QDir::toNativeSeparators(custFile)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
         {{QMessageBox::Yes, tr("Replace")}, {QMessageBox::No, tr("Cancel")}}, QMessageBox::Warning);
@@ -91,10 +92,13 @@ bool MainWindow::doSave()
     if (page && !confirmReplace(CustPackage::custFilePathFor(CustPackage::zipPathFor(custPath))))
         return false;
     if (!page || !page->saveAll()) {
-        showSaveErrorBox();
+        showSaveErrorBox(page ? page->saveFailures() : QList<InnerWidget::SaveFailure>());
         return false;
     }
-    return wrapCust();
+    if (!wrapCust())
+        return false;
+    page->packageWritten();
+    return true;
 }
 
 bool MainWindow::wrapCust()
@@ -171,6 +175,17 @@ void MainWindow::showDamagedBox(const QStringList& failures)
               QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
 }
 
+void MainWindow::warnIfOverSizeLimit(const QString& custFile)
+{
+    if (!CustPackage::hasSizeLimit(currentCustName))
+        return;
+    const qint64 zipSize = QFileInfo(custFile).size() - CustPackage::kHeaderSize;
+    if (zipSize <= CustPackage::kSizeLimit)
+        return;
+    showOkBox(tr("This CUST file is larger than 5M, so it cannot be saved again as it is: remove pictures "
+                 "(choose another screen saver or background, or empty their fields) before you save."));
+}
+
 void MainWindow::openFile()
 {
     if (!maybeSave())
@@ -222,6 +237,7 @@ void MainWindow::openFile()
         if (failures.isEmpty()) {
             CustPackage::dropBackup(tmpBackupDir);
             knownCustFiles.insert(fileKey(path));
+            warnIfOverSizeLimit(path);
             return;
         }
         // One page could not read its file: the whole package is refused,

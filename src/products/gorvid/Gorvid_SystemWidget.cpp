@@ -502,6 +502,8 @@ void Gorvid_SystemWidget::writeSiteName(QXmlStreamWriter& w) const
 
 bool Gorvid_SystemWidget::writeConfigFile(const QString& path)
 {
+    if (!m_language->readyToWrite())
+        return false;
     const LanguageConfig language = m_language->currentConfig();
     const bool written = PageXml::write(path, [&](QXmlStreamWriter& w) {
         w.writeStartElement(QStringLiteral("system-config"));
