@@ -10565,6 +10565,10 @@
         <source>This CUST file is larger than 5M, so it cannot be saved again as it is: remove pictures (choose another screen saver or background, or empty their fields) before you save.</source>
         <translation>此定制文件大于 5M，无法按原样再次保存：保存前请移除图片（选择其他屏幕保护或背景，或清空其路径）。</translation>
     </message>
+    <message>
+        <source>Error : %1 in the CUST file cannot be read; nothing was opened.</source>
+        <translation>错误：定制文件中的 %1 无法读取，未打开任何文件。</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceWidget</name>

@@ -1,13 +1,20 @@
 #include "InnerWidget.h"
 
+#include "OutsideXml.h"
+#include "SafeName.h"
 #include "SaveProblem.h"
 #include "Setting.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QTabWidget>
 
-InnerWidget::InnerWidget(QWidget* parent, Qt::WindowFlags f) : QWidget(parent, f) {}
+InnerWidget::InnerWidget(QWidget* parent, Qt::WindowFlags f) : QWidget(parent, f)
+{
+    // Names an earlier product's package claimed bind no page of this one.
+    clearFileNameClaims();
+}
 
 InnerWidget::~InnerWidget()
 {
@@ -96,11 +103,29 @@ QString InnerWidget::pageName(const Setting* page) const
 
 void InnerWidget::openAll()
 {
+    // The names a package gives its pages' files are claimed afresh.
+    clearFileNameClaims();
     for (Setting* s : qAsConst(settings)) {
         if (s)
             s->readFormerConfigFile();
     }
     m_writtenEdits.clear();
+}
+
+QStringList InnerWidget::readAllPages()
+{
+    QStringList failures;
+    {
+        const OutsideXmlWatch watch;
+        openAll();
+        failures = watch.failures();
+    }
+    for (Setting* s : qAsConst(settings)) {
+        if (s && QFileInfo(s->filePath).isDir())
+            failures.append(s->filePath + QStringLiteral(": Not a file"));
+    }
+    failures.removeDuplicates();
+    return failures;
 }
 
 void InnerWidget::restoreCurrent()

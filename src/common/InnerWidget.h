@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QWidget>
 
 class QTabWidget;
@@ -43,6 +44,10 @@ public:
     // Rereads every page from the working tree, which an opened package has
     // just replaced: the pages then hold what that cust file holds.
     virtual void openAll();
+    // openAll, then what the pages could not use: every file of the working
+    // tree that a page found but could not read ("path: reason"), and every
+    // page whose file is a folder. Empty when all pages read their files.
+    QStringList readAllPages();
     virtual void restoreCurrent();
 
     void createTabWidget();
