@@ -27,6 +27,7 @@ void InnerWidget::init()
 {
     createTabWidget();
     addSettingTabs();
+    m_written = false;
 }
 
 void InnerWidget::createTabWidget()
@@ -65,8 +66,9 @@ bool InnerWidget::saveAll()
     for (Setting* s : qAsConst(settings)) {
         if (!s)
             continue;
-        // Asked before writing: a page marks itself saved as it writes.
-        const bool edited = !s->isSaved();
+        // Asked before writing: a page marks itself saved as it writes. The
+        // first write after init() lays down the defaults, the starting point.
+        const bool edited = m_written && !s->isSaved();
         SaveProblem::clear();
         if (s->saveResult()) {
             if (edited)
@@ -78,6 +80,7 @@ bool InnerWidget::saveAll()
         m_saveFailures.append({pageName(s), file.isEmpty() ? QDir::toNativeSeparators(s->filePath) : file});
     }
     SaveProblem::clear();
+    m_written = true;
     return ok;
 }
 

@@ -33,10 +33,11 @@ public:
     // Asks every listed page, even after one failed; true only if all wrote.
     // The pages' own marks say saved once their files are written, but the
     // edits count as saved only once packageWritten() says a cust file
-    // holds them.
+    // holds them. The first call after init() writes the page's starting
+    // point, which is no edit.
     virtual bool saveAll();
     // A cust file holding the working tree as the pages last wrote it was
-    // written, or the files are the page's starting point.
+    // written.
     void packageWritten();
     // The pages that refused at the last saveAll(), in list order.
     QList<SaveFailure> saveFailures() const { return m_saveFailures; }
@@ -62,4 +63,5 @@ private:
     // Pages whose edits are in the working tree but in no cust file yet.
     QSet<const Setting*> m_writtenEdits;
     QList<SaveFailure> m_saveFailures;
+    bool m_written = false; // saveAll() ran since init()
 };
