@@ -1,5 +1,6 @@
 #include "InnerWidget.h"
 
+#include "OutsidePicture.h"
 #include "Setting.h"
 
 #include <QDebug>
@@ -16,6 +17,9 @@ InnerWidget::~InnerWidget()
 
 void InnerWidget::init()
 {
+    // A product's pages start from their own pictures: nothing of another
+    // product's package is kept, and the budget of decoding is whole.
+    OutsidePictures::beginOpen();
     createTabWidget();
     addSettingTabs();
 }
@@ -61,6 +65,9 @@ bool InnerWidget::saveAll()
 
 void InnerWidget::openAll()
 {
+    // Every page of the opened package reads its pictures afresh, each one
+    // once, within one budget.
+    OutsidePictures::beginOpen();
     for (Setting* s : qAsConst(settings)) {
         if (s)
             s->readFormerConfigFile();
@@ -74,6 +81,7 @@ void InnerWidget::restoreCurrent()
     QWidget* current = tabWidget ? tabWidget->currentWidget() : nullptr;
     if (!current)
         return;
+    OutsidePictures::beginOpen();
     for (Setting* s : qAsConst(settings)) {
         if (s && s->settingWidget == current) {
             s->setFormerValues();
