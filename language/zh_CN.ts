@@ -2101,6 +2101,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Delmor_ScreensaverWidget</name>
@@ -3788,6 +3800,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>Image Files (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Esquin_ScreensaverWidget</name>
@@ -5395,6 +5419,18 @@
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>Image Files (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
     </message>
 </context>
 <context>
@@ -7816,6 +7852,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Gorvid_ScreensaverWidget</name>
@@ -9957,6 +10005,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Halvic_ScreensaverWidget</name>
@@ -11228,6 +11288,14 @@
     <message>
         <source>Screen4</source>
         <translation>屏幕4</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
     </message>
 </context>
 <context>

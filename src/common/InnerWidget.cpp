@@ -1,5 +1,6 @@
 #include "InnerWidget.h"
 
+#include "OutsidePicture.h"
 #include "OutsideXml.h"
 #include "SafeName.h"
 #include "SaveProblem.h"
@@ -25,6 +26,9 @@ InnerWidget::~InnerWidget()
 
 void InnerWidget::init()
 {
+    // A product's pages start from their own pictures: nothing of another
+    // product's package is kept, and the budget of decoding is whole.
+    OutsidePictures::beginOpen();
     createTabWidget();
     addSettingTabs();
     m_written = false;
@@ -103,6 +107,9 @@ QString InnerWidget::pageName(const Setting* page) const
 
 void InnerWidget::openAll()
 {
+    // Every page of the opened package reads its pictures afresh, each one
+    // once, within one budget.
+    OutsidePictures::beginOpen();
     // The names a package gives its pages' files are claimed afresh.
     clearFileNameClaims();
     for (Setting* s : qAsConst(settings)) {
@@ -135,6 +142,7 @@ void InnerWidget::restoreCurrent()
     QWidget* current = tabWidget ? tabWidget->currentWidget() : nullptr;
     if (!current)
         return;
+    OutsidePictures::beginOpen();
     for (Setting* s : qAsConst(settings)) {
         if (s && s->settingWidget == current) {
             s->setFormerValues();

@@ -8,6 +8,7 @@
 #include "GridGeometry.h"
 #include "HomeScreenIcon.h"
 #include "Log.h"
+#include "OutsidePicture.h"
 #include "PaletteIcon.h"
 #include "SafeName.h"
 #include "UserPrompt.h"
@@ -470,7 +471,7 @@ bool HomeScreenGrid::readFavorites(const QString& path)
         return false;
     const int countBefore = m_screenCount;
     for (const HomeScreenItem& item : reader.layout().items) {
-        HomeScreenIcon* icon = placeIcon(item.name, displayTitle(item.name), item.kind, QPixmap(item.picture),
+        HomeScreenIcon* icon = placeIcon(item.name, displayTitle(item.name), item.kind, readOutsidePixmap(item.picture),
                                          item.screen, item.position);
         icon->setLinkUri(item.linkUri);
         icon->setLinkIcon(item.linkIcon);
@@ -479,7 +480,7 @@ bool HomeScreenGrid::readFavorites(const QString& path)
         emit appletChanged(item.name, true);
     }
     for (const HomeScreenDockEntry& entry : reader.layout().dock)
-        setDockSlot(entry.slot, entry.name, QPixmap(entry.picture));
+        setDockSlot(entry.slot, entry.name, readOutsidePixmap(entry.picture));
     m_saved = true;
     // Entries on screens past the stored count raise it: the page list and
     // the wallpaper page must show the same count as the next save writes.

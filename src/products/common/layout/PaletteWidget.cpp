@@ -64,6 +64,7 @@ void PaletteWidget::reloadCatalogue(const QString& path)
     m_iconList.clear();
     m_appletList.clear();
     m_thirdPartyApps.clear();
+    m_thirdPartyNames.clear();
     readCatalogue(path);
     layoutEntries();
     m_iconsShown = m_appletsShown = false;
@@ -272,13 +273,26 @@ void PaletteWidget::changeIconCheckState(QString name, bool checked)
 void PaletteWidget::addThirdPartyApp(const QString& name, const QString&, const QString&, const QSize&)
 {
     // The menu announces its imported applications again on every reread.
-    if (m_thirdPartyApps.contains(name))
+    if (m_thirdPartyNames.contains(name))
         return;
     m_thirdPartyApps.append(name);
-    m_iconList.append(createAppEntry(m_profile.importedAppPicture, name, name));
-    layoutEntries();
-    if (m_iconsShown)
+    m_thirdPartyNames.insert(name);
+    // Only the new entry is placed: a package of thousands of imports would
+    // otherwise move and show every entry again for each one.
+    PaletteIcon* entry = createAppEntry(m_profile.importedAppPicture, name, name);
+    m_iconList.append(entry);
+    const LayoutPaletteGeometry& g = m_profile.palette;
+    const int i = m_iconList.size() - 1;
+    m_iconPageCount = pageCount(m_iconList.size(), g.appsPerPage);
+    entry->move(g.firstAppX + g.appStep * (i % g.appsPerPage), 0);
+    if (!m_iconsShown) {
+        entry->setVisible(false);
+    } else if (m_iconPage != 1) {
         showFirstIconPage();
+    } else {
+        entry->setVisible(i < g.appsPerPage);
+        setArrow(m_rightArrowButton, m_iconList.size() > g.appsPerPage, false);
+    }
 }
 
 void PaletteWidget::removeThirdPartyApp(const QString& name, const QString&, const QString&)
@@ -286,13 +300,14 @@ void PaletteWidget::removeThirdPartyApp(const QString& name, const QString&, con
     // Only an imported entry goes: a built-in application captioned with its
     // own name ("Music") stays, even when an import was given that name.
     // Imported entries stand after the catalogue's.
-    if (m_thirdPartyApps.contains(name)) {
+    if (m_thirdPartyNames.contains(name)) {
         for (int i = m_iconList.size() - 1; i >= 0; --i) {
             PaletteIcon* entry = m_iconList.at(i);
             if (entry->displayText() == name && entry->matchText() == name) {
                 m_iconList.removeAt(i);
                 delete entry;
                 m_thirdPartyApps.removeAll(name);
+                m_thirdPartyNames.remove(name);
                 break;
             }
         }
