@@ -71,6 +71,7 @@ ScreenConfig::ScreenConfig(QWidget* parent) : QWidget(parent)
     downToolButton = new QToolButton;
     downToolButton->setMinimumSize(100, 30);
     pushButton = new QPushButton;
+    pushButton->setObjectName(QStringLiteral("pushButton"));
     pushButton->setMaximumSize(100, 50);
 
     auto* strip = new QVBoxLayout;

@@ -325,6 +325,7 @@ private slots:
             display->pictureFolderLineEdit->setText("home/summer");
             QVERIFY(!page->allSaved());
             QVERIFY(page->saveAll());
+            page->packageWritten(); // as the shell does once the cust file is written
             QVERIFY(page->allSaved());
         }
         QVERIFY(QDir("home").removeRecursively());

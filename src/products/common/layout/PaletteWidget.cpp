@@ -76,16 +76,14 @@ void PaletteWidget::reloadCatalogue(const QString& path)
 
 void PaletteWidget::readCatalogue(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        reportLine(QStringLiteral("Error: Cannot read file ") + fileName + QLatin1Char(':') +
-                   file.errorString());
+    const OutsideXml file = OutsideXml::load(fileName);
+    if (file.status() != OutsideXml::Status::Ok && file.status() != OutsideXml::Status::Refused) {
+        reportLine(QStringLiteral("Error: Cannot read file ") + fileName + QLatin1Char(':') + file.error().message);
         return;
     }
     QDomDocument doc;
-    XmlParseError error;
-    if (!parseXmlDocument(file.readAll(), &doc, &error)) {
-        reportParseError(error.line, error.column, error.message);
+    if (!file.document(&doc)) {
+        reportParseError(file.error().line, file.error().column, file.error().message);
         return;
     }
     const QDomElement root = doc.documentElement();
