@@ -17,7 +17,8 @@ DragIcon::DragIcon(const QString& iconPath, const QString& dragPicturePath, QWid
     setFont(QFont(QStringLiteral("Times"), 11, 87));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral("QToolButton {background: transparent;}"));
+    // The caption stands on the palette's dark strip.
+    setStyleSheet(QStringLiteral("QToolButton {background: transparent; color: white;}"));
     setMinimumSize(100, 90);
     setMaximumSize(100, 90);
     setVisible(false);

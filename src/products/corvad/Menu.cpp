@@ -41,8 +41,8 @@ Menu::Menu(QWidget* parent) : QWidget(parent)
     treeWidget->setDragDropMode(QAbstractItemView::InternalMove);
     treeWidget->setMaximumWidth(280);
     treeWidget->setIconSize(QSize(32, 32));
-    treeWidget->setStyleSheet(QStringLiteral("QTreeView::item:hover{background-color:rgb(0,255,0,50)}"
-                                             "QTreeView::item:selected{background-color:rgb(255,0,0,100)}"));
+    treeWidget->setStyleSheet(QStringLiteral("QTreeView::item:hover{background-color:rgba(0,255,0,50)}"
+                                             "QTreeView::item:selected{background-color:rgba(255,0,0,100)}"));
     treeWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
     treeWidget->setAlternatingRowColors(false);
     treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);

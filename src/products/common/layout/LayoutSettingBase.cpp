@@ -59,9 +59,7 @@ void LayoutSettingBase::readFormerConfigFile()
 
 void LayoutSettingBase::setFormerValues()
 {
-    // The trace names the product's page without its namespace.
-    const QString page = QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1);
-    qCDebug(lcProducts).noquote() << page + QStringLiteral(": setFormerValues");
+    qCDebug(lcProducts).noquote() << pageName() + QStringLiteral(": setFormerValues");
     editor()->homeScreenGrid()->readFavorites(filePath);
 }
 

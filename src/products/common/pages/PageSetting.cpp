@@ -57,7 +57,7 @@ void PageSetting::readFormerConfigFile()
 
 void PageSetting::setFormerValues()
 {
-    qCDebug(lcProducts) << metaObject()->className() << ": setFormerValues";
+    qCDebug(lcProducts).noquote() << pageName() + QStringLiteral(": setFormerValues");
     if (QWidget* editor = editorWidget())
         readEditor(editor, filePath);
 }
