@@ -2101,6 +2101,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Delmor_ScreensaverWidget</name>
@@ -3788,6 +3800,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>Image Files (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Esquin_ScreensaverWidget</name>
@@ -5395,6 +5419,18 @@
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>Image Files (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
     </message>
 </context>
 <context>
@@ -7816,6 +7852,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Gorvid_ScreensaverWidget</name>
@@ -9957,6 +10005,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Halvic_ScreensaverWidget</name>
@@ -10530,10 +10590,6 @@
         <translation>请等待%1完成。</translation>
     </message>
     <message>
-        <source>%1 already exists and was not opened or saved in this session. Replace it?</source>
-        <translation>%1 已存在，且不是本次运行中打开或保存的文件。是否替换？</translation>
-    </message>
-    <message>
         <source>Replace</source>
         <translation>替换</translation>
     </message>
@@ -10552,6 +10608,26 @@
     <message>
         <source>Error : The CUST file is too large to open: it may unpack to at most %1 MB in %2 files.</source>
         <translation>错误：定制文件过大，无法打开：解压后最多只能有 %1 MB、%2 个文件。</translation>
+    </message>
+    <message>
+        <source>Page "%1": %2 does not exist</source>
+        <translation>页面“%1”：%2 不存在</translation>
+    </message>
+    <message>
+        <source>Page "%1": %2</source>
+        <translation>页面“%1”：%2</translation>
+    </message>
+    <message>
+        <source>%1 already exists, and this page was neither opened from it nor saved to it since the product was chosen. Replace it?</source>
+        <translation>%1 已存在，且自选择该产品以来，本页面既未从它打开，也未保存到它。是否替换？</translation>
+    </message>
+    <message>
+        <source>This CUST file is larger than 5M, so it cannot be saved again as it is: remove pictures (choose another screen saver or background, or empty their fields) before you save.</source>
+        <translation>此定制文件大于 5M，无法按原样再次保存：保存前请移除图片（选择其他屏幕保护或背景，或清空其路径）。</translation>
+    </message>
+    <message>
+        <source>Error : %1 in the CUST file cannot be read; nothing was opened.</source>
+        <translation>错误：定制文件中的 %1 无法读取，未打开任何文件。</translation>
     </message>
 </context>
 <context>
@@ -11212,6 +11288,14 @@
     <message>
         <source>Screen4</source>
         <translation>屏幕4</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
     </message>
 </context>
 <context>

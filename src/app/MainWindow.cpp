@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -91,6 +92,7 @@ void MainWindow::onChangeCentralWidget(int flag)
         statusBar();
         makeWorkingTreeFolders(tmpDir);
         page->saveAll();
+        knownCustFiles.clear();
         custPath = QDir::currentPath() + QLatin1Char('/') + currentCustName;
         return;
     }
@@ -123,10 +125,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void MainWindow::showSaveErrorBox()
+void MainWindow::showSaveErrorBox(const QList<InnerWidget::SaveFailure>& failures)
 {
-    UserPrompt::instance()->warning(nullptr, tr("Save"),
-                                    tr("Current system configure exist error, cust file creation failed."));
+    QString text = tr("Current system configure exist error, cust file creation failed.");
+    for (const InnerWidget::SaveFailure& failure : failures) {
+        const bool missing = !QFileInfo::exists(failure.file) && !QFileInfo(failure.file).isSymLink();
+        text += QLatin1Char('\n') + (missing ? tr("Page \"%1\": %2 does not exist") : tr("Page \"%1\": %2"))
+                                         .arg(failure.page, failure.file);
+    }
+    UserPrompt::instance()->warning(nullptr, tr("Save"), text);
 }
 
 void MainWindow::showOkBox(const QString& text)

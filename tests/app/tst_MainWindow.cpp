@@ -234,8 +234,11 @@ private slots:
         page->setting->failSave = true;
         prompt->answers.enqueue(QMessageBox::Save);
         QVERIFY(!window->maybeSave());
-        QVERIFY(prompt->texts(QStringLiteral("warning"))
-                    .contains(QStringLiteral("Current system configure exist error, cust file creation failed.")));
+        QCOMPARE(prompt->texts(QStringLiteral("warning")),
+                 QStringList{QStringLiteral("Current system configure exist error, cust file creation failed.\n"
+                                            "Page \"Fake\": ") +
+                             QDir::toNativeSeparators(page->setting->filePath)});
+        QVERIFY(!page->allSaved());
     }
 
     void failedPackIsNotSuccess()
@@ -375,8 +378,8 @@ private slots:
         writeFile(QStringLiteral("fenziccust"), "yesterday's package");
         const QString question =
             QDir::current().absoluteFilePath(QStringLiteral("fenziccust")) +
-            QStringLiteral(" already exists and was not opened or saved in this session. "
-                           "Replace it?");
+            QStringLiteral(" already exists, and this page was neither opened from it nor saved to it since "
+                           "the product was chosen. Replace it?");
         openPage();
         prompt->answers.enqueue(QMessageBox::No);
         QVERIFY(!window->save());

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int matches = 0;
     for (const QString& name : names) {
         const int answer = CustPackage::checkMenu(path, name);
-        if (answer < 0 || answer > 2)
+        if (answer < 0 || answer > 3) // 3: a menu.xml that OutsideXml refuses
             std::abort();
         matches += answer == 0;
     }

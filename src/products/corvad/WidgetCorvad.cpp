@@ -74,6 +74,9 @@ void WidgetCorvad::createSettings()
     // An opened package's settings_config.xml sets the boxes, each changed box its tab.
     connect(system, &SystemSetting::flagConfigChanged, config, &ConfigWidget::on_flagConfigChanged);
     connect(config, &ConfigWidget::flagConfigChanged, this, &WidgetCorvad::on_flagConfigChanged);
+    // A box of tab 0 is an edit of the system page: it decides which files
+    // settings_config.xml names.
+    connect(config, &ConfigWidget::flagConfigChanged, system, &SystemSetting::pageChoiceChanged);
     connect(menu, &MenuSetting::appletStateChangedFromMenu, layout, &LayoutSetting::changeAppletExistState);
 }
 

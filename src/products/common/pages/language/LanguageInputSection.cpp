@@ -9,6 +9,7 @@
 #include "Log.h"
 #include "PageText.h"
 #include "SafeName.h"
+#include "SaveProblem.h"
 #include "UserPrompt.h"
 #include "XmlReport.h"
 
@@ -203,16 +204,27 @@ LanguageConfig LanguageInputSection::currentConfig() const
     return c;
 }
 
+bool LanguageInputSection::readyToWrite() const
+{
+    const QString path = customLanLineEdit->text();
+    if (!enableLanguageCheckBox->isChecked() || languageComboBox->currentIndex() != userDefinedIndex() ||
+        path.isEmpty() || QFileInfo(path).isFile())
+        return true;
+    reportLine(QStringLiteral("Error: language file not found: ") + path);
+    SaveProblem::report(path);
+    return false;
+}
+
 // Puts the user's language file into ./tmp/language as the only file there;
-// a newer file of the same name replaces the older copy. A missing source is
-// reported but the file is named all the same.
+// a newer file of the same name replaces the older copy.
 bool LanguageInputSection::storeCustomLanguageFile()
 {
     const QFileInfo source(customLanLineEdit->text());
     if (!source.isFile()) {
-        if (!customLanLineEdit->text().isEmpty())
-            reportLine(QStringLiteral("Error: language file not found: ") + customLanLineEdit->text());
-        return true;
+        if (customLanLineEdit->text().isEmpty())
+            return true;
+        SaveProblem::report(customLanLineEdit->text());
+        return false;
     }
     QDir().mkdir(languageFolder());
     const QString target = languageFolder() + QLatin1Char('/') + source.fileName();
@@ -226,6 +238,7 @@ bool LanguageInputSection::storeCustomLanguageFile()
     QFile::remove(target);
     if (!QFile::copy(source.filePath(), target)) {
         qCWarning(lcProducts) << "cannot copy the language file" << source.filePath() << "to" << target;
+        SaveProblem::report(source.filePath());
         return false;
     }
     return true;

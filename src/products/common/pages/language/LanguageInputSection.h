@@ -43,6 +43,10 @@ public:
 
     // What the controls say, for the file.
     LanguageConfig currentConfig() const;
+    // False, with the file reported, while the user's own language file is
+    // chosen but is no file: the package would name a file it lacks. Asked
+    // before the host writes its file.
+    bool readyToWrite() const;
     // The working tree after a good write of the file: the user's language
     // file stored (or the folder dropped), removed APKs dropped. False when
     // the language file could not be stored.
