@@ -1,6 +1,6 @@
 // libFuzzer target for the check that decides whether an opened package is a
 // cust file of the chosen product (the menu.xml at its top): any file gives
-// one of its three answers, never a crash or a hang.
+// one of its answers, never a crash or a hang.
 
 #include "CustPackage.h"
 #include "FuzzSupport.h"
