@@ -2165,6 +2165,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Delmor_ScreensaverWidget</name>
@@ -3852,6 +3864,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>Image Files (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Esquin_ScreensaverWidget</name>
@@ -5459,6 +5483,18 @@
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>Image Files (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
     </message>
 </context>
 <context>
@@ -7880,6 +7916,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Gorvid_ScreensaverWidget</name>
@@ -10021,6 +10069,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Halvic_ScreensaverWidget</name>
@@ -10628,6 +10688,10 @@
     <message>
         <source>This CUST file is larger than 5M, so it cannot be saved again as it is: remove pictures (choose another screen saver or background, or empty their fields) before you save.</source>
         <translation>此定制文件大于 5M，无法按原样再次保存：保存前请移除图片（选择其他屏幕保护或背景，或清空其路径）。</translation>
+    </message>
+    <message>
+        <source>Error : %1 in the CUST file cannot be read; nothing was opened.</source>
+        <translation>错误：定制文件中的 %1 无法读取，未打开任何文件。</translation>
     </message>
 </context>
 <context>
@@ -11276,6 +11340,14 @@
     <message>
         <source>Screen4</source>
         <translation>屏幕4</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
     </message>
 </context>
 <context>

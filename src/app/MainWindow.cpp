@@ -93,7 +93,6 @@ void MainWindow::onChangeCentralWidget(int flag)
         statusBar();
         makeWorkingTreeFolders(tmpDir);
         page->saveAll();
-        page->packageWritten(); // the defaults are the starting point, no edit
         knownCustFiles.clear();
         custPath = QDir::currentPath() + QLatin1Char('/') + currentCustName;
         return;

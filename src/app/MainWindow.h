@@ -46,7 +46,7 @@ public:
     // CustPackage::unpack); ./tmp is not touched.
     CustPackage::UnpackResult unpackCust();
     // checkMenu on the menu.xml of the package being opened (tmpOpenDir).
-    int checkCust();
+    int checkCust(QString* damage = nullptr);
 
     bool startHttpd();
     bool stopHttpd();
@@ -134,6 +134,8 @@ private:
     // of it now, not only at the next save.
     void warnIfOverSizeLimit(const QString& custFile);
     void showNotCustBox();
+    // failures: "path: reason" lines of files in the opened package.
+    void showDamagedBox(const QStringList& failures);
     void showWrongProductBox();
     void showZipErrorBox();
     void showOkBox(const QString& text);

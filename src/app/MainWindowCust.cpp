@@ -150,9 +150,29 @@ CustPackage::UnpackResult MainWindow::unpackCust()
     return result;
 }
 
-int MainWindow::checkCust()
+int MainWindow::checkCust(QString* damage)
 {
-    return CustPackage::checkMenu(tmpOpenDir + QStringLiteral("/menu.xml"), currentCustName);
+    return CustPackage::checkMenu(tmpOpenDir + QStringLiteral("/menu.xml"), currentCustName, damage);
+}
+
+void MainWindow::showDamagedBox(const QStringList& failures)
+{
+    // Named as in the package: the folders they were read from mean nothing
+    // to the user.
+    QStringList names;
+    QStringList lines;
+    for (QString line : failures) {
+        for (const QString& folder : {tmpDir, tmpOpenDir, QFileInfo(tmpDir).absoluteFilePath(),
+                                      QFileInfo(tmpOpenDir).absoluteFilePath()}) {
+            if (line.startsWith(folder + QLatin1Char('/')))
+                line.remove(0, folder.size() + 1);
+        }
+        names << line.section(QStringLiteral(": "), 0, 0);
+        lines << line;
+    }
+    showOkBox(tr("Error : %1 in the CUST file cannot be read; nothing was opened.")
+                  .arg(names.join(QStringLiteral(", "))) +
+              QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
 }
 
 void MainWindow::warnIfOverSizeLimit(const QString& custFile)
@@ -194,24 +214,44 @@ void MainWindow::openFile()
                 .arg(CustPackage::kMaxUnpackedBytes / (1024 * 1024))
                 .arg(CustPackage::kMaxEntries));
         return;
+    case CustPackage::UnpackStatus::Unreadable:
+        showDamagedBox({unpacked.error});
+        return;
     default:
         break;
     }
-    const int r = unpacked.status == CustPackage::UnpackStatus::Ok ? checkCust() : 1;
+    QString damage;
+    const int r = unpacked.status == CustPackage::UnpackStatus::Ok ? checkCust(&damage) : 1;
     if (r == 0) {
         makeWorkingTreeFolders(tmpOpenDir);
         QString error;
-        if (!CustPackage::replaceTree(tmpOpenDir, tmpDir, tmpBackupDir, &error)) {
+        if (!CustPackage::replaceTree(tmpOpenDir, tmpDir, tmpBackupDir, &error, true)) {
             dropOpened();
             UserPrompt::instance()->warning(
                 nullptr, tr("Open File"),
                 tr("The working folder %1 cannot be set aside; nothing was opened.").arg(tmpDir));
             return;
         }
-        knownCustFiles.insert(fileKey(path));
-        if (InnerWidget* page = topMenuManager->innerWidget)
+        InnerWidget* page = topMenuManager->innerWidget;
+        const QStringList failures = page ? page->readAllPages() : QStringList();
+        if (failures.isEmpty()) {
+            CustPackage::dropBackup(tmpBackupDir);
+            knownCustFiles.insert(fileKey(path));
+            warnIfOverSizeLimit(path);
+            return;
+        }
+        // One page could not read its file: the whole package is refused,
+        // and the pages read the previous tree again, so that nothing of the
+        // refused package is shown or saved.
+        qCWarning(lcApp).noquote() << "refused" << path << failures.join(QStringLiteral("; "));
+        if (CustPackage::putBackTree(tmpDir, tmpBackupDir, &error))
             page->openAll();
-        warnIfOverSizeLimit(path);
+        showDamagedBox(failures);
+        return;
+    }
+    if (r == 3) {
+        dropOpened();
+        showDamagedBox({damage});
         return;
     }
     dropOpened();

@@ -1,5 +1,8 @@
 #include "InnerWidget.h"
 
+#include "OutsidePicture.h"
+#include "OutsideXml.h"
+#include "SafeName.h"
 #include "SaveProblem.h"
 #include "Setting.h"
 
@@ -7,10 +10,15 @@
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QResizeEvent>
 #include <QTabWidget>
 
-InnerWidget::InnerWidget(QWidget* parent, Qt::WindowFlags f) : QWidget(parent, f) {}
+InnerWidget::InnerWidget(QWidget* parent, Qt::WindowFlags f) : QWidget(parent, f)
+{
+    // Names an earlier product's package claimed bind no page of this one.
+    clearFileNameClaims();
+}
 
 InnerWidget::~InnerWidget()
 {
@@ -21,8 +29,12 @@ InnerWidget::~InnerWidget()
 
 void InnerWidget::init()
 {
+    // A product's pages start from their own pictures: nothing of another
+    // product's package is kept, and the budget of decoding is whole.
+    OutsidePictures::beginOpen();
     createTabWidget();
     addSettingTabs();
+    m_written = false;
 }
 
 void InnerWidget::createTabWidget()
@@ -121,8 +133,9 @@ bool InnerWidget::saveAll()
     for (Setting* s : qAsConst(settings)) {
         if (!s)
             continue;
-        // Asked before writing: a page marks itself saved as it writes.
-        const bool edited = !s->isSaved();
+        // Asked before writing: a page marks itself saved as it writes. The
+        // first write after init() lays down the defaults, the starting point.
+        const bool edited = m_written && !s->isSaved();
         SaveProblem::clear();
         if (s->saveResult()) {
             if (edited)
@@ -134,6 +147,7 @@ bool InnerWidget::saveAll()
         m_saveFailures.append({pageName(s), file.isEmpty() ? QDir::toNativeSeparators(s->filePath) : file});
     }
     SaveProblem::clear();
+    m_written = true;
     return ok;
 }
 
@@ -156,11 +170,32 @@ QString InnerWidget::pageName(const Setting* page) const
 
 void InnerWidget::openAll()
 {
+    // Every page of the opened package reads its pictures afresh, each one
+    // once, within one budget.
+    OutsidePictures::beginOpen();
+    // The names a package gives its pages' files are claimed afresh.
+    clearFileNameClaims();
     for (Setting* s : qAsConst(settings)) {
         if (s)
             s->readFormerConfigFile();
     }
     m_writtenEdits.clear();
+}
+
+QStringList InnerWidget::readAllPages()
+{
+    QStringList failures;
+    {
+        const OutsideXmlWatch watch;
+        openAll();
+        failures = watch.failures();
+    }
+    for (Setting* s : qAsConst(settings)) {
+        if (s && QFileInfo(s->filePath).isDir())
+            failures.append(s->filePath + QStringLiteral(": Not a file"));
+    }
+    failures.removeDuplicates();
+    return failures;
 }
 
 void InnerWidget::restoreCurrent()
@@ -170,6 +205,7 @@ void InnerWidget::restoreCurrent()
     QWidget* current = tabWidget ? tabWidget->currentWidget() : nullptr;
     if (!current)
         return;
+    OutsidePictures::beginOpen();
     for (Setting* s : qAsConst(settings)) {
         if (s && s->settingWidget == current) {
             s->setFormerValues();

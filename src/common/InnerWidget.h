@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QWidget>
 
 class QTabWidget;
@@ -33,16 +34,21 @@ public:
     // Asks every listed page, even after one failed; true only if all wrote.
     // The pages' own marks say saved once their files are written, but the
     // edits count as saved only once packageWritten() says a cust file
-    // holds them.
+    // holds them. The first call after init() writes the page's starting
+    // point, which is no edit.
     virtual bool saveAll();
     // A cust file holding the working tree as the pages last wrote it was
-    // written, or the files are the page's starting point.
+    // written.
     void packageWritten();
     // The pages that refused at the last saveAll(), in list order.
     QList<SaveFailure> saveFailures() const { return m_saveFailures; }
     // Rereads every page from the working tree, which an opened package has
     // just replaced: the pages then hold what that cust file holds.
     virtual void openAll();
+    // openAll, then what the pages could not use: every file of the working
+    // tree that a page found but could not read ("path: reason"), and every
+    // page whose file is a folder. Empty when all pages read their files.
+    QStringList readAllPages();
     virtual void restoreCurrent();
 
     void createTabWidget();
@@ -75,4 +81,5 @@ private:
     // Titles handed out by tabTitle, until their page gets its tab.
     QHash<QString, const char*> m_titleSources;
     QHash<const QWidget*, const char*> m_tabSources;
+    bool m_written = false; // saveAll() ran since init()
 };

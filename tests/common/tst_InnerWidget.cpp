@@ -158,7 +158,8 @@ private slots:
 
     // A page marks itself saved as it writes its file, but its edits are
     // saved only once a cust file holds them: until packageWritten() or an
-    // opened package, the page still counts as unsaved.
+    // opened package, the page still counts as unsaved. The defaults written
+    // right after init() are no edit.
     void writtenEditsCountUntilThePackageIsWritten_data()
     {
         QTest::addColumn<bool>("edited");
@@ -181,6 +182,10 @@ private slots:
         QFETCH(bool, allSaved);
         ThreePages page;
         page.init();
+        // The first write after init() lays down the starting point.
+        page.pages[1]->saved = false;
+        QVERIFY(page.saveAll());
+        QVERIFY(page.allSaved());
         page.pages[1]->saved = !edited;
         page.pages[1]->writes = writes;
         QCOMPARE(page.saveAll(), writes);

@@ -95,14 +95,11 @@ QImage logo()
         p.setRenderHint(QPainter::TextAntialiasing);
         drawEmblem(p);
 
+        // The program's name only: a picture cannot follow the language.
         const QString title = QStringLiteral("Veltrona Custrina");
         p.setPen(kInk);
         p.setFont(font(fittingSize(title, 38, 12, 348), true));
-        p.drawText(QRectF(108, 8, 360, 52), Qt::AlignLeft | Qt::AlignVCenter, title);
-        p.setPen(kInk.lighter(160));
-        p.setFont(font(17, false));
-        p.drawText(QRectF(110, 58, 360, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Phone customisation packages"));
+        p.drawText(QRectF(108, 10, 360, 80), Qt::AlignLeft | Qt::AlignVCenter, title);
     });
 }
 

@@ -220,7 +220,10 @@ void selectType(QComboBox* box, const QString& text)
 // or another page's file above all, is dropped.
 QString copyFromPackage(const QString& text, bool folder)
 {
-    if (text.isEmpty() || AskelPackageNames::isExistingCopy(text, folder))
+    // A copy another page names (the custom layout file above all) is not
+    // this page's to replace or delete.
+    if (text.isEmpty() ||
+        (AskelPackageNames::isExistingCopy(text, folder) && claimFileName(text, QStringLiteral("screen_display.xml"))))
         return text;
     qCDebug(lcProducts) << "Not a copy in the package:" << text;
     return QString();

@@ -3,6 +3,9 @@
 // folders, applets and links (columns as MenuColumn 0 to 15) and a panel
 // that edits the entry it shows. Check rules keep Corvad::flagApplet and
 // Corvad::flagScreensaver equal to the ticked applets and picture sources.
+// The implementation is split by concern: MenuFile.cpp (catalogue, reading
+// and writing), MenuEntryPanel.cpp (the panel), MenuStructure.cpp (context
+// menu, links, folders, drops), MenuRules.cpp (check rules and masks).
 
 #include <QWidget>
 
@@ -140,6 +143,11 @@ private:
     // Moves a row, intact, to the top of the tree.
     void moveToTop(QTreeWidgetItem* item);
     bool takeAppletsOut(QTreeWidgetItem* folder);
+
+    static constexpr Qt::ItemFlags kEntryFlags =
+        Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+    static constexpr Qt::ItemFlags kFolderFlags =
+        Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
 
     bool saveFlag = true;
     QTreeWidgetItem* m_shown = nullptr;

@@ -8,6 +8,7 @@
 #include "LanguageConfigFile.h"
 #include "LanguageInputSection.h"
 #include "Log.h"
+#include "OutsideXml.h"
 #include "PageXmlElements.h"
 #include "XmlReport.h"
 
@@ -532,17 +533,17 @@ void Gorvid_SystemWidget::readElement(QXmlStreamReader& r)
 {
     const QString name = r.name().toString();
     if (name == QLatin1String("ntpServer")) {
-        ntpServerLineEdit->setText(r.readElementText(QXmlStreamReader::IncludeChildElements));
+        ntpServerLineEdit->setText(readAllElementText(r));
     } else if (name == QLatin1String("setDate")) {
         const QDate date =
-            QDate::fromString(r.readElementText(QXmlStreamReader::IncludeChildElements), Qt::TextDate);
+            QDate::fromString(readAllElementText(r), Qt::TextDate);
         if (date.isValid())
             dateEdit->setDate(date);
     } else if (name == QLatin1String("selectTimeZone")) {
         choose(timeZoneComboBox, number(r));
     } else if (name == QLatin1String("setTime")) {
         const QTime time =
-            QTime::fromString(r.readElementText(QXmlStreamReader::IncludeChildElements), Qt::TextDate);
+            QTime::fromString(readAllElementText(r), Qt::TextDate);
         if (time.isValid())
             timeEdit->setTime(time);
     } else if (name == QLatin1String("use24Format")) {
@@ -554,7 +555,7 @@ void Gorvid_SystemWidget::readElement(QXmlStreamReader& r)
     } else if (name == QLatin1String("transparency")) {
         choose(transparencyComboBox, number(r));
     } else if (name == QLatin1String("siteName")) {
-        siteNameLineEdit->setText(r.readElementText(QXmlStreamReader::IncludeChildElements));
+        siteNameLineEdit->setText(readAllElementText(r));
     } else if (name == QLatin1String("displayPosition")) {
         choose(displayPositionComboBox, number(r));
     } else if (name == QLatin1String("displayDuration")) {

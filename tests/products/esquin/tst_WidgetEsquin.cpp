@@ -285,6 +285,7 @@ private slots:
             configTab(*page)->box(3)->click(); // task bar off
             QVERIFY(!page->allSaved());
             QVERIFY(page->saveAll());
+            page->packageWritten(); // as the shell does once the cust file is written
             QVERIFY(page->allSaved());
         }
         flagConfig = 0xFF;

@@ -5,7 +5,11 @@
 // menu.xml and settings_config.xml through the shared reader and writers.
 // Everything a product differs in comes from its ProductMenuData; its editor
 // class (Fenzic_Menu, ...) derives from this one and supplies the dialogs.
-// Texts are translated in the product's context.
+// Texts are translated in the product's context. The implementation is split
+// by concern: MenuEditorFile.cpp (reading and writing), MenuEditorPanel.cpp
+// (the property panel), MenuEditorStructure.cpp (context menu, folders,
+// drops), MenuEditorRules.cpp (check rules), MenuEditorApps.cpp (further
+// applications and their files).
 
 #include "ApkProbe.h"
 #include "MenuNames.h"
