@@ -1077,6 +1077,70 @@
         <source>Yes</source>
         <translation>是</translation>
     </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>CallHistory</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>VoiceMail</source>
+        <translation>语音信箱</translation>
+    </message>
+    <message>
+        <source>BLF</source>
+        <translation>忙灯(BLF)</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>转接</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>PIP</source>
+        <translation>画中画</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻转</translation>
+    </message>
 </context>
 <context>
     <name>Corvad::ConfigWidget</name>
@@ -10732,14 +10796,6 @@
         <source>Upload User Data Cycle :</source>
         <translation>上传用户数据周期：</translation>
     </message>
-    <message>
-        <source>simplified Chinese</source>
-        <translation>简体中文</translation>
-    </message>
-    <message>
-        <source>Upgrade Server :</source>
-        <translation>升级服务器：</translation>
-    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -11102,10 +11158,6 @@
     <message>
         <source>Image File(*.png *.jpg *.bmp)</source>
         <translation>图片文件(*.png *.jpg *.bmp)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>全选</translation>
     </message>
     <message>
         <source>addSubmenu</source>
@@ -11568,10 +11620,6 @@
         <source>Other Setting</source>
         <translation>其他设置</translation>
     </message>
-    <message>
-        <source>Language&amp;&amp;keyboard</source>
-        <translation>语言和键盘</translation>
-    </message>
 </context>
 <context>
     <name>WidgetEsquin</name>
@@ -11615,10 +11663,6 @@
         <source>Widget Setting</source>
         <translation>小部件设置</translation>
     </message>
-    <message>
-        <source>Language&amp;&amp;keyboard</source>
-        <translation>语言和键盘</translation>
-    </message>
 </context>
 <context>
     <name>WidgetFenzic</name>
@@ -11657,14 +11701,6 @@
     <message>
         <source>Widget Setting</source>
         <translation>小部件设置</translation>
-    </message>
-    <message>
-        <source>Language&amp;&amp;keyboard</source>
-        <translation>语言和键盘</translation>
-    </message>
-    <message>
-        <source>TaskBar Widget</source>
-        <translation>任务栏</translation>
     </message>
 </context>
 <context>
@@ -11747,10 +11783,6 @@
     <message>
         <source>Widget Setting</source>
         <translation>小部件设置</translation>
-    </message>
-    <message>
-        <source>Language&amp;&amp;keyboard</source>
-        <translation>语言和键盘</translation>
     </message>
 </context>
 </TS>

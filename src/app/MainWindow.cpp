@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -29,14 +30,14 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(par
             Qt::UniqueConnection);
     setCentralWidget(topMenuManager->topWidget());
 
-    translator.load(QLocale::system().name(), QStringLiteral("language/"));
-    qApp->installTranslator(&translator);
+    loadLanguage(QLocale().name());
 
     createActions();
     setMinimumSize(850, 630);
     setMaximumSize(850, 630);
     resize(850, 630);
     setWindowTitle(QStringLiteral("Veltrona Custrina"));
+    setWindowIcon(QIcon(QStringLiteral("./config/window_icon.png")));
 
     httpdLogEdit = new QTextEdit;
     httpdLogEdit->setWindowTitle(tr("HTTPD server request informations"));

@@ -55,6 +55,10 @@ public:
     // The index of the language code that the locale name selects: the last
     // code that the name contains (case-sensitive); -1 when none does.
     static int matchingLanguage(const QStringList& codes, const QString& localeName);
+    // The entry of codes the program shows after loading localeName: the
+    // matching one, else English, whose texts show when nothing is loaded;
+    // -1 when the list has neither.
+    static int currentLanguage(const QStringList& codes, const QString& localeName);
     // The address and port texts of the running server, for the log and for
     // the toolbar field.
     struct ServerTexts
@@ -84,6 +88,10 @@ public:
     QTextEdit* httpdLogEdit = nullptr;
     QLineEdit* httpdInfoEdit = nullptr;
     QTranslator translator;
+    // Qt's own texts (file dialogs, standard buttons) in the same language.
+    QTranslator qtTranslator;
+    // The locale name or language code last loaded.
+    QString languageCode;
 
 public slots:
     void onChangeCentralWidget(int flag);
@@ -102,6 +110,9 @@ private:
     void createLanguageMenu();
     void showMenus(bool show);
     void retranslateUi();
+    // Replaces the program's and Qt's catalogues by those of code; a missing
+    // catalogue leaves the source (English) texts.
+    void loadLanguage(const QString& code);
     void about();
     // Makes root and its standard subfolders (existing ones stay).
     void makeWorkingTreeFolders(const QString& root);

@@ -6,9 +6,12 @@
 #include "SaveProblem.h"
 #include "Setting.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QResizeEvent>
 #include <QTabWidget>
 
 InnerWidget::InnerWidget(QWidget* parent, Qt::WindowFlags f) : QWidget(parent, f)
@@ -48,8 +51,68 @@ void InnerWidget::addSettingTabs()
     if (!tabWidget)
         createTabWidget();
     createSettings();
-    for (Setting* s : qAsConst(settings))
-        tabWidget->addTab(s->widget(), s->title);
+    for (Setting* s : qAsConst(settings)) {
+        QWidget* page = s->widget();
+        tabWidget->addTab(page, s->title);
+        if (const char* source = m_titleSources.value(s->title))
+            m_tabSources.insert(page, source);
+    }
+    m_titleSources.clear();
+}
+
+QString InnerWidget::translatedTitle(const char* source) const
+{
+    // The product class holds the texts; a test's subclass does not.
+    for (const QMetaObject* mo = metaObject(); mo && mo != &InnerWidget::staticMetaObject;
+         mo = mo->superClass()) {
+        const QString text = QCoreApplication::translate(mo->className(), source);
+        if (text != QLatin1String(source))
+            return text;
+    }
+    return QString::fromUtf8(source);
+}
+
+QString InnerWidget::tabTitle(const char* source)
+{
+    const QString title = translatedTitle(source);
+    m_titleSources.insert(title, source);
+    return title;
+}
+
+void InnerWidget::addTitledTab(QWidget* page, const char* source)
+{
+    if (!tabWidget)
+        createTabWidget();
+    tabWidget->addTab(page, translatedTitle(source));
+    m_tabSources.insert(page, source);
+}
+
+void InnerWidget::retranslateTabs()
+{
+    if (!tabWidget)
+        return;
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        QWidget* page = tabWidget->widget(i);
+        if (const char* source = m_tabSources.value(page))
+            tabWidget->setTabText(i, translatedTitle(source));
+    }
+}
+
+void InnerWidget::resizeEvent(QResizeEvent* event)
+{
+    // The tabs take the page the window gives, which is smaller than their
+    // first size once the menu, tool and status bars stand around them: a
+    // larger tab widget would lose its bottom edge.
+    if (tabWidget)
+        tabWidget->resize(event->size());
+    QWidget::resizeEvent(event);
+}
+
+void InnerWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateTabs();
+    QWidget::changeEvent(event);
 }
 
 bool InnerWidget::allSaved()

@@ -2,6 +2,7 @@
 // Base of every product page: a tab widget with one tab per listed Setting,
 // optionally preceded by the product's own "Config Setting" tab.
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -56,6 +57,16 @@ public:
     QList<Setting*> settings;
     QTabWidget* tabWidget = nullptr;
 
+protected:
+    // A tab title given by its source text (marked with QT_TR_NOOP in the
+    // product class): translated in the page's context now, and translated
+    // again from the same source at every language change, so that a round
+    // trip through another language gives back the titles of the start.
+    QString tabTitle(const char* source);
+    void addTitledTab(QWidget* page, const char* source);
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // The page's name as its tab shows it now; its title when it has no tab.
     QString pageName(const Setting* page) const;
@@ -63,5 +74,12 @@ private:
     // Pages whose edits are in the working tree but in no cust file yet.
     QSet<const Setting*> m_writtenEdits;
     QList<SaveFailure> m_saveFailures;
+
+    QString translatedTitle(const char* source) const;
+    void retranslateTabs();
+
+    // Titles handed out by tabTitle, until their page gets its tab.
+    QHash<QString, const char*> m_titleSources;
+    QHash<const QWidget*, const char*> m_tabSources;
     bool m_written = false; // saveAll() ran since init()
 };

@@ -9,6 +9,7 @@
 #include "LoadingWidget.h"
 #include "MainWindow.h"
 #include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
 #include "Setting.h"
 #include "StderrCapture.h"
 #include "TestFiles.h"
@@ -188,6 +189,14 @@ private slots:
         QVERIFY(!window->findChild<QStatusBar*>());
         QCOMPARE(window->size(), QSize(850, 630));
         QVERIFY(window->httpdLogEdit->isReadOnly());
+    }
+
+    // The window manager shows the program's own picture for the window.
+    void windowHasTheProgramIcon()
+    {
+        QVERIFY(installShippedConfig(QStringLiteral("window_icon.png")));
+        MainWindow other;
+        QVERIFY(other.windowIcon().availableSizes().contains(QSize(128, 128)));
     }
 
     void choosingAProductEmptiesTreeAndWritesDefaults()

@@ -51,6 +51,7 @@ Menu::Menu(QWidget* parent) : QWidget(parent)
     checkBoxSelectAll->setMaximumWidth(200);
     checkBoxSelectAll->setFont(QFont(QStringLiteral("Times"), 11, 75));
     checkBoxSelectAll->move(32, 8);
+    checkBoxSelectAll->adjustSize(); // it stands outside the layout
 
     auto* right = new QVBoxLayout;
     right->addWidget(groupBoxDisplayName);
@@ -125,7 +126,8 @@ void Menu::retranslateUi()
     if (wasConnected)
         connectTree();
 
-    checkBoxSelectAll->setText(tr("Select"));
+    checkBoxSelectAll->setText(tr("Select All"));
+    checkBoxSelectAll->adjustSize();
     labelIconProperty->setText(tr("Property:"));
     labelIconPath->setText(tr("Path:"));
     pushButtonBrowse->setText(tr("Browse"));

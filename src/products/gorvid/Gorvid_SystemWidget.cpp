@@ -192,7 +192,7 @@ Gorvid_SystemWidget::Gorvid_SystemWidget(QWidget* parent) : QWidget(parent)
     buildSiteName();
     fillLists();
 
-    languageGroupBox = new QGroupBox(tr("Language & Input"));
+    languageGroupBox = new QGroupBox(languageGroupTitle());
     auto* languageGrid = new QGridLayout;
     m_language->placeInto(languageGrid, false);
     languageGroupBox->setLayout(languageGrid);
@@ -606,11 +606,17 @@ void Gorvid_SystemWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+QString Gorvid_SystemWidget::languageGroupTitle()
+{
+    // A title's "&" marks a shortcut; this one is meant to be read.
+    return tr("Language & Input").replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 void Gorvid_SystemWidget::retranslateUi()
 {
     const bool saved = saveFlag;
     m_language->retranslate();
-    languageGroupBox->setTitle(tr("Language & Input"));
+    languageGroupBox->setTitle(languageGroupTitle());
     ntpServerLabel->setText(tr("Assign NTP Server Address:"));
     setDateLabel->setText(tr("Set Date:"));
     timeZoneLabel->setText(tr("Select Time Zone:"));

@@ -197,7 +197,7 @@ private slots:
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(page.get(), &change);
         QCOMPARE(page->tabWidget->tabText(0), QStringLiteral("Config Setting"));
-        QCOMPARE(page->tabWidget->tabText(6), QStringLiteral("Language&&keyboard"));
+        QCOMPARE(page->tabWidget->tabText(6), QStringLiteral("Language&&keybord"));
         QCOMPARE(page->tabWidget->tabText(7), QStringLiteral("TaskBar Setting"));
         QCOMPARE(page->tabWidget->tabText(8), QStringLiteral("Widget Setting"));
         QApplication::sendEvent(configTab(*page), &change);

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,9 +102,25 @@ void LanguageInputSection::placeInto(QGridLayout* grid, bool enableShown)
     grid->addWidget(customLanLineEdit, 1, 1);
     grid->addWidget(customLanButton, 1, 2);
     grid->addWidget(inputMethodLabel, 2, 0);
-    grid->addWidget(inputMethodComboBox, 2, 1);
-    grid->addWidget(importButton, 2, 2);
-    grid->addWidget(deleteButton, 2, 3);
+    if (enableShown) {
+        grid->addWidget(inputMethodComboBox, 2, 1);
+        grid->addWidget(importButton, 2, 2);
+        grid->addWidget(deleteButton, 2, 3);
+        return;
+    }
+    // The narrower host gives the choice the row's width and its buttons the
+    // row below; a long name (an imported method's) must not push the
+    // captions aside, so the lists keep a width of their own and elide.
+    for (QComboBox* box : {languageComboBox, inputMethodComboBox}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(14);
+    }
+    grid->addWidget(inputMethodComboBox, 2, 1, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(importButton);
+    buttons->addWidget(deleteButton);
+    buttons->addStretch();
+    grid->addLayout(buttons, 3, 1, 1, 2);
 }
 
 QString LanguageInputSection::tr_(const char* text) const

@@ -37,8 +37,9 @@ public:
                          QWidget* host);
 
     // Lays the controls into grid rows 0 to 2 of four columns. Without
-    // enableShown the Enable box stays hidden (owned by the host) and the
-    // language list spans two columns.
+    // enableShown (the narrower host) the Enable box stays hidden (owned by
+    // the host), the lists span two columns and the input method's buttons
+    // take row 3.
     void placeInto(QGridLayout* grid, bool enableShown);
 
     // What the controls say, for the file.

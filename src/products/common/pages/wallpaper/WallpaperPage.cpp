@@ -95,6 +95,10 @@ WallpaperPage::WallpaperPage(const WallpaperProfile& profile, const char* trCont
     preview->addWidget(pushButton);
     preview->addLayout(optionGrid);
 
+    // The columns take no margins of their own: with them the 640 pixel
+    // preview would reach past the page's right edge.
+    thumbnails->setContentsMargins(0, 0, 0, 0);
+    preview->setContentsMargins(0, 0, 0, 0);
     auto* page = new QHBoxLayout(this);
     page->addWidget(previewColumn);
     page->addWidget(thumbnailColumn);
