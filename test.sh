@@ -22,15 +22,9 @@ fresh_moc build-asan
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-# The binary XML decoder under libFuzzer (clang, AddressSanitizer + UBSan),
-# for a bounded time, starting from the real manifests of its tests.
-cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz
-rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus && cp tests/axml/testdata/*.axml build-fuzz/corpus/
-if ! build-fuzz/fuzz_axml -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix=build-fuzz/ build-fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
-    tail -n 40 build-fuzz/fuzz.log
-    echo "fuzz_axml found a failing input (see build-fuzz/)" >&2
-    exit 1
-fi
-tail -n 3 build-fuzz/fuzz.log
+# Every reader of outside input under libFuzzer (clang, AddressSanitizer +
+# UBSan), over the program's own libraries built here with clang: each target
+# for a bounded time, about two minutes in all, from the tests' fixtures.
+cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build-fuzz -j "$jobs" --target fuzz_axml fuzz_listing fuzz_custmenu fuzz_pages
+tests/fuzz/run.sh

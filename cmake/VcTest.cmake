@@ -14,7 +14,9 @@ function(vc_add_test)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp
         PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     target_compile_definitions(${T_NAME} PRIVATE VC_TESTDATA_DIR="${T_TESTDATA}"
-        VC_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+        VC_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VC_RUNTIME_DIR="${VC_RUNTIME_DIR}")
+    # Tests of the language switch load the built catalogues.
+    add_dependencies(${T_NAME} vc_runtime_data)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"

@@ -1077,6 +1077,70 @@
         <source>Yes</source>
         <translation>是</translation>
     </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>CallHistory</source>
+        <translation>通话记录</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>VoiceMail</source>
+        <translation>语音信箱</translation>
+    </message>
+    <message>
+        <source>BLF</source>
+        <translation>忙灯(BLF)</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>转接</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation>会议</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>PIP</source>
+        <translation>画中画</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>曝光</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻转</translation>
+    </message>
 </context>
 <context>
     <name>Corvad::ConfigWidget</name>
@@ -2100,6 +2164,18 @@
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>图片文件 (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
     </message>
 </context>
 <context>
@@ -3788,6 +3864,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>Image Files (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Esquin_ScreensaverWidget</name>
@@ -5395,6 +5483,18 @@
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>Image Files (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
     </message>
 </context>
 <context>
@@ -7816,6 +7916,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Gorvid_ScreensaverWidget</name>
@@ -9957,6 +10069,18 @@
         <source>Image Files (*.png *.jpg *.bmp)</source>
         <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
+    <message>
+        <source>Recommended size: %1 x %2 pixels.</source>
+        <translation>推荐尺寸：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Halvic_ScreensaverWidget</name>
@@ -10530,10 +10654,6 @@
         <translation>请等待%1完成。</translation>
     </message>
     <message>
-        <source>%1 already exists and was not opened or saved in this session. Replace it?</source>
-        <translation>%1 已存在，且不是本次运行中打开或保存的文件。是否替换？</translation>
-    </message>
-    <message>
         <source>Replace</source>
         <translation>替换</translation>
     </message>
@@ -10552,6 +10672,26 @@
     <message>
         <source>Error : The CUST file is too large to open: it may unpack to at most %1 MB in %2 files.</source>
         <translation>错误：定制文件过大，无法打开：解压后最多只能有 %1 MB、%2 个文件。</translation>
+    </message>
+    <message>
+        <source>Page "%1": %2 does not exist</source>
+        <translation>页面“%1”：%2 不存在</translation>
+    </message>
+    <message>
+        <source>Page "%1": %2</source>
+        <translation>页面“%1”：%2</translation>
+    </message>
+    <message>
+        <source>%1 already exists, and this page was neither opened from it nor saved to it since the product was chosen. Replace it?</source>
+        <translation>%1 已存在，且自选择该产品以来，本页面既未从它打开，也未保存到它。是否替换？</translation>
+    </message>
+    <message>
+        <source>This CUST file is larger than 5M, so it cannot be saved again as it is: remove pictures (choose another screen saver or background, or empty their fields) before you save.</source>
+        <translation>此定制文件大于 5M，无法按原样再次保存：保存前请移除图片（选择其他屏幕保护或背景，或清空其路径）。</translation>
+    </message>
+    <message>
+        <source>Error : %1 in the CUST file cannot be read; nothing was opened.</source>
+        <translation>错误：定制文件中的 %1 无法读取，未打开任何文件。</translation>
     </message>
 </context>
 <context>
@@ -10655,14 +10795,6 @@
     <message>
         <source>Upload User Data Cycle :</source>
         <translation>上传用户数据周期：</translation>
-    </message>
-    <message>
-        <source>simplified Chinese</source>
-        <translation>简体中文</translation>
-    </message>
-    <message>
-        <source>Upgrade Server :</source>
-        <translation>升级服务器：</translation>
     </message>
 </context>
 <context>
@@ -11028,10 +11160,6 @@
         <translation>图片文件(*.png *.jpg *.bmp)</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>全选</translation>
-    </message>
-    <message>
         <source>addSubmenu</source>
         <translation>添加文件夹</translation>
     </message>
@@ -11212,6 +11340,14 @@
     <message>
         <source>Screen4</source>
         <translation>屏幕4</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
     </message>
 </context>
 <context>
@@ -11484,10 +11620,6 @@
         <source>Other Setting</source>
         <translation>其他设置</translation>
     </message>
-    <message>
-        <source>Language&amp;&amp;keyboard</source>
-        <translation>语言和键盘</translation>
-    </message>
 </context>
 <context>
     <name>WidgetEsquin</name>
@@ -11531,10 +11663,6 @@
         <source>Widget Setting</source>
         <translation>小部件设置</translation>
     </message>
-    <message>
-        <source>Language&amp;&amp;keyboard</source>
-        <translation>语言和键盘</translation>
-    </message>
 </context>
 <context>
     <name>WidgetFenzic</name>
@@ -11573,14 +11701,6 @@
     <message>
         <source>Widget Setting</source>
         <translation>小部件设置</translation>
-    </message>
-    <message>
-        <source>Language&amp;&amp;keyboard</source>
-        <translation>语言和键盘</translation>
-    </message>
-    <message>
-        <source>TaskBar Widget</source>
-        <translation>任务栏</translation>
     </message>
 </context>
 <context>
@@ -11663,10 +11783,6 @@
     <message>
         <source>Widget Setting</source>
         <translation>小部件设置</translation>
-    </message>
-    <message>
-        <source>Language&amp;&amp;keyboard</source>
-        <translation>语言和键盘</translation>
     </message>
 </context>
 </TS>

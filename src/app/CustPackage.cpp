@@ -190,7 +190,10 @@ bool staysInside(const QString& path)
 UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
 {
     UnpackResult result;
-    const ArchiveListing listing = listArchive(custFilePath, QStringList(), kUnpackTimeoutMs);
+    // A cust file is a zip: no other format reaches the archiver, whatever
+    // it would take the file for.
+    const QString zip = QStringLiteral("zip");
+    const ArchiveListing listing = listArchive(custFilePath, QStringList(), kUnpackTimeoutMs, 32 * 1024 * 1024, zip);
     if (listing.tooLong ||
         (listing.ok && (listing.entries.size() > kMaxEntries || listing.unpackedBytes > kMaxUnpackedBytes))) {
         result.status = UnpackStatus::TooLarge;
@@ -200,8 +203,8 @@ UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
                                              .arg(listing.unpackedBytes);
         return result;
     }
-    if (!listing.ok) {
-        result.error = listing.error;
+    if (!listing.ok || listing.type != zip) {
+        result.error = listing.ok ? QStringLiteral("not a zip but %1").arg(listing.type) : listing.error;
         return result;
     }
     // The archiver decides where an entry lands: an entry that names a place
@@ -213,13 +216,27 @@ UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
             return result;
         }
     }
-    const ArchiverResult run = extractArchive(custFilePath, targetDir, QStringList(), kUnpackTimeoutMs);
+    // The listing's sizes are what the archive claims; what the archiver
+    // writes is counted as it writes.
+    const ArchiverResult run =
+        extractArchive(custFilePath, targetDir, QStringList(), kUnpackTimeoutMs, zip, {kMaxUnpackedBytes, kMaxEntries});
+    if (run.stopped) {
+        result.status = UnpackStatus::TooLarge;
+        result.error = run.error;
+        return result;
+    }
     if (!run.ok) {
         result.error = run.error;
         return result;
     }
-    if (!isPlainTree(targetDir, &result.error)) {
+    switch (treeFault(targetDir, &result.error)) {
+    case TreeFault::None:
+        break;
+    case TreeFault::NotPlain:
         result.status = UnpackStatus::NotPlain;
+        return result;
+    case TreeFault::Unreadable:
+        result.status = UnpackStatus::Unreadable;
         return result;
     }
     result.status = UnpackStatus::Ok;
@@ -242,7 +259,8 @@ UnpackResult unpack(const QString& custFilePath, const QString& targetDir)
     return result;
 }
 
-bool replaceTree(const QString& fresh, const QString& tree, const QString& backup, QString* error)
+bool replaceTree(const QString& fresh, const QString& tree, const QString& backup, QString* error,
+                 bool keepBackup)
 {
     auto fail = [error](const QString& text) {
         qCWarning(lcApp).noquote() << text;
@@ -270,17 +288,42 @@ bool replaceTree(const QString& fresh, const QString& tree, const QString& backu
         return fail(QStringLiteral("cannot put %1 in place of %2").arg(fresh, tree));
     }
     // The swap happened; a backup that cannot be removed now goes at the next swap.
-    if (parked && !removeDir(backup))
-        qCWarning(lcApp) << "cannot remove" << backup;
+    if (parked && !keepBackup)
+        dropBackup(backup);
     return true;
 }
 
-int checkMenu(const QString& menuXmlPath, const QString& currentCustName)
+bool putBackTree(const QString& tree, const QString& backup, QString* error)
 {
-    QFile file(menuXmlPath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // No tree was there before: none comes back.
+    const bool none = !QFileInfo::exists(backup) && !QFileInfo(backup).isSymLink();
+    if (!removeDir(tree) || (!none && !QDir().rename(backup, tree))) {
+        const QString text = QStringLiteral("cannot put %1 back in place of %2").arg(backup, tree);
+        qCWarning(lcApp).noquote() << text;
+        if (error)
+            *error = text;
+        return false;
+    }
+    return true;
+}
+
+void dropBackup(const QString& backup)
+{
+    if (!removeDir(backup))
+        qCWarning(lcApp) << "cannot remove" << backup;
+}
+
+int checkMenu(const QString& menuXmlPath, const QString& currentCustName, QString* damage)
+{
+    const OutsideXml file = OutsideXml::load(menuXmlPath);
+    if (file.status() == OutsideXml::Status::Missing)
         return 1;
-    QXmlStreamReader reader(&file);
+    if (!file.ok()) {
+        if (damage)
+            *damage = menuXmlPath + QStringLiteral(": ") + file.error().message;
+        return 3;
+    }
+    QXmlStreamReader reader(file.bytes());
     QString version;
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement) {
@@ -292,10 +335,6 @@ int checkMenu(const QString& menuXmlPath, const QString& currentCustName)
             break;
         }
     }
-    // Nesting no page can read would leave the user with a working tree the
-    // pages refuse, so such a package is not taken for a cust file at all.
-    if (reader.isStartElement() && readsPastXmlDepth(reader, 1))
-        return 1;
     qDebug() << "version = " << version << "defName = " << currentCustName;
     const QString expected = expectedCustName(version);
     return !expected.isEmpty() && expected == currentCustName ? 0 : 2;

@@ -50,6 +50,7 @@ enum class UnpackStatus
     Failed,   // not an archive, or the archiver failed or stopped part way
     TooLarge, // the listing states more than kMaxUnpackedBytes or kMaxEntries
     NotPlain, // holds links, special files, or names or paths the program cannot handle
+    Unreadable, // holds a file its owner may not read or a folder its owner may not write
     NoFolder  // the target folder cannot be emptied or made
 };
 
@@ -70,10 +71,19 @@ UnpackResult unpack(const QString& custFilePath, const QString& targetDir);
 // back as it was (or, when even that rename fails, stays whole at backup and
 // error says so). A backup left by an earlier interrupted swap becomes tree
 // when tree is missing, and is removed as stale otherwise.
-bool replaceTree(const QString& fresh, const QString& tree, const QString& backup, QString* error);
+// With keepBackup the parked tree stays at backup, for putBackTree, until
+// dropBackup.
+bool replaceTree(const QString& fresh, const QString& tree, const QString& backup, QString* error,
+                 bool keepBackup = false);
+// Undoes a replaceTree that kept its backup: tree is removed and backup put
+// back in its place. When the rename fails the previous tree stays whole at
+// backup, where the next replaceTree takes it back.
+bool putBackTree(const QString& tree, const QString& backup, QString* error);
+void dropBackup(const QString& backup);
 
-// 0: menu.xml names currentCustName's product; 1: no readable menu.xml;
-// 2: a menu of another product (or of none).
-int checkMenu(const QString& menuXmlPath, const QString& currentCustName);
+// 0: menu.xml names currentCustName's product; 1: no menu.xml; 2: a menu
+// of another product (or of none); 3: a menu.xml that cannot be read or is
+// refused by OutsideXml, with why in damage ("path: reason").
+int checkMenu(const QString& menuXmlPath, const QString& currentCustName, QString* damage = nullptr);
 
 } // namespace CustPackage

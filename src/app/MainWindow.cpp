@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -28,14 +30,14 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(par
             Qt::UniqueConnection);
     setCentralWidget(topMenuManager->topWidget());
 
-    translator.load(QLocale::system().name(), QStringLiteral("language/"));
-    qApp->installTranslator(&translator);
+    loadLanguage(QLocale().name());
 
     createActions();
     setMinimumSize(850, 630);
     setMaximumSize(850, 630);
     resize(850, 630);
     setWindowTitle(QStringLiteral("Veltrona Custrina"));
+    setWindowIcon(QIcon(QStringLiteral("./config/window_icon.png")));
 
     httpdLogEdit = new QTextEdit;
     httpdLogEdit->setWindowTitle(tr("HTTPD server request informations"));
@@ -91,6 +93,7 @@ void MainWindow::onChangeCentralWidget(int flag)
         statusBar();
         makeWorkingTreeFolders(tmpDir);
         page->saveAll();
+        knownCustFiles.clear();
         custPath = QDir::currentPath() + QLatin1Char('/') + currentCustName;
         return;
     }
@@ -123,10 +126,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void MainWindow::showSaveErrorBox()
+void MainWindow::showSaveErrorBox(const QList<InnerWidget::SaveFailure>& failures)
 {
-    UserPrompt::instance()->warning(nullptr, tr("Save"),
-                                    tr("Current system configure exist error, cust file creation failed."));
+    QString text = tr("Current system configure exist error, cust file creation failed.");
+    for (const InnerWidget::SaveFailure& failure : failures) {
+        const bool missing = !QFileInfo::exists(failure.file) && !QFileInfo(failure.file).isSymLink();
+        text += QLatin1Char('\n') + (missing ? tr("Page \"%1\": %2 does not exist") : tr("Page \"%1\": %2"))
+                                         .arg(failure.page, failure.file);
+    }
+    UserPrompt::instance()->warning(nullptr, tr("Save"), text);
 }
 
 void MainWindow::showOkBox(const QString& text)

@@ -4,6 +4,7 @@
 // cust files, language switching, and the HTTP server's controls and log.
 
 #include "CustPackage.h"
+#include "InnerWidget.h"
 
 #include <QMainWindow>
 #include <QProcess>
@@ -45,7 +46,7 @@ public:
     // CustPackage::unpack); ./tmp is not touched.
     CustPackage::UnpackResult unpackCust();
     // checkMenu on the menu.xml of the package being opened (tmpOpenDir).
-    int checkCust();
+    int checkCust(QString* damage = nullptr);
 
     bool startHttpd();
     bool stopHttpd();
@@ -54,6 +55,10 @@ public:
     // The index of the language code that the locale name selects: the last
     // code that the name contains (case-sensitive); -1 when none does.
     static int matchingLanguage(const QStringList& codes, const QString& localeName);
+    // The entry of codes the program shows after loading localeName: the
+    // matching one, else English, whose texts show when nothing is loaded;
+    // -1 when the list has neither.
+    static int currentLanguage(const QStringList& codes, const QString& localeName);
     // The address and port texts of the running server, for the log and for
     // the toolbar field.
     struct ServerTexts
@@ -83,6 +88,10 @@ public:
     QTextEdit* httpdLogEdit = nullptr;
     QLineEdit* httpdInfoEdit = nullptr;
     QTranslator translator;
+    // Qt's own texts (file dialogs, standard buttons) in the same language.
+    QTranslator qtTranslator;
+    // The locale name or language code last loaded.
+    QString languageCode;
 
 public slots:
     void onChangeCentralWidget(int flag);
@@ -101,6 +110,9 @@ private:
     void createLanguageMenu();
     void showMenus(bool show);
     void retranslateUi();
+    // Replaces the program's and Qt's catalogues by those of code; a missing
+    // catalogue leaves the source (English) texts.
+    void loadLanguage(const QString& code);
     void about();
     // Makes root and its standard subfolders (existing ones stay).
     void makeWorkingTreeFolders(const QString& root);
@@ -109,19 +121,27 @@ private:
     // Runs work with runInBackground, holding the busy mark named what and
     // showing the loading overlay over the page.
     void runBusy(const QString& what, const std::function<void()>& work);
-    // True when custFile may be written: it does not exist, or this run opened
-    // or saved it, or the user agreed to replace it.
+    // True when custFile may be written: it does not exist, or the page was
+    // opened from it or saved to it since the product was chosen, or the user
+    // agreed to replace it.
     bool confirmReplace(const QString& custFile);
     static QString fileKey(const QString& path);
     void showServerSummary();
 
-    void showSaveErrorBox();
+    // Names each page that refused and the file that stopped it.
+    void showSaveErrorBox(const QList<InnerWidget::SaveFailure>& failures);
+    // An opened package that a save would refuse for its size: the user hears
+    // of it now, not only at the next save.
+    void warnIfOverSizeLimit(const QString& custFile);
     void showNotCustBox();
+    // failures: "path: reason" lines of files in the opened package.
+    void showDamagedBox(const QStringList& failures);
     void showWrongProductBox();
     void showZipErrorBox();
     void showOkBox(const QString& text);
 
-    // Cust files this run opened or wrote (absolute, cleaned paths): saving
-    // over them asks nothing.
+    // Cust files opened or written since the product was chosen (absolute,
+    // cleaned paths): saving over them asks nothing. A page starts from its
+    // defaults each time the product is chosen, so the memory starts afresh.
     QSet<QString> knownCustFiles;
 };

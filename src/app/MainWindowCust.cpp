@@ -78,7 +78,8 @@ bool MainWindow::confirmReplace(const QString& custFile)
         return true;
     const QMessageBox::StandardButton answer = UserPrompt::instance()->question(
         nullptr, tr("Save"),
-        tr("%1 already exists and was not opened or saved in this session. Replace it?")
+        tr("%1 already exists, and this page was neither opened from it nor saved to it since the product "
+           "was chosen. Replace it?")
             .arg(QDir::toNativeSeparators(custFile)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
         {{QMessageBox::Yes, tr("Replace")}, {QMessageBox::No, tr("Cancel")}}, QMessageBox::Warning);
@@ -91,10 +92,13 @@ bool MainWindow::doSave()
     if (page && !confirmReplace(CustPackage::custFilePathFor(CustPackage::zipPathFor(custPath))))
         return false;
     if (!page || !page->saveAll()) {
-        showSaveErrorBox();
+        showSaveErrorBox(page ? page->saveFailures() : QList<InnerWidget::SaveFailure>());
         return false;
     }
-    return wrapCust();
+    if (!wrapCust())
+        return false;
+    page->packageWritten();
+    return true;
 }
 
 bool MainWindow::wrapCust()
@@ -146,9 +150,40 @@ CustPackage::UnpackResult MainWindow::unpackCust()
     return result;
 }
 
-int MainWindow::checkCust()
+int MainWindow::checkCust(QString* damage)
 {
-    return CustPackage::checkMenu(tmpOpenDir + QStringLiteral("/menu.xml"), currentCustName);
+    return CustPackage::checkMenu(tmpOpenDir + QStringLiteral("/menu.xml"), currentCustName, damage);
+}
+
+void MainWindow::showDamagedBox(const QStringList& failures)
+{
+    // Named as in the package: the folders they were read from mean nothing
+    // to the user.
+    QStringList names;
+    QStringList lines;
+    for (QString line : failures) {
+        for (const QString& folder : {tmpDir, tmpOpenDir, QFileInfo(tmpDir).absoluteFilePath(),
+                                      QFileInfo(tmpOpenDir).absoluteFilePath()}) {
+            if (line.startsWith(folder + QLatin1Char('/')))
+                line.remove(0, folder.size() + 1);
+        }
+        names << line.section(QStringLiteral(": "), 0, 0);
+        lines << line;
+    }
+    showOkBox(tr("Error : %1 in the CUST file cannot be read; nothing was opened.")
+                  .arg(names.join(QStringLiteral(", "))) +
+              QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+}
+
+void MainWindow::warnIfOverSizeLimit(const QString& custFile)
+{
+    if (!CustPackage::hasSizeLimit(currentCustName))
+        return;
+    const qint64 zipSize = QFileInfo(custFile).size() - CustPackage::kHeaderSize;
+    if (zipSize <= CustPackage::kSizeLimit)
+        return;
+    showOkBox(tr("This CUST file is larger than 5M, so it cannot be saved again as it is: remove pictures "
+                 "(choose another screen saver or background, or empty their fields) before you save."));
 }
 
 void MainWindow::openFile()
@@ -179,23 +214,44 @@ void MainWindow::openFile()
                 .arg(CustPackage::kMaxUnpackedBytes / (1024 * 1024))
                 .arg(CustPackage::kMaxEntries));
         return;
+    case CustPackage::UnpackStatus::Unreadable:
+        showDamagedBox({unpacked.error});
+        return;
     default:
         break;
     }
-    const int r = unpacked.status == CustPackage::UnpackStatus::Ok ? checkCust() : 1;
+    QString damage;
+    const int r = unpacked.status == CustPackage::UnpackStatus::Ok ? checkCust(&damage) : 1;
     if (r == 0) {
         makeWorkingTreeFolders(tmpOpenDir);
         QString error;
-        if (!CustPackage::replaceTree(tmpOpenDir, tmpDir, tmpBackupDir, &error)) {
+        if (!CustPackage::replaceTree(tmpOpenDir, tmpDir, tmpBackupDir, &error, true)) {
             dropOpened();
             UserPrompt::instance()->warning(
                 nullptr, tr("Open File"),
                 tr("The working folder %1 cannot be set aside; nothing was opened.").arg(tmpDir));
             return;
         }
-        knownCustFiles.insert(fileKey(path));
-        if (InnerWidget* page = topMenuManager->innerWidget)
+        InnerWidget* page = topMenuManager->innerWidget;
+        const QStringList failures = page ? page->readAllPages() : QStringList();
+        if (failures.isEmpty()) {
+            CustPackage::dropBackup(tmpBackupDir);
+            knownCustFiles.insert(fileKey(path));
+            warnIfOverSizeLimit(path);
+            return;
+        }
+        // One page could not read its file: the whole package is refused,
+        // and the pages read the previous tree again, so that nothing of the
+        // refused package is shown or saved.
+        qCWarning(lcApp).noquote() << "refused" << path << failures.join(QStringLiteral("; "));
+        if (CustPackage::putBackTree(tmpDir, tmpBackupDir, &error))
             page->openAll();
+        showDamagedBox(failures);
+        return;
+    }
+    if (r == 3) {
+        dropOpened();
+        showDamagedBox({damage});
         return;
     }
     dropOpened();

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDomDocument>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
@@ -181,7 +182,7 @@ void MainWindow::createLanguageMenu()
         languageMenu->addAction(action);
         group->addAction(action);
     }
-    const int current = matchingLanguage(codes, QLocale::system().name());
+    const int current = currentLanguage(codes, languageCode);
     if (current >= 0)
         group->actions().at(current)->setChecked(true);
 }
@@ -196,15 +197,33 @@ int MainWindow::matchingLanguage(const QStringList& codes, const QString& locale
     return match;
 }
 
+int MainWindow::currentLanguage(const QStringList& codes, const QString& localeName)
+{
+    const int match = matchingLanguage(codes, localeName);
+    return match >= 0 ? match : int(codes.indexOf(QStringLiteral("en")));
+}
+
+void MainWindow::loadLanguage(const QString& code)
+{
+    languageCode = code;
+    // Reinstalling the translators sends every widget a LanguageChange.
+    qApp->removeTranslator(&translator);
+    qApp->removeTranslator(&qtTranslator);
+    // A failed load leaves a translator empty: the source texts show.
+    translator.load(code, QStringLiteral("language/"));
+    // A copy beside the program wins over the one Qt was installed with.
+    const QString qtCatalogue = QStringLiteral("qtbase_") + code;
+    if (!qtTranslator.load(qtCatalogue, QStringLiteral("language/")))
+        qtTranslator.load(qtCatalogue, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    qApp->installTranslator(&qtTranslator);
+    qApp->installTranslator(&translator);
+}
+
 void MainWindow::switchLanguage(QAction* action)
 {
     if (!action)
         return;
-    // Reloading the installed translator sends every widget a LanguageChange.
-    qApp->removeTranslator(&translator);
-    // A failed load leaves the translator empty: the source texts show.
-    translator.load(action->data().toString(), QStringLiteral("language/"));
-    qApp->installTranslator(&translator);
+    loadLanguage(action->data().toString());
     retranslateUi();
 }
 

@@ -138,7 +138,8 @@ void TopMenuManager::createArrowButtons()
     leftButton->setObjectName(QStringLiteral("leftButton"));
     leftButton->setStyleSheet(QStringLiteral(
         "#leftButton {background: transparent url('./config/arrow_left.png'); border: none;}"
-        "#leftButton:pressed {background: transparent url('./config/arrow_left_pressed.png');}"));
+        "#leftButton:pressed {background: transparent url('./config/arrow_left_pressed.png');}"
+        "#leftButton:disabled {background: transparent url('./config/arrow_left_disabled.png');}"));
     connect(leftButton, &QPushButton::released, this, &TopMenuManager::slideLeft);
 
     rightButton = new QPushButton(topMenuWidget);
@@ -146,7 +147,8 @@ void TopMenuManager::createArrowButtons()
     rightButton->setObjectName(QStringLiteral("rightButton"));
     rightButton->setStyleSheet(QStringLiteral(
         "#rightButton {background: transparent url('./config/arrow_right.png'); border: none;}"
-        "#rightButton:pressed {background: transparent url('./config/arrow_right_pressed.png');}"));
+        "#rightButton:pressed {background: transparent url('./config/arrow_right_pressed.png');}"
+        "#rightButton:disabled {background: transparent url('./config/arrow_right_disabled.png');}"));
     connect(rightButton, &QPushButton::released, this, &TopMenuManager::slideRight);
 
     leftButton->show();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -22,16 +23,23 @@ QString& overriddenProgram()
 
 // Reads the output as it comes, so that its size stays bounded, until the
 // program ends, the deadline passes or the output goes past the limit.
-void collect(QProcess& process, const QDeadlineTimer& deadline, qint64 maxOutputBytes, ArchiverResult* result)
+void collect(QProcess& process, const QDeadlineTimer& deadline, qint64 maxOutputBytes, const ArchiverWatch& watch,
+             ArchiverResult* result)
 {
     for (;;) {
         result->output += process.readAll();
         result->outputOverflow = result->output.size() > maxOutputBytes;
+        if (watch && !watch()) {
+            result->stopped = true;
+            return;
+        }
         if (process.state() == QProcess::NotRunning || deadline.hasExpired() || result->outputOverflow)
             return;
-        if (!process.waitForReadyRead(int(deadline.remainingTime())) &&
-            process.state() != QProcess::NotRunning)
-            process.waitForFinished(int(deadline.remainingTime())); // its output was closed early
+        // With a watch, look again at short intervals even when it prints nothing.
+        const int wait = watch ? int(qMin<qint64>(deadline.remainingTime(), kArchiverWatchMs))
+                               : int(deadline.remainingTime());
+        if (!process.waitForReadyRead(wait) && process.state() != QProcess::NotRunning)
+            process.waitForFinished(wait); // its output was closed early, or it printed nothing
     }
 }
 
@@ -55,7 +63,7 @@ void setArchiverProgram(const QString& program)
 }
 
 ArchiverResult runArchiver(const QStringList& arguments, const QString& workingDirectory, int timeoutMs,
-                           qint64 maxOutputBytes)
+                           qint64 maxOutputBytes, const ArchiverWatch& watch)
 {
     ArchiverResult result;
     const QString program = archiverProgram();
@@ -71,16 +79,18 @@ ArchiverResult runArchiver(const QStringList& arguments, const QString& workingD
     if (!process.waitForStarted(10000)) {
         result.error = QStringLiteral("cannot start %1: %2").arg(program, process.errorString());
     } else {
-        collect(process, deadline, maxOutputBytes, &result);
+        collect(process, deadline, maxOutputBytes, watch, &result);
         const QString overflow =
             QStringLiteral("%1 printed more than %2 bytes").arg(program).arg(maxOutputBytes);
         if (process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished(5000);
-            result.timedOut = !result.outputOverflow;
-            result.error = result.outputOverflow
-                               ? overflow
-                               : QStringLiteral("%1 did not finish within %2 ms").arg(program).arg(timeoutMs);
+            result.timedOut = !result.outputOverflow && !result.stopped;
+            result.error = result.stopped          ? QStringLiteral("%1 wrote past its bounds").arg(program)
+                           : result.outputOverflow ? overflow
+                                                   : QStringLiteral("%1 did not finish within %2 ms").arg(program).arg(timeoutMs);
+        } else if (result.stopped) {
+            result.error = QStringLiteral("%1 wrote past its bounds").arg(program);
         } else if (process.exitStatus() != QProcess::NormalExit) {
             result.error = QStringLiteral("%1 crashed").arg(program);
         } else {
@@ -112,6 +122,8 @@ ArchiveListing parseListing(const QByteArray& output)
             line.chop(1);
         if (!inEntries) {
             inEntries = line == "----------";
+            if (line.startsWith("Type = "))
+                listing.type = QString::fromLatin1(line.mid(7).trimmed());
             continue;
         }
         const int equals = line.indexOf(" = ");
@@ -144,10 +156,12 @@ ArchiveListing parseListing(const QByteArray& output)
 }
 
 ArchiveListing listArchive(const QString& archive, const QStringList& entries, int timeoutMs,
-                           qint64 maxOutputBytes)
+                           qint64 maxOutputBytes, const QString& type)
 {
-    QStringList args{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-y"), QStringLiteral("--"),
-                     QFileInfo(archive).absoluteFilePath()};
+    QStringList args{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-y")};
+    if (!type.isEmpty())
+        args << QStringLiteral("-t") + type;
+    args << QStringLiteral("--") << QFileInfo(archive).absoluteFilePath();
     args += entries;
     const ArchiverResult run = runArchiver(args, QString(), timeoutMs, maxOutputBytes);
     if (!run.ok) {
@@ -159,14 +173,47 @@ ArchiveListing listArchive(const QString& archive, const QStringList& entries, i
     return parseListing(run.output);
 }
 
-ArchiverResult extractArchive(const QString& archive, const QString& folder, const QStringList& entries,
-                              int timeoutMs)
+void countWritten(const QString& folder, qint64* bytes, qint64* entries)
 {
+    *bytes = 0;
+    *entries = 0;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++*entries;
+        if (it.fileInfo().isFile() && !it.fileInfo().isSymLink())
+            *bytes += it.fileInfo().size();
+    }
+}
+
+ArchiverResult extractArchive(const QString& archive, const QString& folder, const QStringList& entries,
+                              int timeoutMs, const QString& type, ExtractBounds bounds)
+{
+    QStringList args{QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + folder};
+    if (!type.isEmpty())
+        args << QStringLiteral("-t") + type;
     // "--" ends the switches, so a name beginning with "-" stays a name.
-    QStringList args{QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + folder,
-                     QStringLiteral("--"), QFileInfo(archive).absoluteFilePath()};
+    args << QStringLiteral("--") << QFileInfo(archive).absoluteFilePath();
     args += entries;
-    return runArchiver(args, QString(), timeoutMs);
+    ArchiverWatch watch;
+    if (bounds.maxBytes >= 0 || bounds.maxEntries >= 0) {
+        watch = [folder, bounds] {
+            qint64 bytes = 0;
+            qint64 count = 0;
+            countWritten(folder, &bytes, &count);
+            return (bounds.maxBytes < 0 || bytes <= bounds.maxBytes) &&
+                   (bounds.maxEntries < 0 || count <= bounds.maxEntries);
+        };
+    }
+    ArchiverResult result = runArchiver(args, QString(), timeoutMs, 1024 * 1024, watch);
+    // The last pieces may land between the last look and the end.
+    if (result.ok && watch && !watch()) {
+        result.ok = false;
+        result.stopped = true;
+        result.error = QStringLiteral("%1 wrote past its bounds").arg(archiverProgram());
+    }
+    return result;
 }
 
 ArchiverResult packZip(const QString& zipPath, const QStringList& entries, const QString& workingDirectory,

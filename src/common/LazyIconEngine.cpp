@@ -1,6 +1,7 @@
 #include "LazyIconEngine.h"
 
-#include <QImageReader>
+#include "OutsidePicture.h"
+
 #include <QPainter>
 
 LazyIconEngine::LazyIconEngine(const QString& path) : m_picture(std::make_shared<Picture>(Picture{path, QIcon()}))
@@ -15,7 +16,9 @@ QIcon LazyIconEngine::icon(const QString& path)
 QIcon& LazyIconEngine::decoded() const
 {
     if (!m_picture->path.isEmpty()) {
-        m_picture->icon = QIcon(m_picture->path);
+        // Through the one reader of outside pictures: judged by content, and
+        // shared with every other icon of the same file.
+        m_picture->icon = readOutsideIcon(m_picture->path);
         m_picture->path.clear();
     }
     return m_picture->icon;
@@ -36,8 +39,9 @@ QSize LazyIconEngine::actualSize(const QSize& size, QIcon::Mode mode, QIcon::Sta
     if (m_picture->path.isEmpty())
         return decoded().actualSize(size, mode, state);
     // As the decoded icon answers: the picture's own size, shrunk to fit.
-    QSize actual = QImageReader(m_picture->path).size();
-    if (!actual.isValid())
+    const PictureCheck picture = pictureHeader(m_picture->path);
+    QSize actual = picture.size;
+    if (!picture.ok())
         return decoded().actualSize(size, mode, state);
     if (actual.width() > size.width() || actual.height() > size.height())
         actual.scale(size, Qt::KeepAspectRatio);
@@ -74,7 +78,7 @@ void LazyIconEngine::virtual_hook(int id, void* data)
     if (id == QIconEngine::IsNullHook)
         // Views ask on every paint. An icon made from a file name is never
         // null, even when the file is no picture, so nothing is decoded here.
-        *static_cast<bool*>(data) = m_picture->path.isEmpty() && m_picture->icon.isNull();
+        *static_cast<bool*>(data) = false;
     else
         QIconEngine::virtual_hook(id, data);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // An icon from a picture file that is decoded when it is first drawn, not
-// when it is made. A catalogue of a hundred entries costs no decoding until
+// when it is made, through the reader of outside pictures (OutsidePicture),
+// so that every icon of one file shares one decoding. A catalogue of a hundred entries costs no decoding until
 // its rows are shown, and only the rows shown are decoded. Sizes are read
 // from the file's header alone.
 
@@ -15,7 +16,7 @@ class LazyIconEngine : public QIconEngine
 public:
     explicit LazyIconEngine(const QString& path);
 
-    // What QIcon(path) gives, decoded on first use.
+    // What QIcon(path) gives for a picture a phone shows, decoded on first use.
     static QIcon icon(const QString& path);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;

@@ -2,6 +2,8 @@
 // A picture file decoded the first time it is asked for, and then kept: most
 // of a palette's pictures are never shown or dragged.
 
+#include "OutsidePicture.h"
+
 #include <QPixmap>
 #include <QString>
 
@@ -13,7 +15,7 @@ public:
     QPixmap get() const
     {
         if (!m_path.isEmpty()) {
-            m_pixmap = QPixmap(m_path);
+            m_pixmap = readOutsidePixmap(m_path);
             m_path.clear();
         }
         return m_pixmap;

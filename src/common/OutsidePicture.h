@@ -1,12 +1,21 @@
 #pragma once
-// Pictures named by a package or chosen by the user. The size is read from
-// the file's header before anything is decoded: one far larger than a phone
-// screen (a 20000 x 20000 PNG decodes into 1.6 GB) is refused with one line
-// on standard error, and the caller goes on without it.
+// Pictures named by a package or chosen by the user. Every such picture is
+// read here, so that one set of rules holds for all of them:
+// - it is judged by its content, not by its name: only the raster formats a
+//   phone shows are decoded (a drawing or a text named .png is no picture,
+//   and decoding a drawing can take minutes);
+// - its size is read from the header before anything is decoded: one far
+//   larger than a phone screen (a 20000 x 20000 PNG decodes into 1.6 GB) is
+//   refused with one line on standard error;
+// - within one Open a picture is decoded once, however many entries name it,
+//   and the pictures of an Open together decode into at most
+//   MaxOpenPictureBytes; the caller goes on without a refused picture.
 
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 // Largest width and height accepted. The phones' screens are at most 1280
@@ -15,13 +24,39 @@
 // picture stays within 64 MiB.
 constexpr int MaxPictureSide = 4096;
 
-// True, after "Error: Picture too large: <path> (<w>x<h>)" or "Error: Picture
-// size unknown: <path>" on standard error, when path is a picture whose
-// header gives a size beyond the bound or none at all. False for a picture
-// within the bound and for anything that is no picture.
+// What the pictures of one Open may decode into together: eight pictures of
+// the largest size, or sixty full-HD wallpapers.
+constexpr qint64 MaxOpenPictureBytes = qint64(512) * 1024 * 1024;
+
+struct PictureCheck
+{
+    enum Verdict {
+        Picture,    // a raster picture within the bound
+        NoPicture,  // missing, unreadable, or not a raster format a phone shows
+        TooLarge,   // wider or higher than MaxPictureSide
+        SizeUnknown // a raster format whose header gives no size
+    };
+    Verdict verdict = NoPicture;
+    QByteArray format; // "png", "jpeg", "bmp", "gif" or "webp"
+    QSize size;        // from the header
+
+    bool ok() const { return verdict == Picture; }
+};
+
+// Reads the first bytes and the header only. TooLarge and SizeUnknown put
+// "Error: Picture too large: <path> (<w>x<h>)" or "Error: Picture size
+// unknown: <path>" on standard error.
+PictureCheck checkPicture(const QString& path);
+// The same without a line: for views that ask again on every paint.
+PictureCheck pictureHeader(const QString& path);
+
+// True when checkPicture gives TooLarge or SizeUnknown (and after its line);
+// false for a picture within the bound and for anything that is no picture.
 bool isPictureTooLarge(const QString& path);
 
-// The picture at path; a null one when it is too large or does not decode.
+// The picture at path; a null one when it is refused or does not decode.
+// Decoded once per Open: a second call for the same unchanged file gives the
+// same picture without decoding it again.
 QImage readOutsideImage(const QString& path);
 QPixmap readOutsidePixmap(const QString& path);
 // The picture at path scaled to box (mode as for QSize::scaled), decoded at
@@ -29,3 +64,21 @@ QPixmap readOutsidePixmap(const QString& path);
 // decoding of a whole wallpaper.
 QPixmap readOutsidePixmap(const QString& path, const QSize& box, Qt::AspectRatioMode mode);
 QIcon readOutsideIcon(const QString& path);
+
+// Decodes the picture at path afresh, kept nowhere: for a file the user has
+// just chosen, or one about to be replaced by a scaled copy. Refused as the
+// readers above refuse, but counted in no Open.
+QImage decodePicture(const QString& path);
+
+// The picture scaled to fill size with its aspect kept, the overflow cut off
+// evenly on both sides: a photo of another shape is neither squeezed nor
+// framed by empty bands.
+QImage fillPicture(const QImage& picture, const QSize& size);
+
+namespace OutsidePictures {
+// Starts an Open: what earlier reads decoded is dropped and the budget
+// (MaxOpenPictureBytes unless a test asks for less) is whole again.
+void beginOpen(qint64 budget = MaxOpenPictureBytes);
+// Decodes done since the program started (for tests and benchmarks).
+int decodeCount();
+} // namespace OutsidePictures

@@ -44,7 +44,7 @@ bool listFolder(int root, const QByteArray& relative, QList<QByteArray>* names)
     return true;
 }
 
-bool checkFolder(int root, const QByteArray& relative, QString* reason, int maxPathBytes)
+bool checkFolder(int root, const QByteArray& relative, QString* reason, int maxPathBytes, bool* unreadable)
 {
     QList<QByteArray> names;
     if (!listFolder(root, relative, &names))
@@ -60,8 +60,15 @@ bool checkFolder(int root, const QByteArray& relative, QString* reason, int maxP
             return refuse(reason, path, "cannot be examined");
         if (S_ISLNK(info.st_mode))
             return refuse(reason, path, "symbolic link");
+        // Modes, not access(): as root every file reads, for the user who
+        // saves later it may not.
+        const mode_t needed = S_ISDIR(info.st_mode) ? (S_IRUSR | S_IWUSR | S_IXUSR) : S_IRUSR;
+        if (unreadable && (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode)) && (info.st_mode & needed) != needed) {
+            *unreadable = true;
+            return refuse(reason, path, "cannot be read");
+        }
         if (S_ISDIR(info.st_mode)) {
-            if (!checkFolder(root, path, reason, maxPathBytes))
+            if (!checkFolder(root, path, reason, maxPathBytes, unreadable))
                 return false;
         } else if (!S_ISREG(info.st_mode)) {
             return refuse(reason, path, "special file");
@@ -76,20 +83,38 @@ bool checkFolder(int root, const QByteArray& relative, QString* reason, int maxP
 
 } // namespace
 
-bool isPlainTree(const QString& root, QString* reason, int maxPathBytes)
+namespace {
+TreeFault walk(const QString& root, QString* reason, int maxPathBytes, bool* unreadable)
 {
 #ifdef Q_OS_UNIX
     const int fd =
         ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return refuse(reason, QFile::encodeName(root), "not a folder");
-    const bool plain = checkFolder(fd, QByteArray(), reason, maxPathBytes);
+    if (fd < 0) {
+        refuse(reason, QFile::encodeName(root), "not a folder");
+        return TreeFault::NotPlain;
+    }
+    const bool plain = checkFolder(fd, QByteArray(), reason, maxPathBytes, unreadable);
     ::close(fd);
-    return plain;
+    if (plain)
+        return TreeFault::None;
+    return unreadable && *unreadable ? TreeFault::Unreadable : TreeFault::NotPlain;
 #else
     Q_UNUSED(root);
     Q_UNUSED(reason);
     Q_UNUSED(maxPathBytes);
-    return true;
+    Q_UNUSED(unreadable);
+    return TreeFault::None;
 #endif
+}
+} // namespace
+
+bool isPlainTree(const QString& root, QString* reason, int maxPathBytes)
+{
+    return walk(root, reason, maxPathBytes, nullptr) == TreeFault::None;
+}
+
+TreeFault treeFault(const QString& root, QString* reason, int maxPathBytes)
+{
+    bool unreadable = false;
+    return walk(root, reason, maxPathBytes, &unreadable);
 }

@@ -15,3 +15,13 @@ constexpr int kMaxPlainTreePathBytes = 1024;
 // path below root is longer than maxPathBytes. Otherwise false, with the
 // offending entry and why in reason. Links are not followed.
 bool isPlainTree(const QString& root, QString* reason = nullptr, int maxPathBytes = kMaxPlainTreePathBytes);
+
+// As isPlainTree, and also: every file can be read and every folder listed
+// and written by its owner, as the pages and every later save need.
+enum class TreeFault
+{
+    None,
+    NotPlain,
+    Unreadable
+};
+TreeFault treeFault(const QString& root, QString* reason = nullptr, int maxPathBytes = kMaxPlainTreePathBytes);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 bool isSafeFileName(const QString& name)
 {
@@ -17,6 +18,40 @@ bool isSafeFileName(const QString& name)
 QString safeFileName(const QString& name, const QString& fallback)
 {
     return isSafeFileName(name) ? name : fallback;
+}
+
+bool isUsableFileName(const QString& name, const QString& folder)
+{
+    if (!isSafeFileName(name))
+        return false;
+    const QFileInfo info(folder + QLatin1Char('/') + name);
+    if (info.isSymLink())
+        return false;
+    if (!info.exists())
+        return true;
+    return info.isFile() && (info.permissions() & QFileDevice::ReadOwner);
+}
+
+namespace {
+QHash<QString, QString>& claims()
+{
+    static QHash<QString, QString> names;
+    return names;
+}
+} // namespace
+
+bool claimFileName(const QString& name, const QString& owner)
+{
+    const auto held = claims().constFind(name);
+    if (held != claims().constEnd())
+        return *held == owner;
+    claims().insert(name, owner);
+    return true;
+}
+
+void clearFileNameClaims()
+{
+    claims().clear();
 }
 
 namespace {

@@ -48,3 +48,8 @@ void Setting::onDemo()
     if (QWidget* w = demoWidget())
         w->show();
 }
+
+QString Setting::pageName() const
+{
+    return QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1);
+}

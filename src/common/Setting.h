@@ -29,6 +29,10 @@ public:
     // Guarded: the tab widget may delete the editor before the page goes.
     QPointer<QWidget> settingWidget;
 
+protected:
+    // The class name without its namespace, as the pages' traces name them.
+    QString pageName() const;
+
 signals:
     void restoreValues();
     void demo();

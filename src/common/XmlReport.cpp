@@ -1,7 +1,6 @@
 #include "XmlReport.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QXmlStreamReader>
 
 #include <cstdio>
@@ -40,68 +39,41 @@ void reportCannotWrite(const QString& path, const QString& reason)
     reportLine(QStringLiteral("Error: Cannot write file") + path + QStringLiteral(": ") + reason);
 }
 
-bool readsPastXmlDepth(QXmlStreamReader& reader, int depth)
-{
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > MaxXmlDepth) {
-            reader.raiseError(QStringLiteral("Elements nested deeper than %1 levels.").arg(MaxXmlDepth));
-            return true;
-        }
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-    return false;
-}
-
 namespace {
-// Walks the whole document; false with error filled when it does not parse or
-// nests deeper than MaxXmlDepth.
-bool nestsWithinBound(QXmlStreamReader& reader, XmlParseError* error)
+bool parsed(const OutsideXml& xml, QDomDocument* doc, XmlParseError* error)
 {
-    reader.setNamespaceProcessing(false);
-    readsPastXmlDepth(reader);
-    if (!reader.hasError())
+    if (xml.document(doc))
         return true;
-    error->line = int(reader.lineNumber());
-    error->column = int(reader.columnNumber());
-    error->message = reader.errorString();
+    *error = xml.error();
     return false;
-}
-
-template <typename Input> bool parseBounded(const Input& input, QDomDocument* doc, XmlParseError* error)
-{
-    QXmlStreamReader reader(input);
-    if (!nestsWithinBound(reader, error))
-        return false;
-    return doc->setContent(input, false, &error->message, &error->line, &error->column);
 }
 } // namespace
 
 bool parseXmlDocument(const QByteArray& bytes, QDomDocument* doc, XmlParseError* error)
 {
-    return parseBounded(bytes, doc, error);
+    return parsed(OutsideXml::fromBytes(bytes), doc, error);
 }
 
 bool parseXmlDocument(const QString& text, QDomDocument* doc, XmlParseError* error)
 {
-    return parseBounded(text, doc, error);
+    return parsed(OutsideXml::fromText(text), doc, error);
 }
 
 bool loadXmlDocument(const QString& path, QDomDocument* doc, ReadErrorForm form)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const OutsideXml xml = OutsideXml::load(path);
+    switch (xml.status()) {
+    case OutsideXml::Status::Ok:
+    case OutsideXml::Status::Refused:
+        if (xml.document(doc))
+            return true;
+        reportParseError(xml.error().line, xml.error().column, xml.error().message);
+        return false;
+    default:
         if (form == ReadErrorForm::WithPath)
-            reportCannotRead(path, file.errorString());
+            reportCannotRead(path, xml.error().message);
         else
-            reportLine(QStringLiteral("Error: Cannot read file ") + file.errorString());
+            reportLine(QStringLiteral("Error: Cannot read file ") + xml.error().message);
         return false;
     }
-    XmlParseError error;
-    if (!parseXmlDocument(file.readAll(), doc, &error)) {
-        reportParseError(error.line, error.column, error.message);
-        return false;
-    }
-    return true;
 }

@@ -9,12 +9,11 @@ struct HttpdLimits
 {
     // Longest request line, line end included (what a 1024-byte line buffer holds).
     int maxLineBytes = 1023;
-    // Most bytes read before a served GET line must have been seen.
+    // Most bytes read before the request line must have ended (blank lines before it count).
     int maxHeaderBytes = 8192;
-    // Time from the accepted connection to the first complete request line, in ms.
+    // Time from the accepted connection to the complete request line, in ms;
+    // the line alone decides the answer, so no header is waited for.
     int requestLineTimeoutMs = 5000;
-    // Time from the accepted connection to a complete request, in ms.
-    int requestTimeoutMs = 30000;
     // Longest time, in ms, in which a peer takes no byte of the answer.
     int sendIdleTimeoutMs = 30000;
     // Bytes read from the file and queued on the socket at a time.
@@ -29,6 +28,14 @@ struct HttpdLimits
     // Connections served at once for one peer address, so that one host
     // cannot take every place.
     int maxConnectionsPerPeer = 32;
+    // The last places are kept for addresses that hold fewer than
+    // lightPeerConnections: a few hosts that hold many cannot shut out the
+    // phones of the rest of the network.
+    int reservedConnections = 128;
+    int lightPeerConnections = 4;
+    // Connections accepted in one turn of the event loop; the rest wait for
+    // the next turn, so a flood of connections cannot stall the window.
+    int acceptsPerTurn = 16;
     // Longest blocking wait, in ms, before a connection looks for a stop request.
     int pollSliceMs = 100;
 };

@@ -26,28 +26,23 @@ QString servedNameIn(const QByteArray& line)
 Verdict parse(const QByteArray& received, const HttpdLimits& limits)
 {
     int start = 0;
-    bool seenLine = false;
     for (;;) {
         const int end = received.indexOf('\n', start);
         if (end < 0)
             break;
         if (end + 1 > limits.maxHeaderBytes || end + 1 - start > limits.maxLineBytes)
-            return {Status::TooLarge, QString(), seenLine};
+            return {Status::TooLarge, QString()};
         const QByteArray line = received.mid(start, end + 1 - start);
         start = end + 1;
-
+        if (line == "\n" || line == "\r\n")
+            continue;
         const QString name = servedNameIn(line);
-        if (!name.isEmpty())
-            return {Status::Served, name, true};
-        const bool blank = line == "\n" || line == "\r\n";
-        if (blank && seenLine)
-            return {Status::NotServed, QString(), true};
-        seenLine = seenLine || !blank;
+        return {name.isEmpty() ? Status::NotServed : Status::Served, name};
     }
     // A partial line this long can no longer end within its limit.
     if (received.size() - start >= limits.maxLineBytes || received.size() > limits.maxHeaderBytes)
-        return {Status::TooLarge, QString(), seenLine};
-    return {Status::Incomplete, QString(), seenLine};
+        return {Status::TooLarge, QString()};
+    return {Status::Incomplete, QString()};
 }
 
 } // namespace HttpdRequest

@@ -35,6 +35,10 @@ void HttpdServer::stopServing()
 
 void HttpdServer::incomingConnection(qintptr descriptor)
 {
+    // QTcpServer accepts in a loop until no connection is left waiting, which
+    // under a flood never happens; the window must get its turn meanwhile.
+    if (++m_acceptedThisTurn >= m_limits.acceptsPerTurn)
+        yieldAccepting();
     if (m_threads.size() >= m_limits.maxConnections) {
         qCDebug(lcHttpd) << "connection limit" << m_limits.maxConnections << "reached, connection closed";
         HttpdSocket::closeDescriptor(descriptor);
@@ -46,14 +50,13 @@ void HttpdServer::incomingConnection(qintptr descriptor)
         HttpdSocket::closeDescriptor(descriptor);
         return;
     }
-    int& ofPeer = m_perPeer[peer];
-    if (ofPeer >= m_limits.maxConnectionsPerPeer) {
-        qCDebug(lcHttpd) << "connection limit" << m_limits.maxConnectionsPerPeer << "for" << peer
-                         << "reached, connection closed";
+    const int held = m_perPeer.value(peer);
+    if (!hasPlaceFor(held)) {
+        qCDebug(lcHttpd) << "no place for" << peer << "holding" << held << "connections, connection closed";
         HttpdSocket::closeDescriptor(descriptor);
         return;
     }
-    ++ofPeer;
+    m_perPeer.insert(peer, held + 1);
     m_snapshotsIdle.stop();
 
     auto* thread = new HttpdThread(descriptor, m_limits, &m_snapshots);
@@ -74,6 +77,35 @@ void HttpdServer::incomingConnection(qintptr descriptor)
         delete thread;
         HttpdSocket::closeDescriptor(descriptor);
     }
+}
+
+bool HttpdServer::hasPlaceFor(int held) const
+{
+    if (held >= m_limits.maxConnectionsPerPeer || m_threads.size() >= m_limits.maxConnections)
+        return false;
+    return held < m_limits.lightPeerConnections ||
+           m_limits.maxConnections - m_threads.size() > m_limits.reservedConnections;
+}
+
+void HttpdServer::yieldAccepting()
+{
+    if (m_yielding)
+        return;
+    m_yielding = true;
+    // With no room for pending connections QTcpServer leaves its accept loop
+    // and stops watching the listening socket until it is told to resume.
+    const int pending = maxPendingConnections();
+    setMaxPendingConnections(0);
+    QMetaObject::invokeMethod(
+        this,
+        [this, pending] {
+            m_yielding = false;
+            m_acceptedThisTurn = 0;
+            setMaxPendingConnections(pending);
+            if (isListening())
+                resumeAccepting();
+        },
+        Qt::QueuedConnection);
 }
 
 bool HttpdServer::forget(HttpdThread* thread)

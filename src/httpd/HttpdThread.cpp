@@ -43,10 +43,8 @@ void HttpdThread::getMessage(HttpdSocket& socket)
         verdict = HttpdRequest::parse(received, m_limits);
         if (verdict.status != HttpdRequest::Status::Incomplete)
             break;
-        // A host that has not even finished its first line gets far less time
-        // than one sending the rest of its header, so idle connections cannot pile up.
-        const int deadline = verdict.lineSeen ? m_limits.requestTimeoutMs : m_limits.requestLineTimeoutMs;
-        const qint64 left = deadline - clock.elapsed();
+        // A short time for the line alone, so idle connections cannot pile up.
+        const qint64 left = m_limits.requestLineTimeoutMs - clock.elapsed();
         if (left <= 0 || socket.inputEnded() || isInterruptionRequested()) {
             qCDebug(lcHttpd) << "request not complete, connection dropped";
             return; // the socket resets the connection

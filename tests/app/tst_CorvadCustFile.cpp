@@ -236,6 +236,7 @@ private slots:
         generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
         writeFile(QStringLiteral("user/pics/noise.png"), noise);
         ScreensaverWidget* saver = pageAt<ScreensaverSetting>(6)->screensaverWidget();
+        saver->screenSaverComboBox->setCurrentIndex(3);
         prompt->fileNames.enqueue(absolute(QStringLiteral("user/pics")));
         saver->browseButton->click();
         QCOMPARE(saver->folderLineEdit->text(), absolute(QStringLiteral("user/pics")));

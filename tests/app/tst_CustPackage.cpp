@@ -265,12 +265,23 @@ private slots:
         const int tooLarge = int(CustPackage::UnpackStatus::TooLarge);
 
         QTest::newRow("accepted zip") << QByteArray(20, '\0') + zip({}) << ok;
-        QTest::newRow("accepted tar") << tar({}) << ok;
+        // A cust file is a zip: no other format reaches the unpacking.
+        const int failed = int(CustPackage::UnpackStatus::Failed);
+        QTest::newRow("tar") << tar({}) << failed;
+        for (const char* compressor : {"bzip2", "gzip"}) {
+            QProcess pack;
+            pack.start(QLatin1String(compressor), {QStringLiteral("-c")});
+            pack.waitForStarted();
+            pack.write(QByteArray(4 * 1024 * 1024, '\0'));
+            pack.closeWriteChannel();
+            pack.waitForFinished();
+            QTest::newRow(compressor) << pack.readAllStandardOutput() << failed;
+        }
         QTest::newRow("name not UTF-8") << zip({{"icon/\xff\xfe.png", "x"}}) << notPlain;
         QTest::newRow("link inside the tree")
             << zip({{"language_config.xml", "menu.xml", E::SymLink}}) << notPlain;
         QTest::newRow("dangling link") << zip({{"icon/b.png", "nowhere", E::SymLink}}) << notPlain;
-        QTest::newRow("hard link") << tar({{"icon/b.png", "icon/a.png", E::HardLink}}) << notPlain;
+        QTest::newRow("hard link, in a tar") << tar({{"icon/b.png", "icon/a.png", E::HardLink}}) << failed;
         // Refused from the listing, whatever the archiver would make of them.
         QTest::newRow("name leading out") << zip({{"icon/../../out.txt", "x"}}) << notPlain;
         QTest::newRow("absolute name") << zip({{"/abs.txt", "x"}}) << notPlain;
@@ -357,15 +368,16 @@ private slots:
         QTest::newRow("every version") << QByteArray("<menu version=\"7\"/>") << "halviccust" << 0;
         QTest::newRow("unknown version") << QByteArray("<menu version=\"9\"/>") << "fenziccust" << 2;
         QTest::newRow("other root") << QByteArray("<settings version=\"4\"/>") << "fenziccust" << 2;
-        QTest::newRow("broken") << QByteArray("<<<") << "fenziccust" << 2;
+        QTest::newRow("broken") << QByteArray("<<<") << "fenziccust" << 3;
         QTest::newRow("no file") << QByteArray() << "fenziccust" << 1;
         const auto nested = [](int depth) {
             return "<menu version=\"4\">" + QByteArray("<submenu>").repeated(depth - 1) +
                    QByteArray("</submenu>").repeated(depth - 1) + "</menu>";
         };
         QTest::newRow("nested as deep as a page reads") << nested(MaxXmlDepth) << "fenziccust" << 0;
-        QTest::newRow("nested deeper than any page reads") << nested(MaxXmlDepth + 1) << "fenziccust" << 1;
-        QTest::newRow("nested 50,000 deep") << nested(50000) << "fenziccust" << 1;
+        QTest::newRow("nested deeper than any page reads") << nested(MaxXmlDepth + 1) << "fenziccust" << 3;
+        QTest::newRow("nested 50,000 deep") << nested(50000) << "fenziccust" << 3;
+        QTest::newRow("a folder") << QByteArray() << "fenziccust" << 3;
     }
     void checkMenu()
     {
@@ -373,8 +385,11 @@ private slots:
         QFETCH(QString, custName);
         QFETCH(int, result);
         QFile::remove(QStringLiteral("menu.xml"));
+        QDir(QStringLiteral("menu.xml")).removeRecursively();
         if (!menu.isNull())
             writeFile(QStringLiteral("menu.xml"), menu);
+        else if (result == 3)
+            QDir().mkdir(QStringLiteral("menu.xml"));
         QCOMPARE(CustPackage::checkMenu(QStringLiteral("menu.xml"), custName), result);
     }
 };

@@ -9,6 +9,7 @@
 #include "LoadingWidget.h"
 #include "MainWindow.h"
 #include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
 #include "Setting.h"
 #include "StderrCapture.h"
 #include "TestFiles.h"
@@ -190,6 +191,14 @@ private slots:
         QVERIFY(window->httpdLogEdit->isReadOnly());
     }
 
+    // The window manager shows the program's own picture for the window.
+    void windowHasTheProgramIcon()
+    {
+        QVERIFY(installShippedConfig(QStringLiteral("window_icon.png")));
+        MainWindow other;
+        QVERIFY(other.windowIcon().availableSizes().contains(QSize(128, 128)));
+    }
+
     void choosingAProductEmptiesTreeAndWritesDefaults()
     {
         QVERIFY(QDir().mkpath(QStringLiteral("tmp/old")));
@@ -234,8 +243,11 @@ private slots:
         page->setting->failSave = true;
         prompt->answers.enqueue(QMessageBox::Save);
         QVERIFY(!window->maybeSave());
-        QVERIFY(prompt->texts(QStringLiteral("warning"))
-                    .contains(QStringLiteral("Current system configure exist error, cust file creation failed.")));
+        QCOMPARE(prompt->texts(QStringLiteral("warning")),
+                 QStringList{QStringLiteral("Current system configure exist error, cust file creation failed.\n"
+                                            "Page \"Fake\": ") +
+                             QDir::toNativeSeparators(page->setting->filePath)});
+        QVERIFY(!page->allSaved());
     }
 
     void failedPackIsNotSuccess()
@@ -375,8 +387,8 @@ private slots:
         writeFile(QStringLiteral("fenziccust"), "yesterday's package");
         const QString question =
             QDir::current().absoluteFilePath(QStringLiteral("fenziccust")) +
-            QStringLiteral(" already exists and was not opened or saved in this session. "
-                           "Replace it?");
+            QStringLiteral(" already exists, and this page was neither opened from it nor saved to it since "
+                           "the product was chosen. Replace it?");
         openPage();
         prompt->answers.enqueue(QMessageBox::No);
         QVERIFY(!window->save());

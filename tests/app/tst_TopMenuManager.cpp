@@ -337,6 +337,24 @@ private slots:
         QTRY_COMPARE(group->button(3)->pos(), QPoint(470, 200));
     }
 
+    // An arrow that cannot slide further looks so: its picture differs from
+    // the one it shows while it can.
+    void endArrowsLookDisabled()
+    {
+        writeProducts(oneToN(3));
+        TopMenuManager manager;
+        QScopedPointer<QWidget> page(manager.topWidget());
+        for (const char* name : {"leftButton", "rightButton"}) {
+            QPushButton* button = arrow(page.data(), name);
+            QVERIFY(button);
+            button->setEnabled(false);
+            const QImage off = button->grab().toImage();
+            button->setEnabled(true);
+            const QImage on = button->grab().toImage();
+            QVERIFY2(off != on, name);
+        }
+    }
+
     void destroyedChooserIsRebuiltFromTheFile()
     {
         writeProducts(oneToN(3));

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -159,6 +161,59 @@ private slots:
 
         writeFile(QStringLiteral("garbage"), "not an archive");
         QVERIFY(!listArchive(QStringLiteral("garbage")).ok);
+    }
+
+    // A compressed stream that states no size, or a false one, unpacks to far
+    // more than it lists: the archiver is stopped by what it wrote.
+    void extractionStopsAtWhatItWrote_data()
+    {
+        QTest::addColumn<QString>("compressor");
+        QTest::addColumn<QString>("type"); // as the listing names it
+        QTest::newRow("bzip2, no size listed") << "bzip2" << "bzip2";
+        QTest::newRow("gzip, size field lies") << "gzip" << "gzip";
+    }
+    void extractionStopsAtWhatItWrote()
+    {
+        QFETCH(QString, compressor);
+        QFETCH(QString, type);
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty() ||
+            QStandardPaths::findExecutable(compressor).isEmpty())
+            QSKIP("7z or the compressor is not installed");
+        QProcess zip;
+        zip.setStandardOutputFile(QDir::current().absoluteFilePath(QStringLiteral("bomb")));
+        zip.start(compressor, {QStringLiteral("-c")});
+        QVERIFY(zip.waitForStarted());
+        const QByteArray zeros(1024 * 1024, '\0');
+        for (int i = 0; i < 64; ++i) {
+            zip.write(zeros);
+            zip.waitForBytesWritten(-1);
+        }
+        zip.closeWriteChannel();
+        QVERIFY(zip.waitForFinished(60000));
+        QVERIFY(QFileInfo(QStringLiteral("bomb")).size() < 400 * 1024);
+        if (compressor == QLatin1String("gzip")) {
+            // The trailer's size field says 5 bytes.
+            QFile bomb(QStringLiteral("bomb"));
+            QVERIFY(bomb.open(QIODevice::ReadWrite));
+            QVERIFY(bomb.seek(bomb.size() - 4));
+            bomb.write(QByteArray("\x05\x00\x00\x00", 4));
+        }
+        const ArchiveListing listing = listArchive(QStringLiteral("bomb"));
+        QCOMPARE(listing.type, type);
+        QVERIFY(listing.unpackedBytes < 64 * 1024 * 1024); // what it claims is not what it holds
+
+        QDir().mkpath(QStringLiteral("out"));
+        const ArchiverResult run =
+            extractArchive(QStringLiteral("bomb"), QStringLiteral("out"), {}, 60000, QString(), {8 * 1024 * 1024, 100});
+        QVERIFY(!run.ok);
+        QVERIFY(run.stopped);
+        qint64 bytes = 0;
+        qint64 entries = 0;
+        countWritten(QStringLiteral("out"), &bytes, &entries);
+        QVERIFY2(bytes < 48 * 1024 * 1024, qPrintable(QString::number(bytes)));
+
+        // Given as a zip only, it is not opened at all.
+        QVERIFY(listArchive(QStringLiteral("bomb"), {}, 60000, 1024 * 1024, QStringLiteral("zip")).type.isEmpty());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "InnerWidget.h"
+#include "SaveProblem.h"
 #include "Setting.h"
 #include "TestMain.h"
 
@@ -22,6 +23,11 @@ public:
     bool saveResult() override
     {
         ++saveCalls;
+        if (!problem.isEmpty())
+            SaveProblem::report(problem);
+        // As the real pages do: saved as soon as the file is written.
+        if (writes)
+            saved = true;
         return writes;
     }
     bool isSaved() override
@@ -32,6 +38,7 @@ public:
 
     bool writes = true;
     bool saved = true;
+    QString problem; // the file the page reports when it writes
     int saveCalls = 0;
     int savedCalls = 0;
     int restoreCalls = 0;
@@ -147,6 +154,78 @@ private slots:
         page.init();
         QVERIFY(page.allSaved());
         QVERIFY(page.saveAll());
+    }
+
+    // A page marks itself saved as it writes its file, but its edits are
+    // saved only once a cust file holds them: until packageWritten() or an
+    // opened package, the page still counts as unsaved. The defaults written
+    // right after init() are no edit.
+    void writtenEditsCountUntilThePackageIsWritten_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("writes");
+        QTest::addColumn<QString>("then"); // "package", "open", "undo" or nothing
+        QTest::addColumn<bool>("allSaved");
+        QTest::newRow("edited, written") << true << true << QString() << false;
+        QTest::newRow("edited, write refused") << true << false << QString() << false;
+        QTest::newRow("edited, written, undo") << true << true << "undo" << false;
+        QTest::newRow("edited, written, package") << true << true << "package" << true;
+        QTest::newRow("edited, written, opened") << true << true << "open" << true;
+        QTest::newRow("unedited, written") << false << true << QString() << true;
+        QTest::newRow("unedited, write refused") << false << false << QString() << true;
+    }
+    void writtenEditsCountUntilThePackageIsWritten()
+    {
+        QFETCH(bool, edited);
+        QFETCH(bool, writes);
+        QFETCH(QString, then);
+        QFETCH(bool, allSaved);
+        ThreePages page;
+        page.init();
+        // The first write after init() lays down the starting point.
+        page.pages[1]->saved = false;
+        QVERIFY(page.saveAll());
+        QVERIFY(page.allSaved());
+        page.pages[1]->saved = !edited;
+        page.pages[1]->writes = writes;
+        QCOMPARE(page.saveAll(), writes);
+        if (then == QLatin1String("package"))
+            page.packageWritten();
+        else if (then == QLatin1String("open"))
+            page.openAll();
+        else if (then == QLatin1String("undo"))
+            page.pages[1]->saved = true;
+        QCOMPARE(page.allSaved(), allSaved);
+        // A later save that reaches a cust file settles it.
+        page.pages[1]->writes = true;
+        QVERIFY(page.saveAll());
+        page.packageWritten();
+        QVERIFY(page.allSaved());
+    }
+
+    // The pages that refused, named as their tabs show them now, each with
+    // the file it reported or else its own; the next save starts afresh.
+    void saveFailuresNameThePageAndTheFile()
+    {
+        OwnFirstTab page;
+        page.init();
+        page.tabWidget->setTabText(2, QStringLiteral("Language&&keyboard"));
+        page.pages[0]->writes = false;
+        page.pages[0]->problem = QStringLiteral("/home/u/pics");
+        page.pages[1]->writes = false;
+        page.pages[1]->filePath = QStringLiteral("tmp/language_config.xml");
+        page.pages[2]->problem = QStringLiteral("/reported/by/a/page/that/wrote");
+        QVERIFY(!page.saveAll());
+        const QList<InnerWidget::SaveFailure> failures = page.saveFailures();
+        QCOMPARE(failures.size(), 2);
+        QCOMPARE(failures[0].page, QStringLiteral("Menu"));
+        QCOMPARE(failures[0].file, QStringLiteral("/home/u/pics"));
+        QCOMPARE(failures[1].page, QStringLiteral("Language&keyboard"));
+        QCOMPARE(failures[1].file, QStringLiteral("tmp/language_config.xml"));
+        for (ScriptedSetting* s : qAsConst(page.pages))
+            s->writes = true;
+        QVERIFY(page.saveAll());
+        QVERIFY(page.saveFailures().isEmpty());
     }
 
     // Undo reaches the page of the current tab, whatever tab 0 is called.

@@ -1,5 +1,7 @@
 // Pictures from a package or a user's choice: the header's size decides
 // before anything is decoded.
+#include "LazyIconEngine.h"
+#include "LazyPixmap.h"
 #include "OutsidePicture.h"
 #include "StderrCapture.h"
 #include "TestFiles.h"
@@ -41,12 +43,17 @@ QByteArray pngHeaderOnly(quint32 width, quint32 height)
            chunk("IEND", QByteArray());
 }
 
-void makePicture(const QString& path, const QSize& size)
+void makePicture(const QString& path, const QSize& size, const char* format = nullptr)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    QVERIFY(image.save(path));
+    QVERIFY(image.save(path, format));
 }
+
+// A drawing: a reader that judged by the name, or asked every plugin, would
+// hand it to a vector renderer at the size it claims.
+const char kDrawing[] = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" "
+                        "height=\"64\"><rect width=\"64\" height=\"64\" fill=\"red\"/></svg>\n";
 } // namespace
 
 class TestOutsidePicture : public QObject
@@ -86,6 +93,117 @@ private slots:
         QCOMPARE(capture.take(), line);
         QCOMPARE(!readOutsidePixmap(path).isNull(), shown);
         QCOMPARE(!readOutsideIcon(path).isNull(), shown);
+    }
+
+    // Only the raster formats a phone shows are decoded, whatever the name.
+    void judgedByContent_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QByteArray>("format");
+        writeFile(QStringLiteral("drawing.png"), kDrawing);
+        writeFile(QStringLiteral("notes.png"), "BMW notes, not a picture");
+        makePicture(QStringLiteral("windows-icon.png"), QSize(32, 32), "ico");
+        makePicture(QStringLiteral("photo.png"), QSize(40, 30), "jpeg");
+        makePicture(QStringLiteral("plain.jpg"), QSize(40, 30), "png");
+        makePicture(QStringLiteral("bitmap.bmp"), QSize(40, 30));
+        writeFile(QStringLiteral("huge.png"), pngHeaderOnly(20000, 20000));
+        QTest::newRow("drawing named .png") << "drawing.png" << int(PictureCheck::NoPicture) << QByteArray();
+        QTest::newRow("text named .png") << "notes.png" << int(PictureCheck::SizeUnknown) << QByteArray("bmp");
+        QTest::newRow("icon file named .png") << "windows-icon.png" << int(PictureCheck::NoPicture) << QByteArray();
+        QTest::newRow("JPEG named .png") << "photo.png" << int(PictureCheck::Picture) << QByteArray("jpeg");
+        QTest::newRow("PNG named .jpg") << "plain.jpg" << int(PictureCheck::Picture) << QByteArray("png");
+        QTest::newRow("BMP") << "bitmap.bmp" << int(PictureCheck::Picture) << QByteArray("bmp");
+        QTest::newRow("oversize") << "huge.png" << int(PictureCheck::TooLarge) << QByteArray("png");
+    }
+    void judgedByContent()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, verdict);
+        QFETCH(QByteArray, format);
+        OutsidePictures::beginOpen();
+        StderrCapture capture;
+        const PictureCheck picture = checkPicture(path);
+        QCOMPARE(int(picture.verdict), verdict);
+        QCOMPARE(picture.format, format);
+        const int before = OutsidePictures::decodeCount();
+        const bool shown = verdict == PictureCheck::Picture;
+        QCOMPARE(!readOutsideImage(path).isNull(), shown);
+        QCOMPARE(!readOutsidePixmap(path, QSize(10, 10), Qt::KeepAspectRatio).isNull(), shown);
+        QCOMPARE(!LazyIconEngine::icon(path).pixmap(16, 16).isNull(), shown);
+        QCOMPARE(!decodePicture(path).isNull(), shown);
+        // Nothing that is refused reaches a decoder.
+        QCOMPARE(OutsidePictures::decodeCount() - before, shown ? 3 : 0);
+        capture.take();
+    }
+
+    // Forty entries naming one picture cost one decoding and one picture in
+    // memory; the next Open, or a changed file, reads it again.
+    void onePictureIsDecodedOncePerOpen()
+    {
+        makePicture(QStringLiteral("shared.png"), QSize(300, 200));
+        OutsidePictures::beginOpen();
+        const int before = OutsidePictures::decodeCount();
+        QList<QIcon> icons;
+        for (int i = 0; i < 20; ++i) {
+            icons << readOutsideIcon(QStringLiteral("shared.png"));
+            icons << LazyIconEngine::icon(QStringLiteral("shared.png"));
+            QVERIFY(!icons.last().pixmap(300, 200).isNull());
+        }
+        QVERIFY(!LazyPixmap(QStringLiteral("shared.png")).get().isNull());
+        QVERIFY(!readOutsideImage(QStringLiteral("shared.png")).isNull());
+        QCOMPARE(OutsidePictures::decodeCount() - before, 1);
+        QCOMPARE(icons.first().pixmap(300, 200).cacheKey(), icons.last().pixmap(300, 200).cacheKey());
+
+        OutsidePictures::beginOpen();
+        QVERIFY(!readOutsidePixmap(QStringLiteral("shared.png")).isNull());
+        QCOMPARE(OutsidePictures::decodeCount() - before, 2);
+        makePicture(QStringLiteral("shared.png"), QSize(30, 20));
+        QCOMPARE(readOutsidePixmap(QStringLiteral("shared.png")).size(), QSize(30, 20));
+        QCOMPARE(OutsidePictures::decodeCount() - before, 3);
+    }
+
+    // The pictures of one Open decode into a bounded total; what was read
+    // before the bound was reached stays shown.
+    void anOpenDecodesABoundedTotal()
+    {
+        const qint64 one = qint64(100) * 100 * 4;
+        for (int i = 0; i < 4; ++i)
+            makePicture(QStringLiteral("p%1.png").arg(i), QSize(100, 100));
+        OutsidePictures::beginOpen(3 * one);
+        StderrCapture capture;
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!readOutsidePixmap(QStringLiteral("p%1.png").arg(i)).isNull());
+        QVERIFY(capture.take().isEmpty());
+        QVERIFY(readOutsidePixmap(QStringLiteral("p3.png")).isNull());
+        QCOMPARE(capture.take(), QByteArray("Error: Pictures too large in total, left out: p3.png\n"));
+        QVERIFY(!readOutsideIcon(QStringLiteral("p0.png")).isNull());
+        OutsidePictures::beginOpen();
+        QVERIFY(!readOutsidePixmap(QStringLiteral("p3.png")).isNull());
+    }
+
+    // A photo of another shape fills the stored size: scaled with its aspect
+    // kept and cut evenly, not squeezed.
+    void fillKeepsTheAspect()
+    {
+        // 4:3, left half red, right half blue; filled into 2:1 the middle stays.
+        QImage photo(400, 300, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 200; ++x)
+                photo.setPixel(x, y, qRgb(255, 0, 0));
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 400; ++x)
+                photo.setPixel(x, y, qRgb(0, 255, 0)); // a top band that is cut off
+        const QImage filled = fillPicture(photo, QSize(200, 100));
+        QCOMPARE(filled.size(), QSize(200, 100));
+        QCOMPARE(QColor(filled.pixel(5, 2)), QColor(Qt::red));
+        QCOMPARE(QColor(filled.pixel(195, 97)), QColor(Qt::blue));
+        // Squeezed, the red half would end at 100; kept, it ends at the middle too,
+        // but the green band (40 of 300 rows) is cut: 25 rows of 150 are lost at each edge.
+        QCOMPARE(QColor(filled.pixel(98, 50)), QColor(Qt::red));
+        QCOMPARE(QColor(filled.pixel(102, 50)), QColor(Qt::blue));
+        QVERIFY(QColor(filled.pixel(50, 0)) != QColor(Qt::green));
     }
 };
 

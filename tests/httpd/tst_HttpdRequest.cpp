@@ -55,11 +55,6 @@ void TestHttpdRequest::parse_data()
         << QByteArray("GETX /../../etc?gorvidcust\r\n") << Status::Served << "gorvidcust";
     QTest::newRow("blank lines first")
         << QByteArray("\r\n\r\nGET /delmorcust HTTP/1.0\r\n") << Status::Served << "delmorcust";
-    QTest::newRow("non-GET line skipped")
-        << QByteArray("Host: x\r\nGET /imbrelcust HTTP/1.0\r\n") << Status::Served << "imbrelcust";
-    QTest::newRow("second GET line") << QByteArray("GET /nothing HTTP/1.1\r\nGET /askelcust HTTP/1.1\r\n")
-                                     << Status::Served << "askelcust";
-
     QTest::newRow("upper-case name") << QByteArray("GET /ESQUINCUST HTTP/1.1\r\n") + end << Status::NotServed
                                      << "";
     QTest::newRow("lower-case method")
@@ -69,12 +64,18 @@ void TestHttpdRequest::parse_data()
                                   << "";
     QTest::newRow("name only in a header")
         << QByteArray("GET / HTTP/1.1\r\nReferer: /fenziccust\r\n\r\n") << Status::NotServed << "";
+    // The request line decides at once: no header is waited for, and no later line serves.
+    QTest::newRow("headers not ended")
+        << QByteArray("GET /x HTTP/1.1\r\nHost: x\r\n") << Status::NotServed << "";
+    QTest::newRow("only the line") << QByteArray("GET /index.html HTTP/1.1\r\n") << Status::NotServed << "";
+    QTest::newRow("served GET after a header line")
+        << QByteArray("Host: x\r\nGET /imbrelcust HTTP/1.0\r\n") << Status::NotServed << "";
+    QTest::newRow("served GET as the second request line")
+        << QByteArray("GET /nothing HTTP/1.1\r\nGET /askelcust HTTP/1.1\r\n") << Status::NotServed << "";
 
     QTest::newRow("nothing yet") << QByteArray() << Status::Incomplete << "";
     QTest::newRow("line not ended") << QByteArray("GET /esquincust HTTP/1.1") << Status::Incomplete << "";
     QTest::newRow("split name") << QByteArray("GET /esq") << Status::Incomplete << "";
-    QTest::newRow("headers not ended")
-        << QByteArray("GET /x HTTP/1.1\r\nHost: x\r\n") << Status::Incomplete << "";
     QTest::newRow("only blank lines") << QByteArray("\r\n\r\n") << Status::Incomplete << "";
 }
 
@@ -111,16 +112,14 @@ void TestHttpdRequest::lineAndHeaderLimits_data()
     QTest::newRow("open line one short") << QByteArray(limits.maxLineBytes - 1, 'a') << Status::Incomplete;
     QTest::newRow("open line at the limit") << QByteArray(limits.maxLineBytes, 'a') << Status::TooLarge;
 
-    QByteArray filler;
-    while (filler.size() + 1000 <= limits.maxHeaderBytes - 100)
-        filler += line("X-Filler: ", 1000);
+    // Blank lines before the request line count towards the header limit.
     const QByteArray request = "GET /fenziccust HTTP/1.0\r\n";
-    const int pad = limits.maxHeaderBytes - filler.size() - request.size();
-    QTest::newRow("GET line ends at the header limit")
-        << filler + line("X: ", pad) + request << Status::Served;
-    QTest::newRow("GET line ends one past it") << filler + line("X: ", pad + 1) + request << Status::TooLarge;
+    const QByteArray blanks = QByteArray("\r\n").repeated((limits.maxHeaderBytes - request.size()) / 2);
+    const QByteArray pad(limits.maxHeaderBytes - blanks.size() - request.size(), '\n');
+    QTest::newRow("GET line ends at the header limit") << blanks + pad + request << Status::Served;
+    QTest::newRow("GET line ends one past it") << blanks + pad + "\n" + request << Status::TooLarge;
     QTest::newRow("header limit without a line end")
-        << filler + line("X: ", pad) + QByteArray(request.size() + 1, 'a') << Status::TooLarge;
+        << blanks + pad + QByteArray(request.size() + 1, 'a') << Status::TooLarge;
     QTest::newRow("served line before junk")
         << QByteArray(request + QByteArray(20000, 'z')) << Status::Served;
 }

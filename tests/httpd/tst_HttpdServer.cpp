@@ -3,15 +3,26 @@
 #include "HttpdServer.h"
 #include "TestMain.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 const QString served = QStringLiteral("Server has received the request, send cust file finished.");
@@ -142,6 +153,8 @@ private slots:
     void concurrentClients();
     void connectionBounds_data();
     void connectionBounds();
+    void busyAddressesLeavePlacesForOthers();
+    void floodLeavesEventLoopTurning();
     void stopEndsEveryConnection_data();
     void stopEndsEveryConnection();
     void curlFetchesByteForByte_data();
@@ -266,6 +279,11 @@ void TestHttpdServer::refusedRequests_data()
     QTest::newRow("lower-case get") << QByteArray("get /esquincust HTTP/1.0\r\n") + end << notFound;
     QTest::newRow("upper-case name") << QByteArray("GET /ESQUINCUST HTTP/1.0\r\n") + end << notFound;
     QTest::newRow("other file") << QByteArray("GET /index.html HTTP/1.1\r\n") + end << notFound;
+    // Nothing to serve is answered at its line, long before the header could end.
+    QTest::newRow("other file, header never ended")
+        << QByteArray("GET /index.html HTTP/1.1\r\nHost: x\r\n") << notFound;
+    QTest::newRow("served GET after a header line")
+        << QByteArray("Host: x\r\nGET /esquincust HTTP/1.1\r\n") + end << notFound;
     QTest::newRow("over-long line") << QByteArray("GET /" + QByteArray(2000, 'a') +
                                                   "esquincust HTTP/1.1\r\n") +
                                            end
@@ -281,7 +299,7 @@ void TestHttpdServer::refusedRequests()
 
     HttpClient client(port());
     client.send(bytes);
-    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 4000);
     QCOMPARE(client.received(), answer);
     QTRY_COMPARE(m_server->connectionCount(), 0);
     QCOMPARE(m_log->count(), 0);
@@ -299,9 +317,6 @@ void TestHttpdServer::splitAndSlowRequests_data()
         bytes << whole.mid(i, 1);
     bytes << whole.mid(30);
     QTest::newRow("byte by byte") << bytes << 10;
-    // The short deadline is for the first line only; the header may take longer.
-    QTest::newRow("rest of the header after the line deadline")
-        << QList<QByteArray>{"GET /index.html HTTP/1.1\r\n", "Host: x\r\n", whole} << 700;
 }
 
 void TestHttpdServer::splitAndSlowRequests()
@@ -327,25 +342,21 @@ void TestHttpdServer::splitAndSlowRequests()
 }
 
 // A host that opens connections and sends no request line loses them within
-// the line deadline, long before the whole request's.
+// the line deadline.
 void TestHttpdServer::idleOrUnfinishedRequestIsDropped_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("requestTimeoutMs");
-    QTest::newRow("nothing sent") << QByteArray() << 30000;
-    QTest::newRow("blank lines only") << QByteArray("\r\n\r\n") << 30000;
-    QTest::newRow("line never ended") << QByteArray("GET /fenziccust") << 30000;
-    QTest::newRow("headers never ended") << QByteArray("GET /index.html HTTP/1.1\r\nHost: x\r\n") << 400;
+    QTest::newRow("nothing sent") << QByteArray();
+    QTest::newRow("blank lines only") << QByteArray("\r\n\r\n");
+    QTest::newRow("line never ended") << QByteArray("GET /fenziccust");
 }
 
 void TestHttpdServer::idleOrUnfinishedRequestIsDropped()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(int, requestTimeoutMs);
     QVERIFY(writeFile(QStringLiteral("fenziccust"), patternBytes(1024)));
     HttpdLimits limits;
     limits.requestLineTimeoutMs = 300;
-    limits.requestTimeoutMs = requestTimeoutMs;
     startServer(limits);
 
     HttpClient client(port());
@@ -611,6 +622,132 @@ void TestHttpdServer::connectionBounds()
     QTRY_COMPARE(m_server->connectionCount(), 0);
 }
 
+// A few addresses that take every place they may hold still leave the last
+// places to the other addresses: phones elsewhere are served.
+void TestHttpdServer::busyAddressesLeavePlacesForOthers()
+{
+    const QStringList busy = {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
+    const QStringList phones = {QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.4")};
+    for (const QString& address : busy + phones) {
+        QTcpSocket probe;
+        if (!probe.bind(QHostAddress(address)))
+            QSKIP("this system cannot connect from other loopback addresses");
+    }
+    const QByteArray file = patternBytes(10 * 1024);
+    QVERIFY(writeFile(QStringLiteral("gorvidcust"), file));
+    HttpdLimits limits;
+    limits.maxConnections = 8;
+    limits.maxConnectionsPerPeer = 4;
+    limits.reservedConnections = 2;
+    limits.lightPeerConnections = 1;
+    limits.requestLineTimeoutMs = 30000; // only the bounds may close them
+    startServer(limits);
+
+    // Each busy host asks for every place it may hold, together every place there is.
+    std::vector<std::unique_ptr<HttpClient>> held;
+    for (const QString& address : busy) {
+        for (int i = 0; i < limits.maxConnectionsPerPeer; ++i)
+            held.push_back(std::make_unique<HttpClient>(port(), QHostAddress(address)));
+    }
+    auto refused = [&held] {
+        return int(std::count_if(held.begin(), held.end(), [](const auto& c) { return c->isClosed(); }));
+    };
+    QTRY_COMPARE(m_server->connectionCount() + refused(), int(held.size()));
+    QCOMPARE(m_server->connectionCount(), limits.maxConnections - limits.reservedConnections);
+
+    std::vector<std::unique_ptr<HttpClient>> served;
+    for (const QString& address : phones) {
+        served.push_back(std::make_unique<HttpClient>(port(), QHostAddress(address)));
+        served.back()->send(request(QStringLiteral("gorvidcust")));
+    }
+    for (const auto& phone : served) {
+        QTRY_VERIFY(phone->isClosed());
+        QCOMPARE(phone->body(), file);
+    }
+}
+
+// Refused connections cost the window nothing: while a host floods the
+// server with connections, the event loop that runs the window keeps turning,
+// and each turn takes only a few of them.
+void TestHttpdServer::floodLeavesEventLoopTurning()
+{
+    HttpdLimits limits;
+    limits.maxConnectionsPerPeer = 1;
+    limits.acceptsPerTurn = 4;
+    startServer(limits);
+    const quint16 serverPort = port();
+    // A line per refused connection would drown the test's output.
+    QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=false"));
+    auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+
+    int accepted = 0;
+    int acceptedBefore = 0;
+    int mostInOneTurn = 0;
+    connect(m_server.get(), &QTcpServer::newConnection, this, [&accepted] { ++accepted; });
+    auto turn = [&] {
+        mostInOneTurn = qMax(mostInOneTurn, accepted - acceptedBefore);
+        acceptedBefore = accepted;
+    };
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, turn);
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, turn);
+
+    std::atomic<bool> flooding{true};
+    auto flood = [&] {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(serverPort);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const linger reset{1, 0};
+        std::vector<int> open;
+        while (flooding) {
+            // Many connections under way at once keep the server's backlog full.
+            for (int i = 0; i < 128; ++i) {
+                const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+                open.push_back(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            for (int fd : open)
+                ::close(fd);
+            open.clear();
+        }
+    };
+    std::vector<std::thread> flooders;
+    for (int i = 0; i < 8; ++i)
+        flooders.emplace_back(flood);
+    // The flood ends on its own, even when the event loop never turns.
+    std::thread ender([&flooding] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        flooding = false;
+    });
+
+    int ticks = 0;
+    QTimer tick;
+    tick.setInterval(20);
+    connect(&tick, &QTimer::timeout, this, [&] {
+        if (flooding)
+            ++ticks;
+    });
+    tick.start();
+    QTest::qWait(2500);
+    ender.join();
+    for (std::thread& flooder : flooders)
+        flooder.join();
+    disconnect(dispatcher, nullptr, this, nullptr);
+
+    const QString seen = QStringLiteral("%1 connections, at most %2 in one turn, %3 ticks")
+                             .arg(accepted)
+                             .arg(mostInOneTurn)
+                             .arg(ticks);
+    QVERIFY2(accepted > 200, qPrintable(seen));
+    // The backlog holds some 50 connections: a turn that empties it takes them all.
+    QVERIFY2(mostInOneTurn <= 2 * limits.acceptsPerTurn, qPrintable(seen));
+    QVERIFY2(ticks >= 5, qPrintable(seen));
+    QTRY_COMPARE(m_server->connectionCount(), 0);
+}
+
 // With the default half-minute times, only a stop that really ends the
 // connections lets them close within QTRY's few seconds.
 void TestHttpdServer::stopEndsEveryConnection_data()
@@ -623,7 +760,7 @@ void TestHttpdServer::stopEndsEveryConnection()
     const QByteArray file = patternBytes(32 * 1024 * 1024, 7);
     QVERIFY(writeFile(QStringLiteral("delmorcust"), file));
     HttpdLimits limits = sendingWay();
-    limits.requestLineTimeoutMs = limits.requestTimeoutMs;
+    limits.requestLineTimeoutMs = 30000;
     startServer(limits);
 
     HttpClient idle(port());

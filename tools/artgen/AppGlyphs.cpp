@@ -527,3 +527,215 @@ void drawHomeLayout(QPainter& p, int s)
 }
 
 } // namespace art
+
+namespace art {
+
+void drawVideoCamera(QPainter& p, int s)
+{
+    filling(p);
+    p.drawRoundedRect(box(s, 0.18, 0.32, 0.44, 0.36), s * 0.06, s * 0.06);
+    p.drawPolygon(poly({at(s, 0.64, 0.5), at(s, 0.82, 0.34), at(s, 0.82, 0.66)}));
+}
+
+void drawPlayButton(QPainter& p, int s)
+{
+    outlining(p, s);
+    p.drawEllipse(at(s, 0.5, 0.5), s * 0.3, s * 0.3);
+    filling(p);
+    p.drawPolygon(poly({at(s, 0.42, 0.36), at(s, 0.66, 0.5), at(s, 0.42, 0.64)}));
+}
+
+void drawNetwork(QPainter& p, int s)
+{
+    // Three linked nodes.
+    outlining(p, s, 0.05);
+    const QPointF top = at(s, 0.5, 0.28), left = at(s, 0.28, 0.7), right = at(s, 0.72, 0.7);
+    p.drawLine(top, left);
+    p.drawLine(top, right);
+    p.drawLine(left, right);
+    filling(p);
+    for (const QPointF& c : {top, left, right})
+        p.drawEllipse(c, s * 0.1, s * 0.1);
+}
+
+void drawBrightScreen(QPainter& p, int s)
+{
+    drawMonitor(p, s);
+    filling(p);
+    p.drawEllipse(at(s, 0.5, 0.44), s * 0.07, s * 0.07);
+    p.setPen(QPen(Qt::white, s * 0.035, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        p.drawLine(at(s, 0.5 + 0.11 * std::cos(a), 0.44 + 0.11 * std::sin(a) * 0.9),
+                   at(s, 0.5 + 0.16 * std::cos(a), 0.44 + 0.16 * std::sin(a) * 0.9));
+    }
+}
+
+void drawWrench(QPainter& p, int s)
+{
+    p.save();
+    p.translate(at(s, 0.5, 0.5));
+    p.rotate(45);
+    filling(p);
+    QPainterPath head;
+    head.addEllipse(QPointF(0, -s * 0.2), s * 0.15, s * 0.15);
+    QPainterPath jaw;
+    jaw.addRect(QRectF(-s * 0.06, -s * 0.4, s * 0.12, s * 0.2));
+    QPainterPath handle;
+    handle.addRoundedRect(QRectF(-s * 0.065, -s * 0.1, s * 0.13, s * 0.43), s * 0.06, s * 0.06);
+    p.drawPath(head.subtracted(jaw).united(handle));
+    p.restore();
+}
+
+void drawChip(QPainter& p, int s)
+{
+    filling(p);
+    p.drawRoundedRect(box(s, 0.3, 0.3, 0.4, 0.4), s * 0.04, s * 0.04);
+    p.setPen(QPen(Qt::white, s * 0.045, Qt::SolidLine, Qt::FlatCap));
+    for (int i = 0; i < 3; ++i) {
+        const double t = 0.38 + i * 0.12;
+        p.drawLine(at(s, t, 0.18), at(s, t, 0.3));
+        p.drawLine(at(s, t, 0.7), at(s, t, 0.82));
+        p.drawLine(at(s, 0.18, t), at(s, 0.3, t));
+        p.drawLine(at(s, 0.7, t), at(s, 0.82, t));
+    }
+    cutting(p);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(at(s, 0.4, 0.4), s * 0.04, s * 0.04);
+    painting(p);
+}
+
+void drawUsb(QPainter& p, int s)
+{
+    // The trident: a stem with an arrow, a round and a square branch.
+    outlining(p, s, 0.05);
+    p.drawLine(at(s, 0.5, 0.26), at(s, 0.5, 0.74));
+    p.drawPolyline(poly({at(s, 0.5, 0.62), at(s, 0.32, 0.5), at(s, 0.32, 0.4)}));
+    p.drawPolyline(poly({at(s, 0.5, 0.56), at(s, 0.68, 0.46), at(s, 0.68, 0.36)}));
+    filling(p);
+    drawArrowHead(p, at(s, 0.5, 0.16), 90, s * 0.12);
+    p.drawEllipse(at(s, 0.32, 0.37), s * 0.06, s * 0.06);
+    p.drawRect(box(s, 0.63, 0.28, 0.1, 0.1));
+    p.drawEllipse(at(s, 0.5, 0.78), s * 0.08, s * 0.08);
+}
+
+void drawEllipsis(QPainter& p, int s)
+{
+    filling(p);
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(at(s, 0.28 + i * 0.22, 0.5), s * 0.075, s * 0.075);
+}
+
+void drawMagnifier(QPainter& p, int s)
+{
+    outlining(p, s, 0.08);
+    p.drawEllipse(at(s, 0.44, 0.44), s * 0.18, s * 0.18);
+    p.setPen(QPen(Qt::white, s * 0.11, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(at(s, 0.58, 0.58), at(s, 0.76, 0.76));
+}
+
+void drawAccountGear(QPainter& p, int s)
+{
+    p.save();
+    p.translate(at(s, 0.12, -0.1));
+    p.scale(0.75, 0.75);
+    drawGear(p, s);
+    p.restore();
+    drawInFront(p, s, personPath(s, 0.36, 0.44, 0.1));
+}
+
+void drawPalette(QPainter& p, int s)
+{
+    // A painter's palette: a disc with a thumb hole and paint wells.
+    filling(p);
+    p.drawEllipse(at(s, 0.5, 0.5), s * 0.31, s * 0.27);
+    cutting(p);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(at(s, 0.6, 0.62), s * 0.07, s * 0.07);
+    for (const QPointF& c : {at(s, 0.36, 0.4), at(s, 0.5, 0.33), at(s, 0.64, 0.4), at(s, 0.36, 0.58)})
+        p.drawEllipse(c, s * 0.045, s * 0.045);
+    painting(p);
+}
+
+} // namespace art
+
+namespace art {
+
+void drawWeather(QPainter& p, int s)
+{
+    drawSun(p, s);
+    QPainterPath cloud;
+    cloud.addEllipse(at(s, 0.42, 0.62), s * 0.14, s * 0.12);
+    cloud.addEllipse(at(s, 0.58, 0.56), s * 0.16, s * 0.15);
+    cloud.addEllipse(at(s, 0.72, 0.65), s * 0.11, s * 0.1);
+    cloud.addRoundedRect(box(s, 0.3, 0.62, 0.5, 0.13), s * 0.06, s * 0.06);
+    cloud.setFillRule(Qt::WindingFill);
+    drawInFront(p, s, cloud.simplified());
+}
+
+void drawFeed(QPainter& p, int s)
+{
+    filling(p);
+    p.drawEllipse(at(s, 0.3, 0.7), s * 0.07, s * 0.07);
+    p.setPen(QPen(Qt::white, s * 0.08, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    for (double r : {0.22, 0.4})
+        p.drawArc(QRectF(at(s, 0.3 - r, 0.7 - r), QSizeF(s * 2 * r, s * 2 * r)), 0, 90 * 16);
+}
+
+void drawCoin(QPainter& p, int s)
+{
+    filling(p);
+    p.drawEllipse(at(s, 0.5, 0.5), s * 0.3, s * 0.3);
+    cutting(p);
+    drawCharacter(p, s, QStringLiteral("$"), 0.38, at(s, 0.5, 0.5));
+    painting(p);
+}
+
+void drawRadio(QPainter& p, int s)
+{
+    outlining(p, s, 0.05);
+    p.drawLine(at(s, 0.3, 0.36), at(s, 0.68, 0.18));
+    filling(p);
+    p.drawRoundedRect(box(s, 0.18, 0.36, 0.64, 0.42), s * 0.06, s * 0.06);
+    cutting(p);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(at(s, 0.36, 0.57), s * 0.1, s * 0.1);
+    p.drawRect(box(s, 0.56, 0.46, 0.18, 0.05));
+    p.drawRect(box(s, 0.56, 0.56, 0.18, 0.05));
+    p.drawRect(box(s, 0.56, 0.66, 0.18, 0.05));
+    painting(p);
+}
+
+void drawDigitalClock(QPainter& p, int s)
+{
+    outlining(p, s, 0.05);
+    p.drawRoundedRect(box(s, 0.14, 0.3, 0.72, 0.4), s * 0.06, s * 0.06);
+    filling(p);
+    drawCharacter(p, s, QStringLiteral("12:00"), 0.2, at(s, 0.5, 0.5));
+}
+
+void drawChart(QPainter& p, int s)
+{
+    outlining(p, s, 0.05);
+    p.drawPolyline(poly({at(s, 0.2, 0.2), at(s, 0.2, 0.8), at(s, 0.82, 0.8)}));
+    p.setPen(QPen(Qt::white, s * 0.07, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(poly({at(s, 0.28, 0.66), at(s, 0.44, 0.48), at(s, 0.56, 0.58), at(s, 0.76, 0.3)}));
+}
+
+void drawStar(QPainter& p, int s)
+{
+    filling(p);
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double r = i % 2 ? 0.14 : 0.32;
+        star << at(s, 0.5 + r * std::cos(a), 0.53 + r * std::sin(a));
+    }
+    p.drawPolygon(star);
+}
+
+} // namespace art

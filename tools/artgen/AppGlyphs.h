@@ -37,6 +37,25 @@ void drawKeypad(QPainter& p, int size);       // programmable keys
 void drawInfo(QPainter& p, int size);
 void drawQuestion(QPainter& p, int size);     // user help
 void drawParcelBox(QPainter& p, int size);    // an application from a package
+void drawVideoCamera(QPainter& p, int size);  // video calls
+void drawPlayButton(QPainter& p, int size);   // media player
+void drawNetwork(QPainter& p, int size);      // three linked nodes
+void drawBrightScreen(QPainter& p, int size); // display: a screen with a sun
+void drawWrench(QPainter& p, int size);       // maintenance, factory functions
+void drawChip(QPainter& p, int size);         // system
+void drawUsb(QPainter& p, int size);          // peripherals
+void drawEllipsis(QPainter& p, int size);     // other settings
+void drawMagnifier(QPainter& p, int size);    // search
+void drawAccountGear(QPainter& p, int size);  // account settings: a person before a gear
+void drawPalette(QPainter& p, int size);      // personalisation
+// Applets.
+void drawWeather(QPainter& p, int size);      // a sun behind a cloud
+void drawFeed(QPainter& p, int size);         // news feed
+void drawCoin(QPainter& p, int size);         // currency
+void drawRadio(QPainter& p, int size);
+void drawDigitalClock(QPainter& p, int size);
+void drawChart(QPainter& p, int size);        // stock quotes
+void drawStar(QPainter& p, int size);         // horoscope
 
 // The Config Setting tab's page rows.
 void drawOrderedList(QPainter& p, int size);  // widget order

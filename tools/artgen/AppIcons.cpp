@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 
 #include <algorithm>
+#include <cmath>
 
 namespace art {
 
@@ -56,6 +57,47 @@ const Concept kConcepts[] = {
     {"Information", drawInfo, QColor(50, 120, 200)},
     {"User helper", drawQuestion, QColor(40, 160, 140)},
     {"ThirdApp", drawParcelBox, QColor(128, 138, 150)},
+    {"Video", drawVideoCamera, QColor(200, 70, 110)},
+    {"Video Call", drawVideoCamera, QColor(200, 70, 110)},
+    {"Media Player", drawPlayButton, QColor(220, 80, 60)},
+    {"MediaPlayer", drawPlayButton, QColor(220, 80, 60)},
+    {"Network", drawNetwork, QColor(40, 130, 160)},
+    {"Display", drawBrightScreen, QColor(230, 150, 30)},
+    {"Maintenance", drawWrench, QColor(110, 110, 130)},
+    {"FactoryFunctions", drawWrench, QColor(110, 110, 130)},
+    {"System", drawChip, QColor(70, 90, 150)},
+    {"Peripheral", drawUsb, QColor(40, 140, 120)},
+    {"AudioVideo", drawSpeaker, QColor(200, 90, 60)},
+    {"Other", drawEllipsis, QColor(120, 120, 136)},
+    {"QuickSearchBox", drawMagnifier, QColor(60, 130, 200)},
+    {"Google Settings", drawAccountGear, QColor(60, 120, 90)},
+    {"Personalize", drawPalette, QColor(190, 90, 160)},
+    {"Weather", drawWeather, QColor(240, 160, 30)},
+    {"RSS News", drawFeed, QColor(235, 120, 30)},
+    {"Currency", drawCoin, QColor(200, 160, 40)},
+    {"Radio", drawRadio, QColor(170, 70, 150)},
+    {"World Clock", drawGlobe, QColor(40, 110, 170)},
+    {"Digit Clock", drawDigitalClock, QColor(60, 70, 100)},
+    {"Stock", drawChart, QColor(40, 150, 80)},
+    {"Horoscope", drawStar, QColor(110, 60, 170)},
+    // Other spellings of the things above.
+    {"Call", drawHandset, QColor(46, 160, 90)},
+    {"Recording", drawMicrophone, QColor(190, 50, 80)},
+    {"Vt Market", drawShoppingBag, QColor(240, 120, 30)},
+    {"Market", drawShoppingBag, QColor(240, 120, 30)},
+    {"User Guide", drawQuestion, QColor(40, 160, 140)},
+    {"settings", drawGear, QColor(96, 110, 128)},
+    {"phonebook", drawPerson, QColor(150, 90, 200)},
+    {"callhistory", drawCallHistory, QColor(220, 140, 40)},
+    {"messages", drawEnvelope, QColor(40, 130, 210)},
+    {"Gallery3D", drawLandscape, QColor(210, 80, 120)},
+    {"DownloadProviderUi", drawDownload, QColor(40, 150, 110)},
+    {"webbrowser", drawGlobe, QColor(30, 150, 200)},
+    {"ip2location", drawMapPin, QColor(60, 160, 70)},
+    {"filemanager", drawFolder, QColor(220, 165, 40)},
+    {"calendar", drawCalendarPage, QColor(200, 60, 60)},
+    {"calculator", drawCalculator, QColor(110, 124, 60)},
+    {"alarmclock", drawAlarmClock, QColor(70, 80, 160)},
     // The Config Setting rows.
     {"Advance", drawOrderedList, QColor(40, 150, 136)},
     {"Language", drawSpeechLetter, QColor(60, 110, 190)},
@@ -133,6 +175,28 @@ QImage glyphDisc(const QString& name, int size)
                                p.setPen(QPen(base.darker(160), 2));
                                p.setBrush(base);
                                p.drawEllipse(QRectF(2, 2, size - 4, size - 4));
+                           }),
+                     name);
+}
+
+QImage glyphHexagon(const QString& name, int size)
+{
+    const QColor base = colourOf(name);
+    return withGlyph(paint(canvas(size, size),
+                           [&](QPainter& p) {
+                               const QPointF c(size / 2.0, size / 2.0);
+                               const qreal r = size * 0.47;
+                               QPolygonF hexagon;
+                               for (int i = 0; i < 6; ++i) {
+                                   const qreal a = M_PI / 6 + i * M_PI / 3;
+                                   hexagon << QPointF(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+                               }
+                               QLinearGradient g(0, 0, size, size);
+                               g.setColorAt(0, base.lighter(125));
+                               g.setColorAt(1, base.darker(125));
+                               p.setPen(QPen(base.darker(170), qMax(1.0, size / 30.0)));
+                               p.setBrush(g);
+                               p.drawPolygon(hexagon);
                            }),
                      name);
 }

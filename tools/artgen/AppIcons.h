@@ -12,5 +12,6 @@ namespace art {
 
 QImage glyphTile(const QString& name, int size);    // rounded square lit from above
 QImage glyphDisc(const QString& name, int size);    // disc with a darker rim
+QImage glyphHexagon(const QString& name, int size); // hexagon lit from the top left
 
 } // namespace art

@@ -62,7 +62,7 @@ const AskelIcon kIcons[] = {
     {"callfeature", "Call Features", 50},
     {"video", "Video Call", 50},
     {"fxo", "FXO Line", 50},
-    {"personalize", "Advance", 50},
+    {"personalize", "Personalize", 50},
     {"screen_layout", "Layout", 50},
     {"softkey_def", "Soft Keys", 50},
     {"screen_display", "ScreenSaver", 50},

@@ -35,8 +35,8 @@ QString concept(const QString& name)
                      {"alarmclock", "Clock"},       {"ip2location", "IP Location"},  {"BLF", "MPK"},
                      {"Veltrona Network", "Browser"}, {"Phonebook", "Contacts"},     {"Call", "Phone"},
                      {"Background", "Screen"},      {"Account", "Contacts"},         {"Screen_Saver", "ScreenSaver"},
-                     {"Maintenance", "Advance"}, {"Camera", "Camera"}, {"Language", "Language"},
-                     {"Call_Features", "Phone"}, {"Display", "Screen"}, {"Tone", "Music"}, {"Time", "Clock"}};
+                     {"Camera", "Camera"}, {"Language", "Language"},
+                     {"Call_Features", "Phone"}, {"Tone", "Music"}, {"Time", "Clock"}};
     for (const auto& c : kConcepts) {
         if (name == QLatin1String(c.name))
             return QLatin1String(c.concept);
@@ -47,13 +47,17 @@ QString concept(const QString& name)
 class CorvadMenu
 {
 public:
-    CorvadMenu(Output& out, const QString& folder) : m_out(out), m_folder(folder) {}
+    // root goes before every resource prefix, not into the folders on disk.
+    CorvadMenu(Output& out, const QString& folder, const QString& root = QString())
+        : m_out(out), m_folder(folder), m_root(root)
+    {
+    }
 
     void add(const QString& prefix, const QString& alias, const QImage& image)
     {
         const QString file = m_folder + prefix + QLatin1Char('/') + diskName(alias);
         if (m_out.save(image, QStringLiteral("resources/") + file))
-            m_list.add(prefix, alias, file);
+            m_list.add(m_root + prefix, alias, file);
     }
 
     void walk(const QDomElement& parent)
@@ -84,6 +88,7 @@ public:
 private:
     Output& m_out;
     QString m_folder;
+    QString m_root;
     ResourceList m_list;
 };
 
@@ -97,30 +102,32 @@ struct Placed
     const char* caption;
     int width, height;
     const char* func;
+    const char* glyph; // AppIcons.h
 };
 
 // The applets as the palette offers them and as a screen shows them once
-// placed; their sizes decide where a drop is clamped. "InternetRadio" is
-// another product's picture under the same resource name.
+// placed; their sizes decide where a drop is clamped.
 const Placed kApplets[] = {
-    {"Weather", "Weather", 341, 280, "weather_applet"},
-    {"RSSNews", "RSS News", 233, 307, "rssnews_applet"},
-    {"Currency", "Currency", 320, 210, "currency_applet"},
-    {"Phonebook", "Phonebook", 498, 326, "phonebook_applet"},
-    {"InternetRadio", "Radio", 0, 0, "internetradio_applet"},
-    {"NewsVideos", "News Videos", 320, 313, "news_videos_applet"},
-    {"Info", "Info", 218, 347, "info_applet"},
-    {"WorldClock", "World Clock", 192, 191, "analog_clock_applet"},
-    {"DigitClock", "Digit Clock", 220, 135, "digital_clock_applet"},
-    {"PhotoFrame", "Photo Frame", 636, 336, "photo_frame_applet"},
-    {"Stock", "Stock", 265, 210, "stock_applet"},
-    {"Horoscope", "Horoscope", 239, 315, "horoscope_applet"},
-    {"BLF", "BLF", 591, 244, "BLF_applet"},
+    {"Weather", "Weather", 341, 280, "weather_applet", "Weather"},
+    {"RSSNews", "RSS News", 233, 307, "rssnews_applet", "RSS News"},
+    {"Currency", "Currency", 320, 210, "currency_applet", "Currency"},
+    {"Phonebook", "Phonebook", 498, 326, "phonebook_applet", "Contacts"},
+    {"InternetRadio", "Radio", 300, 300, "internetradio_applet", "Radio"},
+    {"NewsVideos", "News Videos", 320, 313, "news_videos_applet", "Video"},
+    {"Info", "Info", 218, 347, "info_applet", "Information"},
+    {"WorldClock", "World Clock", 192, 191, "analog_clock_applet", "World Clock"},
+    {"DigitClock", "Digit Clock", 220, 135, "digital_clock_applet", "Digit Clock"},
+    {"PhotoFrame", "Photo Frame", 636, 336, "photo_frame_applet", "Gallery"},
+    {"Stock", "Stock", 265, 210, "stock_applet", "Stock"},
+    {"Horoscope", "Horoscope", 239, 315, "horoscope_applet", "Horoscope"},
+    {"BLF", "BLF", 591, 244, "BLF_applet", "MPK"},
 };
 
 void drawCorvadLayout(Output& out)
 {
-    CorvadMenu folder(out, QStringLiteral("corvad_layout"));
+    // Below a root of their own: other products name different pictures
+    // ":/icon/velsiprand.png" and ":/icon/widget_arrow_...".
+    CorvadMenu folder(out, QStringLiteral("corvad_layout"), QStringLiteral("/corvad"));
     const QString icon = QStringLiteral("/icon");
     folder.add(icon, QStringLiteral("background.jpg"), panel(QSize(800, 480), QColor(70, 96, 130), QColor(24, 32, 48)));
     folder.add(icon, QStringLiteral("pn_def_bg.png"), panel(QSize(800, 35), QColor(60, 66, 80), QColor(20, 22, 30)));
@@ -141,10 +148,9 @@ void drawCorvadLayout(Output& out)
     for (const Placed& applet : kApplets) {
         AppletLabel label;
         label.caption = QLatin1String(applet.caption);
-        folder.add(icon, QLatin1String(applet.func) + QStringLiteral(".png"),
-                   titledPanel(QLatin1String(applet.name), QSize(64, 64), label));
-        if (applet.width > 0)
-            folder.add(icon, QLatin1String(applet.name) + QStringLiteral(".png"),
+        // The palette's button: the applet's glyph, its caption below it.
+        folder.add(icon, QLatin1String(applet.func) + QStringLiteral(".png"), glyphTile(applet.glyph, 64));
+        folder.add(icon, QLatin1String(applet.name) + QStringLiteral(".png"),
                        titledPanel(QLatin1String(applet.name), QSize(applet.width, applet.height), label));
     }
     folder.finish();

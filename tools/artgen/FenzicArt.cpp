@@ -206,8 +206,9 @@ ProductArt fenzicArt()
          preview,
          [] { return glyphTile(QStringLiteral("ThirdApp"), 72); },
          {"Advance", "Language", "Taskbar", "ScreenSaver", "Screen", "Layout", "Contacts"}},
+        // Placed applets look as the palette shows them.
         {{std::begin(kEditor), std::end(kEditor)},
-         titledPanel,
+         gridPreview,
          {std::begin(kDrags), std::end(kDrags)},
          nullptr,
          QColor(38, 70, 110),

@@ -1,6 +1,7 @@
 // Gorvid: glyphs on discs in the menu and on the Config Setting tab; applets
 // as titled panels at the sizes the layout editor gives them while dragged
-// (the built-in catalogue offers none, a catalogue that does finds them).
+// and, in the palette, of the cells they cover (the built-in catalogue
+// offers none, a catalogue that does finds them).
 // The layout editor's frame and dock keys are Fenzic's, its home screen is
 // drawn from its own cells; the settings pictures come with those pages.
 #include "ProductArt.h"
@@ -36,7 +37,10 @@ ProductArt gorvidArt()
     return {
         QStringLiteral("Gorvid"),
         {glyphDisc,
-         nullptr,
+         // Applets in the palette: a titled panel of 48 by 34 pixels per cell covered.
+         [](const QString& name, const QSize& cells, const AppletLabel& label) {
+             return titledPanel(name, QSize(cells.width() * 48, cells.height() * 34), label);
+         },
          [] { return glyphDisc(QStringLiteral("ThirdApp"), 72); },
          {"Contacts", "System", "Peripheral", "AudioVideo", "Other"}},
         {{},

@@ -1,12 +1,10 @@
-// Halvic: hexagons with the entry's initials, or a code where names share
-// them, in the menu and on the Config Setting tab; applets as titled panels
+// Halvic: hexagons with the glyph of what an entry stands for, in the menu
+// and on the Config Setting tab; applets as titled panels
 // of their catalogue cells; the layout editor's home screen, its call screen
 // and soft keys; a mosaic wallpaper and badges in the settings.
 #include "ProductArt.h"
 
 #include "Paint.h"
-
-#include <algorithm>
 
 namespace art {
 
@@ -16,24 +14,6 @@ namespace {
 QImage appletPanel(const QString& name, const QSize& cells, const AppletLabel& label)
 {
     return titledPanel(name, QSize(cells.width() * 56, cells.height() * 40), label);
-}
-
-// Names whose initials another name has too: the Config Setting rows and a
-// few applications.
-const struct
-{
-    const char* name;
-    const char* code;
-} kCodes[] = {{"Contacts", "Ct"}, {"Advance", "Wg"},    {"Layout", "Ly"},
-              {"Screen", "Wp"},   {"Taskbar", "Tb"},    {"ScreenSaver", "Sv"},
-              {"Language", "Ln"}, {"Conference", "Cf"}, {"VT Market", "VT"}};
-
-QImage codedHexagon(const QString& name, int size)
-{
-    const auto* found = std::find_if(std::begin(kCodes), std::end(kCodes),
-                                     [&name](const auto& c) { return name == QLatin1String(c.name); });
-    return found == std::end(kCodes) ? initialsHexagon(name, size)
-                                     : labelledHexagon(name, QLatin1String(found->code), size);
 }
 
 // The home screen: 5 by 3 cells of 95 by 65 from (15, 5), above the soft-key bar.
@@ -143,9 +123,9 @@ ProductArt halvicArt()
                                   0.1});
     return {
         QStringLiteral("Halvic"),
-        {codedHexagon,
+        {glyphHexagon,
          appletPanel,
-         [] { return initialsHexagon(QStringLiteral("Third App"), 72); },
+         [] { return glyphHexagon(QStringLiteral("ThirdApp"), 72); },
          {"Contacts", "Advance", "Layout", "Screen", "Taskbar", "ScreenSaver", "Language"}},
         {{std::begin(kEditor), std::end(kEditor)}, titledPanel, {std::begin(kDrags), std::end(kDrags)}, nullptr},
         {{960, 800},

@@ -12,50 +12,6 @@
 
 namespace art {
 
-QImage initialsHexagon(const QString& name, int size)
-{
-    // The first letters of the first two words (a capital inside a word
-    // starts a new one), or the first two letters of a single word.
-    QString spaced;
-    for (int i = 0; i < name.size(); ++i) {
-        if (i > 0 && name.at(i).isUpper() && name.at(i - 1).isLower())
-            spaced += QLatin1Char(' ');
-        spaced += name.at(i);
-    }
-    QString initials;
-    const QStringList words = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString& word : words) {
-        if (initials.size() < 2 && word.at(0).isLetter())
-            initials += word.at(0).toUpper();
-    }
-    if (initials.size() < 2 && !words.isEmpty() && words.first().size() > 1 && words.first().at(1).isLetter())
-        initials = words.first().left(2);
-    return labelledHexagon(name, initials, size);
-}
-
-QImage labelledHexagon(const QString& name, const QString& label, int size)
-{
-    return paint(canvas(size, size, QImage::Format_ARGB32), [&](QPainter& p) {
-        const int hue = int(md5Word(name) % 360);
-        const QPointF c(size / 2.0, size / 2.0);
-        const qreal r = size * 0.47;
-        QPainterPath hexagon;
-        for (int i = 0; i < 6; ++i) {
-            const qreal a = M_PI / 6 + i * M_PI / 3;
-            const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-            i ? hexagon.lineTo(pt) : hexagon.moveTo(pt);
-        }
-        hexagon.closeSubpath();
-        QLinearGradient g(0, 0, size, size);
-        g.setColorAt(0, QColor::fromHsv(hue, 110, 240));
-        g.setColorAt(1, QColor::fromHsv(hue, 210, 150));
-        p.setPen(QPen(QColor::fromHsv(hue, 230, 100), qMax(1.0, size / 30.0)));
-        p.setBrush(g);
-        p.drawPath(hexagon);
-        drawCentredText(p, QRect(0, 0, size, size), label, size * 3 / 8, Qt::white);
-    });
-}
-
 QImage labelTile(const QColor& base, const QString& label)
 {
     return paint(canvas(72, 72, QImage::Format_ARGB32), [&](QPainter& p) {
@@ -82,29 +38,24 @@ QString spanNote(const AppletLabel& label)
 
 namespace {
 
-// The label on a dark plate in the middle of area: the caption as large as
-// fits, the span note below it where there is one.
+// The span note on a dark plate in the middle of area, where there is one.
+// Captions are not drawn: the program shows them beside or over the
+// picture, in the user's language.
 void drawLabelPlate(QPainter& p, const QRectF& area, const AppletLabel& label)
 {
     const QString note = spanNote(label);
-    const int room = int(area.width()) - 8;
-    const int size = fittingSize(label.caption, qBound(6, int(area.height() * 0.3), 16), 6, room);
-    const int noteSize = qMax(6, size * 3 / 4);
-    const QFontMetrics captionMetrics(font(size, true, QFont::PreferDefaultHinting));
-    const int lineHeight = captionMetrics.height();
-    const int noteHeight = note.isEmpty() ? 0 : QFontMetrics(font(noteSize, true)).height();
-    const int width = qMin(room, captionMetrics.horizontalAdvance(label.caption)) + 8;
-    QRectF plate(0, 0, width, qMin(area.height() - 2, lineHeight + noteHeight + 4.0));
+    if (note.isEmpty())
+        return;
+    const int size = qBound(7, int(area.height() * 0.22), 12);
+    const QFontMetrics metrics(font(size, true));
+    QRectF plate(0, 0, qMin(area.width() - 4, metrics.horizontalAdvance(note) + 10.0),
+                 qMin(area.height() - 2, metrics.height() + 4.0));
     plate.moveCenter(area.center());
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 26, 36, 190));
     p.drawRoundedRect(plate, 4, 4);
-    const QRect text = plate.toAlignedRect().adjusted(2, 2, -2, -2);
-    drawCentredText(p, QRect(text.left(), text.top(), text.width(), lineHeight), label.caption, size, Qt::white);
-    if (!note.isEmpty())
-        drawCentredText(p, QRect(text.left(), text.top() + lineHeight, text.width(), noteHeight), note, noteSize,
-                        QColor(255, 220, 120));
+    drawCentredText(p, plate.toAlignedRect(), note, size, QColor(255, 220, 120));
     p.restore();
 }
 
@@ -170,9 +121,6 @@ QImage titledPanel(const QString& name, const QSize& size, const AppletLabel& la
         p.setClipRect(QRectF(0, 0, size.width(), band));
         p.fillPath(top, base);
         p.setClipping(false);
-        const int room = size.width() - 8;
-        drawCentredText(p, QRect(4, 0, room, band), label.caption,
-                        fittingSize(label.caption, qMax(8, band - 10), 6, room), Qt::white);
         p.setPen(QPen(base.lighter(140), 1));
         for (int y = band + 10; y < size.height() - 6; y += 14)
             p.drawLine(10, y, size.width() - 10, y);
@@ -272,14 +220,18 @@ QImage homeGrid(const LayoutProfile& profile, const QColor& top, const QColor& b
 {
     QImage grid = panel(profile.gridSize, top, bottom);
     QPainter p(&grid);
-    // The frames are drawn without antialiasing, one pixel wide; a cell that
-    // runs past the room items have is framed where that room ends.
-    const QRect room(0, 0, profile.placeMaxRight, profile.placeMaxBottom);
+    // The frames are drawn without antialiasing, one pixel wide, all of one
+    // size: where the last column or row runs past the room items have, every
+    // frame takes the size that room leaves the last one.
+    const QSize cellSize(qMin(profile.cellSize.width(), profile.placeMaxRight - profile.cellOrigin.x() -
+                                                            (profile.columns - 1) * profile.cellSize.width()),
+                         qMin(profile.cellSize.height(), profile.placeMaxBottom - profile.cellOrigin.y() -
+                                                             (profile.rows - 1) * profile.cellSize.height()));
     for (int c = 0; c < profile.columns; ++c) {
         for (int r = 0; r < profile.rows; ++r) {
             const QPoint origin(profile.cellOrigin.x() + c * profile.cellSize.width(),
                                 profile.cellOrigin.y() + r * profile.cellSize.height());
-            const QRect cell = QRect(origin, profile.cellSize).intersected(room).adjusted(2, 2, -3, -3);
+            const QRect cell = QRect(origin, cellSize).adjusted(2, 2, -3, -3);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 255, 255, 16));
             p.drawRect(cell);

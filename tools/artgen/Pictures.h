@@ -13,11 +13,7 @@
 
 namespace art {
 
-// Application icons with a glyph are in AppIcons.h. A hexagon in the
-// name's hue with a short white label (DejaVu Sans), or with the name's
-// initials.
-QImage labelledHexagon(const QString& name, const QString& label, int size);
-QImage initialsHexagon(const QString& name, int size);
+// Application icons with a glyph are in AppIcons.h.
 // A rounded tile in the given colour with a short white label (DejaVu Sans).
 QImage labelTile(const QColor& base, const QString& label);
 

@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -29,8 +30,14 @@ public:
     void addPicture(const QString& prefix, const QString& alias, const QImage& image)
     {
         const QString file = m_folder + prefix + QLatin1Char('/') + diskName(alias);
+        m_added.insert(prefix + QLatin1Char('/') + alias);
         if (m_out.save(image, QStringLiteral("resources/") + file))
             m_list.add(prefix, alias, file);
+    }
+
+    bool has(const QString& prefix, const QString& alias) const
+    {
+        return m_added.contains(prefix + QLatin1Char('/') + alias);
     }
 
     void writeList() { m_out.write(QStringLiteral("resources/%1.qrc").arg(m_folder), m_list.text()); }
@@ -39,6 +46,7 @@ private:
     Output& m_out;
     QString m_folder;
     ResourceList m_list;
+    QSet<QString> m_added;
 };
 
 const QString kMenuIcon = QStringLiteral("/menuicon");
@@ -64,6 +72,30 @@ AppletLabel appletLabel(const ProductArt& art, const QString& func, const QSize&
                            GridGeometry::spanY(*art.profile, counted.height()));
     }
     return label;
+}
+
+// The entries the product's palette has captions for but its catalogue does
+// not list: a package's catalogue may name them, and the palette then asks
+// for their pictures too.
+void drawCaptionedExtras(ResourceFolder& folder, const ProductArt& product, AppletLabels& labels)
+{
+    const QString name = product.name;
+    for (const auto& item : product.profile->itemCaptions) {
+        const QString alias = name + QLatin1Char('_') + item.first + QStringLiteral(".png");
+        if (!folder.has(kMenuIcon, alias))
+            folder.addPicture(kMenuIcon, alias, product.menu.icon(item.first, 72));
+    }
+    if (!product.menu.applet)
+        return;
+    for (const auto& applet : product.profile->appletCaptions) {
+        const QString alias = name + QLatin1Char('_') + diskName(applet.first) + QStringLiteral(".png");
+        if (folder.has(kMenuIcon, alias) || labels.contains(applet.first))
+            continue;
+        const AppletLabel label = appletLabel(product, applet.first, QSize());
+        labels.insert(applet.first, label);
+        folder.addPicture(kMenuIcon, alias,
+                          product.menu.applet(applet.first, label.span.isValid() ? label.span : QSize(1, 1), label));
+    }
 }
 
 AppletLabels drawMenu(Output& out, const ProductArt& product)
@@ -104,6 +136,8 @@ AppletLabels drawMenu(Output& out, const ProductArt& product)
             }
         }
     }
+    if (product.profile)
+        drawCaptionedExtras(folder, product, labels);
     if (art.importedApplication)
         folder.addPicture(kMenuIcon, name + QStringLiteral("_ThirdApp.png"), art.importedApplication());
     for (const char* row : art.rows) {

@@ -75,41 +75,60 @@ QImage background()
     });
 }
 
+// The program's emblem, a rounded square with a stylised parcel, drawn in
+// a 100x100 box.
+void drawEmblem(QPainter& p)
+{
+    QLinearGradient g(10, 10, 90, 90);
+    g.setColorAt(0, kAccent.lighter(125));
+    g.setColorAt(1, kAccent.darker(115));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(10, 10, 80, 80), 18, 18);
+    p.setPen(stroke(5));
+    drawParcel(p, poly({{50, 24}, {74, 37}, {74, 63}, {50, 76}, {26, 63}, {26, 37}}), QPointF(50, 50));
+}
+
 QImage logo()
 {
     return paint(canvas(468, 100), [](QPainter& p) {
         p.setRenderHint(QPainter::TextAntialiasing);
-        // Emblem: a rounded square with a stylised parcel.
-        QLinearGradient g(10, 10, 90, 90);
-        g.setColorAt(0, kAccent.lighter(125));
-        g.setColorAt(1, kAccent.darker(115));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawRoundedRect(QRectF(10, 10, 80, 80), 18, 18);
-        p.setPen(stroke(5));
-        drawParcel(p, poly({{50, 24}, {74, 37}, {74, 63}, {50, 76}, {26, 63}, {26, 37}}), QPointF(50, 50));
+        drawEmblem(p);
 
+        // The program's name only: a picture cannot follow the language.
         const QString title = QStringLiteral("Veltrona Custrina");
         p.setPen(kInk);
         p.setFont(font(fittingSize(title, 38, 12, 348), true));
-        p.drawText(QRectF(108, 8, 360, 52), Qt::AlignLeft | Qt::AlignVCenter, title);
-        p.setPen(kInk.lighter(160));
-        p.setFont(font(17, false));
-        p.drawText(QRectF(110, 58, 360, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Phone customisation packages"));
+        p.drawText(QRectF(108, 10, 360, 80), Qt::AlignLeft | Qt::AlignVCenter, title);
     });
 }
 
-QImage arrow(bool right, bool pressed)
+// The window's icon: the emblem filling its square.
+QImage windowIcon()
+{
+    const int side = 128;
+    return paint(canvas(side, side), [](QPainter& p) {
+        p.scale(side / 82.0, side / 82.0);
+        p.translate(-9, -9);
+        drawEmblem(p);
+    });
+}
+
+// An arrow at the end of the row is disabled: a faint outline of the same
+// shape, so that it does not look like it could still slide.
+QImage arrow(bool right, bool pressed, bool disabled = false)
 {
     return paint(canvas(66, 300), [&](QPainter& p) {
         QColor fill = pressed ? kAccent : kInk;
-        fill.setAlpha(pressed ? 200 : 60);
+        fill.setAlpha(pressed ? 200 : disabled ? 18 : 60);
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
         p.drawRoundedRect(QRectF(9, 90, 48, 120), 24, 24);
 
-        p.setPen(stroke(7, pressed ? QColor(Qt::white) : kInk));
+        QColor ink = pressed ? QColor(Qt::white) : kInk;
+        if (disabled)
+            ink.setAlpha(45);
+        p.setPen(stroke(7, ink));
         const double tip = right ? 42 : 24;
         const double back = right ? 27 : 39;
         p.drawPolyline(poly({{back, 126}, {tip, 150}, {back, 174}}));
@@ -358,7 +377,11 @@ void drawShell(Output& out)
                                   .arg(right ? QStringLiteral("right") : QStringLiteral("left"),
                                        pressed ? QStringLiteral("_pressed") : QString()));
         }
+        out.save(arrow(right, false, true),
+                 config + QStringLiteral("arrow_%1_disabled.png")
+                              .arg(right ? QStringLiteral("right") : QStringLiteral("left")));
     }
+    out.save(windowIcon(), config + QStringLiteral("window_icon.png"));
     for (const Product& product : kProducts) {
         const QString base = config + QString::fromLatin1(product.name).toLower();
         out.save(productPicture(product), base + QStringLiteral(".png"));

@@ -7,6 +7,7 @@
 #include "AskelPackageNames.h"
 #include "CheckedXmlWrite.h"
 #include "FolderOps.h"
+#include "SafeName.h"
 #include "XmlReport.h"
 
 #include <QComboBox>
@@ -159,7 +160,8 @@ void Askel_LayoutWidget::readLayout(const QDomElement& root)
             const QString name = file.text();
             // Only the package's own copy: never a path, a page file or a
             // folder of the working tree.
-            if (AskelPackageNames::isExistingCopy(name, false)) {
+            if (AskelPackageNames::isExistingCopy(name, false) &&
+                claimFileName(name, QStringLiteral("screen_layout.xml"))) {
                 layoutFileLineEdit->setText(name);
                 packageLayoutName = name;
             } else if (!name.isEmpty()) {

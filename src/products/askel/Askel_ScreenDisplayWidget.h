@@ -85,9 +85,16 @@ private:
     // this run could not be brought into the working tree.
     bool folderEntry(QString& name);
     bool pictureEntry(QString& name);
+    // Removes the page's copy that no choice uses any more; false when it
+    // cannot be removed.
+    bool dropCopy(QString& copy, QString& source, bool folder, QLineEdit* field);
     QString freeFolderName(const QString& wanted) const;
 
     QString folderName;
     QString pictureName;
+    // Where this run copied them from: a source moved away since leaves the
+    // copy as it is.
+    QString folderSource;
+    QString pictureSource;
     bool saved = false;
 };

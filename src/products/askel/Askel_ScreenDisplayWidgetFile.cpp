@@ -8,6 +8,7 @@
 #include "Log.h"
 #include "PageXml.h"
 #include "SafeName.h"
+#include "SaveProblem.h"
 #include "ScreensaverFolder.h"
 #include "WallpaperFolder.h"
 
@@ -66,32 +67,64 @@ bool Askel_ScreenDisplayWidget::writeScreenDisplayFile(const QString& fileName)
     return true;
 }
 
+bool Askel_ScreenDisplayWidget::dropCopy(QString& copy, QString& source, bool folder, QLineEdit* field)
+{
+    if (!copy.isEmpty() && AskelPackageNames::isExistingCopy(copy, folder)) {
+        const QString path = inTree(copy);
+        if (folder ? !removeDir(path) : !QFile::remove(path)) {
+            SaveProblem::report(path);
+            return false;
+        }
+    }
+    // A field that named the copy names nothing now.
+    if (!copy.isEmpty() && field->text() == copy)
+        field->clear();
+    copy.clear();
+    source.clear();
+    return true;
+}
+
 bool Askel_ScreenDisplayWidget::folderEntry(QString& name)
 {
     const QString text = pictureFolderLineEdit->text();
+    // Pictures that no choice shows any more leave the package, which may
+    // then fit within its size limit again.
+    if (screenSaverComboBox->currentIndex() != CustomizedFolder || text.isEmpty()) {
+        name.clear();
+        return dropCopy(folderName, folderSource, true, pictureFolderLineEdit);
+    }
     name = text;
-    // Empty, or the package's own copy.
-    if (text.isEmpty() || text == folderName)
+    // The package's own copy.
+    if (text == folderName)
         return true;
     // A folder the user chose or typed in this run.
     const QString source = QDir::cleanPath(text);
     const QString wanted = QFileInfo(source).fileName();
     const QFileInfo from(source);
+    // Moved away since it was copied: the copy is what ships.
+    if (!folderName.isEmpty() && source == folderSource && !from.exists() && !from.isSymLink() &&
+        AskelPackageNames::isExistingCopy(folderName, true)) {
+        name = folderName;
+        return true;
+    }
     if (wanted.isEmpty() || !from.isDir() || from.isSymLink() || overlapsFolder(source, tmpDir) ||
         ScreensaverFolder::size(source, SizeLimit) > SizeLimit) {
         qCDebug(lcProducts) << "Can't copy folder" << text;
+        SaveProblem::report(text);
         name = folderName;
         return false;
     }
     name = freeFolderName(wanted);
     if (!ScreensaverFolder::replaceCopy(source, inTree(name))) {
         qCDebug(lcProducts) << "Can't copy folder" << text;
+        SaveProblem::report(text);
         name = folderName;
         return false;
     }
     if (!folderName.isEmpty() && folderName != name && AskelPackageNames::isExistingCopy(folderName, true))
         removeDir(inTree(folderName));
     folderName = name;
+    folderSource = source;
     return true;
 }
 
@@ -115,12 +148,23 @@ QString Askel_ScreenDisplayWidget::freeFolderName(const QString& wanted) const
 bool Askel_ScreenDisplayWidget::pictureEntry(QString& name)
 {
     const QString text = pictureLineEdit->text();
+    if (backgroundComboBox->currentIndex() != CustomizedBackground || text.isEmpty()) {
+        name.clear();
+        return dropCopy(pictureName, pictureSource, false, pictureLineEdit);
+    }
     name = text;
-    if (text.isEmpty() || text == pictureName)
+    if (text == pictureName)
         return true;
     const QFileInfo source(text);
+    // Moved away since it was copied: the copy is what ships.
+    if (!pictureName.isEmpty() && text == pictureSource && !source.exists() && !source.isSymLink() &&
+        AskelPackageNames::isExistingCopy(pictureName, false)) {
+        name = pictureName;
+        return true;
+    }
     if (!source.isFile() || overlapsFolder(text, tmpDir) || source.size() > SizeLimit) {
         qCDebug(lcProducts) << "Can't copy picture" << text;
+        SaveProblem::report(text);
         name = pictureName;
         return false;
     }
@@ -128,18 +172,21 @@ bool Askel_ScreenDisplayWidget::pictureEntry(QString& name)
     if (!pictureName.isEmpty() && AskelPackageNames::isExistingCopy(pictureName, false) &&
         sameFileContent(text, inTree(pictureName))) {
         name = pictureName;
+        pictureSource = text;
         return true;
     }
     name = WallpaperFolder::copyName(text, QDateTime::currentDateTime());
     if (!AskelPackageNames::isCopyName(name) || QFileInfo::exists(inTree(name)) ||
         !QFile::copy(text, inTree(name))) {
         qCDebug(lcProducts) << "Can't copy picture" << text;
+        SaveProblem::report(text);
         name = pictureName;
         return false;
     }
     if (!pictureName.isEmpty() && AskelPackageNames::isExistingCopy(pictureName, false))
         QFile::remove(inTree(pictureName));
     pictureName = name;
+    pictureSource = text;
     return true;
 }
 
@@ -173,7 +220,10 @@ void selectType(QComboBox* box, const QString& text)
 // or another page's file above all, is dropped.
 QString copyFromPackage(const QString& text, bool folder)
 {
-    if (text.isEmpty() || AskelPackageNames::isExistingCopy(text, folder))
+    // A copy another page names (the custom layout file above all) is not
+    // this page's to replace or delete.
+    if (text.isEmpty() ||
+        (AskelPackageNames::isExistingCopy(text, folder) && claimFileName(text, QStringLiteral("screen_display.xml"))))
         return text;
     qCDebug(lcProducts) << "Not a copy in the package:" << text;
     return QString();
@@ -194,6 +244,7 @@ void Askel_ScreenDisplayWidget::readScreenSaverElement(const QDomNode& node)
             lcdOffLineEdit->setText(text);
         } else if (tag == QLatin1String("folder")) {
             folderName = copyFromPackage(text, true);
+            folderSource.clear();
             pictureFolderLineEdit->setText(folderName);
         } else if (tag == QLatin1String("interval")) {
             intervalLineEdit->setText(text);
@@ -214,6 +265,7 @@ void Askel_ScreenDisplayWidget::readBackgroundElement(const QDomNode& node)
             continue;
         if (tag == QLatin1String("picture")) {
             pictureName = copyFromPackage(text, false);
+            pictureSource.clear();
             pictureLineEdit->setText(pictureName);
         } else if (tag == QLatin1String("image-pos")) {
             QRadioButton* const positions[] = {stretchRadioButton, wholeTileRadioButton,

@@ -9,7 +9,6 @@
 #include "Askel_ScreenDisplaySetting.h"
 #include "Log.h"
 
-#include <QEvent>
 #include <QTabWidget>
 
 #include <iterator>
@@ -26,16 +25,16 @@ WidgetAskel::~WidgetAskel()
 void WidgetAskel::createSettings()
 {
     const auto file = [](const char* name) { return tmpDir + QLatin1String(name); };
-    auto* menu = new Askel_MenuSetting(file("/menu.xml"), tr("App Setting"));
+    auto* menu = new Askel_MenuSetting(file("/menu.xml"), tabTitle(QT_TR_NOOP("App Setting")));
     settings << menu;
-    settings << new Askel_LayoutSetting(file("/screen_layout.xml"), tr("Layout Setting"));
-    settings << new Askel_PhonebookSetting(file("/phonebook_config.xml"), tr("Phonebook Setting"));
+    settings << new Askel_LayoutSetting(file("/screen_layout.xml"), tabTitle(QT_TR_NOOP("Layout Setting")));
+    settings << new Askel_PhonebookSetting(file("/phonebook_config.xml"), tabTitle(QT_TR_NOOP("Phonebook Setting")));
     // Built like the others but without a tab: never shown, read or written.
     // The page owns it, as the list owns the listed ones.
-    auto* account = new Askel_AccountSetting(file("/acct.xml"), tr("Account Setting"));
+    auto* account = new Askel_AccountSetting(file("/acct.xml"), tabTitle(QT_TR_NOOP("Account Setting")));
     account->setParent(this);
-    settings << new Askel_ScreenDisplaySetting(file("/screen_display.xml"), tr("Screen Display Setting"));
-    settings << new Askel_MaintenanceSetting(file("/maintenance.xml"), tr("Maintenance Setting"));
+    settings << new Askel_ScreenDisplaySetting(file("/screen_display.xml"), tabTitle(QT_TR_NOOP("Screen Display Setting")));
+    settings << new Askel_MaintenanceSetting(file("/maintenance.xml"), tabTitle(QT_TR_NOOP("Maintenance Setting")));
 
     connect(menu, &Askel_MenuSetting::configFlagChanged, this, &WidgetAskel::on_configFlagChanged);
 }
@@ -51,21 +50,4 @@ void WidgetAskel::on_configFlagChanged(unsigned char configFlag)
     } kTabs[] = {{1, 0x01}, {2, 0x02}, {3, 0x08}, {4, 0x10}};
     for (const auto& t : kTabs)
         tabWidget->setTabEnabled(t.tab, (configFlag & t.bit) != 0);
-}
-
-void WidgetAskel::retranslateUi()
-{
-    if (!tabWidget)
-        return;
-    const QString titles[] = {tr("App Setting"), tr("Layout Setting"), tr("Phonebook Setting"),
-                              tr("Screen Display Setting"), tr("Maintenance Setting")};
-    for (int i = 0; i < settings.size() && i < int(std::size(titles)) && i < tabWidget->count(); ++i)
-        tabWidget->setTabText(i, titles[i]);
-}
-
-void WidgetAskel::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QWidget::changeEvent(event);
 }

@@ -18,10 +18,4 @@ public slots:
     // Bit 0 enables tab 1, bit 1 tab 2, bit 3 tab 3, bit 4 tab 4; the
     // account bit and the high bits have no tab.
     void on_configFlagChanged(unsigned char configFlag);
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    void retranslateUi();
 };

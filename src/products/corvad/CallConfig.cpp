@@ -17,6 +17,42 @@
 namespace {
 const QString kKeyboard = QStringLiteral("Keyboard");
 const QString kTemplate = QStringLiteral(":/call.xml");
+
+// The call screen's functions a user sees translated; the phone reads the
+// names themselves, so an item keeps its name apart from the text it shows.
+const char* const kFunctionNames[] = {
+    QT_TRANSLATE_NOOP("CallConfig", "Contacts"),   QT_TRANSLATE_NOOP("CallConfig", "CallHistory"),
+    QT_TRANSLATE_NOOP("CallConfig", "Message"),    QT_TRANSLATE_NOOP("CallConfig", "VoiceMail"),
+    QT_TRANSLATE_NOOP("CallConfig", "BLF"),        QT_TRANSLATE_NOOP("CallConfig", "Hold"),
+    QT_TRANSLATE_NOOP("CallConfig", "Mute"),       QT_TRANSLATE_NOOP("CallConfig", "Transfer"),
+    QT_TRANSLATE_NOOP("CallConfig", "Video"),      QT_TRANSLATE_NOOP("CallConfig", "Conference"),
+    QT_TRANSLATE_NOOP("CallConfig", "Device"),     QT_TRANSLATE_NOOP("CallConfig", "Volume"),
+    QT_TRANSLATE_NOOP("CallConfig", "PIP"),        QT_TRANSLATE_NOOP("CallConfig", "Snapshot"),
+    QT_TRANSLATE_NOOP("CallConfig", "Exposure"),   QT_TRANSLATE_NOOP("CallConfig", "Flip"),
+};
+
+// Names of other phones' files show as they are.
+QString functionText(const QString& name)
+{
+    for (const char* known : kFunctionNames) {
+        if (name == QLatin1String(known))
+            return CallConfig::tr(known);
+    }
+    return name;
+}
+
+QString functionName(const QListWidgetItem* item)
+{
+    return item->data(Qt::UserRole).toString();
+}
+
+QStringList functionNames(const QListWidget* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << functionName(list->item(i));
+    return names;
+}
 } // namespace
 
 CallConfig::CallConfig(QWidget* parent) : QWidget(parent)
@@ -107,6 +143,10 @@ void CallConfig::retranslateUi()
     hideVideoLabel->setText(tr("Only hide video layer when Video Off:"));
     for (QCheckBox* box : {keypadBox, defaultTabBox, forwardBox, hideVideoBox})
         box->setText(tr("Yes"));
+    for (QListWidget* list : {availableList, selectedList}) {
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setText(functionText(functionName(list->item(i))));
+    }
 }
 
 void CallConfig::changeEvent(QEvent* e)
@@ -210,8 +250,10 @@ bool CallConfig::readCallConfig(const QString& path)
 
     const auto fill = [](QListWidget* list, const QStringList& names) {
         for (const QString& name : names) {
-            if (!name.isEmpty()) // an empty entry is dropped
-                list->addItem(name);
+            if (name.isEmpty()) // an empty entry is dropped
+                continue;
+            auto* item = new QListWidgetItem(functionText(name), list);
+            item->setData(Qt::UserRole, name);
         }
         list->setCurrentItem(nullptr);
     };
@@ -227,12 +269,8 @@ bool CallConfig::readCallConfig(const QString& path)
 
 bool CallConfig::writeCallConfig(const QString& path)
 {
-    funcUnloadList.clear();
-    funcLoadList.clear();
-    for (int i = 0; i < availableList->count(); ++i)
-        funcUnloadList << availableList->item(i)->text();
-    for (int i = 0; i < selectedList->count(); ++i)
-        funcLoadList << selectedList->item(i)->text();
+    funcUnloadList = functionNames(availableList);
+    funcLoadList = functionNames(selectedList);
     QStringList& keypadList = keypadBox->isChecked() ? funcLoadList : funcUnloadList;
     if (!keypadList.contains(kKeyboard))
         keypadList << kKeyboard;

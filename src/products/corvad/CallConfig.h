@@ -4,8 +4,9 @@
 // forward for incoming calls, kept in call_config.xml. The compiled-in
 // ":/call.xml" gives a new page and stands in for a missing file.
 //
-// Function names are shown and saved as the file holds them; "Keyboard" is
-// the keypad tab and appears as the "Show Keypad" box, never as a list item.
+// Function names are shown translated and saved as the file holds them (an
+// item keeps its name as Qt::UserRole); "Keyboard" is the keypad tab and
+// appears as the "Show Keypad" box, never as a list item.
 
 #include <QStringList>
 #include <QWidget>

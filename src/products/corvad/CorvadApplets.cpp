@@ -24,12 +24,12 @@ namespace {
 
 QString CorvadApplet::placedPicture() const
 {
-    return QStringLiteral(":/icon/") + QLatin1String(name) + QStringLiteral(".png");
+    return QStringLiteral(":/corvad/icon/") + QLatin1String(name) + QStringLiteral(".png");
 }
 
 QString CorvadApplet::paletteIcon() const
 {
-    return QStringLiteral(":/icon/") + QLatin1String(funcName) + QStringLiteral(".png");
+    return QStringLiteral(":/corvad/icon/") + QLatin1String(funcName) + QStringLiteral(".png");
 }
 
 namespace CorvadApplets {

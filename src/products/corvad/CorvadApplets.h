@@ -9,9 +9,9 @@
 
 struct CorvadApplet
 {
-    const char* name;        // element name in layout_config.xml; ":/icon/" + name + ".png" is placed
+    const char* name;        // element name in layout_config.xml; ":/corvad/icon/" + name + ".png" is placed
     const char* displayName; // source text, translated in "DragWidget" and "DropWidget"
-    const char* funcName;    // the menu entry; ":/icon/" + funcName + ".png" is the palette icon
+    const char* funcName;    // the menu entry; ":/corvad/icon/" + funcName + ".png" is the palette icon
     int bit;
     int maxCopies;
 

@@ -39,17 +39,6 @@ QString firstChildText(const QDomElement& element)
     return element.firstChild().toElement().text();
 }
 
-QTreeWidgetItem* childLink(QTreeWidgetItem* holder, const QString& name, const QSet<QTreeWidgetItem*>& used)
-{
-    for (int i = 0; i < holder->childCount(); ++i) {
-        QTreeWidgetItem* child = holder->child(i);
-        if (MenuRow::kind(child) == MenuKind::Link && !used.contains(child) &&
-            child->text(LabelColumn).compare(name, Qt::CaseInsensitive) == 0)
-            return child;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 bool CorvadMenuReader::read(const QString& path)
@@ -121,6 +110,7 @@ QTreeWidgetItem* CorvadMenuReader::parseTopLevelEntry(const QDomElement& element
         return nullptr;
     // Also out of a catalogue folder: the user put it at the top.
     pullToTop(entry);
+    m_linksOf.clear(); // the entry may have been a folder's link
     applyEntry(entry, element, element.tagName() == MenuKind::Applet);
     return entry;
 }
@@ -132,6 +122,7 @@ QTreeWidgetItem* CorvadMenuReader::parseFolderEntry(const QDomElement& element, 
     if (!existing)
         return nullptr;
     m_menu.forgetShown(existing);
+    m_linksOf.clear(); // it may have been a folder's link
     delete existing;
     m_menu.createTreeItem(element, folder);
     QTreeWidgetItem* entry = folder->child(folder->childCount() - 1);
@@ -192,6 +183,29 @@ void CorvadMenuReader::applyIcon(QTreeWidgetItem* entry, const QDomElement& elem
         entry->setIcon(LabelColumn, QIcon());
 }
 
+QTreeWidgetItem* CorvadMenuReader::unusedLink(QTreeWidgetItem* holder, const QString& name)
+{
+    auto known = m_linksOf.find(holder);
+    if (known == m_linksOf.end()) {
+        // Links made by this read are taken at once, so the folder's links
+        // as they stand now are all that can match.
+        QHash<QString, QList<QTreeWidgetItem*>> byName;
+        for (int i = 0; i < holder->childCount(); ++i) {
+            QTreeWidgetItem* child = holder->child(i);
+            if (MenuRow::kind(child) == MenuKind::Link)
+                byName[child->text(LabelColumn).toCaseFolded()].append(child);
+        }
+        known = m_linksOf.insert(holder, byName);
+    }
+    QList<QTreeWidgetItem*>& candidates = (*known)[name.toCaseFolded()];
+    while (!candidates.isEmpty()) {
+        QTreeWidgetItem* link = candidates.takeFirst();
+        if (!m_used.contains(link))
+            return link;
+    }
+    return nullptr;
+}
+
 QTreeWidgetItem* CorvadMenuReader::parseLinkElement(const QDomElement& element, QTreeWidgetItem* folder)
 {
     QTreeWidget* tree = m_menu.treeWidget;
@@ -199,7 +213,7 @@ QTreeWidgetItem* CorvadMenuReader::parseLinkElement(const QDomElement& element, 
     QTreeWidgetItem* holder = folder ? folder : tree->invisibleRootItem();
     // Only a link of the same folder that no element took yet: two links of
     // one name stay two, and no application turns into a link.
-    QTreeWidgetItem* entry = childLink(holder, name, m_used);
+    QTreeWidgetItem* entry = unusedLink(holder, name);
     if (!entry) {
         entry = new QTreeWidgetItem;
         entry->setFlags(kEntryFlags);

@@ -7,6 +7,8 @@
 // unticked. Icons are taken only as "icon/<bare name>" of a picture in the
 // working tree's icon folder, page file names only as bare names.
 
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QStringList>
 
@@ -43,4 +45,9 @@ private:
 
     Menu& m_menu;
     QSet<QTreeWidgetItem*> m_used; // links and folders an element already took
+    // The links each folder held before this read, by name with case folded,
+    // in their order: a menu of thousands of links finds each one without a
+    // walk of its folder.
+    QHash<QTreeWidgetItem*, QHash<QString, QList<QTreeWidgetItem*>>> m_linksOf;
+    QTreeWidgetItem* unusedLink(QTreeWidgetItem* holder, const QString& name);
 };

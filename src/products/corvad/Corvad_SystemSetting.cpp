@@ -25,14 +25,27 @@ QLayout* SystemSetting::createHolderLayout(QWidget* holder)
 void SystemSetting::readFormerConfigFile()
 {
     PageSetting::readFormerConfigFile();
-    emit flagConfigChanged();
+    announceFlags();
 }
 
 // Undo rereads the same file, which may disable pages as an Open does.
 void SystemSetting::setFormerValues()
 {
     PageSetting::setFormerValues();
+    announceFlags();
+}
+
+void SystemSetting::announceFlags()
+{
+    m_announcing = true;
     emit flagConfigChanged();
+    m_announcing = false;
+}
+
+void SystemSetting::pageChoiceChanged()
+{
+    if (!m_announcing)
+        systemWidget()->pageChoiceChanged();
 }
 
 void SystemSetting::readEditor(QWidget* editor, const QString& path)

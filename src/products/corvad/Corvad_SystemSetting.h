@@ -20,6 +20,11 @@ public:
     void readFormerConfigFile() override;
     void setFormerValues() override;
 
+public slots:
+    // A box of the Config Setting tab changed: the index names other files.
+    // The boxes following a file this page read are no edit.
+    void pageChoiceChanged();
+
 signals:
     void flagConfigChanged();
 
@@ -29,6 +34,12 @@ protected:
     void readEditor(QWidget* editor, const QString& path) override;
     bool writeEditor(QWidget* editor, const QString& path) override;
     bool editorSaved(QWidget* editor) const override { return static_cast<SystemWidget*>(editor)->isSaved(); }
+
+private:
+    // Tells the Config Setting tab what the file just read says.
+    void announceFlags();
+
+    bool m_announcing = false;
 };
 
 } // namespace Corvad

@@ -2,10 +2,10 @@
 
 #include "LayoutDragPayload.h"
 #include "LazyIconEngine.h"
+#include "OutsidePicture.h"
 
 #include <QApplication>
 #include <QDrag>
-#include <QImageReader>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -13,11 +13,12 @@ DragIcon::DragIcon(const QString& iconPath, const QString& dragPicturePath, QWid
     : QToolButton(parent), m_dragPicture(dragPicturePath)
 {
     setIcon(LazyIconEngine::icon(iconPath));
-    setIconSize(QImageReader(iconPath).size().expandedTo(QSize(0, 0)));
+    setIconSize(pictureHeader(iconPath).size.expandedTo(QSize(0, 0)));
     setFont(QFont(QStringLiteral("Times"), 11, 87));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral("QToolButton {background: transparent;}"));
+    // The caption stands on the palette's dark strip.
+    setStyleSheet(QStringLiteral("QToolButton {background: transparent; color: white;}"));
     setMinimumSize(100, 90);
     setMaximumSize(100, 90);
     setVisible(false);

@@ -28,7 +28,7 @@ DragWidget::DragWidget(QWidget* parent) : QWidget(parent)
     setMinimumSize(800, 95);
     setMaximumSize(800, 95);
     QPalette background;
-    background.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral(":/icon/velsiprand.png"))));
+    background.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral(":/corvad/icon/velsiprand.png"))));
     setPalette(background);
     setAutoFillBackground(true);
 
@@ -43,9 +43,9 @@ DragWidget::DragWidget(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < kPerPage; ++i)
         m_buttons.at(i)->show();
 
-    leftArrow = arrow(this, QStringLiteral(":/icon/widget_arrow_left_disable.png"), 10);
+    leftArrow = arrow(this, QStringLiteral(":/corvad/icon/widget_arrow_left_disable.png"), 10);
     connect(leftArrow, &QToolButton::clicked, this, &DragWidget::leftArrowClick_Slot);
-    rightArrow = arrow(this, QStringLiteral(":/icon/widget_arrow_right_unpressed.png"), 730);
+    rightArrow = arrow(this, QStringLiteral(":/corvad/icon/widget_arrow_right_unpressed.png"), 730);
     connect(rightArrow, &QToolButton::clicked, this, &DragWidget::rightArrowClick_Slot);
 }
 
@@ -54,10 +54,10 @@ void DragWidget::showPage(int page)
     currentPage = page;
     for (int i = 0; i < m_buttons.size(); ++i)
         m_buttons.at(i)->setVisible(i / kPerPage == page - 1);
-    leftArrow->setIcon(QIcon(page == 1 ? QStringLiteral(":/icon/widget_arrow_left_disable.png")
-                                       : QStringLiteral(":/icon/widget_arrow_left_unpressed.png")));
-    rightArrow->setIcon(QIcon(page == 3 ? QStringLiteral(":/icon/widget_arrow_right_disable.png")
-                                        : QStringLiteral(":/icon/widget_arrow_right_unpressed.png")));
+    leftArrow->setIcon(QIcon(page == 1 ? QStringLiteral(":/corvad/icon/widget_arrow_left_disable.png")
+                                       : QStringLiteral(":/corvad/icon/widget_arrow_left_unpressed.png")));
+    rightArrow->setIcon(QIcon(page == 3 ? QStringLiteral(":/corvad/icon/widget_arrow_right_disable.png")
+                                        : QStringLiteral(":/corvad/icon/widget_arrow_right_unpressed.png")));
 }
 
 void DragWidget::rightArrowClick_Slot()

@@ -1,5 +1,6 @@
 #include "DropIcon.h"
 
+#include "AppletCaption.h"
 #include "LayoutDragPayload.h"
 
 #include <QApplication>
@@ -13,6 +14,14 @@ DropIcon::DropIcon(const QPixmap& pixmap, QWidget* parent) : QLabel(parent), app
     setPixmap(pixmap);
     resize(pixmap.size());
     setAttribute(Qt::WA_DeleteOnClose);
+    caption = new AppletCaption(this);
+    caption->hide();
+}
+
+void DropIcon::setDisplayName(const QString& name)
+{
+    appletLabel = name;
+    caption->setCaption(name);
 }
 
 void DropIcon::mousePressEvent(QMouseEvent* event)

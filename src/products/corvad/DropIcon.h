@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+class AppletCaption;
+
 class DropIcon : public QLabel
 {
     Q_OBJECT
@@ -17,7 +19,8 @@ public:
     QPoint position() const { return screenPos; }
     void setName(const QString& name) { appletName = name; }
     QString name() const { return appletName; }
-    void setDisplayName(const QString& name) { appletLabel = name; }
+    // Also shown over the picture.
+    void setDisplayName(const QString& name);
     QString displayName() const { return appletLabel; }
     QPixmap picture() const { return appletPixmap; }
 
@@ -35,4 +38,5 @@ private:
     QString appletName;
     QString appletLabel;
     QPixmap appletPixmap;
+    AppletCaption* caption = nullptr;
 };

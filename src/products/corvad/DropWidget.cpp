@@ -35,8 +35,8 @@ QPixmap scaledSlide(const QString& picture)
 
 QString indicator(bool current)
 {
-    return current ? QStringLiteral(":/icon/panel_current_desk_indicator.png")
-                   : QStringLiteral(":/icon/panel_desk_indicator.png");
+    return current ? QStringLiteral(":/corvad/icon/panel_current_desk_indicator.png")
+                   : QStringLiteral(":/corvad/icon/panel_desk_indicator.png");
 }
 
 } // namespace
@@ -51,7 +51,7 @@ DropWidget::DropWidget(QWidget* parent) : QWidget(parent)
     bar->setMinimumSize(800, 35);
     bar->setMaximumSize(800, 35);
     QPalette barPalette;
-    barPalette.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral(":/icon/pn_def_bg.png"))));
+    barPalette.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral(":/corvad/icon/pn_def_bg.png"))));
     bar->setPalette(barPalette);
     bar->setAutoFillBackground(true);
 
@@ -88,12 +88,12 @@ DropWidget::DropWidget(QWidget* parent) : QWidget(parent)
     connect(okButton, &QToolButton::clicked, this, &DropWidget::setTopLeftPos);
 
     leftSlide = new QLabel(this);
-    leftSlide->setPixmap(scaledSlide(QStringLiteral(":/icon/leftslide.png")));
+    leftSlide->setPixmap(scaledSlide(QStringLiteral(":/corvad/icon/leftslide.png")));
     leftSlide->installEventFilter(this);
     leftSlide->resize(50, 120);
     leftSlide->move(0, 170);
     rightSlide = new QLabel(this);
-    rightSlide->setPixmap(scaledSlide(QStringLiteral(":/icon/rightslide.png")));
+    rightSlide->setPixmap(scaledSlide(QStringLiteral(":/corvad/icon/rightslide.png")));
     rightSlide->installEventFilter(this);
     rightSlide->resize(50, 120);
     rightSlide->move(750, 170);
@@ -121,14 +121,14 @@ bool DropWidget::eventFilter(QObject* watched, QEvent* event)
         currentDesktop = left ? (currentDesktop == 1 ? 4 : currentDesktop - 1)
                               : (currentDesktop == 4 ? 1 : currentDesktop + 1);
         (left ? leftSlide : rightSlide)
-            ->setPixmap(scaledSlide(left ? QStringLiteral(":/icon/leftslidepressed.png")
-                                         : QStringLiteral(":/icon/rightslidepressed.png")));
+            ->setPixmap(scaledSlide(left ? QStringLiteral(":/corvad/icon/leftslidepressed.png")
+                                         : QStringLiteral(":/corvad/icon/rightslidepressed.png")));
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         (left ? leftSlide : rightSlide)
-            ->setPixmap(scaledSlide(left ? QStringLiteral(":/icon/leftslide.png")
-                                         : QStringLiteral(":/icon/rightslide.png")));
+            ->setPixmap(scaledSlide(left ? QStringLiteral(":/corvad/icon/leftslide.png")
+                                         : QStringLiteral(":/corvad/icon/rightslide.png")));
         showDesktop();
         return true;
     }
@@ -444,6 +444,8 @@ void DropWidget::parseInstanceElement(const QDomElement& instance)
     const int row = CorvadApplets::rowOfName(name);
     const QPixmap picture = row >= 0 ? QPixmap(CorvadApplets::all().at(row).placedPicture()) : QPixmap();
     DropIcon* icon = createApplet(picture, name);
+    if (row >= 0)
+        icon->setDisplayName(tr(CorvadApplets::all().at(row).displayName));
     int x = 0, y = 0;
     for (QDomNode n = instance.firstChild(); !n.isNull(); n = n.nextSibling()) {
         const QDomElement e = n.toElement();

@@ -216,14 +216,10 @@ void MaintenanceWidget::retranslateUi()
 {
     const bool wasSaved = saveFlag;
     languageLabel->setText(tr("Language:"));
-    const int language = languageComboBox->currentIndex();
-    languageComboBox->clear();
-    for (int i = 0; i < int(std::size(kLanguages)) - 1; ++i)
-        languageComboBox->addItem(tr(kLanguages[i].name));
-    languageComboBox->addItem(tr("simplified Chinese"));
-    languageComboBox->setCurrentIndex(language);
+    for (int i = 0; i < int(std::size(kLanguages)); ++i)
+        languageComboBox->setItemText(i, tr(kLanguages[i].name));
     enableCheckBox->setText(tr("Enable"));
-    serverLabel->setText(tr("Upgrade Server :"));
+    serverLabel->setText(tr("Upload Server :"));
     customizedServerRadioButton->setText(tr("Customized  Server"));
     defaultServerRadioButton->setText(tr("Default Server"));
     serverUrlLabel->setText(tr("Server URL :"));

@@ -41,8 +41,8 @@ Menu::Menu(QWidget* parent) : QWidget(parent)
     treeWidget->setDragDropMode(QAbstractItemView::InternalMove);
     treeWidget->setMaximumWidth(280);
     treeWidget->setIconSize(QSize(32, 32));
-    treeWidget->setStyleSheet(QStringLiteral("QTreeView::item:hover{background-color:rgb(0,255,0,50)}"
-                                             "QTreeView::item:selected{background-color:rgb(255,0,0,100)}"));
+    treeWidget->setStyleSheet(QStringLiteral("QTreeView::item:hover{background-color:rgba(0,255,0,50)}"
+                                             "QTreeView::item:selected{background-color:rgba(255,0,0,100)}"));
     treeWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
     treeWidget->setAlternatingRowColors(false);
     treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -51,6 +51,7 @@ Menu::Menu(QWidget* parent) : QWidget(parent)
     checkBoxSelectAll->setMaximumWidth(200);
     checkBoxSelectAll->setFont(QFont(QStringLiteral("Times"), 11, 75));
     checkBoxSelectAll->move(32, 8);
+    checkBoxSelectAll->adjustSize(); // it stands outside the layout
 
     auto* right = new QVBoxLayout;
     right->addWidget(groupBoxDisplayName);
@@ -125,7 +126,8 @@ void Menu::retranslateUi()
     if (wasConnected)
         connectTree();
 
-    checkBoxSelectAll->setText(tr("Select"));
+    checkBoxSelectAll->setText(tr("Select All"));
+    checkBoxSelectAll->adjustSize();
     labelIconProperty->setText(tr("Property:"));
     labelIconPath->setText(tr("Path:"));
     pushButtonBrowse->setText(tr("Browse"));

@@ -76,10 +76,12 @@ PhonebookWidget::PhonebookWidget(QWidget* parent) : QWidget(parent)
     download->addWidget(downloadClearOldCheckBox, 0, 1, 1, 3);
     download->addWidget(m_labels[2], 1, 0);
     download->addWidget(downloadRmRedupCheckBox, 1, 1, 1, 3);
+    // The modes share the controls' span, so that the captions keep their width.
+    auto* modes = new QHBoxLayout;
+    for (QRadioButton* mode : {offRadioButton, tftpRadioButton, httpRadioButton})
+        modes->addWidget(mode);
     download->addWidget(m_labels[0], 2, 0);
-    download->addWidget(offRadioButton, 2, 1);
-    download->addWidget(tftpRadioButton, 2, 2);
-    download->addWidget(httpRadioButton, 2, 3);
+    download->addLayout(modes, 2, 1, 1, 3);
     download->addWidget(m_labels[1], 3, 0);
     download->addWidget(downloadUrlLineEdit, 3, 1, 1, 3);
     download->addWidget(m_labels[5], 4, 0);
@@ -111,6 +113,12 @@ PhonebookWidget::PhonebookWidget(QWidget* parent) : QWidget(parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(downloadGroupBox);
     layout->addWidget(importExportGroupBox);
+    // Two groups of 400 pixels fill the page: a box as wide as its longest
+    // choice would squeeze the captions beside it.
+    for (QComboBox* box : findChildren<QComboBox*>()) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(8);
+    }
     retranslateUi();
     importExportComboBox->setCurrentIndex(0);
     fileTypeComboBox->setCurrentIndex(0);

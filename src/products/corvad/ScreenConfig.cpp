@@ -1,12 +1,14 @@
 #include "ScreenConfig.h"
 
 #include "AppGlobals.h"
+#include "ChosenWallpaper.h"
 #include "OutsidePicture.h"
 #include "PageXml.h"
 #include "SafeName.h"
 #include "UserPrompt.h"
 #include "WallpaperFolder.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDomDocument>
@@ -25,6 +27,16 @@ namespace {
 
 const int kSlots = 5;
 const int kScreens = 4;
+// What the phone shows a wallpaper at.
+const QSize kScreenSize(800, 480);
+
+// Texts of the shared refusals of a chosen picture, listed here for the translators.
+[[maybe_unused]] const char* const kTexts[] = {
+    QT_TRANSLATE_NOOP("ScreenConfig",
+                      "%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added."),
+    QT_TRANSLATE_NOOP("ScreenConfig",
+                      "%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added."),
+};
 
 QString defaultName(int screen)
 {
@@ -71,6 +83,7 @@ ScreenConfig::ScreenConfig(QWidget* parent) : QWidget(parent)
     downToolButton = new QToolButton;
     downToolButton->setMinimumSize(100, 30);
     pushButton = new QPushButton;
+    pushButton->setObjectName(QStringLiteral("pushButton"));
     pushButton->setMaximumSize(100, 50);
 
     auto* strip = new QVBoxLayout;
@@ -252,11 +265,22 @@ void ScreenConfig::on_pushButton_clicked()
     if (stored.isEmpty()) {
         stored = WallpaperFolder::copyName(chosen, QDateTime::currentDateTime());
         const QString target = wallpaperFolder() + QLatin1Char('/') + stored;
-        if (!isSafeFileName(stored) || !info.isFile() || !QFile::copy(chosen, target)) {
+        if (!isSafeFileName(stored) || !info.isFile()) {
             UserPrompt::instance()->warning(nullptr, QString(), tr("The picture could not be copied."));
             return;
         }
-        scalePicture(target);
+        const ChosenWallpaper::Outcome outcome = ChosenWallpaper::store(chosen, target, kScreenSize, kScreenSize);
+        if (outcome == ChosenWallpaper::NoPicture || outcome == ChosenWallpaper::TooLarge) {
+            UserPrompt::instance()->warning(
+                nullptr, QString(), ChosenWallpaper::refusal(outcome, chosen, [](const char* text) {
+                    return QCoreApplication::translate("ScreenConfig", text);
+                }));
+            return;
+        }
+        if (outcome == ChosenWallpaper::NotWritten) {
+            UserPrompt::instance()->warning(nullptr, QString(), tr("The picture could not be copied."));
+            return;
+        }
         addedPictures.insert(key, stored);
         pictures << stored;
     }
@@ -273,14 +297,6 @@ void ScreenConfig::showSizeLimitError()
     const QMap<QMessageBox::StandardButton, QString> ok = {{QMessageBox::Ok, tr("Ok")}};
     UserPrompt::instance()->question(nullptr, QString(), tr("Error : Single picture size limit is 5M!"), QMessageBox::Ok,
                                      QMessageBox::Ok, ok, QMessageBox::Warning);
-}
-
-void ScreenConfig::scalePicture(const QString& path)
-{
-    const QImage image = readOutsideImage(path);
-    if (image.isNull())
-        return;
-    image.scaled(800, 480, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(path);
 }
 
 // ---- background_config.xml -------------------------------------------------

@@ -22,8 +22,6 @@ public:
     // True only when the file is in place.
     bool writeBackgroundFile(const QString& fileName);
     void readBackgroundFile(const QString& fileName);
-    // Rescales the stored picture at path to 800 by 480 over itself.
-    static void scalePicture(const QString& path);
     void loadPictures();
 
     // The largest picture a user may add.

@@ -8,7 +8,7 @@ ScreenLayout::ScreenLayout(QWidget* parent) : QWidget(parent)
     setMinimumSize(800, 480);
     setMaximumSize(800, 480);
     QPalette background;
-    background.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral(":/icon/background.jpg"))));
+    background.setBrush(backgroundRole(), QBrush(QPixmap(QStringLiteral(":/corvad/icon/background.jpg"))));
     setPalette(background);
     setAutoFillBackground(true);
     setAcceptDrops(false);

@@ -2,7 +2,9 @@
 
 #include "AppGlobals.h"
 #include "CorvadModule.h"
+#include "FolderOps.h"
 #include "SafeName.h"
+#include "SaveProblem.h"
 #include "ScreensaverConfigFile.h"
 #include "ScreensaverFolder.h"
 #include "StrictIntValidator.h"
@@ -196,18 +198,32 @@ void ScreensaverWidget::browse()
 bool ScreensaverWidget::writeFile(const QString& fileName)
 {
     const QString text = folderLineEdit->text();
-    const bool isPath = text.contains(QLatin1Char('/'));
+    // Pictures that no choice shows any more leave the package, which may
+    // then fit within its size limit again.
+    const bool used = screenSaverComboBox->currentIndex() == kCustomizedFolder && !text.isEmpty();
+    const bool isPath = used && text.contains(QLatin1Char('/'));
     const bool copy = isPath && text == chosenFolder;
+    if (!used) {
+        if (!removeDir(tmpDir + QLatin1Char('/') + selfDefineFolder)) {
+            SaveProblem::report(tmpDir + QLatin1Char('/') + selfDefineFolder);
+            return false;
+        }
+        folderName.clear();
+        folderRealNameMap.clear();
+    }
     if (copy) {
         // The folder may have grown since it was chosen.
         folderSize = 0;
         measureFolderSize(text);
         if (folderSize > FolderSizeLimit) {
             showFolderSizeLimitError();
+            SaveProblem::report(text);
             return false;
         }
-        if (!usableFolder(text))
+        if (!usableFolder(text)) {
+            SaveProblem::report(text);
             return false;
+        }
         if (ScreensaverFolder::replaceCopy(text, tmpDir + QLatin1Char('/') + selfDefineFolder)) {
             folderName = selfDefineFolder;
             folderRealNameMap.clear();
@@ -232,7 +248,7 @@ bool ScreensaverWidget::writeFile(const QString& fileName)
     config.lcdoff = withoutCommas(lcdOffLineEdit->text());
     // A path names the pictures the package holds; anything else is kept as
     // typed.
-    config.folder = isPath ? folderName : text;
+    config.folder = isPath || !used ? folderName : text;
     config.folderRealName = folderRealNameMap.value(selfDefineFolder);
     config.interval = intervalLineEdit->text();
     config.http = httpLineEdit->text();

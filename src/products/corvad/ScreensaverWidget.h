@@ -11,7 +11,9 @@
 // Only a folder chosen with Browse in this run is ever copied into the
 // package, and only while it stays within the size limit and away from the
 // working tree; a path an opened package names is shown, never copied from.
-// The copy in the package is replaced only once the new one is complete.
+// The copy in the package is replaced only once the new one is complete, and
+// kept when the folder has gone since; it leaves the package when another
+// screen saver is chosen or the folder field is emptied.
 
 #include <QMap>
 #include <QWidget>

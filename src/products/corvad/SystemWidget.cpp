@@ -1,6 +1,7 @@
 #include "SystemWidget.h"
 
 #include "CorvadModule.h"
+#include "PageFileName.h"
 #include "SafeName.h"
 #include "ToolSystemButton.h"
 #include "CheckedXmlWrite.h"
@@ -179,13 +180,10 @@ void SystemWidget::readSettings(const QDomElement& root)
             if (s.formerName) {
                 const QDomElement first = e.firstChild().toElement();
                 if (first.tagName() == QLatin1String("config-file")) {
+                    // A page would read and write there: what the one
+                    // rule for page file names accepts, else its own file.
                     const QString name = first.text();
-                    // A page would read and write there: a bare name only.
-                    if (name.isEmpty() || isSafeFileName(name))
-                        *s.formerName = name;
-                    else
-                        reportLine(QStringLiteral("Error: Not a plain file name, the page keeps its own file: ") +
-                                   name);
+                    *s.formerName = name.isEmpty() ? name : pageFileName(name, QLatin1String(s.defaultFile ? s.defaultFile : ""));
                 } else if (s.clearsBit) {
                     Corvad::flagConfig &= static_cast<unsigned char>(~s.bit);
                 }

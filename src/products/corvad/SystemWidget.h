@@ -33,6 +33,8 @@ public:
     explicit SystemWidget(QWidget* parent = nullptr);
 
     bool isSaved() const { return saveFlag; }
+    // A box of the Config Setting tab changed which page files the index names.
+    void pageChoiceChanged() { setSaveFlag_Slot(); }
     bool writeFile(const QString& path);
     bool readFile(const QString& path);
     // Where a page really writes its file: the writer names that file.

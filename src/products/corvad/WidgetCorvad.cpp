@@ -14,7 +14,6 @@
 #include "Corvad_SystemSetting.h"
 #include "Log.h"
 
-#include <QEvent>
 #include <QFileInfo>
 #include <QTabWidget>
 
@@ -33,27 +32,27 @@ void WidgetCorvad::createSettings()
 {
     Corvad::flagConfig = 0xFF;
     auto* config = new ConfigWidget(this);
-    tabWidget->addTab(config, tr("Config Setting"));
+    addTitledTab(config, QT_TR_NOOP("Config Setting"));
 
     const auto file = [](const char* name) { return tmpDir + QLatin1String(name); };
-    auto* menu = new MenuSetting(file("/menu.xml"), tr("App Setting"));
+    auto* menu = new MenuSetting(file("/menu.xml"), tabTitle(QT_TR_NOOP("App Setting")));
     settings << menu;
-    auto* system = new SystemSetting(file("/settings_config.xml"), tr("System Setting"));
+    auto* system = new SystemSetting(file("/settings_config.xml"), tabTitle(QT_TR_NOOP("System Setting")));
     settings << system;
-    settings << new PhonebookSetting(file("/phonebook_config.xml"), tr("Phonebook Setting"));
-    auto* call = new CallSetting(file("/call_config.xml"), tr("Call Setting"));
+    settings << new PhonebookSetting(file("/phonebook_config.xml"), tabTitle(QT_TR_NOOP("Phonebook Setting")));
+    auto* call = new CallSetting(file("/call_config.xml"), tabTitle(QT_TR_NOOP("Call Setting")));
     settings << call;
-    auto* layout = new LayoutSetting(file("/layout_config.xml"), tr("Layout Setting"));
+    auto* layout = new LayoutSetting(file("/layout_config.xml"), tabTitle(QT_TR_NOOP("Layout Setting")));
     settings << layout;
-    auto* screen = new ScreenSetting(file("/background_config.xml"), tr("Screen Setting"));
+    auto* screen = new ScreenSetting(file("/background_config.xml"), tabTitle(QT_TR_NOOP("Screen Setting")));
     settings << screen;
     // Built like the others but without a tab: never shown, read or written.
     // The page owns it, as the list owns the listed ones.
-    auto* account = new AccountSetting(file("/account_config.xml"), tr("Account Setting"));
+    auto* account = new AccountSetting(file("/account_config.xml"), tabTitle(QT_TR_NOOP("Account Setting")));
     account->setParent(this);
-    auto* screensaver = new ScreensaverSetting(file("/screensaver_config.xml"), tr("Screensaver Setting"));
+    auto* screensaver = new ScreensaverSetting(file("/screensaver_config.xml"), tabTitle(QT_TR_NOOP("Screensaver Setting")));
     settings << screensaver;
-    auto* maintenance = new MaintenanceSetting(file("/maintenance_config.xml"), tr("Maintenance Setting"));
+    auto* maintenance = new MaintenanceSetting(file("/maintenance_config.xml"), tabTitle(QT_TR_NOOP("Maintenance Setting")));
     settings << maintenance;
 
     // settings_config.xml names the files the pages really write.
@@ -74,6 +73,9 @@ void WidgetCorvad::createSettings()
     // An opened package's settings_config.xml sets the boxes, each changed box its tab.
     connect(system, &SystemSetting::flagConfigChanged, config, &ConfigWidget::on_flagConfigChanged);
     connect(config, &ConfigWidget::flagConfigChanged, this, &WidgetCorvad::on_flagConfigChanged);
+    // A box of tab 0 is an edit of the system page: it decides which files
+    // settings_config.xml names.
+    connect(config, &ConfigWidget::flagConfigChanged, system, &SystemSetting::pageChoiceChanged);
     connect(menu, &MenuSetting::appletStateChangedFromMenu, layout, &LayoutSetting::changeAppletExistState);
 }
 
@@ -89,23 +91,4 @@ void WidgetCorvad::on_flagConfigChanged()
                  {6, Group::Screen},   {7, Group::Screensaver}, {8, Group::Maintenance}};
     for (const auto& t : kTabs)
         tabWidget->setTabEnabled(t.tab, (flagConfig & t.group) != 0);
-}
-
-void WidgetCorvad::retranslateUi()
-{
-    if (!tabWidget)
-        return;
-    const QString titles[] = {tr("Config Setting"),    tr("App Setting"),    tr("System Setting"),
-                              tr("Phonebook Setting"), tr("Call Setting"),   tr("Layout Setting"),
-                              tr("Screen Setting"),    tr("Screensaver Setting"), tr("Maintenance Setting")};
-    const int last = qMin(settings.size(), tabWidget->count() - 1);
-    for (int i = 0; i <= last && i < int(std::size(titles)); ++i)
-        tabWidget->setTabText(i, titles[i]);
-}
-
-void WidgetCorvad::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QWidget::changeEvent(event);
 }

@@ -17,10 +17,4 @@ public:
 public slots:
     // Enables tabs 3 to 8 from their page groups' bits of Corvad::flagConfig.
     void on_flagConfigChanged();
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    void retranslateUi();
 };

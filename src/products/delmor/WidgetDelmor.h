@@ -13,11 +13,4 @@ public:
     explicit WidgetDelmor(QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
 
     void createSettings() override;
-
-protected:
-    // On a language change the tab titles are set again.
-    void changeEvent(QEvent* event) override;
-
-private:
-    void retranslateUi();
 };

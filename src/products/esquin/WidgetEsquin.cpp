@@ -15,7 +15,6 @@
 #include "Esquin_TaskBarSetting.h"
 #include "Log.h"
 
-#include <QEvent>
 #include <QTabWidget>
 
 #include <iterator>
@@ -27,22 +26,22 @@ WidgetEsquin::WidgetEsquin(QWidget* parent, Qt::WindowFlags f) : InnerWidget(par
 void WidgetEsquin::createSettings()
 {
     auto* config = new Esquin_ConfigWidget(this);
-    tabWidget->addTab(config, tr("Config Setting"));
+    addTitledTab(config, QT_TR_NOOP("Config Setting"));
 
     const auto file = [](const char* name) { return tmpDir + QLatin1String(name); };
-    auto* menu = new Esquin_MenuSetting(file("/menu.xml"), tr("App Setting"));
-    auto* contacts = new Esquin_PhonebookSetting(file("/phonebook_config.xml"), tr("Contacts Setting"));
-    auto* layout = new Esquin_LayoutSetting(file("/layout_config.xml"), tr("Layout Setting"));
-    auto* screen = new Esquin_ScreenSetting(file("/background_config.xml"), tr("Screen Setting"));
+    auto* menu = new Esquin_MenuSetting(file("/menu.xml"), tabTitle(QT_TR_NOOP("App Setting")));
+    auto* contacts = new Esquin_PhonebookSetting(file("/phonebook_config.xml"), tabTitle(QT_TR_NOOP("Contacts Setting")));
+    auto* layout = new Esquin_LayoutSetting(file("/layout_config.xml"), tabTitle(QT_TR_NOOP("Layout Setting")));
+    auto* screen = new Esquin_ScreenSetting(file("/background_config.xml"), tabTitle(QT_TR_NOOP("Screen Setting")));
     // Built like the others but no tab: the page never shows, reads or writes
     // account_config.xml. The page owns it, as the list owns the listed ones.
-    auto* account = new Esquin_AccountSetting(file("/account_config.xml"), tr("Account Setting"));
+    auto* account = new Esquin_AccountSetting(file("/account_config.xml"), tabTitle(QT_TR_NOOP("Account Setting")));
     account->setParent(this);
     auto* screensaver =
-        new Esquin_ScreensaverSetting(file("/screensaver_config.xml"), tr("Screensaver Setting"));
-    auto* language = new Esquin_MaintenanceSetting(file("/maintenance_config.xml"), tr("Language&&keybord"));
-    auto* taskbar = new Esquin_TaskBarSetting(file("/taskbar_config.xml"), tr("TaskBar Setting"));
-    auto* widgets = new Esquin_OtherSetting(file("/fivewidgetorder_config.xml"), tr("Widget Setting"));
+        new Esquin_ScreensaverSetting(file("/screensaver_config.xml"), tabTitle(QT_TR_NOOP("Screensaver Setting")));
+    auto* language = new Esquin_MaintenanceSetting(file("/maintenance_config.xml"), tabTitle(QT_TR_NOOP("Language&&keybord")));
+    auto* taskbar = new Esquin_TaskBarSetting(file("/taskbar_config.xml"), tabTitle(QT_TR_NOOP("TaskBar Setting")));
+    auto* widgets = new Esquin_OtherSetting(file("/fivewidgetorder_config.xml"), tabTitle(QT_TR_NOOP("Widget Setting")));
     settings << menu << contacts << layout << screen << screensaver << language << taskbar << widgets;
 
     // The menu and the home screens report to each other; the home screens
@@ -82,24 +81,4 @@ void WidgetEsquin::on_flagConfigChanged()
     int tab = 2;
     for (unsigned char group : kTabGroups)
         tabWidget->setTabEnabled(tab++, (flagConfig & group) != 0);
-}
-
-void WidgetEsquin::retranslateUi()
-{
-    if (!tabWidget)
-        return;
-    // The language tab's text differs from the one createSettings gave it.
-    const QString titles[] = {tr("Config Setting"),     tr("App Setting"),     tr("Contacts Setting"),
-                              tr("Layout Setting"),     tr("Screen Setting"),  tr("Screensaver Setting"),
-                              tr("Language&&keyboard"), tr("TaskBar Setting"), tr("Widget Setting")};
-    const int last = qMin(settings.size(), tabWidget->count() - 1);
-    for (int i = 0; i <= last && i < int(std::size(titles)); ++i)
-        tabWidget->setTabText(i, titles[i]);
-}
-
-void WidgetEsquin::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QWidget::changeEvent(event);
 }

@@ -15,11 +15,4 @@ public:
 public slots:
     // Enables tabs 2 to 8 from their page groups' bits of Esquin::flagConfig.
     void on_flagConfigChanged();
-
-protected:
-    // On a language change the tab titles are set again.
-    void changeEvent(QEvent* event) override;
-
-private:
-    void retranslateUi();
 };

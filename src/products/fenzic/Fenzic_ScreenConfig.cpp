@@ -23,6 +23,11 @@ namespace {
     QT_TRANSLATE_NOOP("Fenzic_ScreenConfig",
                       "Please select the recommended size of the picture as if possible."),
     QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "OK"),
+    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig", "Recommended size: %1 x %2 pixels."),
+    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig",
+                      "%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added."),
+    QT_TRANSLATE_NOOP("Fenzic_ScreenConfig",
+                      "%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added."),
 };
 } // namespace
 

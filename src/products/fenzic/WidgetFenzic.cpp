@@ -13,7 +13,6 @@
 #include "Fenzic_TaskBarSetting.h"
 #include "Log.h"
 
-#include <QEvent>
 #include <QTabWidget>
 
 using namespace Fenzic;
@@ -23,17 +22,17 @@ WidgetFenzic::WidgetFenzic(QWidget* parent, Qt::WindowFlags f) : InnerWidget(par
 void WidgetFenzic::createSettings()
 {
     auto* config = new Fenzic_ConfigWidget(this);
-    tabWidget->addTab(config, tr("Config Setting"));
+    addTitledTab(config, QT_TR_NOOP("Config Setting"));
 
     auto path = [](const char* file) { return tmpDir + QLatin1String(file); };
-    auto* menu = new Fenzic_MenuSetting(path("/menu.xml"), tr("App Setting"));
-    auto* phonebook = new Fenzic_PhonebookSetting(path("/phonebook_config.xml"), tr("Contacts Setting"));
-    auto* layout = new Fenzic_LayoutSetting(path("/layout_config.xml"), tr("Layout Setting"));
-    auto* screen = new Fenzic_ScreenSetting(path("/background_config.xml"), tr("Screen Setting"));
-    auto* screensaver = new Fenzic_ScreensaverSetting(path("/screensaver_config.xml"), tr("Screensaver Setting"));
-    auto* maintenance = new Fenzic_MaintenanceSetting(path("/maintenance_config.xml"), tr("Language&&keybord"));
-    auto* taskbar = new Fenzic_TaskBarSetting(path("/taskbar_config.xml"), tr("TaskBar Setting"));
-    auto* other = new Fenzic_OtherSetting(path("/fivewidgetorder_config.xml"), tr("Widget Setting"));
+    auto* menu = new Fenzic_MenuSetting(path("/menu.xml"), tabTitle(QT_TR_NOOP("App Setting")));
+    auto* phonebook = new Fenzic_PhonebookSetting(path("/phonebook_config.xml"), tabTitle(QT_TR_NOOP("Contacts Setting")));
+    auto* layout = new Fenzic_LayoutSetting(path("/layout_config.xml"), tabTitle(QT_TR_NOOP("Layout Setting")));
+    auto* screen = new Fenzic_ScreenSetting(path("/background_config.xml"), tabTitle(QT_TR_NOOP("Screen Setting")));
+    auto* screensaver = new Fenzic_ScreensaverSetting(path("/screensaver_config.xml"), tabTitle(QT_TR_NOOP("Screensaver Setting")));
+    auto* maintenance = new Fenzic_MaintenanceSetting(path("/maintenance_config.xml"), tabTitle(QT_TR_NOOP("Language&&keybord")));
+    auto* taskbar = new Fenzic_TaskBarSetting(path("/taskbar_config.xml"), tabTitle(QT_TR_NOOP("TaskBar Setting")));
+    auto* other = new Fenzic_OtherSetting(path("/fivewidgetorder_config.xml"), tabTitle(QT_TR_NOOP("Widget Setting")));
     settings << menu << phonebook << layout << screen << screensaver << maintenance << taskbar << other;
 
     connect(menu, &Fenzic_MenuSetting::signalDelThirdApp, layout, &Fenzic_LayoutSetting::delThirdPartyAppFinished);
@@ -66,22 +65,4 @@ void WidgetFenzic::on_flagConfigChanged()
                  {8, OtherFlag},    {6, LanguageFlag}, {7, TaskbarFlag}};
     for (const auto& t : kTabs)
         tabWidget->setTabEnabled(t.tab, flagConfig & t.mask);
-}
-
-void WidgetFenzic::retranslateUi()
-{
-    if (!tabWidget)
-        return;
-    const QStringList titles = {tr("Config Setting"),      tr("App Setting"),        tr("Contacts Setting"),
-                                tr("Layout Setting"),      tr("Screen Setting"),     tr("Screensaver Setting"),
-                                tr("Language&&keyboard"), tr("TaskBar Widget"),     tr("Widget Setting")};
-    for (int i = 0; i <= settings.size() && i < titles.size() && i < tabWidget->count(); ++i)
-        tabWidget->setTabText(i, titles.at(i));
-}
-
-void WidgetFenzic::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QWidget::changeEvent(event);
 }

@@ -11,12 +11,8 @@ public:
     explicit WidgetFenzic(QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
 
     void createSettings() override;
-    void retranslateUi();
 
 public slots:
     // Enables the tabs of the page groups whose bit is set.
     void on_flagConfigChanged();
-
-protected:
-    void changeEvent(QEvent* event) override;
 };

@@ -3,22 +3,26 @@
 void GorvidCustomAppList::reset(const QVector<CustomApp>& builtIns)
 {
     m_apps = builtIns;
+    m_keys.clear();
+    for (const CustomApp& app : builtIns)
+        m_keys.insert(keyOf(app));
 }
 
 bool GorvidCustomAppList::offer(const CustomApp& app)
 {
-    if (app.label.isEmpty() || indexOf(app) >= 0)
+    if (app.label.isEmpty() || m_keys.contains(keyOf(app)))
         return false;
     m_apps.append(app);
+    m_keys.insert(keyOf(app));
     return true;
 }
 
 bool GorvidCustomAppList::withdraw(const CustomApp& app)
 {
-    const int i = indexOf(app);
-    if (i < 0)
+    if (!m_keys.contains(keyOf(app)))
         return false;
-    m_apps.remove(i);
+    m_apps.remove(indexOf(app));
+    m_keys.remove(keyOf(app));
     return true;
 }
 

@@ -7,6 +7,7 @@
 // its key, so the box names the same application whatever else joins or
 // leaves the list. No widget: the editor shows the list in its box.
 
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -39,5 +40,10 @@ public:
     CustomApp& operator[](int i) { return m_apps[i]; }
 
 private:
+    static QString keyOf(const CustomApp& app) { return app.kind + QLatin1Char('\n') + app.funcName; }
+
     QVector<CustomApp> m_apps;
+    // The entries listed, so that offering each of thousands of entries
+    // costs no walk of the list.
+    QSet<QString> m_keys;
 };

@@ -1,5 +1,6 @@
 #include "GorvidForm.h"
 
+#include "OutsideXml.h"
 #include "PageText.h"
 #include "XmlReport.h"
 
@@ -25,7 +26,7 @@ void fill(QComboBox* box, const Items& items, const char* context)
 
 int number(QXmlStreamReader& r)
 {
-    return r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed().toInt();
+    return readAllElementText(r).trimmed().toInt();
 }
 
 void choose(QComboBox* box, int index)

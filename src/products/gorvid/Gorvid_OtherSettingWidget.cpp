@@ -1,6 +1,7 @@
 #include "Gorvid_OtherSettingWidget.h"
 
 #include "GorvidForm.h"
+#include "OutsideXml.h"
 #include "PageXmlElements.h"
 
 #include <QComboBox>
@@ -124,7 +125,7 @@ void Gorvid_OtherSettingWidget::resetFields()
 void Gorvid_OtherSettingWidget::readElement(QXmlStreamReader& r)
 {
     const QStringRef name = r.name();
-    auto text = [&r] { return r.readElementText(QXmlStreamReader::IncludeChildElements); };
+    auto text = [&r] { return readAllElementText(r); };
     if (name == QLatin1String("upgradeMode"))
         GorvidForm::choose(upgradeModeComboBox, GorvidForm::number(r));
     else if (name == QLatin1String("firmwareUpgrade"))

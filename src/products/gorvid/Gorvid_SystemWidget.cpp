@@ -8,6 +8,7 @@
 #include "LanguageConfigFile.h"
 #include "LanguageInputSection.h"
 #include "Log.h"
+#include "OutsideXml.h"
 #include "PageXmlElements.h"
 #include "XmlReport.h"
 
@@ -191,7 +192,7 @@ Gorvid_SystemWidget::Gorvid_SystemWidget(QWidget* parent) : QWidget(parent)
     buildSiteName();
     fillLists();
 
-    languageGroupBox = new QGroupBox(tr("Language & Input"));
+    languageGroupBox = new QGroupBox(languageGroupTitle());
     auto* languageGrid = new QGridLayout;
     m_language->placeInto(languageGrid, false);
     languageGroupBox->setLayout(languageGrid);
@@ -501,6 +502,8 @@ void Gorvid_SystemWidget::writeSiteName(QXmlStreamWriter& w) const
 
 bool Gorvid_SystemWidget::writeConfigFile(const QString& path)
 {
+    if (!m_language->readyToWrite())
+        return false;
     const LanguageConfig language = m_language->currentConfig();
     const bool written = PageXml::write(path, [&](QXmlStreamWriter& w) {
         w.writeStartElement(QStringLiteral("system-config"));
@@ -530,17 +533,17 @@ void Gorvid_SystemWidget::readElement(QXmlStreamReader& r)
 {
     const QString name = r.name().toString();
     if (name == QLatin1String("ntpServer")) {
-        ntpServerLineEdit->setText(r.readElementText(QXmlStreamReader::IncludeChildElements));
+        ntpServerLineEdit->setText(readAllElementText(r));
     } else if (name == QLatin1String("setDate")) {
         const QDate date =
-            QDate::fromString(r.readElementText(QXmlStreamReader::IncludeChildElements), Qt::TextDate);
+            QDate::fromString(readAllElementText(r), Qt::TextDate);
         if (date.isValid())
             dateEdit->setDate(date);
     } else if (name == QLatin1String("selectTimeZone")) {
         choose(timeZoneComboBox, number(r));
     } else if (name == QLatin1String("setTime")) {
         const QTime time =
-            QTime::fromString(r.readElementText(QXmlStreamReader::IncludeChildElements), Qt::TextDate);
+            QTime::fromString(readAllElementText(r), Qt::TextDate);
         if (time.isValid())
             timeEdit->setTime(time);
     } else if (name == QLatin1String("use24Format")) {
@@ -552,7 +555,7 @@ void Gorvid_SystemWidget::readElement(QXmlStreamReader& r)
     } else if (name == QLatin1String("transparency")) {
         choose(transparencyComboBox, number(r));
     } else if (name == QLatin1String("siteName")) {
-        siteNameLineEdit->setText(r.readElementText(QXmlStreamReader::IncludeChildElements));
+        siteNameLineEdit->setText(readAllElementText(r));
     } else if (name == QLatin1String("displayPosition")) {
         choose(displayPositionComboBox, number(r));
     } else if (name == QLatin1String("displayDuration")) {
@@ -603,11 +606,17 @@ void Gorvid_SystemWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+QString Gorvid_SystemWidget::languageGroupTitle()
+{
+    // A title's "&" marks a shortcut; this one is meant to be read.
+    return tr("Language & Input").replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 void Gorvid_SystemWidget::retranslateUi()
 {
     const bool saved = saveFlag;
     m_language->retranslate();
-    languageGroupBox->setTitle(tr("Language & Input"));
+    languageGroupBox->setTitle(languageGroupTitle());
     ntpServerLabel->setText(tr("Assign NTP Server Address:"));
     setDateLabel->setText(tr("Set Date:"));
     timeZoneLabel->setText(tr("Select Time Zone:"));

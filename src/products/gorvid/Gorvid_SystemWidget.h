@@ -74,6 +74,7 @@ private:
     void buildPalette();
     void fillLists();
     void retranslateUi();
+    static QString languageGroupTitle();
     void setFontColor(int index);
     void writeSiteName(QXmlStreamWriter& w) const;
     // One element of the file outside the language section.

@@ -13,7 +13,6 @@
 #include "Gorvid_SystemSetting.h"
 #include "Log.h"
 
-#include <QEvent>
 #include <QTabWidget>
 
 #include <iterator>
@@ -36,29 +35,29 @@ WidgetGorvid::WidgetGorvid(QWidget* parent, Qt::WindowFlags f) : InnerWidget(par
 void WidgetGorvid::createSettings()
 {
     auto* config = new Gorvid_ConfigWidget(this);
-    tabWidget->addTab(config, tr("Config Setting"));
+    addTitledTab(config, QT_TR_NOOP("Config Setting"));
 
     const auto file = [](const char* name) { return tmpDir + QLatin1String(name); };
-    auto* menu = new Gorvid_MenuSetting(file("/menu.xml"), tr("App Setting"));
+    auto* menu = new Gorvid_MenuSetting(file("/menu.xml"), tabTitle(QT_TR_NOOP("App Setting")));
     settings << menu;
     auto* contacts =
-        new PhonebookPage(file("/phonebook_config.xml"), tr("Contacts Setting"));
+        new PhonebookPage(file("/phonebook_config.xml"), tabTitle(QT_TR_NOOP("Contacts Setting")));
     settings << contacts;
     // Built like the others but without a tab: they are never shown, read or
     // written. The page owns them, as the list owns the listed ones.
-    auto* layout = new LayoutPage(file("/layout_config.xml"), tr("Layout Setting"));
+    auto* layout = new LayoutPage(file("/layout_config.xml"), tabTitle(QT_TR_NOOP("Layout Setting")));
     layout->setParent(this);
     auto* screen =
-        new ScreenPage(file("/background_config.xml"), tr("Screen Setting"));
+        new ScreenPage(file("/background_config.xml"), tabTitle(QT_TR_NOOP("Screen Setting")));
     screen->setParent(this);
-    auto* account = new AccountPage(file("/account_config.xml"), tr("Account Setting"));
+    auto* account = new AccountPage(file("/account_config.xml"), tabTitle(QT_TR_NOOP("Account Setting")));
     account->setParent(this);
-    auto* screensaver = new ScreensaverPage(file("/screensaver_config.xml"), tr("Screensaver Setting"));
+    auto* screensaver = new ScreensaverPage(file("/screensaver_config.xml"), tabTitle(QT_TR_NOOP("Screensaver Setting")));
     screensaver->setParent(this);
-    auto* system = new SystemPage(file("/system_config.xml"), tr("System Setting"));
+    auto* system = new SystemPage(file("/system_config.xml"), tabTitle(QT_TR_NOOP("System Setting")));
     settings << system;
     auto* peripheral =
-        new PeripheralPage(file("/peripheral_config.xml"), tr("Peripheral Setting"));
+        new PeripheralPage(file("/peripheral_config.xml"), tabTitle(QT_TR_NOOP("Peripheral Setting")));
     settings << peripheral;
 
     // The menu and the home screens report to each other; the home screens
@@ -91,22 +90,4 @@ void WidgetGorvid::on_flagConfigChanged()
     } kTabs[] = {{2, PageFlag::Contacts}, {3, PageFlag::System}, {4, PageFlag::Peripheral}};
     for (const auto& t : kTabs)
         tabWidget->setTabEnabled(t.tab, (flagConfig & t.page) != 0);
-}
-
-void WidgetGorvid::retranslateUi()
-{
-    if (!tabWidget)
-        return;
-    const QString titles[] = {tr("Config Setting"), tr("App Setting"), tr("Contacts Setting"),
-                              tr("System Setting"), tr("Peripheral Setting")};
-    const int last = qMin(settings.size(), tabWidget->count() - 1);
-    for (int i = 0; i <= last && i < int(std::size(titles)); ++i)
-        tabWidget->setTabText(i, titles[i]);
-}
-
-void WidgetGorvid::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QWidget::changeEvent(event);
 }

@@ -17,11 +17,4 @@ public:
 public slots:
     // Enables tabs 2 to 4 from their pages' bits of Gorvid::flagConfig.
     void on_flagConfigChanged();
-
-protected:
-    // On a language change the tab titles are set again.
-    void changeEvent(QEvent* event) override;
-
-private:
-    void retranslateUi();
 };

@@ -166,6 +166,7 @@ ProductMenuData makeHalvicMenuData()
     d.offersAddFolder = false;
     d.editorSize = QSize(650, 440);
     d.fixedEditorSize = true;
+    d.treeMinimumWidth = 260;
     return d;
 }
 

@@ -15,7 +15,6 @@
 #include "Halvic_TaskBarSetting.h"
 #include "Log.h"
 
-#include <QEvent>
 #include <QTabWidget>
 
 #include <iterator>
@@ -27,29 +26,29 @@ WidgetHalvic::WidgetHalvic(QWidget* parent, Qt::WindowFlags f) : InnerWidget(par
 void WidgetHalvic::createSettings()
 {
     auto* config = new Halvic_ConfigWidget(this);
-    tabWidget->addTab(config, tr("Config Setting"));
+    addTitledTab(config, QT_TR_NOOP("Config Setting"));
 
     const auto file = [](const char* name) { return tmpDir + QLatin1String(name); };
-    auto* menu = new Halvic_MenuSetting(file("/menu.xml"), tr("App Setting"));
+    auto* menu = new Halvic_MenuSetting(file("/menu.xml"), tabTitle(QT_TR_NOOP("App Setting")));
     settings << menu;
-    auto* contacts = new Halvic_PhonebookSetting(file("/phonebook_config.xml"), tr("Contacts Setting"));
+    auto* contacts = new Halvic_PhonebookSetting(file("/phonebook_config.xml"), tabTitle(QT_TR_NOOP("Contacts Setting")));
     settings << contacts;
-    auto* layout = new Halvic_LayoutSetting(file("/layout_config.xml"), tr("Layout Setting"));
+    auto* layout = new Halvic_LayoutSetting(file("/layout_config.xml"), tabTitle(QT_TR_NOOP("Layout Setting")));
     settings << layout;
-    auto* screen = new Halvic_ScreenSetting(file("/background_config.xml"), tr("Screen Setting"));
+    auto* screen = new Halvic_ScreenSetting(file("/background_config.xml"), tabTitle(QT_TR_NOOP("Screen Setting")));
     settings << screen;
     // Built like the others but without a tab: they are never shown, read or
     // written. The page owns them, as the list owns the listed ones.
-    auto* account = new Halvic_AccountSetting(file("/account_config.xml"), tr("Account Setting"));
+    auto* account = new Halvic_AccountSetting(file("/account_config.xml"), tabTitle(QT_TR_NOOP("Account Setting")));
     account->setParent(this);
     auto* screensaver =
-        new Halvic_ScreensaverSetting(file("/screensaver_config.xml"), tr("Screensaver Setting"));
+        new Halvic_ScreensaverSetting(file("/screensaver_config.xml"), tabTitle(QT_TR_NOOP("Screensaver Setting")));
     screensaver->setParent(this);
-    auto* language = new Halvic_MaintenanceSetting(file("/maintenance_config.xml"), tr("Language&&keybord"));
+    auto* language = new Halvic_MaintenanceSetting(file("/maintenance_config.xml"), tabTitle(QT_TR_NOOP("Language&&keybord")));
     settings << language;
-    auto* taskbar = new Halvic_TaskBarSetting(file("/taskbar_config.xml"), tr("TaskBar Setting"));
+    auto* taskbar = new Halvic_TaskBarSetting(file("/taskbar_config.xml"), tabTitle(QT_TR_NOOP("TaskBar Setting")));
     taskbar->setParent(this);
-    auto* widgets = new Halvic_OtherSetting(file("/fivewidgetorder_config.xml"), tr("Widget Setting"));
+    auto* widgets = new Halvic_OtherSetting(file("/fivewidgetorder_config.xml"), tabTitle(QT_TR_NOOP("Widget Setting")));
     settings << widgets;
 
     // The menu and the home screens report to each other; the home screens
@@ -91,24 +90,4 @@ void WidgetHalvic::on_flagConfigChanged()
                  {5, PageGroupFlag::Language}};
     for (const auto& t : kTabs)
         tabWidget->setTabEnabled(t.tab, (flagConfig & t.group) != 0);
-}
-
-void WidgetHalvic::retranslateUi()
-{
-    if (!tabWidget)
-        return;
-    // The language tab's text differs from the one createSettings gave it.
-    const QString titles[] = {tr("Config Setting"), tr("App Setting"),    tr("Contacts Setting"),
-                              tr("Layout Setting"), tr("Screen Setting"), tr("Language&&keyboard"),
-                              tr("Widget Setting")};
-    const int last = qMin(settings.size(), tabWidget->count() - 1);
-    for (int i = 0; i <= last && i < int(std::size(titles)); ++i)
-        tabWidget->setTabText(i, titles[i]);
-}
-
-void WidgetHalvic::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QWidget::changeEvent(event);
 }

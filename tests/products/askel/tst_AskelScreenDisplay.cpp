@@ -179,6 +179,7 @@ private slots:
         writeSized("home/autumn/c.png", 10);
         writeSized("home/my.pics/photo.png", 100);
         W page;
+        page.screenSaverComboBox->setCurrentIndex(W::CustomizedFolder);
         m_prompt.fileNames << QDir::currentPath() + "/home/summer";
         page.pictureFolderPushButton->click();
         QVERIFY(!page.isSaved());
@@ -224,6 +225,7 @@ private slots:
         writeSized("home/icon/a.png", 10);
         writeFile("tmp/icon/menu.png", "menu");
         W page;
+        page.screenSaverComboBox->setCurrentIndex(W::CustomizedFolder);
         page.pictureFolderLineEdit->setText("home/icon/");
         QVERIFY(page.writeScreenDisplayFile(kFile));
         QCOMPARE(page.folderCopy(), QString("icon_1"));

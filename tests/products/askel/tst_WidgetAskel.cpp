@@ -214,6 +214,33 @@ private slots:
         QVERIFY(page->allSaved());
     }
 
+    // Undo names the page's class without its namespace, on every tab.
+    void undoTraceNamesThePage_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("trace");
+        QTest::newRow("menu") << 0 << "Askel_MenuSetting: setFormerValues";
+        QTest::newRow("layout") << 1 << "Askel_LayoutSetting: setFormerValues";
+        QTest::newRow("phonebook") << 2 << "Askel_PhonebookSetting: setFormerValues";
+        QTest::newRow("screen display") << 3 << "Askel_ScreenDisplaySetting: setFormerValues";
+        QTest::newRow("maintenance") << 4 << "Askel_MaintenanceSetting: setFormerValues";
+    }
+    void undoTraceNamesThePage()
+    {
+        QFETCH(int, tab);
+        auto page = openPage();
+        QVERIFY(page->saveAll());
+        page->tabWidget->setCurrentIndex(tab);
+        QStringList lines;
+        g_lines = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler(collect);
+        page->restoreCurrent();
+        qInstallMessageHandler(previous);
+        g_lines = nullptr;
+        QVERIFY2(!lines.isEmpty(), "no trace");
+        QTEST(lines.first(), "trace");
+    }
+
     // A package whose menu.xml cannot be read: an open leaves the default
     // menu to be saved; an undo leaves the tree and its edits alone.
     void unreadableMenu()
@@ -298,6 +325,7 @@ private slots:
             display->pictureFolderLineEdit->setText("home/summer");
             QVERIFY(!page->allSaved());
             QVERIFY(page->saveAll());
+            page->packageWritten(); // as the shell does once the cust file is written
             QVERIFY(page->allSaved());
         }
         QVERIFY(QDir("home").removeRecursively());

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace {
 QStringList items(const QListWidget* list)
@@ -193,6 +194,35 @@ private slots:
         QVERIFY(!page.writeCallConfig("tmp/call_config.xml"));
         QVERIFY(!page.isSaved());
         QVERIFY(err.take().startsWith("Error: Cannot write file"));
+    }
+
+    // Under Chinese the lists show translated names, a name no table knows
+    // as it is, and the file keeps the names the phone reads, also for an
+    // item moved from one list to the other and after a language change.
+    void listsShowTranslatedNamesAndWritePhoneNames()
+    {
+        QTranslator chinese;
+        QVERIFY(chinese.load(QStringLiteral(VC_RUNTIME_DIR "/language/zh_CN.qm")));
+        writeFile("tmp/call_config.xml", "<call><funcload><function>Contacts</function><function>Mine</function>"
+                                         "<function>Keyboard</function></funcload>"
+                                         "<funcunload><function>Flip</function></funcunload></call>");
+        CallConfig page;
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(page.readCallConfig("tmp/call_config.xml"));
+        QCOMPARE(items(page.selectedList), QStringList({QString::fromUtf8("联系人"), "Mine"}));
+        QCOMPARE(items(page.availableList), QStringList{QString::fromUtf8("翻转")});
+        page.availableList->setCurrentRow(0);
+        page.rightButton->click();
+        QVERIFY(page.writeCallConfig("tmp/call_config.xml"));
+        QVERIFY(readFile("tmp/call_config.xml").contains("<function>Contacts</function>\n"
+                                                         "        <function>Mine</function>\n"
+                                                         "        <function>Flip</function>\n"
+                                                         "        <function>Keyboard</function>"));
+
+        QVERIFY(QCoreApplication::removeTranslator(&chinese));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(items(page.selectedList), QStringList({"Contacts", "Mine", "Flip"}));
     }
 
     // The name an opened package gives is taken once and kept; one that

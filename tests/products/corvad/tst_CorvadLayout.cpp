@@ -3,6 +3,8 @@
 // as the page wires it), typed positions, removals, layout_config.xml written
 // and read, and the palette's pages.
 #include "AppGlobals.h"
+#include "AppletCaption.h"
+#include "CorvadApplets.h"
 #include "CorvadModule.h"
 #include "DragIcon.h"
 #include "DragWidget.h"
@@ -283,6 +285,43 @@ private slots:
             QCOMPARE(icon->position(), positions.at(i));
             QCOMPARE(icon->desktopId(), screens.at(i));
         }
+    }
+
+    // The cards carry no words: each placed applet shows its translated
+    // name over its own picture, and the palette's captions are light on
+    // the dark strip.
+    void placedAppletsShowTheirNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        for (const CorvadApplet& applet : CorvadApplets::all())
+            QTest::newRow(applet.name) << QString::fromLatin1(applet.name) << QString::fromLatin1(applet.displayName);
+    }
+    void placedAppletsShowTheirNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        ScreenLayout layout;
+        DragIcon* source = button(layout, name);
+        QCOMPARE(source->text(), caption);
+        source->ensurePolished();
+        QVERIFY(source->palette().color(source->foregroundRole()).lightness() > 200);
+        QVERIFY(!source->picture().isNull());
+        QVERIFY(dropFromPalette(layout, name, QPoint(10, 40)));
+        DropIcon* icon = layout.dropWidget->placedApplets().value(0);
+        QVERIFY(icon);
+        const AppletCaption* shown = icon->findChild<AppletCaption*>();
+        QVERIFY(shown && shown->isVisibleTo(icon));
+        QCOMPARE(shown->text(), caption);
+    }
+
+    // Its own picture: another product's 542 by 92 strip was clamped at x 239.
+    void radioHasItsOwnPicture()
+    {
+        ScreenLayout layout;
+        QCOMPARE(button(layout, "InternetRadio")->picture().size(), QSize(300, 300));
+        QVERIFY(dropFromPalette(layout, "InternetRadio", QPoint(300, 60)));
+        QCOMPARE(layout.dropWidget->placedApplets().value(0)->pos(), QPoint(290, 50));
     }
 
     void palettePages()

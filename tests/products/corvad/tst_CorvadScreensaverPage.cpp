@@ -45,8 +45,10 @@ QByteArray element(const QByteArray& file, const QByteArray& name)
 }
 
 // Browse answered with folder.
+// As a user does: the folder row shows for "Customized Folder" only.
 void browse(ScreensaverWidget& page, ScriptedPrompt& prompt, const QString& folder)
 {
+    page.screenSaverComboBox->setCurrentIndex(3);
     prompt.fileNames.enqueue(folder);
     page.browseButton->click();
 }
@@ -198,12 +200,22 @@ private slots:
         QCOMPARE(page.httpLineEdit->text(), QStringLiteral("http://p"));
         QVERIFY(page.httpLineEdit->isVisibleTo(&page));
         QVERIFY(page.writeFile("tmp/out.xml"));
+        // An address for pictures: the package's own pictures serve no choice
+        // and leave it.
         QCOMPARE(readFile("tmp/out.xml"),
                  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<screensaver>\n    <type>6</type>\n"
                             "    <time>1000</time>\n    <lcdoff>20</lcdoff>\n"
-                            "    <folder>self_define_folder</folder>\n"
-                            "    <folderRealName>C:/Users/x/Pictures</folderRealName>\n"
+                            "    <folder></folder>\n"
+                            "    <folderRealName></folderRealName>\n"
                             "    <interval>1,5</interval>\n    <http>http://p</http>\n</screensaver>\n"));
+        // The same file with the picture folder chosen keeps both.
+        writeFile("tmp/screensaver_config.xml",
+                  "<screensaver><type>3</type><folder>x</folder>"
+                  "<folderRealName>C:/Users/x/Pictures</folderRealName></screensaver>");
+        QVERIFY(page.readFile("tmp/screensaver_config.xml"));
+        QVERIFY(page.writeFile("tmp/out.xml"));
+        QVERIFY(readFile("tmp/out.xml").contains("    <folder>self_define_folder</folder>\n"
+                                                 "    <folderRealName>C:/Users/x/Pictures</folderRealName>\n"));
 
         // A type that is no number is "None"; one out of range chooses none.
         writeFile("tmp/screensaver_config.xml", "<screensaver><type>x</type></screensaver>");

@@ -137,6 +137,37 @@ private slots:
             QVERIFY(page.wallpaper(0).endsWith(".png"));
     }
 
+    // What is no picture is refused with a message; a photo of another shape
+    // fills the screen's 800 x 480 without distortion.
+    void chosenPictureIsJudgedAndFilled()
+    {
+        QDir().mkpath("pics");
+        QFile text("pics/notes.png");
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("just some notes");
+        text.close();
+        QImage photo(400, 300, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 400; ++x)
+                photo.setPixel(x, y, qRgb(0, 255, 0)); // cut off when filled
+        QVERIFY(photo.save("pics/photo.png"));
+        ScriptedPrompt prompt;
+        prompt.fileNames << QStringLiteral("pics/notes.png") << QStringLiteral("pics/photo.png");
+        ScreenConfig page;
+        const QStringList before = QDir("tmp/wallpaper").entryList(QDir::Files);
+        QMetaObject::invokeMethod(&page, "on_pushButton_clicked");
+        QCOMPARE(page.pictureNames().size(), 4);
+        QCOMPARE(QDir("tmp/wallpaper").entryList(QDir::Files), before);
+        QCOMPARE(prompt.texts("warning").size(), 1);
+        QVERIFY(prompt.texts("warning").first().contains("notes.png"));
+        QVERIFY(page.isSaved());
+        QMetaObject::invokeMethod(&page, "on_pushButton_clicked");
+        const QImage stored(tmpDir + "/" + page.wallpaper(0));
+        QCOMPARE(stored.size(), QSize(800, 480));
+        QCOMPARE(stored.pixelColor(400, 1), QColor(Qt::red));
+    }
+
     void sameNameFromTwoFolders()
     {
         writePicture("a/p.png", Qt::red);

@@ -154,6 +154,7 @@ private slots:
             find<QComboBox>(other, "orderBox4")->setCurrentIndex(0);
             QVERIFY(!page.allSaved());
             QVERIFY(page.saveAll());
+            page.packageWritten(); // as the shell does once the cust file is written
             QVERIFY(page.allSaved());
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

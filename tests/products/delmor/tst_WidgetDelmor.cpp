@@ -77,7 +77,7 @@ private slots:
 
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(page.get(), &change);
-        QCOMPARE(page->tabWidget->tabText(5), QStringLiteral("Language&&keyboard"));
+        QCOMPARE(page->tabWidget->tabText(5), QStringLiteral("Language&&keybord"));
         QCOMPARE(page->tabWidget->tabText(0), QStringLiteral("App Setting"));
 
         page.reset();

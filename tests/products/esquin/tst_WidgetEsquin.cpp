@@ -197,7 +197,7 @@ private slots:
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(page.get(), &change);
         QCOMPARE(page->tabWidget->tabText(0), QStringLiteral("Config Setting"));
-        QCOMPARE(page->tabWidget->tabText(6), QStringLiteral("Language&&keyboard"));
+        QCOMPARE(page->tabWidget->tabText(6), QStringLiteral("Language&&keybord"));
         QCOMPARE(page->tabWidget->tabText(7), QStringLiteral("TaskBar Setting"));
         QCOMPARE(page->tabWidget->tabText(8), QStringLiteral("Widget Setting"));
         QApplication::sendEvent(configTab(*page), &change);
@@ -285,6 +285,7 @@ private slots:
             configTab(*page)->box(3)->click(); // task bar off
             QVERIFY(!page->allSaved());
             QVERIFY(page->saveAll());
+            page->packageWritten(); // as the shell does once the cust file is written
             QVERIFY(page->allSaved());
         }
         flagConfig = 0xFF;

@@ -531,7 +531,7 @@ private slots:
         QVERIFY(!MenuRow::isSet(email, BootColumn));
         QCOMPARE(MenuRow::text(a, BootColumn), QStringLiteral("2"));
         QVERIFY(menu.isSaved());
-        QCOMPARE(menu.selectAllCheckBox()->text(), QStringLiteral("Select"));
+        QCOMPARE(menu.selectAllCheckBox()->text(), QStringLiteral("Select All"));
         QCOMPARE(menu.treeWidget()->topLevelItem(0)->text(0), QStringLiteral("Phone"));
         QCOMPARE(byLabel(menu, QStringLiteral("SMS"))->text(0), QStringLiteral("SMS"));
     }

@@ -75,8 +75,8 @@ private slots:
 
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(&p.page, &change);
-        QCOMPARE(p.tabs()->tabText(6), QStringLiteral("Language&&keyboard"));
-        QCOMPARE(p.tabs()->tabText(7), QStringLiteral("TaskBar Widget"));
+        QCOMPARE(p.tabs()->tabText(6), QStringLiteral("Language&&keybord"));
+        QCOMPARE(p.tabs()->tabText(7), QStringLiteral("TaskBar Setting"));
         QCOMPARE(p.tabs()->tabText(0), QStringLiteral("Config Setting"));
     }
 

@@ -117,7 +117,8 @@ private slots:
                 shown << group->title();
         }
         shown.sort();
-        QCOMPARE(shown, QStringList({QStringLiteral("Language & Input"), QStringLiteral("Power Manager"),
+        // "&&" shows one "&" where a single one would mark a shortcut.
+        QCOMPARE(shown, QStringList({QStringLiteral("Language && Input"), QStringLiteral("Power Manager"),
                                      QStringLiteral("Site Name")}));
         QVERIFY(enable()->isChecked());
         QVERIFY(!enable()->isVisibleTo(m_editor));

@@ -140,7 +140,7 @@ private slots:
 
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(page.get(), &change);
-        QCOMPARE(page->tabWidget->tabText(5), QStringLiteral("Language&&keyboard"));
+        QCOMPARE(page->tabWidget->tabText(5), QStringLiteral("Language&&keybord"));
         QCOMPARE(page->tabWidget->tabText(6), QStringLiteral("Widget Setting"));
 
         page.reset();

@@ -23,12 +23,12 @@ namespace DesktopConfigFile {
 
 bool read(const QString& path, DesktopConfig& config)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCDebug(lcProducts) << "Can't open:" << path;
+    const OutsideXml file = OutsideXml::load(path);
+    if (!file.ok()) {
+        qCDebug(lcProducts) << "Can't open:" << path << file.error().message;
         return false;
     }
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(file.bytes());
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;

@@ -64,7 +64,6 @@ QString FavoritesWriter::packageNameOf(const QString& name) const
 
 void FavoritesWriter::writeItem(QXmlStreamWriter& xml, const HomeScreenItem& item) const
 {
-    qCDebug(lcProducts) << "write layout entry" << item.name;
     const bool link = item.kind == QLatin1String("linkwidget");
     if (item.name == m_profile.searchAppletName) {
         xml.writeStartElement(QStringLiteral("search"));

@@ -16,6 +16,7 @@ bool GridCatalogue::read(const QString& path)
         return false;
     }
     m_records.clear();
+    m_importedAt.clear();
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling())
         readElement(node.toElement());
     return !m_records.isEmpty();
@@ -57,14 +58,23 @@ void GridCatalogue::readElement(const QDomElement& e)
 
 void GridCatalogue::addImported(const QString& name, const QString& packageName, const QString& className)
 {
-    for (Record& r : m_records) {
-        if (r.imported && r.name == name) {
-            r.packageName = packageName;
-            r.className = className;
-            return;
-        }
+    const auto found = m_importedAt.constFind(name);
+    if (found != m_importedAt.cend()) {
+        Record& r = m_records[*found];
+        r.packageName = packageName;
+        r.className = className;
+        return;
     }
+    m_importedAt.insert(name, m_records.size());
     m_records.append({QStringLiteral("favorite"), name, packageName, className, true});
+}
+
+void GridCatalogue::indexImportedFrom(int first)
+{
+    for (int i = first; i < m_records.size(); ++i) {
+        if (m_records.at(i).imported)
+            m_importedAt.insert(m_records.at(i).name, i);
+    }
 }
 
 bool GridCatalogue::remove(const QString& name)
@@ -72,24 +82,28 @@ bool GridCatalogue::remove(const QString& name)
     // Only the menu's imported applications come and go: an imported name
     // that is also a built-in one ("Music") takes its own record, and a second
     // removal of it leaves the built-in record alone.
-    for (int i = 0; i < m_records.size(); ++i) {
-        if (m_records.at(i).imported && m_records.at(i).name == name) {
-            m_records.remove(i);
-            return true;
-        }
-    }
-    return false;
+    const int i = m_importedAt.value(name, -1);
+    if (i < 0)
+        return false;
+    m_importedAt.remove(name);
+    m_records.remove(i);
+    indexImportedFrom(i);
+    return true;
 }
 
 QStringList GridCatalogue::removeAllImported()
 {
     QStringList names;
-    for (int i = m_records.size() - 1; i >= 0; --i) {
-        if (m_records.at(i).imported) {
-            names.prepend(m_records.at(i).name);
-            m_records.remove(i);
-        }
+    QVector<Record> kept;
+    kept.reserve(m_records.size());
+    for (const Record& r : qAsConst(m_records)) {
+        if (r.imported)
+            names << r.name;
+        else
+            kept << r;
     }
+    m_records.swap(kept);
+    m_importedAt.clear();
     return names;
 }
 

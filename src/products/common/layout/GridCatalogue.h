@@ -4,6 +4,7 @@
 // Android package and class the favorites file names. Imported applications
 // are appended at the end and can be taken out again.
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -49,6 +50,10 @@ public:
 
 private:
     void readElement(const QDomElement& element);
+    void indexImportedFrom(int first);
 
     QVector<Record> m_records;
+    // Where each imported record stands: a menu of thousands of imports is
+    // announced entry by entry, and each must find its record without a walk.
+    QHash<QString, int> m_importedAt;
 };

@@ -8,6 +8,7 @@
 #include "GridGeometry.h"
 #include "HomeScreenIcon.h"
 #include "Log.h"
+#include "OutsidePicture.h"
 #include "PaletteIcon.h"
 #include "SafeName.h"
 #include "UserPrompt.h"
@@ -17,6 +18,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -43,8 +45,10 @@ HomeScreenGrid::HomeScreenGrid(const LayoutProfile& profile, QWidget* parent)
     m_navigationBar->setAlignment(Qt::AlignCenter);
     const QSize barPicture = profile.navigationBarPictureSize.isValid() ? profile.navigationBarPictureSize
                                                                         : profile.navigationBar.size();
-    m_navigationBar->setPixmap(QPixmap(profile.navigationBarPicture)
-                                   .scaled(barPicture, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    // A product without a bar (Delmor) names no picture.
+    if (!profile.navigationBarPicture.isEmpty())
+        m_navigationBar->setPixmap(QPixmap(profile.navigationBarPicture)
+                                       .scaled(barPicture, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     for (const LayoutDockSlot& dockSlot : profile.dockSlots) {
         auto* label = new QLabel(this);
         label->setGeometry(dockSlot.label);
@@ -421,12 +425,15 @@ bool HomeScreenGrid::readBackgroundScreens(DesktopConfig& config) const
     return true;
 }
 
-bool HomeScreenGrid::readDesktopConfig()
+bool HomeScreenGrid::readDesktopConfig(ScreensFile screens)
 {
     DesktopConfig config{m_screenCount, m_homeScreen, m_menuType, m_changeSoftKey};
-    const bool read = m_profile.keepsScreensInBackground()
-                          ? readBackgroundScreens(config)
-                          : DesktopConfigFile::read(desktopConfigPath(), config);
+    const bool inBackground = m_profile.keepsScreensInBackground();
+    if (screens == ScreensFile::MayBeMissing &&
+        !QFileInfo::exists(inBackground ? backgroundConfigPath() : desktopConfigPath()))
+        return false;
+    const bool read = inBackground ? readBackgroundScreens(config)
+                                   : DesktopConfigFile::read(desktopConfigPath(), config);
     if (!read)
         return false;
     // A damaged file must not leave the editor with no screens or a home
@@ -456,7 +463,7 @@ bool HomeScreenGrid::writeDesktopConfig()
                                     m_profile.desktopConfigSoftKeys);
 }
 
-bool HomeScreenGrid::readFavorites(const QString& path)
+bool HomeScreenGrid::readFavorites(const QString& path, ScreensFile screens)
 {
     // Where the profile asks for it, a file that cannot be read leaves the
     // screens as they were; otherwise they are emptied first, whatever follows.
@@ -465,12 +472,12 @@ bool HomeScreenGrid::readFavorites(const QString& path)
     if (keep && !reader.read(path))
         return false;
     discardIcons([](HomeScreenIcon*) { return true; });
-    readDesktopConfig();
+    readDesktopConfig(screens);
     if (!keep && !reader.read(path))
         return false;
     const int countBefore = m_screenCount;
     for (const HomeScreenItem& item : reader.layout().items) {
-        HomeScreenIcon* icon = placeIcon(item.name, displayTitle(item.name), item.kind, QPixmap(item.picture),
+        HomeScreenIcon* icon = placeIcon(item.name, displayTitle(item.name), item.kind, readOutsidePixmap(item.picture),
                                          item.screen, item.position);
         icon->setLinkUri(item.linkUri);
         icon->setLinkIcon(item.linkIcon);
@@ -479,7 +486,7 @@ bool HomeScreenGrid::readFavorites(const QString& path)
         emit appletChanged(item.name, true);
     }
     for (const HomeScreenDockEntry& entry : reader.layout().dock)
-        setDockSlot(entry.slot, entry.name, QPixmap(entry.picture));
+        setDockSlot(entry.slot, entry.name, readOutsidePixmap(entry.picture));
     m_saved = true;
     // Entries on screens past the stored count raise it: the page list and
     // the wallpaper page must show the same count as the next save writes.
@@ -534,7 +541,7 @@ void HomeScreenGrid::resetToDefaults()
 void HomeScreenGrid::loadDefaultLayout()
 {
     resetToDefaults();
-    readFavorites(m_profile.defaultLayoutResource);
+    readFavorites(m_profile.defaultLayoutResource, ScreensFile::MayBeMissing);
     updateVisibility();
 }
 

@@ -79,8 +79,10 @@ public:
     QString displayTitle(const QString& name) const;
 
     // Files. The favorites path is the caller's; desktop_config.xml always
-    // lies in the working tree.
-    bool readFavorites(const QString& path);
+    // lies in the working tree. A fresh page has no screens file yet, so
+    // only a read that expects one traces its absence.
+    enum class ScreensFile { Expected, MayBeMissing };
+    bool readFavorites(const QString& path, ScreensFile screens = ScreensFile::Expected);
     // True only when the favorites file and desktop_config.xml (where the
     // profile keeps the screens there) were both written; only then is the
     // editor (and through resetScrollSaveFlag the page list) marked saved.
@@ -88,7 +90,7 @@ public:
     void loadDefaultLayout();
     // Takes the screen count and home screen (and the soft-key settings)
     // from where the profile keeps them; false when that file cannot be read.
-    bool readDesktopConfig();
+    bool readDesktopConfig(ScreensFile screens = ScreensFile::Expected);
     bool writeDesktopConfig();
     QString desktopConfigPath() const;
     QString backgroundConfigPath() const;

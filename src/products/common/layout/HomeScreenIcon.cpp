@@ -1,5 +1,6 @@
 #include "HomeScreenIcon.h"
 
+#include "AppletCaption.h"
 #include "LayoutDragPayload.h"
 #include "Log.h"
 
@@ -37,6 +38,10 @@ HomeScreenIcon::HomeScreenIcon(const QString& matchText, const QString& displayT
     }
     m_iconLabel->setScaledContents(true);
     m_iconLabel->setPixmap(pixmap);
+    if (!m_textLabel) {
+        m_caption = new AppletCaption(this);
+        m_caption->setCaption(displayText);
+    }
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -63,6 +68,8 @@ void HomeScreenIcon::setDisplayText(const QString& text)
         m_textLabel->setWordWrap(true);
         m_textLabel->setText(text);
     }
+    if (m_caption)
+        m_caption->setCaption(text);
 }
 
 void HomeScreenIcon::discard()

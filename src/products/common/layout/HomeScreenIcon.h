@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 
+class AppletCaption;
+
 class HomeScreenIcon : public QLabel
 {
     Q_OBJECT
@@ -31,6 +33,8 @@ public:
     QPixmap pixmap() const { return m_pixmap; }
     QLabel* iconLabel() const { return m_iconLabel; }
     QLabel* textLabel() const { return m_textLabel; }
+    // An applet's name over its picture; null for applications and links.
+    AppletCaption* caption() const { return m_caption; }
     void setDisplayText(const QString& text);
     // Set once a drag of this icon ended as a move: it stays hidden for good.
     bool isMoved() const { return m_moved; }
@@ -78,5 +82,6 @@ private:
     QString m_linkIcon;
     bool m_drags = true;
     QLabel* m_iconLabel = nullptr;
+    AppletCaption* m_caption = nullptr;
     QLabel* m_textLabel = nullptr;
 };

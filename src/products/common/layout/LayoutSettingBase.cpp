@@ -4,6 +4,7 @@
 #include "HomeScreenFrame.h"
 #include "HomeScreenGrid.h"
 #include "Log.h"
+#include "OutsideXml.h"
 #include "PaletteWidget.h"
 #include "ScreenListWidget.h"
 #include "SoftKeyOptionsWidget.h"
@@ -58,9 +59,7 @@ void LayoutSettingBase::readFormerConfigFile()
 
 void LayoutSettingBase::setFormerValues()
 {
-    // The trace names the product's page without its namespace.
-    const QString page = QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1);
-    qCDebug(lcProducts).noquote() << page + QStringLiteral(": setFormerValues");
+    qCDebug(lcProducts).noquote() << pageName() + QStringLiteral(": setFormerValues");
     editor()->homeScreenGrid()->readFavorites(filePath);
 }
 
@@ -117,10 +116,8 @@ QSet<QString> LayoutSettingBase::importedApplicationsInMenu()
 {
     // The names the menu page announces when it reads the file.
     QSet<QString> names;
-    QFile file(tmpDir + QStringLiteral("/menu.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return names;
-    QXmlStreamReader xml(&file);
+    const OutsideXml file = OutsideXml::load(tmpDir + QStringLiteral("/menu.xml"));
+    QXmlStreamReader xml(file.bytes());
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("thirdApp"))
             names.insert(xml.attributes().value(QLatin1String("display-name")).toString());

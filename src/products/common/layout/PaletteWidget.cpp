@@ -64,6 +64,7 @@ void PaletteWidget::reloadCatalogue(const QString& path)
     m_iconList.clear();
     m_appletList.clear();
     m_thirdPartyApps.clear();
+    m_thirdPartyNames.clear();
     readCatalogue(path);
     layoutEntries();
     m_iconsShown = m_appletsShown = false;
@@ -76,16 +77,14 @@ void PaletteWidget::reloadCatalogue(const QString& path)
 
 void PaletteWidget::readCatalogue(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        reportLine(QStringLiteral("Error: Cannot read file ") + fileName + QLatin1Char(':') +
-                   file.errorString());
+    const OutsideXml file = OutsideXml::load(fileName);
+    if (file.status() != OutsideXml::Status::Ok && file.status() != OutsideXml::Status::Refused) {
+        reportLine(QStringLiteral("Error: Cannot read file ") + fileName + QLatin1Char(':') + file.error().message);
         return;
     }
     QDomDocument doc;
-    XmlParseError error;
-    if (!parseXmlDocument(file.readAll(), &doc, &error)) {
-        reportParseError(error.line, error.column, error.message);
+    if (!file.document(&doc)) {
+        reportParseError(file.error().line, file.error().column, file.error().message);
         return;
     }
     const QDomElement root = doc.documentElement();
@@ -274,13 +273,26 @@ void PaletteWidget::changeIconCheckState(QString name, bool checked)
 void PaletteWidget::addThirdPartyApp(const QString& name, const QString&, const QString&, const QSize&)
 {
     // The menu announces its imported applications again on every reread.
-    if (m_thirdPartyApps.contains(name))
+    if (m_thirdPartyNames.contains(name))
         return;
     m_thirdPartyApps.append(name);
-    m_iconList.append(createAppEntry(m_profile.importedAppPicture, name, name));
-    layoutEntries();
-    if (m_iconsShown)
+    m_thirdPartyNames.insert(name);
+    // Only the new entry is placed: a package of thousands of imports would
+    // otherwise move and show every entry again for each one.
+    PaletteIcon* entry = createAppEntry(m_profile.importedAppPicture, name, name);
+    m_iconList.append(entry);
+    const LayoutPaletteGeometry& g = m_profile.palette;
+    const int i = m_iconList.size() - 1;
+    m_iconPageCount = pageCount(m_iconList.size(), g.appsPerPage);
+    entry->move(g.firstAppX + g.appStep * (i % g.appsPerPage), 0);
+    if (!m_iconsShown) {
+        entry->setVisible(false);
+    } else if (m_iconPage != 1) {
         showFirstIconPage();
+    } else {
+        entry->setVisible(i < g.appsPerPage);
+        setArrow(m_rightArrowButton, m_iconList.size() > g.appsPerPage, false);
+    }
 }
 
 void PaletteWidget::removeThirdPartyApp(const QString& name, const QString&, const QString&)
@@ -288,13 +300,14 @@ void PaletteWidget::removeThirdPartyApp(const QString& name, const QString&, con
     // Only an imported entry goes: a built-in application captioned with its
     // own name ("Music") stays, even when an import was given that name.
     // Imported entries stand after the catalogue's.
-    if (m_thirdPartyApps.contains(name)) {
+    if (m_thirdPartyNames.contains(name)) {
         for (int i = m_iconList.size() - 1; i >= 0; --i) {
             PaletteIcon* entry = m_iconList.at(i);
             if (entry->displayText() == name && entry->matchText() == name) {
                 m_iconList.removeAt(i);
                 delete entry;
                 m_thirdPartyApps.removeAll(name);
+                m_thirdPartyNames.remove(name);
                 break;
             }
         }

@@ -7,6 +7,7 @@
 #include "LayoutProfile.h"
 
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 class PaletteIcon;
@@ -90,4 +91,5 @@ private:
     QList<PaletteIcon*> m_iconList;
     QList<PaletteIcon*> m_appletList;
     QStringList m_thirdPartyApps;
+    QSet<QString> m_thirdPartyNames; // the same names, for a lookup that costs no walk
 };

@@ -55,7 +55,7 @@ bool IconCopyStore::makeCopy(const QString& source, const QString& name)
     if (!QFile::copy(source, target))
         return false;
     if (m_scale.isValid()) {
-        const QImage image = readOutsideImage(target);
+        const QImage image = decodePicture(target);
         if (!image.isNull())
             image.scaled(m_scale, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(target);
     }

@@ -34,10 +34,10 @@ enum MenuColumn {
 
 // Entry kinds: the row's KindColumn, identical to its element name in menu.xml.
 namespace MenuKind {
-constexpr QLatin1String Item("item");
-constexpr QLatin1String Applet("applet");
-constexpr QLatin1String Link("link");
-constexpr QLatin1String Submenu("submenu");
-constexpr QLatin1String ThirdApp("thirdApp");
-constexpr QLatin1String MarketApp("marketApp");
+inline const QLatin1String Item("item");
+inline const QLatin1String Applet("applet");
+inline const QLatin1String Link("link");
+inline const QLatin1String Submenu("submenu");
+inline const QLatin1String ThirdApp("thirdApp");
+inline const QLatin1String MarketApp("marketApp");
 } // namespace MenuKind

@@ -52,12 +52,15 @@ MenuEditor::MenuEditor(const ProductMenuData& menuData, MenuTreeWidget* tree, QW
 
     m_treeWidget->setParent(this);
     m_treeWidget->setMenuLook();
+    if (m_data.treeMinimumWidth > 0)
+        m_treeWidget->setMinimumWidth(m_data.treeMinimumWidth);
 
     m_selectAllCheckBox = new QCheckBox(t("Select All"), this);
     m_selectAllCheckBox->setMaximumWidth(200);
     m_selectAllCheckBox->setChecked(false);
     m_selectAllCheckBox->setFont(QFont(QStringLiteral("Times"), 11, QFont::Bold));
     m_selectAllCheckBox->move(32, 8);
+    m_selectAllCheckBox->adjustSize(); // it stands outside the layout
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_treeWidget, 0);
@@ -236,6 +239,7 @@ void MenuEditor::retranslateUi()
         m_panel.comboBoxBootUp->addItems(m_bootList);
         m_panel.comboBoxBootUp->setCurrentIndex(index);
     }
-    m_selectAllCheckBox->setText(t("Select"));
+    m_selectAllCheckBox->setText(t("Select All"));
+    m_selectAllCheckBox->adjustSize();
     m_panel.retranslate();
 }

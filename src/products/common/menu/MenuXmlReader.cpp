@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "MenuRow.h"
 #include "OutsidePicture.h"
+#include "PageFileName.h"
 #include "ProductMenuData.h"
 #include "SafeName.h"
 #include "XmlReport.h"
@@ -287,22 +288,20 @@ void MenuXmlReader::readItem(const QDomElement& e)
 
     const QString key = MenuRow::funcName(row);
     if (key == m_data.contactsFuncName) {
+        // The entry names the file the contacts page writes: what the page
+        // refuses, the entry does not keep either.
         const QString file = e.firstChildElement().text();
         if (file.isEmpty()) {
             m_contactsConfigEmpty = true;
-        } else if (isSafeFileName(file)) {
-            MenuRow::setText(row, ConfigFileColumn, file);
-            *m_data.phonebookConfigFile = file;
         } else {
-            qCWarning(lcProducts) << "contacts page file name refused:" << file;
-            MenuRow::setText(row, ConfigFileColumn, m_data.contactsDefaultFile);
+            const QString accepted = pageFileName(file, m_data.contactsDefaultFile);
+            MenuRow::setText(row, ConfigFileColumn, accepted);
+            *m_data.phonebookConfigFile = accepted;
         }
     } else if (key == m_data.settingsFuncName) {
         QString file = e.firstChildElement().text();
-        if (!file.isEmpty() && !isSafeFileName(file)) {
-            qCWarning(lcProducts) << "settings file name refused:" << file;
-            file = m_data.settingsDefaultFile;
-        }
+        if (!file.isEmpty())
+            file = pageFileName(file, m_data.settingsDefaultFile);
         if (file.isNull())
             file = QStringLiteral("");
         MenuRow::setText(row, ConfigFileColumn, file);

@@ -112,6 +112,10 @@ struct ProductMenuData
     // The editor's size; a fixed one also bounds it in the page's layout.
     QSize editorSize = QSize(800, 480);
     bool fixedEditorSize = false;
+    // The tree's least width, so that long entry names (the applets' sizes
+    // at their end) show whole beside the property panel; 0 leaves it to
+    // the layout.
+    int treeMinimumWidth = 0;
 
     // The label row of funcName (exact, case-sensitive), or nullptr.
     const MenuLabel* labelOf(const QString& funcName) const;

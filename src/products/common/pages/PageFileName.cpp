@@ -12,6 +12,7 @@ namespace {
 bool isAnotherPagesFile(const QString& name, const QString& ownName)
 {
     static const char* const kFiles[] = {
+        "screen_layout.xml", "screen_display.xml", "maintenance.xml", "acct.xml", "menuTemp.xml",
         "menu.xml",           "settings_config.xml",    "layout_config.xml",          "desktop_config.xml",
         "background_config.xml", "screensaver_config.xml", "account_config.xml",       "language_config.xml",
         "maintenance_config.xml", "phonebook_config.xml", "tarvox_config.xml",         "ice",
@@ -28,20 +29,35 @@ bool isAnotherPagesFile(const QString& name, const QString& ownName)
 }
 } // namespace
 
+QString pageFileName(const QString& named, const QString& standard, const QString& owner)
+{
+    if (named.isEmpty() || named == standard)
+        return standard;
+    const char* refused = nullptr;
+    if (!isSafeFileName(named))
+        refused = "Not a plain file name";
+    else if (!isUsableFileName(named, tmpDir))
+        refused = "Not a readable file";
+    else if (isAnotherPagesFile(named, standard))
+        refused = "Another page's file";
+    else if (!claimFileName(named, owner.isEmpty() ? standard : owner))
+        refused = "Named for another page too";
+    if (!refused)
+        return named;
+    reportLine(QStringLiteral("Error: %1, the page keeps its own file: %2").arg(QLatin1String(refused), named));
+    return standard;
+}
+
 bool adoptFormerFileName(QString& former, QString& filePath)
 {
     if (former.isEmpty())
         return false;
     const QString name = former;
     former.clear();
-    if (!isSafeFileName(name)) {
-        reportLine(QStringLiteral("Error: Not a plain file name, the page keeps its own file: ") + name);
+    const QString standard = QFileInfo(filePath).fileName();
+    const QString accepted = pageFileName(name, standard);
+    if (accepted == standard)
         return false;
-    }
-    if (isAnotherPagesFile(name, QFileInfo(filePath).fileName())) {
-        reportLine(QStringLiteral("Error: Another page's file, the page keeps its own file: ") + name);
-        return false;
-    }
-    filePath = tmpDir + QLatin1Char('/') + name;
+    filePath = tmpDir + QLatin1Char('/') + accepted;
     return true;
 }

@@ -19,6 +19,7 @@ void PageSetting::createWidget()
     m_editor = createEditor();
     layout->addWidget(m_editor);
     wireEditor(m_editor);
+    m_defaults.capture(m_editor);
 }
 
 QWidget* PageSetting::editorWidget()
@@ -46,6 +47,9 @@ void PageSetting::readFormerConfigFile()
         adoptFormerFileName(*m_formerName, filePath);
     }
     if (QWidget* editor = editorWidget()) {
+        // What the package leaves out shows its defaults, not the values of
+        // the package opened before.
+        m_defaults.restore();
         workingTreeReplaced(editor);
         readEditor(editor, filePath);
     }
@@ -53,7 +57,7 @@ void PageSetting::readFormerConfigFile()
 
 void PageSetting::setFormerValues()
 {
-    qCDebug(lcProducts) << metaObject()->className() << ": setFormerValues";
+    qCDebug(lcProducts).noquote() << pageName() + QStringLiteral(": setFormerValues");
     if (QWidget* editor = editorWidget())
         readEditor(editor, filePath);
 }

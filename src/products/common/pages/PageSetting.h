@@ -5,6 +5,7 @@
 // Each page kind derives once and says how its editor reads, writes and
 // reports saved; a product's class only says which editor to build.
 
+#include "EditorDefaults.h"
 #include "Setting.h"
 
 #include <QPointer>
@@ -44,6 +45,7 @@ protected:
 
 private:
     QPointer<QWidget> m_editor;
+    EditorDefaults m_defaults;
     const QString m_defaultPath;
     QString* m_formerName;
 };

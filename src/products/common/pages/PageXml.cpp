@@ -5,7 +5,6 @@
 #include "XmlReport.h"
 
 #include <QDomDocument>
-#include <QFile>
 
 namespace PageXml {
 
@@ -22,18 +21,15 @@ bool write(const QString& path, const Body& body, QString* error)
 
 ReadStatus read(const QString& path, QDomDocument& doc)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const OutsideXml xml = OutsideXml::load(path);
+    if (xml.status() == OutsideXml::Status::Missing || xml.status() == OutsideXml::Status::CannotOpen) {
         qCDebug(lcProducts) << "Can't open:" << path;
         return ReadStatus::CannotOpen;
     }
-    QDomDocument parsed;
-    XmlParseError error;
-    if (!parseXmlDocument(file.readAll(), &parsed, &error)) {
+    if (!xml.document(&doc)) {
         qCDebug(lcProducts) << "doc.setContent() error!";
         return ReadStatus::ParseError;
     }
-    doc = parsed;
     return ReadStatus::Ok;
 }
 

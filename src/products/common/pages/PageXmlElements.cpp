@@ -1,8 +1,8 @@
 #include "PageXmlElements.h"
 
 #include "Log.h"
+#include "OutsideXml.h"
 
-#include <QFile>
 #include <QXmlStreamReader>
 
 namespace PageXml {
@@ -10,22 +10,21 @@ namespace PageXml {
 ReadStatus readElements(const QString& path, const ElementHandler& onElement,
                         const std::function<void()>& onOpened)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const OutsideXml xml = OutsideXml::load(path);
+    if (xml.status() == OutsideXml::Status::Missing || xml.status() == OutsideXml::Status::CannotOpen) {
         qCDebug(lcProducts) << "Can't open:" << path;
         return ReadStatus::CannotOpen;
     }
+    if (!xml.ok()) {
+        qCWarning(lcProducts) << "not read:" << path << ":" << xml.error().line << xml.error().message;
+        return ReadStatus::ParseError;
+    }
     if (onOpened)
         onOpened();
-    QXmlStreamReader reader(&file);
+    QXmlStreamReader reader(xml.bytes());
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement)
             onElement(reader);
-    }
-    if (reader.hasError()) {
-        qCWarning(lcProducts) << "read stopped at line" << reader.lineNumber() << "of" << path << ":"
-                              << reader.errorString();
-        return ReadStatus::ParseError;
     }
     return ReadStatus::Ok;
 }

@@ -13,8 +13,8 @@ namespace PageXml {
 using ElementHandler = std::function<void(QXmlStreamReader&)>;
 
 // Walks the file at path and hands every start element, at any depth, to
-// onElement, which may read it to its end. A broken document stops the walk
-// where it breaks: what came before it has been handed over (ParseError). A
+// onElement, which may read it to its end. A document that OutsideXml
+// refuses is handed over not at all (ParseError). A
 // file that cannot be opened writes the debug trace "Can't open:" with the
 // quoted path. onOpened, when given, runs once the file is open, before the
 // first element.

@@ -7,6 +7,7 @@
 // product (LayoutProducts.h); what the grid reads and writes is in
 // tst_LayoutFilesProducts.
 
+#include "AppletCaption.h"
 #include "GridGeometry.h"
 #include "LayoutProducts.h"
 #include "ScriptedPrompt.h"
@@ -491,8 +492,17 @@ private slots:
         QTEST(placed->size(), "appletSize");
         QVERIFY(!placed->textLabel());
         QCOMPARE(placed->toolTip(), QStringLiteral("Right click to delete"));
+        // The pictures carry no words: the name stands over the applet, in
+        // the language of the moment, without the catalogues' "applet".
+        const AppletCaption* caption = placed->caption();
+        QVERIFY(caption && caption->isVisibleTo(placed.get()));
+        QCOMPARE(caption->text(), QStringLiteral("Caption"));
+        QVERIFY(placed->rect().contains(caption->geometry()));
+        placed->setDisplayText(QStringLiteral("Weather_applet"));
+        QCOMPARE(caption->text(), QStringLiteral("Weather"));
         placed->setDisplayText(QStringLiteral("Other"));
         QCOMPARE(placed->displayText(), QStringLiteral("Other"));
+        QCOMPARE(caption->text(), QStringLiteral("Other"));
         QTEST(placed->drags(), "drags");
         // Only the lower-case word makes an applet.
         const auto capital = described.newPlacedIcon(QStringLiteral("Big Applet"), QString(),

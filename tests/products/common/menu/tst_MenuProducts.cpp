@@ -28,6 +28,7 @@
 #include "MenuTreeWidget.h"
 #include "MenuXmlReader.h"
 #include "MenuXmlWriter.h"
+#include "OutsidePicture.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -1008,6 +1009,41 @@ private slots:
         QVERIFY(written(product(productName).data(), root, 0xFF)
                     .contains("<thirdApp func-name=\"a\" hide=\"1\" display-name=\"A\" "
                               "boot=\"0\"/>"));
+    }
+    // Forty entries of a package naming one picture: it is decoded once and
+    // every row shows it; a drawing named .png is decoded for none.
+    void aPictureNamedByManyEntriesIsDecodedOnce_data()
+    {
+        productColumn();
+        rowPerProduct();
+    }
+    void aPictureNamedByManyEntriesIsDecodedOnce()
+    {
+        QFETCH(QString, productName);
+        QImage picture(512, 512, QImage::Format_RGB32);
+        picture.fill(Qt::darkMagenta);
+        QVERIFY(picture.save(QStringLiteral("tmp/icon/big.png")));
+        ::writeFile(QStringLiteral("tmp/icon/drawing.png"),
+                    "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9000\" "
+                    "height=\"9000\"/>");
+        QByteArray xml = "<menu>";
+        for (int i = 0; i < 40; ++i)
+            xml += QStringLiteral("<link display-name=\"L%1\" hide=\"0\" icon=\"icon/%2.png\"/>")
+                       .arg(i)
+                       .arg(i % 2 ? QStringLiteral("big") : QStringLiteral("drawing"))
+                       .toUtf8();
+        xml += "</menu>";
+        OutsidePictures::beginOpen();
+        const int before = OutsidePictures::decodeCount();
+        ProductMenu menu(product(productName).data());
+        QVERIFY(menu.readShown(xml));
+        QTreeWidgetItem* root = menu.treeWidget()->invisibleRootItem();
+        for (int i = 0; i < 40; ++i) {
+            QTreeWidgetItem* row = rowOf(root, QStringLiteral("L%1").arg(i));
+            QVERIFY(row);
+            QCOMPARE(row->icon(LabelColumn).pixmap(16, 16).isNull(), i % 2 == 0);
+        }
+        QCOMPARE(OutsidePictures::decodeCount() - before, 1);
     }
 };
 

@@ -330,15 +330,25 @@ private slots:
         QVERIFY(!m_setting->isSaved());
     }
 
+    // The copy in the working tree is what ships: the save goes on with it
+    // and keeps naming the folder it came from.
     void aBrowsedFolderThatVanishedKeepsTheCopy_data() { addProductRows(); }
     void aBrowsedFolderThatVanishedKeepsTheCopy()
     {
         writeFile(QStringLiteral("user/pics/a.png"), "a");
-        browse(QDir(QStringLiteral("user/pics")).absolutePath());
+        const QString chosen = QDir(QStringLiteral("user/pics")).absolutePath();
+        browse(chosen);
         QVERIFY(m_setting->saveResult());
         QVERIFY(QDir(QStringLiteral("user/pics")).removeRecursively());
-        QVERIFY(!m_setting->saveResult());
+        QVERIFY(m_setting->saveResult());
+        QVERIFY(m_setting->isSaved());
         QCOMPARE(readFile(copy() + QStringLiteral("/a.png")), QByteArray("a"));
+        QCOMPARE(saved("folder"), m_product.pictureFolder.toUtf8());
+        QCOMPARE(saved("folderRealName"), chosen.toUtf8());
+        // Chosen again once it is back, it is copied afresh.
+        writeFile(QStringLiteral("user/pics/b.png"), "b");
+        QVERIFY(m_setting->saveResult());
+        QCOMPARE(readFile(copy() + QStringLiteral("/b.png")), QByteArray("b"));
     }
 
     // A package names the folder its pictures came from: shown, never copied

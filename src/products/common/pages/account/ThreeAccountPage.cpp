@@ -42,8 +42,8 @@ ThreeAccountPage::ThreeAccountPage(const ThreeAccountProfile& profile, QWidget* 
     treeWidget->setFont(QFont(QStringLiteral("SansSerif"), 12, QFont::Bold));
     treeWidget->setMinimumWidth(265);
     treeWidget->setMaximumWidth(280);
-    treeWidget->setStyleSheet(QStringLiteral("QTreeView::item:hover{background-color:rgb(0,255,0,50)}"
-                                             "QTreeView::item:selected{background-color:rgb(255,0,0,100)}"));
+    treeWidget->setStyleSheet(QStringLiteral("QTreeView::item:hover{background-color:rgba(0,255,0,50)}"
+                                             "QTreeView::item:selected{background-color:rgba(255,0,0,100)}"));
     for (int n = 0; n < AccountCount; ++n) {
         auto* item = new QTreeWidgetItem;
         item->setIcon(LabelColumn, QIcon(m_profile.iconPrefix + QStringLiteral("account%1.png").arg(n + 1)));

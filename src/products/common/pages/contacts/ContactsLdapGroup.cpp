@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,8 +54,13 @@ void ContactsLdapGroup::build(QWidget* page) const
     grid->addWidget(iceLabel, 3, 0);
     grid->addWidget(iceListWidget, 3, 1, 1, 3);
     grid->addWidget(iceLineEdit, 4, 1, 1, 3);
-    grid->addWidget(iceAddButton, 5, 1);
-    grid->addWidget(iceDeleteButton, 5, 2);
+    // The buttons share the controls' span, so that the captions keep
+    // their width.
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(iceAddButton);
+    buttons->addWidget(iceDeleteButton);
+    buttons->addStretch();
+    grid->addLayout(buttons, 5, 1, 1, 3);
     group->setLayout(grid);
 }
 

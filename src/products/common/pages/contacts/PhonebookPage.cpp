@@ -94,11 +94,6 @@ PhonebookPage::PhonebookPage(const char* trContext, QWidget* parent, PhonebookFo
     httpRadioButton->setChecked(true);
     retranslateUi();
     if (extended()) {
-        // Until the first language switch these read as first built.
-        downloadReplaceLabel->setText(tr_("Replace duplicate entries:"));
-        importReplaceLabel->setText(tr_("Replace duplicate entries:"));
-        downloadClearLabel->setText(tr_("Clear old history:"));
-        importClearLabel->setText(tr_("Clear old history:"));
         layOutExtended();
     } else {
         layOutStandard();
@@ -177,11 +172,14 @@ void PhonebookPage::layOutExtended()
     download->addWidget(downloadReplaceCheckBox, 2, 1, 1, 3);
     download->addWidget(downloadReplaceModeLabel, 3, 0);
     download->addWidget(downloadReplaceModeComboBox, 3, 1, 1, 3);
+    // Four modes in two rows leave the captions their whole width.
+    auto* modes = new QGridLayout;
+    modes->addWidget(httpRadioButton, 0, 0);
+    modes->addWidget(httpsRadioButton, 0, 1);
+    modes->addWidget(tftpRadioButton, 1, 0);
+    modes->addWidget(offRadioButton, 1, 1);
     download->addWidget(downloadModeLabel, 4, 0);
-    download->addWidget(httpRadioButton, 4, 1);
-    download->addWidget(httpsRadioButton, 4, 2);
-    download->addWidget(tftpRadioButton, 4, 3);
-    download->addWidget(offRadioButton, 4, 4);
+    download->addLayout(modes, 4, 1, 1, 3);
     download->addWidget(downloadServerLabel, 5, 0);
     download->addWidget(downloadServerLineEdit, 5, 1, 1, 3);
     download->addWidget(downloadUsernameLabel, 6, 0);
@@ -216,15 +214,16 @@ void PhonebookPage::layOutExtended()
         hidden->setVisible(false);
 
     // No page layout: the groups sit where the phone's own pages show them,
-    // Export over the top of Download.
+    // Export above Download, and all of them inside the smallest page the
+    // window gives (828x484 under the taller Chinese menu bar).
     const struct
     {
         QGroupBox* group;
         QRect place;
-    } places[] = {{downloadGroupBox, {410, 110, 400, 400}},
-                  {importGroupBox, {10, 10, 400, 230}},
-                  {exportGroupBox, {410, 10, 400, 130}},
-                  {ldapGroupBox, {10, 240, 400, 250}}};
+    } places[] = {{downloadGroupBox, {410, 146, 410, 336}},
+                  {importGroupBox, {10, 8, 400, 226}},
+                  {exportGroupBox, {410, 8, 410, 130}},
+                  {ldapGroupBox, {10, 240, 400, 242}}};
     for (const auto& p : places) {
         p.group->setParent(this);
         p.group->setMinimumWidth(400);
@@ -507,13 +506,16 @@ void PhonebookPage::changeEvent(QEvent* event)
 void PhonebookPage::retranslateUi()
 {
     const bool saved = saveFlag;
+    // The extended page names its replace and clear rows as the phone does.
+    const QString replace = tr_(extended() ? "Replace duplicate entries:" : "Replace Duplicate Items:");
+    const QString clear = tr_(extended() ? "Clear old history:" : "Clear The Old List:");
     ldapCallLogGroup().setTexts({tr_("Add"), tr_("Delete"), tr_("yes"), tr_("Display LDAP Contacts:"),
                                  tr_("Display Local CallHistory:"), tr_("BS CallLog Interval:"),
                                  tr_("ICE Contacts:"), tr_("LDAP and CallLog")});
-    importExportGroups().setTexts({tr_("yes"), tr_("Replace Duplicate Items:"), tr_("Clear The Old List:"),
+    importExportGroups().setTexts({tr_("yes"), replace, clear,
                                    tr_("File Type:"), tr_("File Encoding:"), tr_("Import"), tr_("Export")});
     downloadFields().setTexts({tr_("yes"), tr_("Download Mode:"), tr_("Download Server:"),
-                               tr_("Replace Duplicate Items:"), tr_("Clear The Old List:"),
+                               replace, clear,
                                tr_("File Encoding:"), tr_("Interval times(hour):"), tr_("Download")});
     tftpRadioButton->setText(tr_("TFTP"));
     httpRadioButton->setText(tr_("HTTP"));

@@ -1,5 +1,6 @@
 #include "LanguageConfigFile.h"
 
+#include "OutsideXml.h"
 #include "PageXml.h"
 
 #include <QDomDocument>
@@ -71,15 +72,15 @@ bool LanguageConfigFile::readElement(QXmlStreamReader& r, LanguageConfig& c)
     if (name == QLatin1String("language-code")) {
         c.hasLanguage = true;
         c.languageType = attributes.value(QStringLiteral("type")).toString();
-        c.languageText = r.readElementText(QXmlStreamReader::IncludeChildElements);
+        c.languageText = readAllElementText(r);
     } else if (name == QLatin1String("language-file")) {
         c.hasLanguageFile = true;
-        c.languageFile = r.readElementText(QXmlStreamReader::IncludeChildElements);
+        c.languageFile = readAllElementText(r);
     } else if (name == QLatin1String("language-inputmethod")) {
         LanguageInputMethod im{attributes.value(QStringLiteral("pkg")).toString(),
                                attributes.value(QStringLiteral("name")).toString(),
                                attributes.value(QStringLiteral("current")).toString(), QString()};
-        im.id = r.readElementText(QXmlStreamReader::IncludeChildElements);
+        im.id = readAllElementText(r);
         c.inputMethods << im;
     } else {
         return false;

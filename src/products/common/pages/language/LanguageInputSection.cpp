@@ -9,6 +9,7 @@
 #include "Log.h"
 #include "PageText.h"
 #include "SafeName.h"
+#include "SaveProblem.h"
 #include "UserPrompt.h"
 #include "XmlReport.h"
 
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,9 +102,25 @@ void LanguageInputSection::placeInto(QGridLayout* grid, bool enableShown)
     grid->addWidget(customLanLineEdit, 1, 1);
     grid->addWidget(customLanButton, 1, 2);
     grid->addWidget(inputMethodLabel, 2, 0);
-    grid->addWidget(inputMethodComboBox, 2, 1);
-    grid->addWidget(importButton, 2, 2);
-    grid->addWidget(deleteButton, 2, 3);
+    if (enableShown) {
+        grid->addWidget(inputMethodComboBox, 2, 1);
+        grid->addWidget(importButton, 2, 2);
+        grid->addWidget(deleteButton, 2, 3);
+        return;
+    }
+    // The narrower host gives the choice the row's width and its buttons the
+    // row below; a long name (an imported method's) must not push the
+    // captions aside, so the lists keep a width of their own and elide.
+    for (QComboBox* box : {languageComboBox, inputMethodComboBox}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(14);
+    }
+    grid->addWidget(inputMethodComboBox, 2, 1, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(importButton);
+    buttons->addWidget(deleteButton);
+    buttons->addStretch();
+    grid->addLayout(buttons, 3, 1, 1, 2);
 }
 
 QString LanguageInputSection::tr_(const char* text) const
@@ -203,16 +221,27 @@ LanguageConfig LanguageInputSection::currentConfig() const
     return c;
 }
 
+bool LanguageInputSection::readyToWrite() const
+{
+    const QString path = customLanLineEdit->text();
+    if (!enableLanguageCheckBox->isChecked() || languageComboBox->currentIndex() != userDefinedIndex() ||
+        path.isEmpty() || QFileInfo(path).isFile())
+        return true;
+    reportLine(QStringLiteral("Error: language file not found: ") + path);
+    SaveProblem::report(path);
+    return false;
+}
+
 // Puts the user's language file into ./tmp/language as the only file there;
-// a newer file of the same name replaces the older copy. A missing source is
-// reported but the file is named all the same.
+// a newer file of the same name replaces the older copy.
 bool LanguageInputSection::storeCustomLanguageFile()
 {
     const QFileInfo source(customLanLineEdit->text());
     if (!source.isFile()) {
-        if (!customLanLineEdit->text().isEmpty())
-            reportLine(QStringLiteral("Error: language file not found: ") + customLanLineEdit->text());
-        return true;
+        if (customLanLineEdit->text().isEmpty())
+            return true;
+        SaveProblem::report(customLanLineEdit->text());
+        return false;
     }
     QDir().mkdir(languageFolder());
     const QString target = languageFolder() + QLatin1Char('/') + source.fileName();
@@ -226,6 +255,7 @@ bool LanguageInputSection::storeCustomLanguageFile()
     QFile::remove(target);
     if (!QFile::copy(source.filePath(), target)) {
         qCWarning(lcProducts) << "cannot copy the language file" << source.filePath() << "to" << target;
+        SaveProblem::report(source.filePath());
         return false;
     }
     return true;

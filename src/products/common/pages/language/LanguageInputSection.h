@@ -37,12 +37,17 @@ public:
                          QWidget* host);
 
     // Lays the controls into grid rows 0 to 2 of four columns. Without
-    // enableShown the Enable box stays hidden (owned by the host) and the
-    // language list spans two columns.
+    // enableShown (the narrower host) the Enable box stays hidden (owned by
+    // the host), the lists span two columns and the input method's buttons
+    // take row 3.
     void placeInto(QGridLayout* grid, bool enableShown);
 
     // What the controls say, for the file.
     LanguageConfig currentConfig() const;
+    // False, with the file reported, while the user's own language file is
+    // chosen but is no file: the package would name a file it lacks. Asked
+    // before the host writes its file.
+    bool readyToWrite() const;
     // The working tree after a good write of the file: the user's language
     // file stored (or the folder dropped), removed APKs dropped. False when
     // the language file could not be stored.

@@ -122,6 +122,8 @@ QMap<QString, QString> LanguagePage::inputMethodApks() const
 
 bool LanguagePage::writeLanguageConfig(const QString& path)
 {
+    if (!m_section->readyToWrite())
+        return false;
     if (!LanguageConfigFile::write(path, m_section->currentConfig()))
         return false;
     if (!m_section->commitWrite())

@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "PageText.h"
 #include "SafeName.h"
+#include "SaveProblem.h"
 #include "ScreensaverConfigFile.h"
 #include "ScreensaverFolder.h"
 #include "UserPrompt.h"
@@ -207,10 +208,16 @@ bool ScreensaverPage::writeConfigFile(const QString& fileName)
     const bool isPath = text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
     // What a package named is shown only: its pictures are already in it.
     const QString packageName = folderRealNames.value(m_profile.folderName);
-    const bool fromPackage = isPath && text != m_chosenFolder && text == packageName;
+    // A folder copied in this run and moved away since: the copy is what ships.
+    const bool movedAway = isPath && text == m_chosenFolder && text == packageName &&
+                           folderName == m_profile.folderName && !QFileInfo::exists(text) &&
+                           !QFileInfo(text).isSymLink() && QFileInfo(copyPath()).isDir();
+    const bool fromPackage = isPath && ((text != m_chosenFolder && text == packageName) || movedAway);
     const bool copy = isPath && !fromPackage;
-    if (copy && text != m_chosenFolder && !usableTypedFolder(text))
+    if (copy && text != m_chosenFolder && !usableTypedFolder(text)) {
+        SaveProblem::report(text);
         return false;
+    }
 
     ScreensaverConfig config;
     config.type = valueAt(m_profile.sources, screensaverComboBox->currentIndex());
@@ -220,6 +227,7 @@ bool ScreensaverPage::writeConfigFile(const QString& fileName)
         // The folder may have grown since it was chosen.
         if (ScreensaverFolder::size(text, m_profile.folderLimit) > m_profile.folderLimit) {
             showFolderSizeError();
+            SaveProblem::report(text);
             return false;
         }
         config.folder = m_profile.folderName;
@@ -245,6 +253,7 @@ bool ScreensaverPage::writeConfigFile(const QString& fileName)
     if (copy) {
         if (!ScreensaverFolder::replaceCopy(text, copyPath())) {
             qCWarning(lcProducts) << "cannot copy the picture folder" << text << "into the package";
+            SaveProblem::report(text);
             return false;
         }
         m_chosenFolder = text;
@@ -252,8 +261,10 @@ bool ScreensaverPage::writeConfigFile(const QString& fileName)
         folderRealNames.clear();
         folderRealNames.insert(m_profile.folderName, text);
     } else if (text.isEmpty()) {
-        if (!removeDir(copyPath()))
+        if (!removeDir(copyPath())) {
+            SaveProblem::report(copyPath());
             return false;
+        }
         m_chosenFolder.clear();
         folderName.clear();
         folderRealNames.clear();

@@ -6,7 +6,8 @@
 // Only a folder chosen with "Browse" or typed in this run is ever copied into
 // the package; a path read from an opened package is shown, never copied
 // from, so a crafted package cannot pull a folder of this machine into a
-// package. An emptied field takes the pictures out of the package.
+// package. An emptied field takes the pictures out of the package; a folder
+// copied in this run and moved away since leaves its copy as it is.
 
 #include "ScreensaverProfile.h"
 

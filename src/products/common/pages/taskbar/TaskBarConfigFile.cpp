@@ -1,6 +1,7 @@
 #include "TaskBarConfigFile.h"
 
 #include "Log.h"
+#include "OutsideXml.h"
 #include "PageXml.h"
 
 #include <QFile>
@@ -21,13 +22,15 @@ bool TaskBarConfigFile::write(const QString& path, const QList<int>& values)
 TaskBarConfigRead TaskBarConfigFile::read(const QString& path, int maxButtons)
 {
     TaskBarConfigRead r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const OutsideXml file = OutsideXml::load(path);
+    if (file.status() == OutsideXml::Status::Missing || file.status() == OutsideXml::Status::CannotOpen) {
         qCDebug(lcProducts) << "Can't open:" << path;
         return r;
     }
     r.ok = true;
-    QXmlStreamReader reader(&file);
+    if (!file.ok())
+        return r;
+    QXmlStreamReader reader(file.bytes());
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;

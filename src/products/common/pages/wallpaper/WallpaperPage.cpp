@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "BackgroundConfigFile.h"
+#include "ChosenWallpaper.h"
 #include "Log.h"
 #include "OutsidePicture.h"
 #include "PageText.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -95,6 +95,10 @@ WallpaperPage::WallpaperPage(const WallpaperProfile& profile, const char* trCont
     preview->addWidget(pushButton);
     preview->addLayout(optionGrid);
 
+    // The columns take no margins of their own: with them the 640 pixel
+    // preview would reach past the page's right edge.
+    thumbnails->setContentsMargins(0, 0, 0, 0);
+    preview->setContentsMargins(0, 0, 0, 0);
     auto* page = new QHBoxLayout(this);
     page->addWidget(previewColumn);
     page->addWidget(thumbnailColumn);
@@ -241,8 +245,7 @@ void WallpaperPage::on_pushButton_clicked()
 {
     const QString chosen = UserPrompt::instance()->openFileName(
         this, tr_(m_profile.chooseCaption), QStringLiteral("."), tr_(m_profile.chooseFilter));
-    // One far beyond any phone screen is left out (and reported).
-    if (chosen.isEmpty() || isPictureTooLarge(chosen))
+    if (chosen.isEmpty())
         return;
     // Keyed by the whole path: another folder's file of the same name is
     // another picture.
@@ -251,14 +254,27 @@ void WallpaperPage::on_pushButton_clicked()
     if (copy.isEmpty() || !QFileInfo::exists(pathOf(copy))) {
         copy = WallpaperFolder::copyName(chosen, QDateTime::currentDateTime());
         const QString target = pathOf(copy);
-        if (!QFile::copy(chosen, target)) {
+        const ChosenWallpaper::Outcome outcome =
+            ChosenWallpaper::store(chosen, target, m_profile.keptSize, m_profile.rescaledSize);
+        switch (outcome) {
+        case ChosenWallpaper::NoPicture:
+        case ChosenWallpaper::TooLarge:
+            UserPrompt::instance()->warning(
+                nullptr, QString(),
+                ChosenWallpaper::refusal(outcome, chosen, [this](const char* text) { return tr_(text); }));
+            return;
+        case ChosenWallpaper::NotWritten:
             qCWarning(lcProducts) << "cannot copy the chosen picture" << chosen << "to" << target;
             return;
+        case ChosenWallpaper::Kept:
+        case ChosenWallpaper::Filled:
+            break;
         }
         QFile::setPermissions(target,
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         importedPictures.insert(key, copy);
-        rescalePicture(target);
+        if (outcome == ChosenWallpaper::Filled)
+            showRescaleMessage();
         if (!wallpaperList.contains(copy))
             wallpaperList << copy;
     }
@@ -348,21 +364,16 @@ bool WallpaperPage::deletePicture(int index)
     return false;
 }
 
-void WallpaperPage::rescalePicture(const QString& path)
-{
-    const QImage picture = readOutsideImage(path);
-    if (picture.size() == m_profile.keptSize)
-        return;
-    picture.scaled(m_profile.rescaledSize, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(path);
-    showRescaleMessage();
-}
-
 void WallpaperPage::showRescaleMessage()
 {
     const QString text = tr_("The picture has been processed and the actual effect may displays differently "
                              "from the original one.") +
                          QLatin1Char('\n') +
-                         tr_("Please select the recommended size of the picture as if possible.");
+                         tr_("Please select the recommended size of the picture as if possible.") +
+                         QLatin1Char('\n') +
+                         tr_(ChosenWallpaper::recommendedText)
+                             .arg(m_profile.keptSize.width())
+                             .arg(m_profile.keptSize.height());
     UserPrompt::instance()->question(nullptr, QString(), text, QMessageBox::Ok, QMessageBox::Ok,
                                      {{QMessageBox::Ok, tr_("OK")}}, QMessageBox::Information);
 }

@@ -53,7 +53,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void retranslateUi();
-    void rescalePicture(const QString& path);
     void showRescaleMessage();
 
 private:

@@ -15,8 +15,8 @@ struct WallpaperDefault
 struct WallpaperProfile
 {
     QList<WallpaperDefault> defaults; // never deleted by the page; the first is the initial wallpaper
-    QSize keptSize;                   // a chosen picture of exactly this size is not rescaled
-    QSize rescaledSize{640, 272};     // any other is scaled to this
+    QSize keptSize;                   // the recommended size: a chosen picture of it is copied as it is
+    QSize rescaledSize{640, 272};     // any other is filled into this, its aspect kept
     // Untranslated texts, translated in the page's own context.
     const char* chooseCaption = "";
     const char* chooseFilter = "";

@@ -1,0 +1,104 @@
+#pragma once
+// The one entry through which XML from outside reaches a reader. The whole
+// document is walked once by a stream reader, which keeps no stack, and is
+// refused when it is larger, deeper, has more elements or a longer value than
+// any file of ours, or declares entities; only then may a DOM builder or a
+// stream reader look at it. Readers take an OutsideXml, never a file, so a
+// reader cannot skip the bounds.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QDomDocument;
+
+// The deepest element nesting accepted from outside XML. Our files nest a few
+// levels (menu folders, manifests about six); the DOM builder recurses once
+// per level, so a forged file nested tens of thousands deep would overflow
+// the stack before any reader could look at it.
+constexpr int MaxXmlDepth = 64;
+// The largest XML file read from outside: a menu of 20,000 imported
+// applications stays well below it.
+constexpr qint64 MaxXmlFileBytes = 16 * 1024 * 1024;
+// The most elements one document may hold (a DOM costs memory per node).
+constexpr int MaxXmlElements = 250000;
+// The longest text or attribute value: names, numbers and addresses, never
+// more than a few hundred characters in a file of ours.
+constexpr int MaxXmlValueChars = 64 * 1024;
+
+// Where and why a parse failed, as the parser tells it.
+struct XmlParseError
+{
+    int line = 0;
+    int column = 0;
+    QString message;
+};
+
+class OutsideXml
+{
+public:
+    enum class Status
+    {
+        Ok,
+        Missing,    // no file at the path
+        CannotOpen, // a folder, a special file, or no permission to read it
+        TooLarge,   // more than MaxXmlFileBytes
+        Refused     // not well-formed, or past one of the bounds: error() says where
+    };
+
+    // Reads the file at path whole and checks it.
+    static OutsideXml load(const QString& path);
+    // Checks a document already in memory (a decoded manifest).
+    static OutsideXml fromBytes(const QByteArray& bytes);
+    static OutsideXml fromText(const QString& text);
+
+    Status status() const { return m_status; }
+    bool ok() const { return m_status == Status::Ok; }
+    const QString& path() const { return m_path; }
+    // For Refused: the line, column and message; otherwise the reason alone.
+    const XmlParseError& error() const { return m_error; }
+
+    // Builds the DOM of a checked document (no namespace processing). False,
+    // with error() filled and doc untouched, when the document was refused.
+    bool document(QDomDocument* doc) const;
+    // The checked document for a QXmlStreamReader; empty when refused.
+    QByteArray bytes() const;
+
+private:
+    void check();
+    void fail(Status status, const QString& reason);
+
+    Status m_status = Status::Ok;
+    QString m_path;
+    XmlParseError m_error;
+    QByteArray m_bytes;
+    QString m_text;
+    bool m_isText = false;
+};
+
+// While one lives, every file that OutsideXml::load finds on this thread
+// but cannot use (present, yet unreadable, too large or refused) is noted, so
+// that opening a package can refuse it whole, whichever page read the file.
+class OutsideXmlWatch
+{
+public:
+    OutsideXmlWatch();
+    ~OutsideXmlWatch();
+    OutsideXmlWatch(const OutsideXmlWatch&) = delete;
+    OutsideXmlWatch& operator=(const OutsideXmlWatch&) = delete;
+
+    // "path: reason", once per file, in the order they failed.
+    const QStringList& failures() const { return m_failures; }
+    static void note(const OutsideXml& xml);
+
+private:
+    OutsideXmlWatch* m_outer;
+    QStringList m_failures;
+};
+
+// The text of the element the reader stands on, its descendants' text
+// included, leaving the reader on its end element. Unlike
+// QXmlStreamReader::readElementText(IncludeChildElements) it keeps no
+// stack per level.
+class QXmlStreamReader;
+QString readAllElementText(QXmlStreamReader& reader);

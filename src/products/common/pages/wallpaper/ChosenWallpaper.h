@@ -1,0 +1,38 @@
+#pragma once
+// A picture the user chose as a wallpaper, put into the package's wallpaper
+// folder: refused when it is no picture a phone shows or is beyond the
+// largest size taken; copied as it is when it has the recommended size;
+// otherwise filled into the size the phone is given, its aspect kept and
+// the overflow cut off evenly, never squeezed. Every wallpaper page takes
+// its pictures through here and tells the user in its own words.
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class ChosenWallpaper
+{
+public:
+    enum Outcome {
+        Kept,       // copied byte for byte
+        Filled,     // scaled and cropped to the stored size
+        NoPicture,  // nothing copied
+        TooLarge,   // nothing copied
+        NotWritten, // the copy could not be written; nothing left behind
+    };
+
+    // Puts the picture at chosen into target. kept: the size a picture is
+    // copied at unchanged; stored: the size any other is filled into.
+    static Outcome store(const QString& chosen, const QString& target, const QSize& kept, const QSize& stored);
+
+    // Texts, untranslated: the pages list them for the translators in their
+    // own contexts and translate them there.
+    static const char* const noPictureText;     // %1: the chosen file
+    static const char* const tooLargeText;      // %1: the file, %2 x %3 its size, %4 the limit
+    static const char* const recommendedText;   // %1 x %2: the recommended size
+
+    // The text of a refusal (NoPicture or TooLarge), translated by tr.
+    static QString refusal(Outcome outcome, const QString& chosen,
+                           const std::function<QString(const char*)>& tr);
+};

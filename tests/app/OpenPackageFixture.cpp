@@ -1,0 +1,84 @@
+#include "OpenPackageFixture.h"
+
+#include "AppGlobals.h"
+#include "CustPackage.h"
+#include "FolderOps.h"
+#include "MainWindow.h"
+#include "ScriptedPrompt.h"
+#include "TestFiles.h"
+#include "TopMenuManager.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+Snapshot snapshot(const QString& root)
+{
+    Snapshot out;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName() == QLatin1String("menuTemp.xml"))
+            continue;
+        out.insert(QDir(root).relativeFilePath(path),
+                   it.fileInfo().isDir() ? QByteArray("<dir>")
+                                         : QCryptographicHash::hash(readFile(path), QCryptographicHash::Md5));
+    }
+    return out;
+}
+
+QString differences(const Snapshot& a, const Snapshot& b)
+{
+    QStringList keys;
+    for (auto it = a.cbegin(); it != a.cend(); ++it) {
+        if (b.value(it.key()) != it.value())
+            keys << it.key();
+    }
+    for (auto it = b.cbegin(); it != b.cend(); ++it) {
+        if (!a.contains(it.key()))
+            keys << it.key();
+    }
+    return keys.join(QStringLiteral(", "));
+}
+
+QByteArray nestedIn(const QByteArray& root, const QByteArray& element, int depth)
+{
+    return "<" + root + "><" + element + ">" + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth) +
+           "</" + element + "></" + root + ">";
+}
+
+bool chooseAndSave(MainWindow* window, int product)
+{
+    if (!QMetaObject::invokeMethod(window->topMenuManager, "onSelectButtonClicked", Q_ARG(int, product)) ||
+        window->centralWidget() != window->topMenuManager->innerWidget)
+        return false;
+    QFile::remove(currentCustName);
+    return window->save();
+}
+
+bool packChanged(const QString& file, Change change, const QByteArray& content)
+{
+    removeDir(QStringLiteral("changed"));
+    copyFolder(tmpDir, QStringLiteral("changed"));
+    const QString path = QStringLiteral("changed/") + file;
+    QFile::remove(path);
+    removeDir(path);
+    if (change == Change::Folder) {
+        if (!QDir().mkpath(path))
+            return false;
+    } else {
+        writeFile(path, content);
+        if (change == Change::Unreadable && !QFile::setPermissions(path, QFileDevice::WriteOwner))
+            return false;
+    }
+    return CustPackage::pack(QStringLiteral("changed"), QStringLiteral("staging"), QStringLiteral("changed.cust"), false)
+               .status == CustPackage::PackStatus::Ok;
+}
+
+void openCust(MainWindow* window, ScriptedPrompt* prompt, const QString& file)
+{
+    prompt->clear();
+    prompt->fileNames.enqueue(QDir::current().absoluteFilePath(file));
+    window->openFile();
+}

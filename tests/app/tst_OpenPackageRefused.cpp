@@ -1,0 +1,106 @@
+// Opening a package through the main window with the real products and the
+// real archiver: a page file that cannot be read, whatever the reason and
+// whichever page reads it, refuses the whole package and leaves the working
+// tree and the pages as they were.
+#include "AppGlobals.h"
+#include "CustPackage.h"
+#include "MainWindow.h"
+#include "OpenPackageFixture.h"
+#include "ScriptedPrompt.h"
+#include "TestFiles.h"
+#include "TestMain.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+class TestOpenPackageRefused : public QObject
+{
+    Q_OBJECT
+private:
+    ScriptedPrompt* prompt = nullptr;
+    MainWindow* window = nullptr;
+
+    void choose(int product) { QVERIFY(chooseAndSave(window, product)); }
+    void open(const QString& file) { openCust(window, prompt, file); }
+
+private slots:
+    void init()
+    {
+        QDir(QStringLiteral("tmp")).removeRecursively();
+        prompt = new ScriptedPrompt;
+        window = new MainWindow;
+        window->show();
+    }
+    void cleanup()
+    {
+        prompt->answers.enqueue(QMessageBox::Discard);
+        delete window;
+        delete prompt;
+        window = nullptr;
+    }
+
+    void unreadablePageFileRefusesTheOpen_data()
+    {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QByteArray>("content");
+        const int write = int(Change::Write);
+        QTest::newRow("Gorvid site name nested 200,000 deep")
+            << 1 << "system_config.xml" << write << nestedIn("system", "siteName", 200000);
+        QTest::newRow("Gorvid screen percent nested 200,000 deep")
+            << 1 << "peripheral_config.xml" << write << nestedIn("peripheral", "screenPercent", 200000);
+        QTest::newRow("Fenzic 64 MB page file")
+            << 3 << "background_config.xml" << write
+            << "<background>" + QByteArray("<x/>").repeated(16 * 1024 * 1024) + "</background>";
+        QTest::newRow("Halvic 5 MB value")
+            << 0 << "settings_config.xml" << write
+            << "<settings><name>" + QByteArray(5 * 1024 * 1024, 'n') + "</name></settings>";
+        QTest::newRow("Fenzic menu.xml that does not parse")
+            << 3 << "menu.xml" << write << QByteArray("<menu version=\"4\"><item></menu>");
+        QTest::newRow("Esquin page file not well-formed")
+            << 2 << "background_config.xml" << write << QByteArray("<background><a></background>");
+        QTest::newRow("Corvad page file not well-formed")
+            << 5 << "call_config.xml" << write << QByteArray("<call-config><a></call-config>");
+        QTest::newRow("Askel page file not well-formed")
+            << 6 << "screen_display.xml" << write << QByteArray("<screen-display><a></screen-display>");
+        QTest::newRow("Delmor page file is a folder") << 4 << "background_config.xml" << int(Change::Folder)
+                                                      << QByteArray();
+        QTest::newRow("Gorvid file its owner may not read")
+            << 1 << "system_config.xml" << int(Change::Unreadable) << QByteArray("<system/>");
+    }
+    void unreadablePageFileRefusesTheOpen()
+    {
+        QFETCH(int, product);
+        QFETCH(QString, file);
+        QFETCH(int, change);
+        QFETCH(QByteArray, content);
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
+            QSKIP("7z is not installed");
+        choose(product);
+        // What the pages save once they hold the saved package.
+        open(currentCustName);
+        QVERIFY(window->save());
+        const Snapshot before = snapshot(tmpDir);
+        QVERIFY(packChanged(file, Change(change), content));
+
+        open(QStringLiteral("changed.cust"));
+        const QString message = prompt->lastText();
+        QVERIFY2(message.contains(QStringLiteral(" cannot be read; nothing was opened.")), qPrintable(message));
+        QVERIFY2(message.contains(file), qPrintable(message));
+        Snapshot after = snapshot(tmpDir);
+        QVERIFY2(after == before, qPrintable(differences(before, after)));
+        QVERIFY(!QFileInfo::exists(tmpOpenDir));
+        QVERIFY(!QFileInfo::exists(tmpBackupDir));
+
+        // The pages hold the previous package: saving writes it again, not
+        // anything of the refused one.
+        QVERIFY(window->save());
+        after = snapshot(tmpDir);
+        QVERIFY2(after == before, qPrintable(differences(before, after)));
+    }
+
+};
+
+VC_TEST_MAIN(TestOpenPackageRefused)
+#include "tst_OpenPackageRefused.moc"

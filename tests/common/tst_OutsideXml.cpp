@@ -1,0 +1,104 @@
+// The one entry of outside XML: what no file of ours comes near is refused
+// before a DOM builder or a stream reader sees it, and the refusal is noted
+// for the Open that read it.
+#include "OutsideXml.h"
+#include "TestFiles.h"
+#include "TestMain.h"
+
+#include <QDomDocument>
+#include <QXmlStreamReader>
+
+namespace {
+QByteArray nested(int depth, const QByteArray& inside = QByteArray())
+{
+    return QByteArray("<e>").repeated(depth) + inside + QByteArray("</e>").repeated(depth);
+}
+} // namespace
+
+class TestOutsideXml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void boundsRefuseBeforeAnyReader_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        const int ok = int(OutsideXml::Status::Ok);
+        const int refused = int(OutsideXml::Status::Refused);
+        QTest::newRow("as deep as allowed") << nested(MaxXmlDepth) << ok << QString();
+        QTest::newRow("200,000 levels in a value")
+            << "<system><siteName>" + nested(200000) + "</siteName></system>" << refused
+            << "Elements nested deeper than 64 levels.";
+        QTest::newRow("as many elements as allowed")
+            << "<r>" + QByteArray("<x/>").repeated(MaxXmlElements - 1) + "</r>" << ok << QString();
+        QTest::newRow("one element more")
+            << "<r>" + QByteArray("<x/>").repeated(MaxXmlElements) + "</r>" << refused
+            << QStringLiteral("More than %1 elements.").arg(MaxXmlElements);
+        QTest::newRow("64 MB") << "<r>" + QByteArray("<x/>").repeated(16 * 1024 * 1024) + "</r>"
+                               << int(OutsideXml::Status::TooLarge) << QStringLiteral("Larger than 16777216 bytes");
+        QTest::newRow("longest value") << "<r>" + QByteArray(MaxXmlValueChars, 'v') + "</r>" << ok << QString();
+        QTest::newRow("5 MB display name")
+            << "<r><item display-name=\"" + QByteArray(5 * 1024 * 1024, 'n') + "\"/></r>" << refused
+            << QStringLiteral("A value longer than %1 characters.").arg(MaxXmlValueChars);
+        QTest::newRow("3 MB text in pieces")
+            << "<ice>" + QByteArray("1&amp;<![CDATA[2]]>").repeated(200000) + "</ice>" << refused
+            << QStringLiteral("A value longer than %1 characters.").arg(MaxXmlValueChars);
+        QTest::newRow("entity declared")
+            << QByteArray("<!DOCTYPE r [<!ENTITY a \"aaaa\">]><r>&a;</r>") << refused
+            << "Entity declarations are not accepted.";
+        QTest::newRow("our own doctype") << QByteArray("<!DOCTYPE myDocument><r/>") << ok << QString();
+        QTest::newRow("not well-formed") << QByteArray("<r><a></r>") << refused << QString();
+    }
+    void boundsRefuseBeforeAnyReader()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        writeFile(QStringLiteral("page.xml"), xml);
+        const OutsideXml file = OutsideXml::load(QStringLiteral("page.xml"));
+        QCOMPARE(int(file.status()), status);
+        if (!message.isEmpty())
+            QCOMPARE(file.error().message, message);
+        QCOMPARE(file.bytes().isEmpty(), status != int(OutsideXml::Status::Ok));
+        if (xml.size() > 512 * 1024)
+            return; // the large ones cost much, and show nothing more below
+        QDomDocument doc;
+        QCOMPARE(file.document(&doc), status == int(OutsideXml::Status::Ok));
+        QCOMPARE(int(OutsideXml::fromBytes(xml).status()), status);
+    }
+
+    void elementTextTakesNoStackPerLevel()
+    {
+        QXmlStreamReader reader(QByteArray("<v>a") + nested(200000, "b") + "c</v><after/>");
+        while (reader.readNext() != QXmlStreamReader::StartElement) {
+        }
+        QCOMPARE(readAllElementText(reader), QStringLiteral("abc"));
+        QVERIFY(reader.isEndElement());
+        QCOMPARE(reader.name().toString(), QStringLiteral("v"));
+    }
+
+    // Files present but unusable are noted for the Open; a missing file is a
+    // page without a file, which a package may be.
+    void watchNotesWhatCouldNotBeRead()
+    {
+        writeFile(QStringLiteral("good.xml"), "<r/>");
+        writeFile(QStringLiteral("bad.xml"), "<r>");
+        QDir().mkpath(QStringLiteral("folder.xml"));
+        OutsideXml::load(QStringLiteral("bad.xml")); // before any watch: noted nowhere
+        QStringList failures;
+        {
+            const OutsideXmlWatch watch;
+            for (const char* name : {"good.xml", "missing.xml", "bad.xml", "folder.xml", "bad.xml"})
+                OutsideXml::load(QLatin1String(name));
+            failures = watch.failures();
+        }
+        QCOMPARE(failures.size(), 2);
+        QVERIFY2(failures.at(0).startsWith(QStringLiteral("bad.xml: line ")), qPrintable(failures.at(0)));
+        QCOMPARE(failures.at(1), QStringLiteral("folder.xml: Not a file"));
+    }
+};
+
+VC_TEST_MAIN(TestOutsideXml)
+#include "tst_OutsideXml.moc"
