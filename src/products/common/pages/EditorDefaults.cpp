@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -39,9 +38,11 @@ QVariant valueOf(QWidget* w)
     return {};
 }
 
+// Through the widgets' signals, so that what depends on a value (enabled
+// fields, slider captions) follows it; the read that comes next leaves the
+// page saved.
 void setValue(QWidget* w, const QVariant& value)
 {
-    const QSignalBlocker quiet(w);
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
         if (combo->isEditable())
             combo->setEditText(value.toString());

@@ -4,8 +4,7 @@
 // files leave out (a whole file, or a section of one) shows its defaults and
 // not what the previous package set. Covers the editor's line and text
 // fields, boxes, check and radio buttons, spin boxes, date and time fields
-// and sliders; values are put back without the widgets' signals, as the
-// construction set them.
+// and sliders.
 
 #include <QPointer>
 #include <QVariant>
