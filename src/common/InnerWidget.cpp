@@ -176,8 +176,10 @@ void InnerWidget::openAll()
     // The names a package gives its pages' files are claimed afresh.
     clearFileNameClaims();
     for (Setting* s : qAsConst(settings)) {
-        if (s)
+        if (s) {
+            s->startFromDefaults();
             s->readFormerConfigFile();
+        }
     }
     m_writtenEdits.clear();
 }

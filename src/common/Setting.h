@@ -15,6 +15,9 @@ public:
     ~Setting() override;
 
     virtual void createWidget() = 0;
+    // Called before an opened package is read, so that what the package
+    // leaves out shows its defaults, not the previous package's values.
+    virtual void startFromDefaults() {}
     virtual void readFormerConfigFile() = 0;
     virtual void setFormerValues() = 0;
     // True only when the page's file was really written.

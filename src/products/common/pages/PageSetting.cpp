@@ -38,6 +38,12 @@ void PageSetting::wireEditor(QWidget*) {}
 
 void PageSetting::workingTreeReplaced(QWidget*) {}
 
+void PageSetting::startFromDefaults()
+{
+    if (editorWidget())
+        m_defaults.restore();
+}
+
 void PageSetting::readFormerConfigFile()
 {
     if (m_formerName) {
@@ -47,9 +53,6 @@ void PageSetting::readFormerConfigFile()
         adoptFormerFileName(*m_formerName, filePath);
     }
     if (QWidget* editor = editorWidget()) {
-        // What the package leaves out shows its defaults, not the values of
-        // the package opened before.
-        m_defaults.restore();
         workingTreeReplaced(editor);
         readEditor(editor, filePath);
     }

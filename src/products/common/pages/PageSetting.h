@@ -21,6 +21,7 @@ public:
     PageSetting(QString filePath, QString title, QString* formerName);
 
     void createWidget() override;
+    void startFromDefaults() override;
     void readFormerConfigFile() override;
     void setFormerValues() override;
     bool saveResult() override;
