@@ -40,7 +40,11 @@ public:
     CustomApp& operator[](int i) { return m_apps[i]; }
 
 private:
-    static QString keyOf(const CustomApp& app) { return app.kind + QLatin1Char('\n') + app.funcName; }
+    // The same entry as sameEntry() tells.
+    static QString keyOf(const CustomApp& app)
+    {
+        return app.kind + QLatin1Char('\n') + app.funcName + QLatin1Char('\n') + app.displayName;
+    }
 
     QVector<CustomApp> m_apps;
     // The entries listed, so that offering each of thousands of entries

@@ -114,7 +114,7 @@ private slots:
         QTest::newRow("a name leading out")
             << settingsFile("<layout-settings hide=\"0\" lock=\"0\"><config-file>../v.xml</config-file>"
                             "</layout-settings>")
-            << true << 0xFF << "" << true << false;
+            << true << 0xFF << "layout_config.xml" << true << false;
         QTest::newRow("other root") << settingsFile("<layout-settings/>", "Settings") << false << 0xFF << "" << true
                                     << false;
         QTest::newRow("empty file") << QByteArray() << false << 0xFF << "" << true << false;

@@ -406,7 +406,8 @@ private slots:
                  QStringLiteral("./tmp/pics/ok.png"));
         QCOMPARE(MenuRow::text(findLabel(&root, QStringLiteral("Contacts")), ConfigFileColumn),
                  QStringLiteral("phonebook_config.xml"));
-        QVERIFY(Fenzic_phonebookConfigFile.isEmpty());
+        // The refused name falls back to the page's own, which the page then writes.
+        QCOMPARE(Fenzic_phonebookConfigFile, QStringLiteral("phonebook_config.xml"));
         QCOMPARE(Fenzic_settingsConfigFile, QStringLiteral("settings_config.xml"));
         QVERIFY(!MenuRow::isSet(findLabel(&root, QStringLiteral("Evil")), ApkNameColumn));
         QCOMPARE(MenuRow::text(findLabel(&root, QStringLiteral("Good")), ApkNameColumn), QStringLiteral("good"));

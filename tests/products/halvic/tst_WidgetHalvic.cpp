@@ -185,6 +185,7 @@ private slots:
         QVERIFY(page->allSaved());
         // Saved so, the Contacts entry names no file and the next read agrees.
         QVERIFY(page->saveAll());
+        page->packageWritten(); // as the shell does once the cust file is written
         QVERIFY(
             readFile(QStringLiteral("tmp/menu.xml")).contains("<item func-name=\"Contacts\" hide=\"0\"/>"));
         flagConfig = 0xFF;
@@ -263,6 +264,7 @@ private slots:
         // The file written is the one the Settings entry names.
         configTab(*page)->otherCheckBox->click();
         QVERIFY(page->saveAll());
+        page->packageWritten(); // as the shell does once the cust file is written
         const QByteArray menu = readFile(QStringLiteral("tmp/menu.xml"));
         QVERIFY(menu.contains("<config-file>" + file.toUtf8() + "</config-file>"));
         const QByteArray settings = readFile(QStringLiteral("tmp/") + file);
@@ -287,6 +289,7 @@ private slots:
             QSKIP("the archiver 7z is missing");
         auto page = openPage();
         QVERIFY(page->saveAll());
+        page->packageWritten(); // as the shell does once the cust file is written
         Halvic_MenuSetting* menuSetting = menuPage(*page);
         Halvic_Menu* menu = editorOf(*page);
         QSignalSpy toLayout(menuSetting, &MenuSetting::menuAddFinished);
@@ -310,6 +313,7 @@ private slots:
         QVERIFY(!MenuRow::isSet(row, BootColumn));
         QVERIFY(!page->allSaved());
         QVERIFY(page->saveAll());
+        page->packageWritten(); // as the shell does once the cust file is written
         const QByteArray written = readFile(QStringLiteral("tmp/menu.xml"));
         const int at = written.indexOf("<thirdApp ");
         QVERIFY(at >= 0);
@@ -361,6 +365,7 @@ private slots:
         QMetaObject::invokeMethod(menu, "customContextMenuRequested_Slot",
                                   Q_ARG(QPoint, menu->treeWidget()->visualItemRect(row).center()));
         QVERIFY(page->saveAll());
+        page->packageWritten(); // as the shell does once the cust file is written
         QVERIFY(!readFile(QStringLiteral("tmp/menu.xml")).contains("thirdApp"));
         QVERIFY(QDir(QStringLiteral("tmp/apk")).isEmpty());
         QVERIFY(!QFileInfo::exists(QStringLiteral("tmp/apkTmp")));

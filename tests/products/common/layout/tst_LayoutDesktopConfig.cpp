@@ -68,9 +68,6 @@ private slots:
                    "<screen><inner><desktop-num>6</desktop-num></inner><home-index>2</home-index>"
                    "<menuType>1</menuType><menuType>2</menuType><change-softkey>1</change-softkey></screen>")
             << 6 << 3 << 2 << true;
-        QTest::newRow("values before an XML error stay")
-            << QByteArray("<desktop-config><desktop-num>5</desktop-num><home-index>4</oops>") << 5 << 2 << 0
-            << false;
     }
     void readValues()
     {
@@ -84,8 +81,18 @@ private slots:
         QTEST(c.changeSoftKey, "softKey");
     }
 
+    void missingFileChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("text"); // empty: no file
+        QTest::newRow("missing") << QByteArray();
+        // A damaged file is not read in part.
+        QTest::newRow("damaged") << QByteArray("<desktop-config><desktop-num>5</desktop-num><home-index>4</oops>");
+    }
     void missingFileChangesNothing()
     {
+        QFETCH(QByteArray, text);
+        if (!text.isEmpty())
+            writeFile(QStringLiteral("no_such_desktop_config.xml"), text);
         DesktopConfig c{6, 5, 1, true};
         QVERIFY(!DesktopConfigFile::read(QStringLiteral("no_such_desktop_config.xml"), c));
         QCOMPARE(c.screenCount, 6);

@@ -397,10 +397,11 @@ private slots:
         QTest::newRow("fenzic") << "fenzic"
                                 << QStringList{"Account(2X2)", "Music", "RSSNews", "Settings", "Settings"}
                                 << QSize(72, 72) << QSize(158, 115);
-        // Esquin has no Voice Mail, nor its picture.
+        // Esquin's catalogue has no Voice Mail, but its layouts name one, so
+        // the product draws its picture too.
         QTest::newRow("esquin") << "esquin"
                                 << QStringList{"Account(3X2)", "Music", "RSSNews", "Settings", "Settings"}
-                                << QSize(0, 0) << QSize(260, 120);
+                                << QSize(72, 72) << QSize(260, 120);
     }
     void catalogueForms()
     {

@@ -37,14 +37,16 @@ private slots:
         QCOMPARE(r.values.size(), 2);
     }
 
-    void aParseErrorKeepsWhatCameBefore()
+    void aParseErrorGivesNoValues()
     {
+        // A damaged file is not read in part: the Open that brought it is
+        // refused as a whole.
         writeFile(QStringLiteral("t.xml"), "<x><taskCount>4</taskCount><task1>2</task1><broken></x>");
         const TaskBarConfigRead r = TaskBarConfigFile::read(QStringLiteral("t.xml"), 6);
         QVERIFY(r.ok);
         QVERIFY(!r.complete);
-        QCOMPARE(*r.count, 4);
-        QCOMPARE(r.values.value(0), 2);
+        QVERIFY(!r.count.has_value());
+        QVERIFY(r.values.isEmpty());
         QVERIFY(!TaskBarConfigFile::read(QStringLiteral("missing.xml"), 6).ok);
     }
 };
