@@ -194,39 +194,38 @@ const QList<ProductRun>& productRuns()
     const auto wallpaper = [] {
         return TabEdit{QStringLiteral("Screen Setting"), K::PickPicture, QStringLiteral("pushButton")};
     };
-    // Built-in entries go back to their catalogue places when the shared
-    // reader opens a package.
-    const QString sharedReader = QStringLiteral("the shared menu reader puts built-in entries back in catalogue order");
+    // Refilled after an Open, the panel writes "Boot" into a hidden entry.
+    const QString panelFault = QStringLiteral("the menu panel writes boot=\"0\" into a hidden entry after Open");
     static const QList<ProductRun> runs{
         {QStringLiteral("halvic"),
          0,
          {menu(), box("Contacts Setting"), icon(), wallpaper(), box("Language&&keybord"), order()},
          true,
-         sharedReader},
+         {}},
         {QStringLiteral("gorvid"),
          1,
          {menu(), box("Contacts Setting"), box("System Setting"), box("Peripheral Setting")},
          true,
-         sharedReader},
+         {}},
         {QStringLiteral("esquin"),
          2,
          {menu(), box("Contacts Setting"), icon(), wallpaper(), box("Screensaver Setting"),
           box("Language&&keybord"), box("TaskBar Setting"), order()},
          true,
-         sharedReader},
+         panelFault},
         {QStringLiteral("fenzic"),
          3,
          {menu(), box("Contacts Setting"), icon(), wallpaper(), box("Screensaver Setting"),
           box("Language&&keybord"), box("TaskBar Setting"), order()},
          true,
-         sharedReader},
+         panelFault},
         {QStringLiteral("delmor"),
          4,
          {menu(), box("Contacts Setting"), icon(), wallpaper(), box("Screensaver Setting"),
           box("Language&&keybord"),
           TabEdit{QStringLiteral("Other Setting"), K::SwapOrder, QStringLiteral("orderBox")}},
          true,
-         sharedReader},
+         {}},
         {QStringLiteral("corvad"),
          5,
          {menu(), box("Phonebook Setting"), box("Call Setting"), wallpaper(), box("Screensaver Setting"),

@@ -31,7 +31,7 @@ struct ProductRun
     int chooserId; // the product's button on the chooser
     QList<TabEdit> edits;
     bool namesHiddenEntries = true; // menu.xml names the hidden entries too
-    QString menuOrderFault;         // a known fault that loses the menu's order on Open
+    QString menuFault;              // a known fault that changes menu.xml on Open and Save
 };
 
 const QList<ProductRun>& productRuns();

@@ -238,10 +238,16 @@ private slots:
         }
         QVERIFY2(window->save(), qPrintable(prompt->lastText()));
         const auto resaved = treeFiles(tmpDir);
-        QCOMPARE(differingFiles(saved, resaved, false), QStringList());
-        if (!run.menuOrderFault.isEmpty())
-            QEXPECT_FAIL("", qPrintable(run.menuOrderFault), Abort);
-        QCOMPARE(differingFiles(saved, resaved, true), QStringList());
+        {
+            const QStringList differing = differingFiles(saved, resaved, false);
+            QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String(", "))));
+        }
+        {
+            const QStringList differing = differingFiles(saved, resaved, true);
+            if (!run.menuFault.isEmpty())
+                QEXPECT_FAIL("", qPrintable(run.menuFault), Abort);
+            QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String(", "))));
+        }
         QVERIFY2(reopened.value(kMenuTab) == shown.value(kMenuTab),
                  qPrintable(lineDiff(shown.value(kMenuTab), reopened.value(kMenuTab)).join(QLatin1Char('\n'))));
     }

@@ -14,6 +14,9 @@
 #include <QIcon>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 const Qt::ItemFlags kEntryFlags =
@@ -83,6 +86,10 @@ void MenuXmlReader::readCatalogue(const QDomElement& root)
 
 void MenuXmlReader::readEntries(const QDomElement& root)
 {
+    for (QTreeWidgetItem* row : MenuRow::preorder(m_root)) {
+        QTreeWidgetItem* holder = row->parent() ? row->parent() : m_root;
+        m_cataloguePlaces.insert(row, holder->indexOfChild(row));
+    }
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const QString name = e.tagName();
         const bool entry = name == MenuKind::Item || name == MenuKind::Applet || name == MenuKind::Link ||
@@ -92,6 +99,48 @@ void MenuXmlReader::readEntries(const QDomElement& root)
             dispatch(e, nullptr);
         else if (m_hooks)
             m_hooks->otherElementRead(e);
+    }
+    keepFileOrder();
+}
+
+void MenuXmlReader::named(QTreeWidgetItem* row)
+{
+    if (m_namedSet.contains(row))
+        m_named.removeOne(row);
+    else
+        m_namedSet.insert(row);
+    m_named.append(row);
+}
+
+void MenuXmlReader::keepFileOrder()
+{
+    QList<QTreeWidgetItem*> holders;
+    // Per holder: the named rows in the file's order, then the others in
+    // their catalogue order, as a package's own entries always stood.
+    QHash<QTreeWidgetItem*, QList<QTreeWidgetItem*>> order;
+    for (QTreeWidgetItem* row : qAsConst(m_named)) {
+        QTreeWidgetItem* holder = row->parent() ? row->parent() : m_root;
+        if (!order.contains(holder))
+            holders.append(holder);
+        order[holder].append(row);
+    }
+    for (QTreeWidgetItem* holder : qAsConst(holders)) {
+        QList<QTreeWidgetItem*> rows = order.value(holder);
+        QList<QTreeWidgetItem*> others;
+        for (int i = 0; i < holder->childCount(); ++i) {
+            if (!m_namedSet.contains(holder->child(i)))
+                others.append(holder->child(i));
+        }
+        std::stable_sort(others.begin(), others.end(), [this](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+            return m_cataloguePlaces.value(a, INT_MAX) < m_cataloguePlaces.value(b, INT_MAX);
+        });
+        rows += others;
+        // Moves only the rows out of place, each to its final index.
+        for (int i = 0; i < rows.size(); ++i) {
+            if (holder->child(i) == rows.at(i))
+                continue;
+            holder->insertChild(i, holder->takeChild(holder->indexOfChild(rows.at(i))));
+        }
     }
 }
 
@@ -278,6 +327,7 @@ void MenuXmlReader::readItem(const QDomElement& e)
     QTreeWidgetItem* row = findBuiltIn(MenuKind::Item, func);
     if (!row)
         return;
+    named(row);
     applyHide(row, e);
     MenuRow::setText(row, IconAnimationColumn, attr(e, "icon-animation"));
     MenuRow::setText(row, DisplayNameColumn, attr(e, "display-name"));
@@ -317,6 +367,7 @@ void MenuXmlReader::readApplet(const QDomElement& e)
     QTreeWidgetItem* row = findBuiltIn(MenuKind::Applet, attr(e, "func-name"));
     if (!row)
         return;
+    named(row);
     applyHide(row, e);
     MenuRow::setText(row, IconAnimationColumn, attr(e, "icon-animation"));
     MenuRow::setText(row, DisplayNameColumn, attr(e, "display-name"));
@@ -339,6 +390,7 @@ void MenuXmlReader::readLink(const QDomElement& e, QTreeWidgetItem* folder)
         row = newRow(folder);
         row->setFlags(kEntryFlags);
     }
+    named(row);
     applyHide(row, e);
     if (added)
         settleNewEntry(row);
@@ -358,6 +410,7 @@ void MenuXmlReader::readSubmenu(const QDomElement& e, QTreeWidgetItem* folder)
 {
     QTreeWidgetItem* row = newRow(folder);
     row->setText(LabelColumn, attr(e, "display-name"));
+    named(row);
     applyHide(row, e);
     MenuRow::setText(row, FuncNameColumn, attr(e, "func-name"));
     MenuRow::setText(row, IconAnimationColumn, attr(e, "icon-animation"));
@@ -386,6 +439,7 @@ void MenuXmlReader::readThirdApp(const QDomElement& e, QTreeWidgetItem* folder)
 {
     QTreeWidgetItem* row = newRow(folder);
     row->setFlags(kEntryFlags);
+    named(row);
     applyHide(row, e);
     settleNewEntry(row);
     const QString name = attr(e, "display-name");
@@ -418,6 +472,7 @@ void MenuXmlReader::readMarketApp(const QDomElement& e, QTreeWidgetItem* folder)
 {
     QTreeWidgetItem* row = newRow(folder);
     row->setFlags(kEntryFlags);
+    named(row);
     applyHide(row, e);
     settleNewEntry(row);
     const QString name = attr(e, "display-name");

@@ -7,8 +7,10 @@
 // Rows are found by kind and key, never by their translated label: a built-in
 // entry (item, applet) by its func-name, a catalogue link by its display name.
 // Folders, links, further applications and market links of the file always
-// get rows of their own, so that no entry takes another's place; at the top
-// level they stand above the catalogue's rows, in the file's order.
+// get rows of their own, so that no entry takes another's place. Every entry
+// the file names stands in the file's order, at the top level and inside
+// folders, so that opening and saving a package hands the phone the order it
+// had; the catalogue entries it does not name follow them in catalogue order.
 
 #include "MenuNames.h"
 
@@ -81,6 +83,9 @@ private:
     // catalogue also names the widget's provider.
     void readWidget(QTreeWidgetItem* row, const QDomElement& element, bool provider) const;
     void applied(QTreeWidgetItem* row);
+    // row was named by an element: its place follows the file's order.
+    void named(QTreeWidgetItem* row);
+    void keepFileOrder();
     QString configFileName(const QString& stored, const QString& fallback) const;
 
     const ProductMenuData& m_data;
@@ -89,6 +94,9 @@ private:
     Hooks* m_hooks;
     QSet<QTreeWidgetItem*> m_catalogueLinks; // catalogue links no file entry claimed yet
     QTreeWidgetItem* m_lastTopRow = nullptr; // the last top-level row the file added
+    QHash<QTreeWidgetItem*, int> m_cataloguePlaces; // each row's index among its siblings before the read
+    QList<QTreeWidgetItem*> m_named; // rows the file named, each at its last element
+    QSet<QTreeWidgetItem*> m_namedSet;
     QHash<QTreeWidgetItem*, bool> m_fileStates; // each row's state as its last element gave it
     bool m_contactsConfigEmpty = false;
 };

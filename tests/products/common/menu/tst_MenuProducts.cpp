@@ -37,6 +37,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDomDocument>
+#include <memory>
 #include <QMimeData>
 #include <QSignalSpy>
 
@@ -146,6 +147,33 @@ QTreeWidgetItem* rowOf(const QTreeWidgetItem* root, const QString& funcName)
 QStringList split(const char* list)
 {
     return QString::fromLatin1(list).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}
+
+// The func-name (a link's display name) of every entry of a menu.xml, in
+// document order.
+QStringList entryKeys(const QByteArray& xml)
+{
+    QStringList keys;
+    QDomDocument doc;
+    doc.setContent(xml);
+    const QDomNodeList all = doc.documentElement().elementsByTagName(QStringLiteral("*"));
+    for (int i = 0; i < all.size(); ++i) {
+        const QDomElement e = all.at(i).toElement();
+        const QString tag = e.tagName();
+        if (tag == QLatin1String("link") || tag == QLatin1String("marketApp"))
+            keys << e.attribute(QStringLiteral("display-name"));
+        else if (e.hasAttribute(QStringLiteral("func-name")))
+            keys << e.attribute(QStringLiteral("func-name"));
+    }
+    return keys;
+}
+
+QStringList topLevelKeys(const QTreeWidget* tree)
+{
+    QStringList keys;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        keys << MenuRow::funcName(tree->topLevelItem(i));
+    return keys;
 }
 
 // One _data row per product, named after it.
@@ -785,38 +813,91 @@ private slots:
     }
     void orderSurvivesOpenSaveCycles()
     {
-        // The package's own entries, built-in ones between them; every
-        // open and save must hand the phone the same order.
+        // The package's own entries with built-in ones between them, at the
+        // top level and in a folder: every open and save, the first one
+        // included, must hand the phone the file's order.
         QFETCH(QString, productName);
         const Product& p = product(productName);
-        writeFile(QStringLiteral("tmp/menu.xml"),
-                  "<menu><link display-name=\"L1\" hide=\"0\"><link-url>u1</link-url></link>"
-                  "<item func-name=\"Browser\" hide=\"0\"/>"
-                  "<submenu func-name=\"F1\" display-name=\"F1\" hide=\"0\">"
-                  "<link display-name=\"In1\" hide=\"0\"/><link display-name=\"In2\" hide=\"0\"/></submenu>"
-                  "<thirdApp func-name=\"t1\" display-name=\"T1\" hide=\"0\"/>"
-                  "<marketApp display-name=\"M1\" hide=\"0\"><link-url>market://m</link-url></marketApp>"
-                  "<link display-name=\"L2\" hide=\"0\"/>"
-                  "<submenu func-name=\"F2\" display-name=\"F2\" hide=\"0\"/></menu>");
-        const QStringList own = split("L1|F1|T1|M1|L2|F2");
+        const QByteArray hidden(p.hidden);
+        const QByteArray input =
+            "<menu><link display-name=\"L1\" hide=\"0\"><link-url>u1</link-url></link>"
+            "<item func-name=\"" + QByteArray(p.withArg) + "\" hide=\"0\"/>"
+            "<submenu func-name=\"F1\" display-name=\"F1\" hide=\"0\">"
+            "<link display-name=\"In1\" hide=\"0\"/><item func-name=\"" + hidden + "\" hide=\"0\"/>"
+            "<link display-name=\"In2\" hide=\"0\"/></submenu>"
+            "<thirdApp func-name=\"t1\" display-name=\"T1\" hide=\"0\"/>"
+            "<marketApp display-name=\"M1\" hide=\"0\"><link-url>market://m</link-url></marketApp>"
+            "<link display-name=\"L2\" hide=\"0\"/>"
+            "<submenu func-name=\"F2\" display-name=\"F2\" hide=\"0\"/></menu>";
+        writeFile(QStringLiteral("tmp/menu.xml"), input);
+        const QStringList named = entryKeys(input);
         QByteArray previous;
         for (int cycle = 0; cycle < 3; ++cycle) {
             resetModule(p);
             ProductMenu menu(p.data());
             QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
-            QStringList top;
-            for (int i = 0; i < own.size(); ++i)
-                top << menu.treeWidget()->topLevelItem(i)->text(LabelColumn);
-            QCOMPARE(top, own);
-            QTreeWidgetItem* f1 = menu.treeWidget()->topLevelItem(1);
-            QCOMPARE(f1->childCount(), 2);
-            QCOMPARE(f1->child(0)->text(LabelColumn), QStringLiteral("In1"));
+            QStringList shown;
+            for (const QTreeWidgetItem* row : MenuRow::preorder(menu.treeWidget()->invisibleRootItem())) {
+                if (named.contains(MenuRow::funcName(row)))
+                    shown << MenuRow::funcName(row);
+            }
+            QCOMPARE(shown, named);
             QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
             const QByteArray now = readFile(QStringLiteral("tmp/menu.xml"));
-            if (cycle > 0)
+            if (cycle == 0) {
+                QStringList written;
+                for (const QString& key : entryKeys(now)) {
+                    if (named.contains(key))
+                        written << key;
+                }
+                QCOMPARE(written, named);
+            } else {
                 QCOMPARE(now, previous);
+            }
             previous = now;
         }
+    }
+
+    void reorderedMenuSurvivesOpenAndUndo_data()
+    {
+        productColumn();
+        QTest::addColumn<bool>("undo"); // else a new editor opens the file
+        for (const Product& p : kProducts) {
+            QTest::addRow("%s open", p.name) << p.name << false;
+            QTest::addRow("%s undo", p.name) << p.name << true;
+        }
+    }
+    void reorderedMenuSurvivesOpenAndUndo()
+    {
+        // A built-in entry dragged to the top: the phone, the next Open, an
+        // Undo and the save after them all keep it there.
+        QFETCH(QString, productName);
+        QFETCH(bool, undo);
+        const Product& p = product(productName);
+        ProductMenu menu(p.data());
+        MenuTreeWidget* tree = menu.treeWidget();
+        QTreeWidgetItem* moved = rowOf(tree->invisibleRootItem(), QLatin1String(p.withArg));
+        QVERIFY(tree->indexOfTopLevelItem(moved) > 0);
+        tree->setCurrentItem(moved);
+        std::unique_ptr<QMimeData> mime(tree->model()->mimeData(tree->selectionModel()->selectedIndexes()));
+        const QRect r = tree->visualItemRect(tree->topLevelItem(0));
+        QVERIFY(tree->handleDrop(mime.get(), QPoint(r.center().x(), r.top() + 1), tree));
+        const QStringList order = topLevelKeys(tree);
+        QCOMPARE(order.first(), QLatin1String(p.withArg));
+        QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
+        const QByteArray saved = readFile(QStringLiteral("tmp/menu.xml"));
+
+        std::unique_ptr<ProductMenu> reopened;
+        ProductMenu* reader = &menu;
+        if (!undo) {
+            resetModule(p);
+            reopened = std::make_unique<ProductMenu>(p.data());
+            reader = reopened.get();
+        }
+        QVERIFY(reader->readFile(QStringLiteral("tmp/menu.xml")));
+        QCOMPARE(topLevelKeys(reader->treeWidget()), order);
+        QVERIFY(reader->writeFile(QStringLiteral("tmp/menu.xml")));
+        QCOMPARE(readFile(QStringLiteral("tmp/menu.xml")), saved);
     }
 
     void structureEditsAreEdits_data()
