@@ -143,11 +143,12 @@ private slots:
         QVERIFY(readMenu(&root, QStringLiteral(VC_TESTDATA_DIR "/menu_every_kind.xml"), &rec, &contactsEmpty));
         QVERIFY(!contactsEmpty);
 
-        // New top-level rows stand above the catalogue in the file's order;
-        // Calculator moved into its folder; unknown elements are dropped.
+        // Every entry the file names stands in the file's order, built-in
+        // ones too, above the catalogue entries it does not name; Calculator
+        // moved into its folder; unknown elements are dropped.
         const QStringList top = labels(&root);
-        QCOMPARE(top.mid(0, 6),
-                 QStringList({"Portal", "Tools Folder", "Mail", "Shop", "Empty", "Account(2X2) applet"}));
+        QCOMPARE(top.mid(0, 9), QStringList({"Settings", "Contacts", "MPK(4X4) applet", "Portal", "Tools Folder",
+                                             "Mail", "Shop", "Empty", "Account(2X2) applet"}));
         QCOMPARE(top.size(), 5 + 44);
         QVERIFY(!top.contains(QStringLiteral("NotInCatalogue")));
 
@@ -200,7 +201,12 @@ private slots:
         QVERIFY(doc.setContent(a));
         const QDomElement menu = doc.documentElement();
         QCOMPARE(menu.attribute("version"), QStringLiteral("4"));
+        // The built-in entries the file names first keep their places.
         QDomElement e = menu.firstChildElement();
+        QCOMPARE(e.attribute("func-name"), QStringLiteral("Settings"));
+        e = e.nextSiblingElement();
+        QCOMPARE(e.attribute("func-name"), QStringLiteral("Contacts"));
+        e = e.nextSiblingElement().nextSiblingElement();
         QCOMPARE(e.tagName(), QStringLiteral("link"));
         QCOMPARE(e.attribute("func-name"), QStringLiteral("Portal"));
         e = e.nextSiblingElement();
