@@ -8,6 +8,7 @@
 #include "ShippedConfig.h"
 #include "StderrCapture.h"
 #include "TestMain.h"
+#include "WindowUnderTest.h"
 #include "TopMenuManager.h"
 
 #include <cstdio>
@@ -29,31 +30,15 @@ QStringList lines(const QByteArray& text)
 
 } // namespace
 
-class TestFreshPageOutput : public QObject
+class TestFreshPageOutput : public QObject, private WindowUnderTest
 {
     Q_OBJECT
-private:
-    ScriptedPrompt* prompt = nullptr;
-    MainWindow* window = nullptr;
-
 private slots:
     // The program's folder, as it ships.
     void initTestCase() { QVERIFY(installShippedConfig(QStringLiteral("*"))); }
 
-    void init()
-    {
-        QDir(QStringLiteral("tmp")).removeRecursively();
-        prompt = new ScriptedPrompt;
-        window = new MainWindow;
-        window->show();
-    }
-    void cleanup()
-    {
-        prompt->answers.enqueue(QMessageBox::Discard);
-        delete window;
-        delete prompt;
-        window = nullptr;
-    }
+    void init() { startWindow(); }
+    void cleanup() { stopWindow(); }
 
     void freshPagePrintsOnlyItsTraces_data()
     {

@@ -9,35 +9,22 @@
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "WindowUnderTest.h"
 
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-class TestOpenPackageNames : public QObject
+class TestOpenPackageNames : public QObject, private WindowUnderTest
 {
     Q_OBJECT
 private:
-    ScriptedPrompt* prompt = nullptr;
-    MainWindow* window = nullptr;
 
     void choose(int product) { QVERIFY(chooseAndSave(window, product)); }
     void open(const QString& file) { openCust(window, prompt, file); }
 
 private slots:
-    void init()
-    {
-        QDir(QStringLiteral("tmp")).removeRecursively();
-        prompt = new ScriptedPrompt;
-        window = new MainWindow;
-        window->show();
-    }
-    void cleanup()
-    {
-        prompt->answers.enqueue(QMessageBox::Discard);
-        delete window;
-        delete prompt;
-        window = nullptr;
-    }
+    void init() { startWindow(); }
+    void cleanup() { stopWindow(); }
 
     // Each package names, for one page, a file that is another page's, a
     // folder, or a name another page claims too. Every page keeps a file of

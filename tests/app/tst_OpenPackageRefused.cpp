@@ -9,35 +9,22 @@
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "WindowUnderTest.h"
 
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-class TestOpenPackageRefused : public QObject
+class TestOpenPackageRefused : public QObject, private WindowUnderTest
 {
     Q_OBJECT
 private:
-    ScriptedPrompt* prompt = nullptr;
-    MainWindow* window = nullptr;
 
     void choose(int product) { QVERIFY(chooseAndSave(window, product)); }
     void open(const QString& file) { openCust(window, prompt, file); }
 
 private slots:
-    void init()
-    {
-        QDir(QStringLiteral("tmp")).removeRecursively();
-        prompt = new ScriptedPrompt;
-        window = new MainWindow;
-        window->show();
-    }
-    void cleanup()
-    {
-        prompt->answers.enqueue(QMessageBox::Discard);
-        delete window;
-        delete prompt;
-        window = nullptr;
-    }
+    void init() { startWindow(); }
+    void cleanup() { stopWindow(); }
 
     void unreadablePageFileRefusesTheOpen_data()
     {
