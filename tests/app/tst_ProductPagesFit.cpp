@@ -70,10 +70,7 @@ private slots:
             qWarning().noquote() << line;
         // Open: fixed sizes that leave no room for the English texts.
         static const QMap<QString, const char*> open = {
-            {QStringLiteral("Halvic en_US"), "the property panel's captions beside the widened tree"},
-            {QStringLiteral("Gorvid en_US"), "the input method list a few pixels short of its longest name"},
-            {QStringLiteral("Esquin en_US"), "two-line palette captions in their 24 pixel strip"},
-            {QStringLiteral("Corvad en_US"), "the import group's captions beside its controls"}};
+            {QStringLiteral("Halvic en_US"), "the property panel's captions beside the widened tree"}};
         const QString row = QString::fromLatin1(QTest::currentDataTag());
         if (open.contains(row))
             QEXPECT_FAIL(QTest::currentDataTag(), open.value(row), Continue);
@@ -90,10 +87,6 @@ private slots:
         QScopedPointer<MainWindow> window(openProductWindow(id));
         QVERIFY(window);
         const QTabBar* bar = window->topMenuManager->innerWidget->tabWidget->tabBar();
-        // Open: with "Times" at 11 points the English titles of the pages
-        // with seven or more tabs need more than the window's 850 pixels.
-        if (locale == QLatin1String("en_US") && bar->count() >= 7)
-            QEXPECT_FAIL(QTest::currentDataTag(), "English titles wider than the window", Continue);
         QVERIFY2(
             bar->sizeHint().width() <= bar->width(),
             qPrintable(QStringLiteral("%1 of %2 pixels").arg(bar->sizeHint().width()).arg(bar->width())));
