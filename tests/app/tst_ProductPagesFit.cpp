@@ -1,13 +1,17 @@
 #include "InnerWidget.h"
 #include "MainWindow.h"
+#include "PaletteBenchBar.h"
+#include "PaletteWidget.h"
 #include "ProductWindow.h"
 #include "ScriptedPrompt.h"
 #include "TestMain.h"
 #include "TopMenuManager.h"
 #include "WidgetTexts.h"
 
+#include <QAbstractButton>
 #include <QLocale>
-#include <QMap>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -68,12 +72,6 @@ private slots:
             cutTextsOfTabs(window->topMenuManager->innerWidget->tabWidget, window.data(), QString());
         for (const QString& line : cut)
             qWarning().noquote() << line;
-        // Open: fixed sizes that leave no room for the English texts.
-        static const QMap<QString, const char*> open = {
-            {QStringLiteral("Halvic en_US"), "the property panel's captions beside the widened tree"}};
-        const QString row = QString::fromLatin1(QTest::currentDataTag());
-        if (open.contains(row))
-            QEXPECT_FAIL(QTest::currentDataTag(), open.value(row), Continue);
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 texts or widgets cut").arg(cut.size())));
     }
 
@@ -90,6 +88,65 @@ private slots:
         QVERIFY2(
             bar->sizeHint().width() <= bar->width(),
             qPrintable(QStringLiteral("%1 of %2 pixels").arg(bar->sizeHint().width()).arg(bar->width())));
+    }
+
+    // Halvic's contacts page shows a mode row under each of its four
+    // "yes" boxes once it is checked: all of them fit at once.
+    void halvicContactsModeRowsFit_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en_US") << QStringLiteral("en_US");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+    }
+    void halvicContactsModeRowsFit()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        QScopedPointer<MainWindow> window(openProductWindow(0));
+        QVERIFY(window);
+        QTabWidget* tabs = window->topMenuManager->innerWidget->tabWidget;
+        tabs->setCurrentIndex(2);
+        QWidget* page = tabs->currentWidget();
+        for (const char* name :
+             {"downloadClearCheckBox", "downloadReplaceCheckBox", "importClearCheckBox", "importReplaceCheckBox"}) {
+            auto* box = page->findChild<QAbstractButton*>(QLatin1String(name));
+            QVERIFY2(box, name);
+            box->click();
+        }
+        QCoreApplication::processEvents();
+        const QStringList cut = cutTexts(window.data());
+        for (const QString& line : cut)
+            qWarning().noquote() << line;
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 texts or widgets cut").arg(cut.size())));
+    }
+
+    // Every page of Halvic's drag palette, applications and applets, shows
+    // its captions whole inside the strip.
+    void halvicPaletteCaptionsFit_data() { halvicContactsModeRowsFit_data(); }
+    void halvicPaletteCaptionsFit()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        QScopedPointer<MainWindow> window(openProductWindow(0));
+        QVERIFY(window);
+        QTabWidget* tabs = window->topMenuManager->innerWidget->tabWidget;
+        tabs->setCurrentIndex(3);
+        auto* bench = tabs->currentWidget()->findChild<PaletteBenchBar*>();
+        auto* palette = tabs->currentWidget()->findChild<PaletteWidget*>();
+        QVERIFY(bench && palette);
+        QStringList cut;
+        for (QPushButton* button : {bench->addIconButton(), bench->addWidgetButton()}) {
+            button->click();
+            for (int page = 0; page < 8; ++page) {
+                QCoreApplication::processEvents();
+                cut << cutTexts(window.data());
+                palette->rightArrowButton()->click();
+            }
+        }
+        cut.removeDuplicates();
+        for (const QString& line : cut)
+            qWarning().noquote() << line;
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 texts or widgets cut").arg(cut.size())));
     }
 
 private:
