@@ -1,5 +1,6 @@
 #include "InnerWidget.h"
 #include "MainWindow.h"
+#include "MenuEditor.h"
 #include "PaletteBenchBar.h"
 #include "PaletteWidget.h"
 #include "ProductWindow.h"
@@ -9,6 +10,7 @@
 #include "WidgetTexts.h"
 
 #include <QAbstractButton>
+#include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
@@ -68,8 +70,19 @@ private slots:
         QScopedPointer<MainWindow> window(openProductWindow(id));
         QVERIFY(window);
         QCOMPARE(window->size(), QSize(850, 630));
-        const QStringList cut =
+        QStringList cut =
             cutTextsOfTabs(window->topMenuManager->innerWidget->tabWidget, window.data(), QString());
+        // A menu editor's tree and panel stand side by side, never over each
+        // other: the editor's layout gets at least its least size.
+        for (const MenuEditor* editor : window->findChildren<MenuEditor*>()) {
+            const QSize least = editor->layout()->totalMinimumSize();
+            if (least.width() > editor->width() || least.height() > editor->height())
+                cut << QStringLiteral("menu editor: needs %1x%2, has %3x%4")
+                           .arg(least.width())
+                           .arg(least.height())
+                           .arg(editor->width())
+                           .arg(editor->height());
+        }
         for (const QString& line : cut)
             qWarning().noquote() << line;
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 texts or widgets cut").arg(cut.size())));

@@ -167,9 +167,9 @@ ProductMenuData makeHalvicMenuData()
     // The longest applet name, "Account Call Forwarding Setup (3x3) applet",
     // shows whole in the tree, and the panel beside it keeps its captions:
     // nearly the window's width.
-    d.editorSize = QSize(820, 440);
+    d.editorSize = QSize(828, 440);
     d.fixedEditorSize = true;
-    d.treeMinimumWidth = 430;
+    d.treeMinimumWidth = 425;
     return d;
 }
 
