@@ -1,3 +1,4 @@
+#include "Gorvid_SystemWidget.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
 #include "MenuEditor.h"
@@ -13,9 +14,10 @@
 #include <QLayout>
 #include <QLocale>
 #include <QPushButton>
-#include <QToolButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -157,6 +159,31 @@ private slots:
             }
         }
         cut.removeDuplicates();
+        for (const QString& line : cut)
+            qWarning().noquote() << line;
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 texts or widgets cut").arg(cut.size())));
+    }
+
+    // An imported keyboard, current in Gorvid's list, leaves the captions
+    // beside the list whole.
+    void gorvidImportedKeyboardFits_data() { halvicContactsModeRowsFit_data(); }
+    void gorvidImportedKeyboardFits()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
+            QSKIP("the 7z archiver is not installed");
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        QScopedPointer<MainWindow> window(openProductWindow(1));
+        QVERIFY(window);
+        QTabWidget* tabs = window->topMenuManager->innerWidget->tabWidget;
+        tabs->setCurrentIndex(3);
+        auto* page = tabs->currentWidget()->findChild<Gorvid_SystemWidget*>();
+        QVERIFY(page);
+        QVERIFY(page->importInputMethodApk(
+            QStringLiteral("Sogou Pinyin Keyboard"),
+            QStringLiteral(VC_SOURCE_DIR "/tests/products/common/pages/testdata/page_testime.apk")));
+        QCoreApplication::processEvents();
+        const QStringList cut = cutTexts(window.data());
         for (const QString& line : cut)
             qWarning().noquote() << line;
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 texts or widgets cut").arg(cut.size())));
