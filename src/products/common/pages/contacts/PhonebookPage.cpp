@@ -222,9 +222,9 @@ void PhonebookPage::layOutExtended()
     {
         QGroupBox* group;
         QRect place;
-    } places[] = {{downloadGroupBox, {410, 128, 410, 354}},
+    } places[] = {{downloadGroupBox, {410, 120, 410, 362}},
                   {importGroupBox, {10, 8, 400, 232}},
-                  {exportGroupBox, {410, 8, 410, 118}},
+                  {exportGroupBox, {410, 8, 410, 110}},
                   {ldapGroupBox, {10, 242, 400, 240}}};
     for (const auto& p : places) {
         p.group->setParent(this);
@@ -236,7 +236,7 @@ void PhonebookPage::layOutExtended()
             grid->setContentsMargins(m.left(), 4, m.right(), 4);
         }
     }
-    modes->setVerticalSpacing(0);
+    modes->setVerticalSpacing(4);
 }
 
 void PhonebookPage::layOutStandard()
