@@ -122,8 +122,8 @@ private slots:
         QTabWidget* tabs = window->topMenuManager->innerWidget->tabWidget;
         tabs->setCurrentIndex(2);
         QWidget* page = tabs->currentWidget();
-        for (const char* name :
-             {"downloadClearCheckBox", "downloadReplaceCheckBox", "importClearCheckBox", "importReplaceCheckBox"}) {
+        for (const char* name : {"downloadClearCheckBox", "downloadReplaceCheckBox", "importClearCheckBox",
+                                 "importReplaceCheckBox"}) {
             auto* box = page->findChild<QAbstractButton*>(QLatin1String(name));
             QVERIFY2(box, name);
             box->click();
