@@ -179,7 +179,7 @@ void Menu::itemClicked_Slot(QTreeWidgetItem* item, int)
 {
     if (!item)
         return;
-    // A click on a check box leaves the current entry where it was.
+    // A click on its check box alone would leave the entry not current.
     if (item != treeWidget->currentItem())
         treeWidget->setCurrentItem(item, 0);
     else
