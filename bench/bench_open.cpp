@@ -1,7 +1,8 @@
 // Times Open of a package whose menu.xml holds many entries, per product:
 // the product's page is built as the user chooses it, menu.xml is put into
-// the working tree, and every page rereads its files as File > Open makes
-// them (unpacking by 7z is not counted). Goal: Open grows linearly with the
+// the working tree, and every page rereads its files as File > Open has
+// them read, refusing the package when one cannot (unpacking by 7z is not
+// counted). Goal: Open grows linearly with the
 // entries: 20,000 entries take at most 2.5 times as long as 10,000, and
 // under 2 s.
 //
@@ -30,8 +31,9 @@ const char* const kProducts[] = {"Halvic", "Gorvid", "Esquin", "Fenzic", "Delmor
 constexpr int kProductCount = 7;
 const int kSizes[] = {2000, 10000, 20000};
 
-// Imported applications for the five Android products, links (with their
-// addresses) for the two older ones, whose menus import no applications.
+// For the five Android products imported applications and links in turn;
+// links (with their addresses) for the two older ones, whose menus import
+// no applications.
 bool writeMenu(const QString& path, int product, int entries)
 {
     QFile file(path);
@@ -41,7 +43,7 @@ bool writeMenu(const QString& path, int product, int entries)
     const bool older = product >= 5;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu>\n";
     for (int n = 0; n < entries; ++n) {
-        if (older)
+        if (older || n % 2)
             out << "  <link display-name=\"Link " << n << "\" hide=\"0\" type=\"normal\"><link-url>http://site"
                 << n << ".invalid/</link-url></link>\n";
         else
@@ -72,8 +74,12 @@ int runOnce(int argc, char** argv, int product, int entries)
         return 1;
     QElapsedTimer timer;
     timer.start();
-    page->openAll();
+    const QStringList failures = page->readAllPages();
     QApplication::processEvents();
+    if (!failures.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(failures.join(QStringLiteral("; "))));
+        return 1;
+    }
     std::printf("%lld\n", static_cast<long long>(timer.elapsed()));
     std::fflush(stdout);
     UserPrompt::setInstance(nullptr);
@@ -104,11 +110,13 @@ int main(int argc, char** argv)
         for (int s = 0; s < 3; ++s) {
             QVector<qint64> measured;
             for (int run = 0; run < runs; ++run) {
+                // The program's traces (a line per imported entry) are shown
+                // only when a run fails.
                 QProcess child;
-                child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
                 child.start(self, {QStringLiteral("--once"), QString::number(product), QString::number(kSizes[s])});
                 if (!child.waitForFinished(600000) || child.exitCode() != 0) {
-                    std::fprintf(stderr, "run of %s failed\n", kProducts[product]);
+                    std::fprintf(stderr, "%s\nrun of %s failed\n", child.readAllStandardError().constData(),
+                                 kProducts[product]);
                     return 1;
                 }
                 measured.append(child.readAllStandardOutput().trimmed().toLongLong());

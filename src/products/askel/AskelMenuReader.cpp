@@ -104,7 +104,52 @@ QTreeWidgetItem* AskelMenuReader::findEntry(const QString& key) const
 
 QTreeWidgetItem* AskelMenuReader::findLink(const QString& key) const
 {
+    if (key.isEmpty())
+        return nullptr;
+    if (!m_linksIndexed) {
+        m_linksByLabel.clear();
+        for (QTreeWidgetItem* entry : MenuRow::preorder(m_tree->invisibleRootItem())) {
+            if (MenuRow::kind(entry) == kLink)
+                m_linksByLabel[MenuRow::text(entry, AskelColumn::Label).toCaseFolded()].append(entry);
+        }
+        m_linksIndexed = true;
+    }
+    auto found = m_linksByLabel.find(key.toCaseFolded());
+    if (found == m_linksByLabel.end())
+        return nullptr;
+    // Entries filed under a label they no longer show leave the list.
+    QList<QTreeWidgetItem*>& links = *found;
+    for (int i = links.size() - 1; i >= 0; --i) {
+        QTreeWidgetItem* link = links.at(i);
+        if (MenuRow::kind(link) != kLink ||
+            MenuRow::text(link, AskelColumn::Label).compare(key, Qt::CaseInsensitive) != 0 ||
+            links.indexOf(link) != i)
+            links.removeAt(i);
+    }
+    if (links.size() == 1)
+        return links.first();
+    if (links.isEmpty())
+        return nullptr;
     return MenuRow::findByKey(m_tree->invisibleRootItem(), kLink, key, AskelColumn::Label);
+}
+
+void AskelMenuReader::indexLink(QTreeWidgetItem* entry)
+{
+    if (m_linksIndexed)
+        m_linksByLabel[MenuRow::text(entry, AskelColumn::Label).toCaseFolded()].append(entry);
+}
+
+void AskelMenuReader::deleteEntry(QTreeWidgetItem* entry)
+{
+    if (m_linksIndexed) {
+        QList<QTreeWidgetItem*> gone = MenuRow::preorder(entry);
+        gone.append(entry);
+        for (QTreeWidgetItem* link : qAsConst(gone)) {
+            if (MenuRow::kind(link) == kLink)
+                m_linksByLabel[MenuRow::text(link, AskelColumn::Label).toCaseFolded()].removeAll(link);
+        }
+    }
+    delete entry;
 }
 
 void AskelMenuReader::moveToFront(QTreeWidgetItem* entry)
@@ -189,6 +234,7 @@ void AskelMenuReader::updateLink(const QDomElement& element, QTreeWidgetItem* en
     entry->setText(AskelColumn::Type, element.attribute(QStringLiteral("type")));
     entry->setText(AskelColumn::Kind, kLink);
     entry->setText(AskelColumn::LinkUrl, firstChildText(element));
+    indexLink(entry);
 }
 
 void AskelMenuReader::updateSubmenu(const QDomElement& element, QTreeWidgetItem* entry)
@@ -210,7 +256,7 @@ void AskelMenuReader::updateSubmenu(const QDomElement& element, QTreeWidgetItem*
         if (tag != kLink) {
             QTreeWidgetItem* found = findEntry(funcKey(child));
             if (found && found != entry && !MenuRow::isInside(entry, found))
-                delete found;
+                deleteEntry(found);
         }
         QTreeWidgetItem* made = createItem(child, entry, false);
         if (tag == kItem)

@@ -6,6 +6,8 @@
 // the file that become paths are taken only as "icon/<bare name>" inside the
 // working tree.
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 class QDomElement;
@@ -44,7 +46,17 @@ private:
     QTreeWidgetItem* findEntry(const QString& key) const;
     QTreeWidgetItem* findLink(const QString& key) const;
     void moveToFront(QTreeWidgetItem* entry);
+    // Files entry under its label for findLink, once it is a link of the tree.
+    void indexLink(QTreeWidgetItem* entry);
+    // Deletes entry; no link of its subtree is found any more.
+    void deleteEntry(QTreeWidgetItem* entry);
 
     QTreeWidget* m_tree;
     QString m_iconFolder;
+    // The tree's links by case-folded label, made at the first look-up and
+    // kept as the read adds and deletes links: a file of thousands of links
+    // finds each without a walk of the tree. A label that more than one
+    // link shows is looked up by the walk, which knows the tree's order.
+    mutable QHash<QString, QList<QTreeWidgetItem*>> m_linksByLabel;
+    mutable bool m_linksIndexed = false;
 };

@@ -6,11 +6,13 @@
 #include "AskelPackageNames.h"
 #include "FolderOps.h"
 #include "Log.h"
+#include "OutsidePicture.h"
 #include "PageXml.h"
 #include "SafeName.h"
 #include "SaveProblem.h"
 #include "ScreensaverFolder.h"
 #include "WallpaperFolder.h"
+#include "XmlReport.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -229,6 +231,23 @@ QString copyFromPackage(const QString& text, bool folder)
     return QString();
 }
 
+// The background a package names, judged by its content as every picture
+// from outside is: the phone is never handed a drawing or a text named .png,
+// a picture far larger than its screen or one that does not decode. The
+// page shows no preview, so a thumbnail's decoding is all it costs.
+QString backgroundFromPackage(const QString& text)
+{
+    const QString name = copyFromPackage(text, false);
+    if (name.isEmpty())
+        return name;
+    const QString path = inTree(name);
+    if (!readOutsidePixmap(path, QSize(64, 64), Qt::KeepAspectRatio).isNull())
+        return name;
+    if (pictureHeader(path).verdict == PictureCheck::NoPicture)
+        reportLine(QStringLiteral("Error: Not a picture the phone shows: ") + path);
+    return QString();
+}
+
 } // namespace
 
 void Askel_ScreenDisplayWidget::readScreenSaverElement(const QDomNode& node)
@@ -264,7 +283,7 @@ void Askel_ScreenDisplayWidget::readBackgroundElement(const QDomNode& node)
         if (backgroundComboBox->currentIndex() != CustomizedBackground)
             continue;
         if (tag == QLatin1String("picture")) {
-            pictureName = copyFromPackage(text, false);
+            pictureName = backgroundFromPackage(text);
             pictureSource.clear();
             pictureLineEdit->setText(pictureName);
         } else if (tag == QLatin1String("image-pos")) {

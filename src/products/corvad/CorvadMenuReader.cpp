@@ -11,6 +11,7 @@
 
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QSet>
 #include <QTreeWidget>
 
 namespace {
@@ -306,12 +307,14 @@ QTreeWidgetItem* CorvadMenuReader::parseSubmenuElement(const QDomElement& elemen
 void CorvadMenuReader::updateTopLevelCheckStates(const QStringList& names)
 {
     QTreeWidget* tree = m_menu.treeWidget;
+    // Looked up by hash: a file of thousands of links asks once per entry.
+    const QSet<QString> named(names.cbegin(), names.cend());
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* entry = tree->topLevelItem(i);
         const QString func = MenuRow::funcName(entry);
         if (func.isEmpty())
             continue;
-        entry->setCheckState(LabelColumn, names.contains(func) ? Qt::Checked : Qt::Unchecked);
+        entry->setCheckState(LabelColumn, named.contains(func) ? Qt::Checked : Qt::Unchecked);
         m_menu.treeItemChanged(entry, 0);
     }
 }

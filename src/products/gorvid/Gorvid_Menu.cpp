@@ -115,6 +115,11 @@ void Gorvid_Menu::showCustomApps(int chosen)
 
 void Gorvid_Menu::entryShownChanged(QTreeWidgetItem* row, bool shown)
 {
+    // A read builds the list once from the whole menu when it is done: a
+    // package of thousands of entries would otherwise fill the box again
+    // for each one.
+    if (readingFile())
+        return;
     const int current = comboBoxCustomApp->currentIndex();
     const bool hadChoice = current >= 0 && current < m_customApps.apps().size();
     const CustomApp chosen = hadChoice ? m_customApps.apps().at(current) : CustomApp();

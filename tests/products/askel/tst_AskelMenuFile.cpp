@@ -209,6 +209,20 @@ private slots:
             << 10;
         QTest::newRow("built-in item at the top leaves its submenu")
             << QByteArray("<item func-name=\"calendar\"/>") << "+calendar -phonebook" << 11;
+        // A link of the file takes the first link of its name, wherever
+        // it stands, and one made by an earlier element of the file.
+        QTest::newRow("link named twice")
+            << QByteArray("<link display-name=\"Web\"/><link display-name=\"WEB\"><link-url>http://x</link-url>"
+                          "</link>")
+            << "+WEB@ -phonebook" << 11;
+        QTest::newRow("link named like one in a submenu")
+            << QByteArray("<submenu func-name=\"Foo\"><link display-name=\"Chat\"/></submenu>"
+                          "<link display-name=\"chat\"/>")
+            << "+(+chat@) -phonebook" << 11;
+        QTest::newRow("link named like two in a submenu")
+            << QByteArray("<submenu func-name=\"Foo\"><link display-name=\"a\"/><link display-name=\"A\"/>"
+                          "</submenu><link display-name=\"b\"/><link display-name=\"A\"/>")
+            << "+b@ +(+A@ +A@) -phonebook" << 12;
         QTest::newRow("link does not take over a built-in entry")
             << QByteArray("<link display-name=\"weather\"/>") << "+weather@ -phonebook" << 11;
         QTest::newRow("built-in submenu placed in another")

@@ -3,6 +3,7 @@
 // what an opened package may make a save copy or remove.
 #include "AppGlobals.h"
 #include "Askel_ScreenDisplaySetting.h"
+#include "OutsidePicture.h"
 #include "Askel_ScreenDisplayWidget.h"
 #include "ScriptedPrompt.h"
 #include "StubTranslator.h"
@@ -10,9 +11,11 @@
 #include "TestMain.h"
 
 #include <QComboBox>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +34,14 @@ void writeSized(const QString& path, qint64 size)
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadWrite));
     QVERIFY(f.resize(size));
+}
+
+void writePicture(const QString& path, const QSize& size)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QVERIFY(image.save(path, "PNG"));
 }
 
 QByteArray displayFile(const QByteArray& saver, const QByteArray& background)
@@ -177,7 +188,7 @@ private slots:
         writeSized("home/summer/a.png", 1000);
         writeSized("home/summer/deep/b.png", 2000);
         writeSized("home/autumn/c.png", 10);
-        writeSized("home/my.pics/photo.png", 100);
+        writePicture("home/my.pics/photo.png", QSize(8, 8));
         W page;
         page.screenSaverComboBox->setCurrentIndex(W::CustomizedFolder);
         m_prompt.fileNames << QDir::currentPath() + "/home/summer";
@@ -320,9 +331,62 @@ private slots:
 
     // Odd values: an unknown type keeps the choice; the picture and its
     // position count only for a customized background.
+    // The background a package names is judged by its content: what is no
+    // picture the phone shows, or one far larger than its screen, is
+    // dropped, and the drawing is never decoded.
+    void hostileBackground_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("kept");
+        QByteArray png;
+        {
+            QImage image(64, 64, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            QBuffer buffer(&png);
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            QVERIFY(image.save(&buffer, "PNG"));
+        }
+        QByteArray wide;
+        {
+            QImage image(MaxPictureSide + 1, 1, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            QBuffer buffer(&wide);
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            QVERIFY(image.save(&buffer, "PNG"));
+        }
+        QTest::newRow("picture") << png << true;
+        QTest::newRow("drawing named .png")
+            << QByteArray("<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9000\" "
+                          "height=\"9000\"/>")
+            << false;
+        QTest::newRow("text named .png") << QByteArray("not a picture") << false;
+        QTest::newRow("wider than any screen") << wide << false;
+        QTest::newRow("header without its data") << png.left(40) << false;
+    }
+    void hostileBackground()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, kept);
+        writeFile("tmp/back.png", content);
+        writeFile(kFile, displayFile("", "<type>4</type><picture>back.png</picture>"));
+        OutsidePictures::beginOpen();
+        const int decodes = OutsidePictures::decodeCount();
+        W page;
+        page.readScreenDisplayFile(kFile);
+        QCOMPARE(page.pictureLineEdit->text(), kept ? QString("back.png") : QString());
+        QCOMPARE(page.pictureCopy(), kept ? QString("back.png") : QString());
+        QVERIFY(OutsidePictures::decodeCount() - decodes <= 1);
+        if (content.startsWith("<?xml"))
+            QCOMPARE(OutsidePictures::decodeCount(), decodes);
+        // What the page refused, the package it saves names no more.
+        QVERIFY(page.writeScreenDisplayFile(kFile));
+        QCOMPARE(readFile(kFile).contains("<picture>back.png</picture>"), kept);
+        QCOMPARE(readFile("tmp/back.png"), content);
+    }
+
     void oddValues()
     {
-        writeFile("tmp/pic.png", "p");
+        writePicture("tmp/pic.png", QSize(4, 4));
         W page;
         page.screenSaverComboBox->setCurrentIndex(2);
         writeFile(kFile, displayFile("<type>7</type><time>9</time>",

@@ -68,7 +68,12 @@ public:
     using Fenzic_Menu::addThirdParty_Slot;
     using MenuEditor::customContextMenuRequested_Slot;
     using MenuEditor::deleteItem_Slot;
-    QStringList apkList() const { return m_apkList; }
+    QStringList apkList() const
+    {
+        QStringList names = m_apkList.values();
+        names.sort();
+        return names;
+    }
     QStringList iconList() const { return m_iconList; }
     bool appletImport() const { return m_appletImport; }
     QSize appletSize() const { return QSize(m_appletWidth, m_appletHeight); }

@@ -37,7 +37,12 @@ class TestMenu : public Fenzic_Menu
 public:
     using MenuEditor::customContextMenuRequested_Slot;
     using MenuEditor::deleteItem_Slot;
-    QStringList apkList() const { return m_apkList; }
+    QStringList apkList() const
+    {
+        QStringList names = m_apkList.values();
+        names.sort();
+        return names;
+    }
 
     QTreeWidgetItem* row(const QString& label) const
     {

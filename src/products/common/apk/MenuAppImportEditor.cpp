@@ -117,8 +117,7 @@ void MenuAppImportEditor::apkInspected(const ApkProbe& result)
 void MenuAppImportEditor::slot_parse_result(bool ok)
 {
     if (ok) {
-        if (!m_apkList.contains(m_thirdAppApkName))
-            m_apkList.append(m_thirdAppApkName);
+        m_apkList.insert(m_thirdAppApkName);
         m_thirdAppApkName = ThirdAppStore::entryNameOf(m_thirdAppApkName);
         QTreeWidgetItem* row = insertThirdAppRow(m_thirdAppDisplayName, m_thirdAppIconPath, m_thirdAppApkName,
                                                  m_thirdAppPackageName, m_thirdAppClassName);

@@ -104,11 +104,14 @@ bool ThirdAppStore::restore(const QString& fileName)
 {
     if (!usable(fileName))
         return false;
-    QDir().mkpath(apkFolder());
     const QString target = apkFolder() + QLatin1Char('/') + fileName;
     const QString parked = parkFolder() + QLatin1Char('/') + fileName;
-    if (QFileInfo(parked).isFile())
+    // The folder is made only for a file to move: an Open restores every
+    // imported application of the menu, thousands in a large package.
+    if (QFileInfo(parked).isFile()) {
+        QDir().mkpath(apkFolder());
         moveReplacing(parked, target);
+    }
     return QFileInfo(target).isFile();
 }
 

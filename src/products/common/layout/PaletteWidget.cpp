@@ -54,6 +54,9 @@ void PaletteWidget::loadCatalogue()
 {
     m_iconList.clear();
     m_appletList.clear();
+    m_byMatchText.clear();
+    m_pendingApps.clear();
+    m_uncheckedImports.clear();
     readCatalogue(m_profile.catalogueResource);
 }
 
@@ -63,6 +66,9 @@ void PaletteWidget::reloadCatalogue(const QString& path)
     qDeleteAll(m_appletList);
     m_iconList.clear();
     m_appletList.clear();
+    m_byMatchText.clear();
+    m_pendingApps.clear();
+    m_uncheckedImports.clear();
     m_thirdPartyApps.clear();
     m_thirdPartyNames.clear();
     readCatalogue(path);
@@ -110,17 +116,17 @@ void PaletteWidget::buildPaletteEntry(const QDomElement& element)
     if (element.hasAttribute(QStringLiteral("applet-name"))) {
         const QString text = caption(m_profile.combinedCaptions);
         const QString appletName = element.attribute(QStringLiteral("applet-name"));
-        m_iconList.append(createAppEntry(picture(funcName, ".png"), text, funcName));
-        m_appletList.append(createAppletEntry(picture(appletName, ".png"), picture(appletName, "_drag.png"),
-                                              text, appletName));
+        m_iconList.append(indexed(createAppEntry(picture(funcName, ".png"), text, funcName)));
+        m_appletList.append(indexed(createAppletEntry(picture(appletName, ".png"),
+                                                      picture(appletName, "_drag.png"), text, appletName)));
     } else if (tag == QLatin1String("applet")) {
         QString name = funcName;
         name.replace(QLatin1Char(' '), QLatin1Char('_'));
-        m_appletList.append(createAppletEntry(picture(name, ".png"), picture(name, "_drag.png"),
-                                              caption(m_profile.appletCaptions), funcName));
+        m_appletList.append(indexed(createAppletEntry(picture(name, ".png"), picture(name, "_drag.png"),
+                                                      caption(m_profile.appletCaptions), funcName)));
     } else if (tag == QLatin1String("item")) {
         m_iconList.append(
-            createAppEntry(picture(funcName, ".png"), caption(m_profile.itemCaptions), funcName));
+            indexed(createAppEntry(picture(funcName, ".png"), caption(m_profile.itemCaptions), funcName)));
     }
     if (tag == QLatin1String("submenu")) {
         for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
@@ -151,8 +157,42 @@ void PaletteWidget::setArrow(QToolButton* button, bool enabled, bool left)
         left
             ? (enabled ? ":/icon/widget_arrow_left_unpressed.png" : ":/icon/widget_arrow_left_disable.png")
             : (enabled ? ":/icon/widget_arrow_right_unpressed.png" : ":/icon/widget_arrow_right_disable.png");
-    button->setIcon(QIcon(QString::fromLatin1(picture)));
+    // Read from its file only when it changes: a package of thousands of
+    // imports asks again for each one.
+    const char* const shown = "arrowPicture";
+    if (button->property(shown).toByteArray() != picture) {
+        button->setIcon(QIcon(QString::fromLatin1(picture)));
+        button->setProperty(shown, QByteArray(picture));
+    }
     button->setEnabled(enabled);
+}
+
+PaletteIcon* PaletteWidget::indexed(PaletteIcon* entry)
+{
+    m_byMatchText.insert(entry->matchText(), entry);
+    return entry;
+}
+
+const QList<PaletteIcon*>& PaletteWidget::iconList() const
+{
+    // Asked for all of them: the caller sees every entry, as the user would
+    // page by page.
+    const_cast<PaletteWidget*>(this)->buildPendingApps(-1);
+    return m_iconList;
+}
+
+void PaletteWidget::buildPendingApps(int count)
+{
+    const LayoutPaletteGeometry& g = m_profile.palette;
+    while (!m_pendingApps.isEmpty() && (count < 0 || m_iconList.size() < count)) {
+        const QString name = m_pendingApps.takeFirst();
+        PaletteIcon* entry = indexed(createAppEntry(m_profile.importedAppPicture, name, name));
+        const int i = m_iconList.size();
+        m_iconList.append(entry);
+        entry->move(g.firstAppX + g.appStep * (i % g.appsPerPage), 0);
+        if (m_uncheckedImports.contains(name))
+            entry->setChecked(false);
+    }
 }
 
 int PaletteWidget::pageSizeOf(const QList<PaletteIcon*>& list) const
@@ -163,7 +203,7 @@ int PaletteWidget::pageSizeOf(const QList<PaletteIcon*>& list) const
 void PaletteWidget::layoutEntries()
 {
     const LayoutPaletteGeometry& g = m_profile.palette;
-    m_iconPageCount = pageCount(m_iconList.size(), g.appsPerPage);
+    m_iconPageCount = pageCount(iconCount(), g.appsPerPage);
     m_appletPageCount = pageCount(m_appletList.size(), g.appletsPerPage);
     for (int i = 0; i < m_iconList.size(); ++i)
         m_iconList.at(i)->move(g.firstAppX + g.appStep * (i % g.appsPerPage), 0);
@@ -175,6 +215,8 @@ void PaletteWidget::showPageOf(const QList<PaletteIcon*>& list, int page)
 {
     const int pageSize = pageSizeOf(list);
     const int first = pageSize * (page - 1);
+    if (&list == &m_iconList)
+        buildPendingApps(first + pageSize);
     for (int i = 0; i < list.size(); ++i)
         list.at(i)->setVisible(i >= first && i < first + pageSize);
 }
@@ -204,7 +246,7 @@ void PaletteWidget::showFirstIconPage()
 {
     showPageOf(m_iconList, 1);
     setArrow(m_leftArrowButton, false, true);
-    setArrow(m_rightArrowButton, m_iconList.size() > m_profile.palette.appsPerPage, false);
+    setArrow(m_rightArrowButton, iconCount() > m_profile.palette.appsPerPage, false);
     hideApplets();
     m_iconsShown = true;
     m_iconPage = 1;
@@ -262,12 +304,16 @@ void PaletteWidget::receiveBenchChangeSignal(int bench)
 
 void PaletteWidget::changeIconCheckState(QString name, bool checked)
 {
-    for (const QList<PaletteIcon*>* list : {&m_iconList, &m_appletList}) {
-        for (PaletteIcon* entry : *list) {
-            if (entry->matchText() == name)
-                entry->setChecked(checked);
-        }
-    }
+    const auto entries = m_byMatchText.equal_range(name);
+    for (auto it = entries.first; it != entries.second; ++it)
+        it.value()->setChecked(checked);
+    // An imported entry built later starts with the state the menu gave it.
+    if (!m_thirdPartyNames.contains(name))
+        return;
+    if (checked)
+        m_uncheckedImports.remove(name);
+    else
+        m_uncheckedImports.insert(name);
 }
 
 void PaletteWidget::addThirdPartyApp(const QString& name, const QString&, const QString&, const QSize&)
@@ -277,21 +323,23 @@ void PaletteWidget::addThirdPartyApp(const QString& name, const QString&, const 
         return;
     m_thirdPartyApps.append(name);
     m_thirdPartyNames.insert(name);
-    // Only the new entry is placed: a package of thousands of imports would
-    // otherwise move and show every entry again for each one.
-    PaletteIcon* entry = createAppEntry(m_profile.importedAppPicture, name, name);
-    m_iconList.append(entry);
+    // Nothing else is moved or shown again: a package of thousands of
+    // imports would otherwise do so for each one. Its entry is built when
+    // its page shows.
+    m_pendingApps.append(name);
     const LayoutPaletteGeometry& g = m_profile.palette;
-    const int i = m_iconList.size() - 1;
-    m_iconPageCount = pageCount(m_iconList.size(), g.appsPerPage);
-    entry->move(g.firstAppX + g.appStep * (i % g.appsPerPage), 0);
-    if (!m_iconsShown) {
-        entry->setVisible(false);
-    } else if (m_iconPage != 1) {
+    const int i = iconCount() - 1;
+    m_iconPageCount = pageCount(iconCount(), g.appsPerPage);
+    if (!m_iconsShown)
+        return;
+    if (m_iconPage != 1) {
         showFirstIconPage();
     } else {
-        entry->setVisible(i < g.appsPerPage);
-        setArrow(m_rightArrowButton, m_iconList.size() > g.appsPerPage, false);
+        if (i < g.appsPerPage) {
+            buildPendingApps(i + 1);
+            m_iconList.at(i)->setVisible(true);
+        }
+        setArrow(m_rightArrowButton, iconCount() > g.appsPerPage, false);
     }
 }
 
@@ -300,11 +348,16 @@ void PaletteWidget::removeThirdPartyApp(const QString& name, const QString&, con
     // Only an imported entry goes: a built-in application captioned with its
     // own name ("Music") stays, even when an import was given that name.
     // Imported entries stand after the catalogue's.
-    if (m_thirdPartyNames.contains(name)) {
+    m_uncheckedImports.remove(name);
+    if (m_thirdPartyNames.contains(name) && m_pendingApps.removeOne(name)) {
+        m_thirdPartyApps.removeAll(name);
+        m_thirdPartyNames.remove(name);
+    } else if (m_thirdPartyNames.contains(name)) {
         for (int i = m_iconList.size() - 1; i >= 0; --i) {
             PaletteIcon* entry = m_iconList.at(i);
             if (entry->displayText() == name && entry->matchText() == name) {
                 m_iconList.removeAt(i);
+                m_byMatchText.remove(entry->matchText(), entry);
                 delete entry;
                 m_thirdPartyApps.removeAll(name);
                 m_thirdPartyNames.remove(name);

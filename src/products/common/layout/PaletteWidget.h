@@ -6,6 +6,7 @@
 
 #include "LayoutProfile.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QWidget>
@@ -20,7 +21,8 @@ class PaletteWidget : public QWidget
 public:
     PaletteWidget(const LayoutProfile& profile, QWidget* parent);
 
-    const QList<PaletteIcon*>& iconList() const { return m_iconList; }
+    // Every application entry, the imported ones not yet shown built first.
+    const QList<PaletteIcon*>& iconList() const;
     const QList<PaletteIcon*>& appletList() const { return m_appletList; }
     int iconPage() const { return m_iconPage; }
     int appletPage() const { return m_appletPage; }
@@ -78,6 +80,12 @@ private:
     void showPageOf(const QList<PaletteIcon*>& list, int page);
     int pageSizeOf(const QList<PaletteIcon*>& list) const;
     void setArrow(QToolButton* button, bool enabled, bool left);
+    // entry, once it is listed by its match text.
+    PaletteIcon* indexed(PaletteIcon* entry);
+    // Builds pending imported entries until m_iconList holds count of them
+    // (all of them for -1).
+    void buildPendingApps(int count);
+    int iconCount() const { return m_iconList.size() + m_pendingApps.size(); }
 
     const LayoutProfile& m_profile;
     QToolButton* m_leftArrowButton = nullptr;
@@ -92,4 +100,13 @@ private:
     QList<PaletteIcon*> m_appletList;
     QStringList m_thirdPartyApps;
     QSet<QString> m_thirdPartyNames; // the same names, for a lookup that costs no walk
+    // Every entry of both lists by its match text: the menu reports the
+    // state of each of thousands of entries, and none of them walks the lists.
+    QMultiHash<QString, PaletteIcon*> m_byMatchText;
+    // Imported applications whose entries are not built yet, in their order
+    // after m_iconList: an entry is built when its page is first shown, so
+    // that a package of thousands of imports makes a page of widgets, not
+    // thousands.
+    QStringList m_pendingApps;
+    QSet<QString> m_uncheckedImports; // imported names the menu has unticked
 };

@@ -16,6 +16,7 @@
 #include "MenuPanel.h"
 #include "MenuXmlReader.h"
 
+#include <QSet>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -146,6 +147,9 @@ protected:
     virtual void entryShownChanged(QTreeWidgetItem* row, bool shown);
     // A menu.xml was read into the tree, the file's own states restored.
     virtual void entriesRead();
+    // True while a menu.xml is being read into the tree, up to entriesRead:
+    // what the read changes one entry at a time is settled once there.
+    bool readingFile() const { return m_readingFile; }
     // A child of menu.xml's root that is no entry.
     virtual void readOtherElement(const QDomElement& element);
     // What the product's menu.xml carries after the entries.
@@ -163,7 +167,7 @@ protected:
     const ProductMenuData& m_data;
     QStringList m_apkInUseList;  // APK files the last write named
     QStringList m_iconInUseList; // icon files the last write named
-    QStringList m_apkList;       // APK files this editor brought into the package
+    QSet<QString> m_apkList;     // APK files this editor brought into the package
     QStringList m_iconList;      // icon files entries added in this editor use, or a save shipped
 
 private:
@@ -210,6 +214,7 @@ private:
     bool m_filling = false;
     QTreeWidgetItem* m_shown = nullptr; // compared only, never followed
     bool m_saved = true;
+    bool m_readingFile = false;
     QMetaObject::Connection m_rulesConnection;
     ApkImportTask* m_apkImport = nullptr;
 };

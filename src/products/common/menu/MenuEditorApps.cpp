@@ -35,7 +35,7 @@ void MenuEditor::deleteThirdApk(QString& apkName)
         ThirdAppStore::park(apkName);
     if (m_apkList.contains(apkName)) {
         if (!stillUsed)
-            m_apkList.removeAll(apkName);
+            m_apkList.remove(apkName);
         if (row)
             emit signalDelThirdApp(MenuRow::text(row, DisplayNameColumn),
                                    MenuRow::text(row, PackageNameColumn),
@@ -50,18 +50,17 @@ void MenuEditor::restoreThirdApk(QString& apkName)
     if (!isSafeFileName(apkName))
         return;
     ThirdAppStore::restore(apkName);
-    if (!m_apkList.contains(apkName))
-        m_apkList.append(apkName);
+    m_apkList.insert(apkName);
 }
 
 void MenuEditor::moveUnusedApks()
 {
-    const QStringList listed = m_apkList;
+    const QSet<QString> listed = m_apkList;
     for (const QString& name : listed) {
         if (m_apkInUseList.contains(name))
             continue;
         ThirdAppStore::park(name);
-        m_apkList.removeAll(name);
+        m_apkList.remove(name);
     }
 }
 

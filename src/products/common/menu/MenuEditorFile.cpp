@@ -28,6 +28,7 @@ bool MenuEditor::readFile(const QString& fileName)
     if (!MenuXmlReader::load(m_data.catalogueResource, &catalogue))
         return false;
     disconnectRules();
+    m_readingFile = true;
     // What an earlier package left unapplied must not reach this one.
     m_contactsConfigEmpty = false;
     m_contextItem = nullptr;
@@ -43,6 +44,7 @@ bool MenuEditor::readFile(const QString& fileName)
         *m_data.settingsConfigFile = m_data.settingsDefaultFile;
     showRow(m_treeWidget->topLevelItem(0));
     connectRules();
+    m_readingFile = false;
     entriesRead();
     m_saved = true;
     updateSelectAllCheckBox();

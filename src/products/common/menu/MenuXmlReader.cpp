@@ -207,6 +207,7 @@ void MenuXmlReader::addCatalogueItem(const QDomElement& e, QTreeWidgetItem* pare
             row->setIcon(LabelColumn, readOutsideIcon(m_data.linkIconFolder + name + QStringLiteral(".png")));
         MenuRow::setText(row, IconColumn, attr(e, "icon"));
         m_catalogueLinks.insert(row);
+        m_catalogueLinksIndexed = false;
     } else if (kind == MenuKind::Applet) {
         readWidget(row, e, true);
         if (m_data.labelOf(func))
@@ -272,12 +273,21 @@ QTreeWidgetItem* MenuXmlReader::findCatalogueLink(const QString& displayName) co
 {
     if (displayName.isEmpty())
         return nullptr;
-    for (QTreeWidgetItem* row : MenuRow::preorder(m_root)) {
-        if (m_catalogueLinks.contains(row) &&
-            MenuRow::funcName(row).compare(displayName, Qt::CaseInsensitive) == 0)
-            return row;
+    if (!m_catalogueLinksIndexed) {
+        m_catalogueLinksByName.clear();
+        for (QTreeWidgetItem* row : MenuRow::preorder(m_root)) {
+            if (m_catalogueLinks.contains(row))
+                m_catalogueLinksByName[MenuRow::funcName(row).toCaseFolded()].append(row);
+        }
+        m_catalogueLinksIndexed = true;
     }
-    return nullptr;
+    auto found = m_catalogueLinksByName.find(displayName.toCaseFolded());
+    if (found == m_catalogueLinksByName.end())
+        return nullptr;
+    QList<QTreeWidgetItem*>& rows = *found;
+    while (!rows.isEmpty() && !m_catalogueLinks.contains(rows.first()))
+        rows.removeFirst();
+    return rows.isEmpty() ? nullptr : rows.first();
 }
 
 QTreeWidgetItem* MenuXmlReader::newRow(QTreeWidgetItem* folder)
@@ -289,9 +299,17 @@ QTreeWidgetItem* MenuXmlReader::newRow(QTreeWidgetItem* folder)
     }
     // New top-level rows stand above the catalogue in the file's order, so
     // that opening and saving a package leaves its order on the phone alone.
-    const int after = m_lastTopRow ? m_root->indexOfChild(m_lastTopRow) : -1;
+    // The place of the last one is known; looked up only when something
+    // moved it.
+    int after = -1;
+    if (m_lastTopRow) {
+        after = m_lastTopPlace < m_root->childCount() && m_root->child(m_lastTopPlace) == m_lastTopRow
+                    ? m_lastTopPlace
+                    : m_root->indexOfChild(m_lastTopRow);
+    }
     m_root->insertChild(after + 1, row);
     m_lastTopRow = row;
+    m_lastTopPlace = after + 1;
     return row;
 }
 

@@ -93,7 +93,13 @@ private:
     QTreeWidgetItem* m_root;
     Hooks* m_hooks;
     QSet<QTreeWidgetItem*> m_catalogueLinks; // catalogue links no file entry claimed yet
+    // The catalogue links by case-folded name, in the tree's order, made
+    // once per read: a link of the file finds its row without a walk of
+    // the tree. Claimed rows leave the lists as they are met.
+    mutable QHash<QString, QList<QTreeWidgetItem*>> m_catalogueLinksByName;
+    mutable bool m_catalogueLinksIndexed = false;
     QTreeWidgetItem* m_lastTopRow = nullptr; // the last top-level row the file added
+    int m_lastTopPlace = -1;                 // its index when it was added
     QHash<QTreeWidgetItem*, int> m_cataloguePlaces; // each row's index among its siblings before the read
     QList<QTreeWidgetItem*> m_named; // rows the file named, each at its last element
     QSet<QTreeWidgetItem*> m_namedSet;

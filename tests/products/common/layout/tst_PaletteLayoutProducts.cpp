@@ -332,6 +332,48 @@ private slots:
         QCOMPARE(shownOf(palette->iconList()), range(0, page));
     }
 
+    // A package of many imports builds the entries of the pages shown, not
+    // all of them; an entry built later has the place and the check mark the
+    // menu gave it meanwhile.
+    void manyImportsBuiltByThePage_data() { addProductRows(); }
+    void manyImportsBuiltByThePage()
+    {
+        QFETCH(QString, product);
+        const LayoutPaletteGeometry& g = layoutProduct(product).profile().palette;
+        const auto palette = newPalette();
+        const int before = palette->findChildren<PaletteIcon*>().size();
+        const int builtIns = palette->iconList().size();
+        const int imports = 1000;
+        for (int i = 0; i < imports; ++i) {
+            palette->addThirdPartyApp(QStringLiteral("Import %1").arg(i), QString(), QString(), QSize(1, 1));
+            palette->changeIconCheckState(QStringLiteral("Import %1").arg(i), i % 3 != 0);
+        }
+        palette->changeIconCheckState(QStringLiteral("Import 999"), true);
+        palette->changeIconCheckState(QStringLiteral("Import 998"), false);
+        QVERIFY(palette->findChildren<PaletteIcon*>().size() <= before + g.appsPerPage);
+        QCOMPARE(palette->iconPageCount(), (builtIns + imports - 1) / g.appsPerPage + 1);
+        while (palette->iconPage() < palette->iconPageCount())
+            palette->rightArrowButton()->click();
+        const QList<int> shown = shownOf(palette->iconList());
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.last(), builtIns + imports - 1);
+        for (int index : shown) {
+            PaletteIcon* entry = palette->iconList().at(index);
+            QCOMPARE(entry->pos(), QPoint(g.firstAppX + g.appStep * (index % g.appsPerPage), 0));
+        }
+        const QList<PaletteIcon*> entries = palette->iconList();
+        for (int i = 0; i < imports; ++i) {
+            PaletteIcon* entry = entries.at(builtIns + i);
+            QCOMPARE(entry->matchText(), QStringLiteral("Import %1").arg(i));
+            QCOMPARE(entry->isChecked(), i == 999 || (i % 3 != 0 && i != 998));
+        }
+        // One still waiting for its page goes without being built.
+        palette->addThirdPartyApp(QStringLiteral("Late"), QString(), QString(), QSize(1, 1));
+        palette->removeThirdPartyApp(QStringLiteral("Late"), QString(), QString());
+        QCOMPARE(palette->iconList().size(), builtIns + imports);
+        QVERIFY(!palette->thirdPartyApps().contains(QStringLiteral("Late")));
+    }
+
     void checkMarksByExactName_data()
     {
         addProductColumn();
