@@ -4,10 +4,12 @@
 #include "HomeScreenIcon.h"
 #include "InnerWidget.h"
 #include "LayoutDragPayload.h"
+#include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "PaletteIcon.h"
 #include "ScriptedPrompt.h"
 #include "Setting.h"
+#include "TreeClicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,21 +46,64 @@ bool isFolder(const QTreeWidgetItem* row)
     return row->childCount() > 0;
 }
 
-void reorderMenu(QWidget* tab)
+// The palette entries of a layout tab that are shown and not yet on the
+// home screens, applets left out.
+QList<PaletteIcon*> placeableEntries(QWidget* layoutTab)
+{
+    QList<PaletteIcon*> out;
+    auto* grid = layoutTab->findChild<HomeScreenGrid*>();
+    if (!grid)
+        return out;
+    QStringList placed;
+    for (HomeScreenIcon* icon : grid->icons())
+        placed << icon->matchText();
+    for (PaletteIcon* entry : layoutTab->findChildren<PaletteIcon*>()) {
+        if (entry->isChecked() && !placed.contains(entry->matchText()) &&
+            !entry->matchText().contains(QLatin1String("applet")))
+            out << entry;
+    }
+    return out;
+}
+
+void reorderMenu(InnerWidget& page, QWidget* tab)
 {
     auto* tree = tab->findChild<MenuTreeWidget*>();
     QVERIFY(tree);
     QVERIFY(tree->topLevelItemCount() >= 4);
-    // One shown entry is hidden (the rules may hide its companions too) ...
+    // Clicks need the tree on screen; some pages come up through the event
+    // loop.
+    if (!tree->isVisible())
+        QCoreApplication::processEvents();
+    QVERIFY(tree->isVisible());
+    // One shown entry is hidden by a click on its check box, which runs the
+    // editor's rules as a user's click does. An entry whose companions the
+    // rules would hide too, or the last one the home screens could still
+    // take, is shown again and passed over.
+    QWidget* layoutTab = tabNamed(page, QStringLiteral("Layout Setting"));
+    const auto placeable = [layoutTab] { return layoutTab ? placeableEntries(layoutTab).size() : 0; };
+    const bool needsPlaceable = placeable() > 0;
+    const auto shownCount = [tree] {
+        int shown = 0;
+        for (QTreeWidgetItem* row : MenuRow::preorder(tree->invisibleRootItem()))
+            shown += row->checkState(0) == Qt::Checked ? 1 : 0;
+        return shown;
+    };
     QTreeWidgetItem* hidden = nullptr;
     for (int i = 3; i < tree->topLevelItemCount() && !hidden; ++i) {
         QTreeWidgetItem* row = tree->topLevelItem(i);
-        if (!isFolder(row) && (row->flags() & Qt::ItemIsUserCheckable) && row->checkState(0) == Qt::Checked)
+        if (isFolder(row) || !(row->flags() & Qt::ItemIsUserCheckable) || row->checkState(0) != Qt::Checked)
+            continue;
+        const int before = shownCount();
+        clickRowCheckBox(tree, row);
+        QCOMPARE(row->checkState(0), Qt::Unchecked);
+        if (shownCount() == before - 1 && (!needsPlaceable || placeable() > 0)) {
             hidden = row;
+        } else {
+            clickRowCheckBox(tree, row);
+            QCOMPARE(row->checkState(0), Qt::Checked);
+        }
     }
     QVERIFY(hidden);
-    hidden->setCheckState(0, Qt::Unchecked);
-    QCOMPARE(hidden->checkState(0), Qt::Unchecked);
 
     // ... and the last shown plain entry goes to the top, as a drag of it
     // onto the first.
@@ -88,13 +133,7 @@ void placeIcon(QWidget* tab)
 {
     auto* grid = tab->findChild<HomeScreenGrid*>();
     QVERIFY(grid);
-    QStringList placed;
-    for (HomeScreenIcon* icon : grid->icons())
-        placed << icon->matchText();
-    for (PaletteIcon* entry : tab->findChildren<PaletteIcon*>()) {
-        if (!entry->isChecked() || placed.contains(entry->matchText()) ||
-            entry->matchText().contains(QLatin1String("applet")))
-            continue;
+    for (PaletteIcon* entry : placeableEntries(tab)) {
         LayoutDragPayload payload;
         payload.pixmap = entry->pixmap();
         payload.bottomRightOffset = -payload.pixmap.rect().bottomRight();
@@ -194,50 +233,41 @@ const QList<ProductRun>& productRuns()
     const auto wallpaper = [] {
         return TabEdit{QStringLiteral("Screen Setting"), K::PickPicture, QStringLiteral("pushButton")};
     };
-    // Refilled after an Open, the panel writes "Boot" into a hidden entry.
-    const QString panelFault = QStringLiteral("the menu panel writes boot=\"0\" into a hidden entry after Open");
     static const QList<ProductRun> runs{
         {QStringLiteral("halvic"),
          0,
          {menu(), box("Contacts Setting"), icon(), wallpaper(), box("Language&&keybord"), order()},
-         true,
-         {}},
+         true},
         {QStringLiteral("gorvid"),
          1,
          {menu(), box("Contacts Setting"), box("System Setting"), box("Peripheral Setting")},
-         true,
-         {}},
+         true},
         {QStringLiteral("esquin"),
          2,
          {menu(), box("Contacts Setting"), icon(), wallpaper(), box("Screensaver Setting"),
           box("Language&&keybord"), box("TaskBar Setting"), order()},
-         true,
-         panelFault},
+         true},
         {QStringLiteral("fenzic"),
          3,
          {menu(), box("Contacts Setting"), icon(), wallpaper(), box("Screensaver Setting"),
           box("Language&&keybord"), box("TaskBar Setting"), order()},
-         true,
-         panelFault},
+         true},
         {QStringLiteral("delmor"),
          4,
          {menu(), box("Contacts Setting"), icon(), wallpaper(), box("Screensaver Setting"),
           box("Language&&keybord"),
           TabEdit{QStringLiteral("Other Setting"), K::SwapOrder, QStringLiteral("orderBox")}},
-         true,
-         {}},
+         true},
         {QStringLiteral("corvad"),
          5,
          {menu(), box("Phonebook Setting"), box("Call Setting"), wallpaper(), box("Screensaver Setting"),
           box("Maintenance Setting")},
-         false,
-         {}},
+         false},
         {QStringLiteral("askel"),
          6,
          {menu(), box("Layout Setting"), box("Phonebook Setting"), box("Screen Display Setting"),
           box("Maintenance Setting")},
-         false,
-         {}},
+         false},
     };
     return runs;
 }
@@ -268,7 +298,7 @@ void applyEdit(InnerWidget& page, ScriptedPrompt& prompt, const TabEdit& edit)
     page.tabWidget->setCurrentWidget(tab);
     switch (edit.kind) {
     case EditKind::ReorderMenu:
-        reorderMenu(tab);
+        reorderMenu(page, tab);
         break;
     case EditKind::PlaceIcon:
         placeIcon(tab);

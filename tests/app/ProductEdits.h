@@ -31,7 +31,6 @@ struct ProductRun
     int chooserId; // the product's button on the chooser
     QList<TabEdit> edits;
     bool namesHiddenEntries = true; // menu.xml names the hidden entries too
-    QString menuFault;              // a known fault that changes menu.xml on Open and Save
 };
 
 const QList<ProductRun>& productRuns();

@@ -62,8 +62,13 @@ QStringList differingFiles(const QMap<QString, QByteArray>& a, const QMap<QStrin
 QMap<QString, QStringList> shownTabs(InnerWidget& page)
 {
     QMap<QString, QStringList> out;
-    for (int i = 0; i < page.tabWidget->count(); ++i)
+    // Each tab looked at in turn: some pages show their pictures only then.
+    const int current = page.tabWidget->currentIndex();
+    for (int i = 0; i < page.tabWidget->count(); ++i) {
+        page.tabWidget->setCurrentIndex(i);
         out.insert(page.tabWidget->tabText(i), shownValues(page.tabWidget->widget(i)));
+    }
+    page.tabWidget->setCurrentIndex(current);
     return out;
 }
 
@@ -244,8 +249,6 @@ private slots:
         }
         {
             const QStringList differing = differingFiles(saved, resaved, true);
-            if (!run.menuFault.isEmpty())
-                QEXPECT_FAIL("", qPrintable(run.menuFault), Abort);
             QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String(", "))));
         }
         QVERIFY2(reopened.value(kMenuTab) == shown.value(kMenuTab),

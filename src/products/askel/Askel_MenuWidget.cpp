@@ -72,12 +72,8 @@ Askel_MenuWidget::Askel_MenuWidget(QWidget* parent)
     m_selectCheckBox->setChecked(true);
     setItemCheckState(true);
     connectTree();
-    connect(this, &Askel_MenuWidget::itemSelection, this, &Askel_MenuWidget::itemClicked_Slot);
-    // The panel always shows the entry its edits go to, however it became current.
-    connect(m_treeWidget, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (current)
-            itemClicked_Slot(current, 0);
-    });
+    connect(this, &Askel_MenuWidget::itemSelection, this, &Askel_MenuWidget::showCurrentEntry);
+    connect(m_treeWidget, &QTreeWidget::currentItemChanged, this, &Askel_MenuWidget::showCurrentEntry);
     selectFirst();
     saveFlag = true;
 }
@@ -298,17 +294,38 @@ void Askel_MenuWidget::itemClicked_Slot(QTreeWidgetItem* item, int)
 {
     if (!item)
         return;
+    // A click on its check box alone would leave the entry not current.
+    if (item != m_treeWidget->currentItem())
+        m_treeWidget->setCurrentItem(item, 0);
+    else
+        showCurrentEntry();
+}
+
+void Askel_MenuWidget::showCurrentEntry()
+{
+    const bool wasFilling = m_filling;
+    m_filling = true;
+    fillPanel(m_treeWidget->currentItem());
+    m_filling = wasFilling;
+}
+
+QTreeWidgetItem* Askel_MenuWidget::editedEntry() const
+{
+    QTreeWidgetItem* row = m_treeWidget->currentItem();
+    return !m_filling && row && row == m_shown ? row : nullptr;
+}
+
+void Askel_MenuWidget::fillPanel(QTreeWidgetItem* item)
+{
+    m_shown = item;
     AskelMenuPanel* p = m_panel;
     const QList<QGroupBox*> groups = {p->otherGroupBox, p->iconGroupBox, p->dynamicIconGroupBox,
                                       p->displayNameGroupBox};
-    if (item->checkState(Label) != Qt::Checked) {
+    if (!item || item->checkState(Label) != Qt::Checked) {
         for (QGroupBox* g : groups)
             g->setEnabled(false);
         return;
     }
-    // Showing an entry is no edit of it.
-    const bool wasFilling = m_filling;
-    m_filling = true;
     for (QGroupBox* g : groups)
         g->setEnabled(true);
     p->iconCheckBox->setChecked(!item->text(Icon).isEmpty());
@@ -337,24 +354,25 @@ void Askel_MenuWidget::itemClicked_Slot(QTreeWidgetItem* item, int)
              std::initializer_list<QWidget*>{p->typeLabel, p->normalRadioButton, p->zylappRadioButton,
                                              p->linkUrlLabel, p->linkUrlLineEdit})
             w->setEnabled(true);
-        if (item->text(Type) == QLatin1String("normal"))
-            p->normalRadioButton->setChecked(true);
-        else if (item->text(Type) == QLatin1String("zylapp"))
-            p->zylappRadioButton->setChecked(true);
+        // A link without a type shows none, never the type of the entry
+        // shown before.
+        p->typeButtonGroup->setExclusive(false);
+        p->normalRadioButton->setChecked(item->text(Type) == QLatin1String("normal"));
+        p->zylappRadioButton->setChecked(item->text(Type) == QLatin1String("zylapp"));
+        p->typeButtonGroup->setExclusive(true);
         p->linkUrlLineEdit->setText(item->text(LinkUrl));
     }
-    m_filling = wasFilling;
 }
 
 void Askel_MenuWidget::setCurrentText(int column, const QString& text)
 {
-    if (QTreeWidgetItem* row = m_treeWidget->currentItem())
+    if (QTreeWidgetItem* row = editedEntry())
         row->setText(column, text);
 }
 
 void Askel_MenuWidget::choosePicture(QLineEdit* edit, int column, bool showInTree)
 {
-    QTreeWidgetItem* row = m_treeWidget->currentItem();
+    QTreeWidgetItem* row = editedEntry();
     const QString file = UserPrompt::instance()->openFileName(this, tr("select icon dialog"), tr("/home"),
                                                               tr("Image File(*.png *.jpg *.bmp)"));
     if (file.isEmpty() || !row)
@@ -387,7 +405,7 @@ void Askel_MenuWidget::lineEditDynamicIconChange_Slot(QString text)
 
 void Askel_MenuWidget::switchProperty(bool on, int column, int keptColumn, QLineEdit* edit)
 {
-    QTreeWidgetItem* row = m_treeWidget->currentItem();
+    QTreeWidgetItem* row = editedEntry();
     if (!row)
         return;
     if (on) {
@@ -416,7 +434,7 @@ void Askel_MenuWidget::checkBoxDisplayName_Slot(bool checked)
 
 void Askel_MenuWidget::lineEditDisplayName_Slot(QString text)
 {
-    QTreeWidgetItem* row = m_treeWidget->currentItem();
+    QTreeWidgetItem* row = editedEntry();
     if (!row)
         return;
     row->setText(DisplayName, text);

@@ -53,7 +53,11 @@ signals:
     void configFlagChanged(unsigned char configFlag);
 
 private slots:
+    // A click, on the entry or on its check box, makes the entry current;
+    // the panel then shows it (again, when its check state changed).
     void itemClicked_Slot(QTreeWidgetItem* item, int column);
+    // Refills the panel from the current entry, however it became current.
+    void showCurrentEntry();
     void treeItemChanged(QTreeWidgetItem* item, int column);
     void openIconFile_Slot();
     void openDynamicIconFile_Slot();
@@ -95,6 +99,10 @@ private:
     // property's box is switched, and shows it again when switched on.
     void switchProperty(bool on, int column, int keptColumn, QLineEdit* edit);
     void choosePicture(QLineEdit* edit, int column, bool showInTree);
+    void fillPanel(QTreeWidgetItem* item);
+    // The entry the panel's edits go to: the current one, which the panel
+    // was filled from; null while the panel is being filled.
+    QTreeWidgetItem* editedEntry() const;
     void setCurrentText(int column, const QString& text);
     void emitPageFlags();
     QString t(const char* source) const;
@@ -105,6 +113,7 @@ private:
     QTreeWidgetItem* contextItem = nullptr; // not owned
     bool saveFlag = true;
     bool m_filling = false; // the panel shows an entry: its updates are no edits
+    QTreeWidgetItem* m_shown = nullptr; // compared only, never followed
     QMetaObject::Connection m_itemChanged;
     IconCopyStore m_icons;
     QStringList m_iconNames; // pictures the last menu.xml named

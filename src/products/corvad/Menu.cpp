@@ -72,7 +72,7 @@ Menu::Menu(QWidget* parent) : QWidget(parent)
 
     connectTree();
     connect(treeWidget, &QTreeWidget::itemCollapsed, this, &Menu::treeItemCollapsed);
-    connect(this, &Menu::itemSelection, this, &Menu::itemClicked_Slot);
+    connect(this, &Menu::itemSelection, this, &Menu::showCurrentEntry);
     connect(treeWidget, &QTreeWidget::itemSelectionChanged, this, &Menu::treeItemSelectionChanged);
     connect(treeWidget, &QTreeWidget::itemEntered, this, &Menu::treeItemEntered);
     connect(treeWidget, &QTreeWidget::currentItemChanged, this, &Menu::treeCurrentItemChanged);

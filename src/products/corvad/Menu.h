@@ -81,7 +81,12 @@ signals:
     void appletStateChanged();
 
 private slots:
+    // A click, on the entry or on its check box, makes the entry current;
+    // the panel then shows it (again, when its check state changed).
     void itemClicked_Slot(QTreeWidgetItem* item, int column);
+    // Refills the panel from the current entry, however it became current.
+    // Filling is no edit: it leaves the entries and the saved flag alone.
+    void showCurrentEntry();
     void treeItemChanged(QTreeWidgetItem* item, int column);
     void openIconFile_Slot();
     void lineEditIconChange_Slot(const QString& text);
@@ -103,7 +108,7 @@ private slots:
     void setItemCheckState(bool state);
     void treeItemSelectionChanged();
     void treeItemCollapsed(QTreeWidgetItem* item);
-    void treeCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void treeCurrentItemChanged();
     void treeItemEntered(QTreeWidgetItem* item, int column);
     void updateTreeWidgetSlot();
 
@@ -137,8 +142,10 @@ private:
     QTreeWidgetItem* findEntry(const QString& funcName) const;
     void selectItem(QTreeWidgetItem* item);
     void setEntryIcon(QTreeWidgetItem* item, const QString& path);
-    // The panel writes to the entry it shows, if that is still in the tree.
+    // The entry the panel's edits go to: the current one, which the panel
+    // was filled from; null while the panel is being filled.
     QTreeWidgetItem* editedItem() const;
+    void fillPanel(QTreeWidgetItem* item);
     void forgetShown(QTreeWidgetItem* removed);
     // Moves a row, intact, to the top of the tree.
     void moveToTop(QTreeWidgetItem* item);
@@ -153,4 +160,5 @@ private:
     QTreeWidgetItem* m_shown = nullptr;
     bool m_treeConnected = false;
     bool m_reading = false; // a package file is being applied
+    bool m_filling = false; // the panel is being filled: its updates are no edits
 };

@@ -163,7 +163,8 @@ void Menu::setEntryIcon(QTreeWidgetItem* item, const QString& path)
 
 QTreeWidgetItem* Menu::editedItem() const
 {
-    return m_shown;
+    QTreeWidgetItem* current = treeWidget->currentItem();
+    return !m_filling && current && current == m_shown ? current : nullptr;
 }
 
 void Menu::forgetShown(QTreeWidgetItem* removed)
@@ -178,8 +179,26 @@ void Menu::itemClicked_Slot(QTreeWidgetItem* item, int)
 {
     if (!item)
         return;
+    // A click on its check box alone would leave the entry not current.
+    if (item != treeWidget->currentItem())
+        treeWidget->setCurrentItem(item, 0);
+    else
+        showCurrentEntry();
+}
+
+void Menu::showCurrentEntry()
+{
+    const bool saved = saveFlag;
+    m_filling = true;
+    fillPanel(treeWidget->currentItem());
+    m_filling = false;
+    saveFlag = saved;
+}
+
+void Menu::fillPanel(QTreeWidgetItem* item)
+{
     m_shown = item;
-    const bool checked = item->checkState(LabelColumn) != Qt::Unchecked;
+    const bool checked = item && item->checkState(LabelColumn) != Qt::Unchecked;
     for (QGroupBox* group : {groupBoxOther, groupBoxIcon, groupBoxIconAnimation, groupBoxDisplayName})
         group->setEnabled(checked);
     if (!checked)
@@ -246,21 +265,23 @@ void Menu::itemClicked_Slot(QTreeWidgetItem* item, int)
                            static_cast<QWidget*>(lineEditLinkUrl)})
             w->setEnabled(true);
         checkBoxQuickLaunch->setChecked(MenuRow::text(item, QuickLaunchColumn) == QLatin1String("1"));
+        // A link without a type, as a new one, shows none, never the type
+        // of the link shown before.
         const QString type = MenuRow::text(item, TypeColumn);
-        if (type == QLatin1String("normal"))
-            radioButtonNormal->setChecked(true);
-        else if (type == QLatin1String("zylapp"))
-            radioButtonZylapp->setChecked(true);
+        buttonGroupType->setExclusive(false);
+        radioButtonNormal->setChecked(type == QLatin1String("normal"));
+        radioButtonZylapp->setChecked(type == QLatin1String("zylapp"));
+        buttonGroupType->setExclusive(true);
         lineEditLinkUrl->setText(MenuRow::text(item, LinkUrlColumn));
     }
 }
 
-void Menu::treeCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem*)
+void Menu::treeCurrentItemChanged()
 {
-    // Keys and type-ahead move the current entry without a click: the panel
-    // follows, so that it always edits the entry it shows.
-    if (current && current != m_shown && !m_reading)
-        itemClicked_Slot(current, 0);
+    // Keys, a right click or a drop move the current entry without a click
+    // on it: the panel follows, so that it always edits the entry it shows.
+    if (!m_reading)
+        showCurrentEntry();
 }
 
 void Menu::openIconFile_Slot()
@@ -388,7 +409,8 @@ void Menu::buttonGroupType_Slot(QAbstractButton* button)
 
 void Menu::setSaveFlag_Slot()
 {
-    saveFlag = false;
+    if (!m_filling)
+        saveFlag = false;
 }
 
 void Menu::treeItemSelectionChanged() {}

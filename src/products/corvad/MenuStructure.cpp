@@ -52,6 +52,8 @@ void Menu::addLink_Slot()
     MenuRow::setText(item, DisplayNameColumn, name);
     setEntryIcon(item, icon);
     selectItem(item);
+    // Showing the new entry is no edit; adding it is.
+    saveFlag = false;
 }
 
 void Menu::addSubmenu_Slot()
@@ -73,6 +75,7 @@ void Menu::addSubmenu_Slot()
     setEntryIcon(item, icon);
     item->setFlags(kFolderFlags);
     selectItem(item);
+    saveFlag = false;
 }
 
 void Menu::deleteItem_Slot()

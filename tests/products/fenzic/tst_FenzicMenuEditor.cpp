@@ -361,7 +361,9 @@ private slots:
         QTreeWidgetItem* odd = byLabel(menu, QStringLiteral("Odd"));
         menu.treeWidget()->setCurrentItem(odd);
         click(menu, odd);
-        QVERIFY(p.radioButtonZylapp->isChecked()); // an unknown type leaves the buttons
+        // An unknown type shows neither, never the type of the link before.
+        QVERIFY(!p.radioButtonZylapp->isChecked());
+        QVERIFY(!p.radioButtonNormal->isChecked());
         p.radioButtonNormal->click();
         QCOMPARE(MenuRow::text(odd, TypeColumn), QStringLiteral("normal"));
 
@@ -416,10 +418,15 @@ private slots:
         show("B");
         QVERIFY(p.comboBoxBootUp->isEnabled());
 
-        // Another value shows "Boot after network connection" and stores "2".
+        // Another value shows "Boot after network connection"; showing it
+        // is no edit, and the value stays as read. It boots: the others'
+        // choice is closed.
         QTreeWidgetItem* d = show("D");
         QCOMPARE(p.comboBoxBootUp->currentIndex(), 2);
-        QCOMPARE(MenuRow::text(d, BootColumn), QStringLiteral("2"));
+        QCOMPARE(MenuRow::text(d, BootColumn), QStringLiteral("x"));
+        show("B");
+        QVERIFY(!p.comboBoxBootUp->isEnabled());
+        show("D");
         // Hiding the booting application frees the choice again.
         d->setCheckState(0, Qt::Unchecked);
         click(menu, d);
@@ -446,11 +453,13 @@ private slots:
         QTreeWidgetItem* a = select(menu, QStringLiteral("A"));
         QCOMPARE(menu.panel().comboBoxBootUp->currentIndex(), 1);
 
-        // The current entry stays A while another one is hidden.
+        // Hiding another entry by its check box makes that one current; A's
+        // value stays as it was.
         QTreeWidgetItem* other = byLabel(menu, QLatin1String(folder ? "Tools" : "Email"));
         other->setCheckState(0, Qt::Unchecked);
         click(menu, other);
-        QCOMPARE(menu.treeWidget()->currentItem(), a);
+        QCOMPARE(menu.treeWidget()->currentItem(), other);
+        QCOMPARE(menu.panel().comboBoxBootUp->currentIndex(), 0);
         QCOMPARE(MenuRow::text(a, BootColumn), QStringLiteral("1"));
         QCOMPARE(MenuRow::text(other, BootColumn), QStringLiteral("0"));
         QVERIFY(!menu.isSaved());
@@ -519,8 +528,6 @@ private slots:
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));
         QTreeWidgetItem* a = select(menu, QStringLiteral("A"));
         QCOMPARE(menu.panel().comboBoxBootUp->currentIndex(), 2);
-        QTreeWidgetItem* email = byLabel(menu, QStringLiteral("Email"));
-        menu.treeWidget()->setCurrentItem(email);
         QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
         QVERIFY(menu.isSaved());
 
@@ -528,6 +535,15 @@ private slots:
         QApplication::sendEvent(&menu, &change);
         QCOMPARE(menu.panel().comboBoxBootUp->currentIndex(), 2);
         QCOMPARE(menu.panel().comboBoxBootUp->count(), 3);
+        QCOMPARE(MenuRow::text(a, BootColumn), QStringLiteral("2"));
+        QVERIFY(menu.isSaved());
+
+        // With an entry current that has no boot value, the rebuilt choice
+        // gives it none.
+        QTreeWidgetItem* email = byLabel(menu, QStringLiteral("Email"));
+        menu.treeWidget()->setCurrentItem(email);
+        QCOMPARE(menu.panel().comboBoxBootUp->currentIndex(), 0);
+        QApplication::sendEvent(&menu, &change);
         QVERIFY(!MenuRow::isSet(email, BootColumn));
         QCOMPARE(MenuRow::text(a, BootColumn), QStringLiteral("2"));
         QVERIFY(menu.isSaved());

@@ -116,6 +116,7 @@ MenuEditor::MenuEditor(const ProductMenuData& menuData, MenuTreeWidget* tree, QW
             &MenuEditor::buttonGroupType_Slot);
     connect(p.buttonGroupType, &QButtonGroup::idClicked, this, &MenuEditor::setSaveFlag_Slot);
     connect(m_treeWidget, &QTreeWidget::itemClicked, this, &MenuEditor::itemClicked_Slot);
+    connect(m_treeWidget, &QTreeWidget::currentItemChanged, this, &MenuEditor::showCurrentEntry);
     connect(m_treeWidget, &QWidget::customContextMenuRequested, this,
             &MenuEditor::customContextMenuRequested_Slot);
     connect(m_treeWidget, &MenuTreeWidget::afterDrop, this, &MenuEditor::updateTreeWidgetSlot);
@@ -126,7 +127,7 @@ MenuEditor::MenuEditor(const ProductMenuData& menuData, MenuTreeWidget* tree, QW
     m_saved = true;
     readFile(m_data.catalogueResource);
     connectRules();
-    connect(this, &MenuEditor::itemSelection, this, &MenuEditor::itemClicked_Slot);
+    connect(this, &MenuEditor::itemSelection, this, &MenuEditor::showCurrentEntry);
     showRow(m_treeWidget->topLevelItem(0));
     m_saved = true;
     m_contactsConfigEmpty = false;

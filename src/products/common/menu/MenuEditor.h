@@ -84,7 +84,12 @@ public slots:
     void setScreensaverCheckState(unsigned char flagApplet);
 
 protected slots:
+    // A click, on the entry or on its check box, makes the entry current;
+    // the panel then shows it (again, when its check state changed).
     void itemClicked_Slot(QTreeWidgetItem* item, int column);
+    // Refills the panel from the current entry, however it became current.
+    // Filling is no edit: it leaves the entries and the saved mark alone.
+    void showCurrentEntry();
     void treeItemChanged(QTreeWidgetItem* item, int column);
     void openIconFile_Slot();
     void lineEditIconChange_Slot(QString text);
@@ -176,6 +181,9 @@ private:
     bool writeSettingsConfig(const QString& fileName);
     bool readSettingsConfig();
     void applyLinkedChecks(QTreeWidgetItem* item, bool checked);
+    // Sets a hidden entry's boot value to "0" (and the panel's boot choice
+    // with it, when it is the current entry).
+    void stopBootOfHidden(QTreeWidgetItem* item);
     void findItemToCheck(const QString& funcName, bool state);
     void warnHideMainApp();
     void setSubtreeCheckState(QTreeWidgetItem* item, bool state);
@@ -184,6 +192,10 @@ private:
     void connectRules();
     void disconnectRules();
     QTreeWidgetItem* currentRow() const;
+    // The entry the panel's edits go to: the current one, which the panel
+    // was filled from; null while the panel is being filled.
+    QTreeWidgetItem* editedRow() const;
+    void fillPanel(QTreeWidgetItem* item);
     bool isApkUsedByOtherRow(const QString& fileName, const QTreeWidgetItem* except) const;
 
     MenuNames m_names;
@@ -195,7 +207,8 @@ private:
     QVBoxLayout* m_side = nullptr;
     QStringList m_bootList;
     bool m_bootAppSet = false;
-    bool m_bootSlotBlocked = false;
+    bool m_filling = false;
+    QTreeWidgetItem* m_shown = nullptr; // compared only, never followed
     bool m_saved = true;
     QMetaObject::Connection m_rulesConnection;
     ApkImportTask* m_apkImport = nullptr;

@@ -24,13 +24,36 @@ void MenuEditor::itemClicked_Slot(QTreeWidgetItem* item, int)
 {
     if (!item)
         return;
+    // A click on its check box alone would leave the entry not current.
+    if (item != currentRow())
+        m_treeWidget->setCurrentItem(item, 0);
+    else
+        showCurrentEntry();
+}
+
+void MenuEditor::showCurrentEntry()
+{
+    const bool saved = m_saved;
+    m_filling = true;
+    fillPanel(currentRow());
+    m_filling = false;
+    m_saved = saved;
+}
+
+QTreeWidgetItem* MenuEditor::editedRow() const
+{
+    QTreeWidgetItem* row = currentRow();
+    return !m_filling && row && row == m_shown ? row : nullptr;
+}
+
+void MenuEditor::fillPanel(QTreeWidgetItem* item)
+{
+    m_shown = item;
     MenuPanel& p = m_panel;
-    if (!MenuRow::isChecked(item)) {
-        // Only the panel changes; the check rules reset the entry's value.
-        const QSignalBlocker blocker(p.comboBoxBootUp);
+    if (!item || !MenuRow::isChecked(item))
         p.comboBoxBootUp->setCurrentIndex(0);
-    }
-    const bool enabled = !(MenuRow::hasCheckState(item) && item->checkState(LabelColumn) == Qt::Unchecked);
+    const bool enabled =
+        item && !(MenuRow::hasCheckState(item) && item->checkState(LabelColumn) == Qt::Unchecked);
     p.groupBoxOther->setEnabled(enabled);
     p.groupBoxIcon->setEnabled(enabled);
     p.groupBoxIconAnimation->setEnabled(enabled);
@@ -42,22 +65,12 @@ void MenuEditor::itemClicked_Slot(QTreeWidgetItem* item, int)
     p.lineEditIcon->setText(MenuRow::text(item, IconColumn));
     p.checkBoxDisplayName->setChecked(MenuRow::isSet(item, DisplayNameColumn));
     p.lineEditDisplayName->setText(MenuRow::text(item, DisplayNameColumn));
-    if (!MenuRow::isSet(item, IconAnimationColumn)) {
-        p.checkBoxIconAnimation->setChecked(false);
-        p.comboBoxIconAnimation->setCurrentIndex(-1);
-    } else {
-        p.checkBoxIconAnimation->setChecked(true);
-        const QString mode = MenuRow::text(item, IconAnimationColumn);
-        if (mode == kZoomIn)
-            p.comboBoxIconAnimation->setCurrentIndex(0);
-        else if (mode == kZoomMax)
-            p.comboBoxIconAnimation->setCurrentIndex(1);
-    }
+    const QString mode = MenuRow::text(item, IconAnimationColumn);
+    p.checkBoxIconAnimation->setChecked(MenuRow::isSet(item, IconAnimationColumn));
+    p.comboBoxIconAnimation->setCurrentIndex(mode == kZoomIn ? 0 : mode == kZoomMax ? 1 : -1);
     p.lineEditConfigFile->clear();
     p.lineEditArg->clear();
-    m_bootSlotBlocked = true;
     p.comboBoxBootUp->setCurrentIndex(0);
-    m_bootSlotBlocked = false;
 
     p.checkBoxDisplayName->setEnabled(true);
     for (QWidget* w : {static_cast<QWidget*>(p.typeLabel), static_cast<QWidget*>(p.radioButtonNormal),
@@ -93,6 +106,8 @@ void MenuEditor::itemClicked_Slot(QTreeWidgetItem* item, int)
         p.bootLabel->setEnabled(true);
         p.comboBoxBootUp->setEnabled(true);
         p.comboBoxBootUp->setCurrentIndex(boot == QLatin1String("1") ? 1 : 2);
+        // A booting application read from a file counts once it is shown.
+        m_bootAppSet = true;
     } else if (kind == MenuKind::Applet) {
         p.argLabel->setEnabled(true);
         p.lineEditArg->setEnabled(true);
@@ -104,17 +119,19 @@ void MenuEditor::itemClicked_Slot(QTreeWidgetItem* item, int)
         p.typeLabel->setEnabled(true);
         p.radioButtonNormal->setEnabled(true);
         p.radioButtonZylapp->setEnabled(true);
+        // A link without a type shows none, never the type of the entry
+        // shown before.
         const QString type = MenuRow::text(item, TypeColumn);
-        if (type == QLatin1String("normal"))
-            p.radioButtonNormal->setChecked(true);
-        else if (type == QLatin1String("zylapp"))
-            p.radioButtonZylapp->setChecked(true);
+        p.buttonGroupType->setExclusive(false);
+        p.radioButtonNormal->setChecked(type == QLatin1String("normal"));
+        p.radioButtonZylapp->setChecked(type == QLatin1String("zylapp"));
+        p.buttonGroupType->setExclusive(true);
     }
 }
 
 void MenuEditor::buttonGroupType_Slot(QAbstractButton* button)
 {
-    if (QTreeWidgetItem* row = currentRow())
+    if (QTreeWidgetItem* row = editedRow())
         MenuRow::setText(row, TypeColumn,
                          button == m_panel.radioButtonNormal ? QStringLiteral("normal")
                                                              : QStringLiteral("zylapp"));
@@ -122,14 +139,14 @@ void MenuEditor::buttonGroupType_Slot(QAbstractButton* button)
 
 void MenuEditor::lineEditArg_Slot(QString text)
 {
-    if (QTreeWidgetItem* row = currentRow())
+    if (QTreeWidgetItem* row = editedRow())
         MenuRow::setText(row, ArgColumn, text.isNull() ? QStringLiteral("") : text);
 }
 
 void MenuEditor::comboBoxBootUp_slot(QString text)
 {
-    QTreeWidgetItem* row = currentRow();
-    if (m_bootSlotBlocked || !row)
+    QTreeWidgetItem* row = editedRow();
+    if (!row)
         return;
     const int index = m_bootList.indexOf(text);
     if (index < 0 || text.isEmpty())
@@ -140,13 +157,13 @@ void MenuEditor::comboBoxBootUp_slot(QString text)
 
 void MenuEditor::lineEditIconChange_Slot(QString text)
 {
-    if (QTreeWidgetItem* row = currentRow())
+    if (QTreeWidgetItem* row = editedRow())
         MenuRow::setText(row, IconColumn, text.isNull() ? QStringLiteral("") : text);
 }
 
 void MenuEditor::openIconFile_Slot()
 {
-    QTreeWidgetItem* row = currentRow();
+    QTreeWidgetItem* row = editedRow();
     if (!row)
         return;
     const QString file = UserPrompt::instance()->openFileName(this, t("select icon dialog"), t("/home"),
@@ -160,7 +177,7 @@ void MenuEditor::openIconFile_Slot()
 
 void MenuEditor::checkBoxIcon_Slot(bool checked)
 {
-    QTreeWidgetItem* row = currentRow();
+    QTreeWidgetItem* row = editedRow();
     if (!row)
         return;
     if (!checked) {
@@ -174,7 +191,7 @@ void MenuEditor::checkBoxIcon_Slot(bool checked)
 
 void MenuEditor::comboBoxChange_Slot(QString text)
 {
-    QTreeWidgetItem* row = currentRow();
+    QTreeWidgetItem* row = editedRow();
     if (!row || text.isEmpty())
         return;
     if (text == t("zoomin"))
@@ -185,7 +202,7 @@ void MenuEditor::comboBoxChange_Slot(QString text)
 
 void MenuEditor::checkBoxIconAnimation_Slot(bool checked)
 {
-    QTreeWidgetItem* row = currentRow();
+    QTreeWidgetItem* row = editedRow();
     if (!row)
         return;
     if (!checked) {
@@ -203,7 +220,7 @@ void MenuEditor::checkBoxIconAnimation_Slot(bool checked)
 
 void MenuEditor::lineEditDisplayName_Slot(QString text)
 {
-    QTreeWidgetItem* row = currentRow();
+    QTreeWidgetItem* row = editedRow();
     if (!row)
         return;
     const QString value = text.isNull() ? QStringLiteral("") : text;
@@ -216,7 +233,7 @@ void MenuEditor::lineEditDisplayName_Slot(QString text)
 
 void MenuEditor::checkBoxDisplayName_Slot(bool checked)
 {
-    QTreeWidgetItem* row = currentRow();
+    QTreeWidgetItem* row = editedRow();
     if (!row)
         return;
     if (!checked) {
@@ -230,11 +247,12 @@ void MenuEditor::checkBoxDisplayName_Slot(bool checked)
 
 void MenuEditor::lineEditConfigFile_Slot(QString text)
 {
-    if (QTreeWidgetItem* row = currentRow())
+    if (QTreeWidgetItem* row = editedRow())
         MenuRow::setText(row, ConfigFileColumn, text.isNull() ? QStringLiteral("") : text);
 }
 
 void MenuEditor::setSaveFlag_Slot()
 {
-    m_saved = false;
+    if (!m_filling)
+        m_saved = false;
 }

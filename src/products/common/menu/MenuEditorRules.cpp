@@ -15,18 +15,8 @@ void MenuEditor::treeItemChanged(QTreeWidgetItem* item, int)
     m_saved = false;
     const QString func = MenuRow::funcName(item);
     const bool checked = MenuRow::isChecked(item);
-    // A hidden entry does not start with the phone. The box's handler writes
-    // into the current entry, which need not be the one being hidden.
-    if (m_data.usesBoot && !checked && MenuRow::text(item, BootColumn) != QLatin1String("0")) {
-        m_bootAppSet = false;
-        if (item == currentRow()) {
-            const QSignalBlocker blocker(m_panel.comboBoxBootUp);
-            m_panel.comboBoxBootUp->setCurrentIndex(0);
-        }
-        // Part of this change, not one of its own.
-        const QSignalBlocker quiet(m_treeWidget);
-        MenuRow::setText(item, BootColumn, QStringLiteral("0"));
-    }
+    if (!checked)
+        stopBootOfHidden(item);
     const QString widget = MenuRow::text(item, AppletNameColumn);
     if (m_data.reportsAppletName && !widget.isEmpty())
         emit menuCheckStateChanged(widget, checked);
@@ -46,6 +36,21 @@ void MenuEditor::treeItemChanged(QTreeWidgetItem* item, int)
         }
     }
     applyLinkedChecks(item, checked);
+}
+
+void MenuEditor::stopBootOfHidden(QTreeWidgetItem* item)
+{
+    // A hidden entry does not start with the phone.
+    if (!m_data.usesBoot || MenuRow::text(item, BootColumn) == QLatin1String("0"))
+        return;
+    m_bootAppSet = false;
+    if (item == currentRow()) {
+        const QSignalBlocker blocker(m_panel.comboBoxBootUp);
+        m_panel.comboBoxBootUp->setCurrentIndex(0);
+    }
+    // Part of this change, not one of its own.
+    const QSignalBlocker quiet(m_treeWidget);
+    MenuRow::setText(item, BootColumn, QStringLiteral("0"));
 }
 
 void MenuEditor::applyLinkedChecks(QTreeWidgetItem* item, bool checked)
@@ -69,6 +74,11 @@ void MenuEditor::findItemToCheck(const QString& funcName, bool state)
     if (!row)
         return;
     MenuRow::setChecked(row, state);
+    // A companion hidden along is hidden as if by its own click, so that a
+    // read of the saved file, which runs every entry's rules, finds it as
+    // it was written.
+    if (!state)
+        stopBootOfHidden(row);
     // Change-driven rules report the entry as its own change.
     if (!m_data.rulesOnItemChanged)
         emit menuCheckStateChanged(MenuRow::funcName(row), state);

@@ -94,6 +94,8 @@ void MenuEditor::addSubmenu_Slot()
     const QString file = QFileInfo(icon).fileName();
     if (!m_iconList.contains(file))
         m_iconList.append(file);
+    // Showing the folder is no edit; adding it is.
+    m_saved = false;
 }
 
 void MenuEditor::updateTreeWidgetSlot()

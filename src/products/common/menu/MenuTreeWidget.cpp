@@ -85,12 +85,18 @@ bool MenuTreeWidget::handleDrop(const QMimeData* mime, const QPoint& pos, QObjec
         before = next < into->childCount() ? into->child(next) : nullptr;
     }
 
+    // Taking the rows out hands the current mark to a neighbour; the entry
+    // that was current stays so, and the panel that shows it goes on
+    // editing it.
+    QTreeWidgetItem* current = currentItem();
     for (QTreeWidgetItem* row : rows)
         MenuRow::detach(row);
     for (QTreeWidgetItem* row : rows) {
         const int index = before ? into->indexOfChild(before) : into->childCount();
         into->insertChild(index, row);
     }
+    if (current)
+        setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
     clearSelection();
     for (QTreeWidgetItem* row : rows)
         row->setSelected(true);

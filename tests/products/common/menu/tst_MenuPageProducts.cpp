@@ -74,7 +74,10 @@ private slots:
     void undoneImportLeavesTheHomeScreens_data()
     {
         QTest::addColumn<QString>("productName");
-        for (const char* name : {"fenzic", "esquin", "halvic", "gorvid", "delmor"})
+        // Not Gorvid, whose layout page has no tab, nor Delmor, whose home
+        // screens never take imported applications: an Undo has nothing to
+        // take back from them.
+        for (const char* name : {"fenzic", "esquin", "halvic"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void undoneImportLeavesTheHomeScreens()
@@ -83,8 +86,7 @@ private slots:
         const std::unique_ptr<InnerWidget> page = productPage(productName);
         auto* menu = pageOf<MenuSetting>(*page);
         auto* layout = pageOf<LayoutSettingBase>(*page);
-        if (!menu || !layout)
-            QSKIP("no shared menu and layout page in this product page");
+        QVERIFY(menu && layout);
         QVERIFY(menu->saveResult());
         auto* palette = layout->widget()->findChild<PaletteWidget*>();
         auto* grid = layout->widget()->findChild<HomeScreenGrid*>();
@@ -93,8 +95,7 @@ private slots:
         // The import as the menu announces it to the layout.
         emit menu->editor()->addFinished(QStringLiteral("Game"), QStringLiteral("p.game"),
                                          QStringLiteral("p.game.Main"), QSize(1, 1));
-        if (!palette->thirdPartyApps().contains(QStringLiteral("Game")))
-            QSKIP("this product's layout takes no imports");
+        QVERIFY(palette->thirdPartyApps().contains(QStringLiteral("Game")));
         QVERIFY(importKnown(*grid, QStringLiteral("Game")));
 
         page->tabWidget->setCurrentWidget(menu->widget());
