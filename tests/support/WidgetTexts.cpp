@@ -172,8 +172,15 @@ QSize neededSize(const QWidget* w)
             !label->pixmap(Qt::ReturnByValue).isNull())
             return QSize();
         const int spare = label->fontMetrics().height() - inkHeight(label, label->text());
-        if (label->wordWrap())
-            return QSize(0, label->heightForWidth(label->width()) - spare);
+        if (label->wordWrap()) {
+            // A word longer than the line is not broken: it runs past the sides.
+            const int room = label->contentsRect().width();
+            const int widest = label->fontMetrics()
+                                   .boundingRect(QRect(0, 0, room, 1 << 20), int(label->alignment()) | Qt::TextWordWrap,
+                                                 plain(label->text()))
+                                   .width();
+            return QSize(widest + label->width() - room, label->heightForWidth(label->width()) - spare);
+        }
         return QSize(label->sizeHint().width(), inkHeight(label, label->text()));
     }
     if (auto* button = qobject_cast<const QAbstractButton*>(w);

@@ -43,7 +43,7 @@ namespace {
 // picture, in the user's language.
 void drawLabelPlate(QPainter& p, const QRectF& area, const AppletLabel& label)
 {
-    const QString note = spanNote(label);
+    const QString note = label.spanNoteShown ? spanNote(label) : QString();
     if (note.isEmpty())
         return;
     const int size = qBound(7, int(area.height() * 0.22), 12);
@@ -227,11 +227,20 @@ QImage homeGrid(const LayoutProfile& profile, const QColor& top, const QColor& b
                                                             (profile.columns - 1) * profile.cellSize.width()),
                          qMin(profile.cellSize.height(), profile.placeMaxBottom - profile.cellOrigin.y() -
                                                              (profile.rows - 1) * profile.cellSize.height()));
+    // Where that room is smaller than a placed application, the frame takes
+    // the part of the room its picture covers too, so that neither a placed
+    // icon nor an applet (which starts at the cell's origin) leaves an edge
+    // of it showing, not even beside an icon's rounded corners.
+    const LayoutPlacedIconLook& placed = profile.placedIcon;
+    const QRect room(QPoint(), cellSize);
+    const bool roomForIcon =
+        cellSize.width() >= placed.appSize.width() && cellSize.height() >= placed.appSize.height();
+    const QRect frame = roomForIcon ? room : (room & placed.appPicture).adjusted(4, 4, -4, -4);
     for (int c = 0; c < profile.columns; ++c) {
         for (int r = 0; r < profile.rows; ++r) {
             const QPoint origin(profile.cellOrigin.x() + c * profile.cellSize.width(),
                                 profile.cellOrigin.y() + r * profile.cellSize.height());
-            const QRect cell = QRect(origin, cellSize).adjusted(2, 2, -3, -3);
+            const QRect cell = frame.translated(origin).adjusted(2, 2, -3, -3);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 255, 255, 16));
             p.drawRect(cell);

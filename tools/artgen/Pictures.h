@@ -23,6 +23,8 @@ struct AppletLabel
 {
     QString caption;
     QSize span;
+    // The span note is left out of a picture the program draws the caption over.
+    bool spanNoteShown = true;
 };
 // The span as "3×2" where the caption does not already give it, else "".
 QString spanNote(const AppletLabel& label);

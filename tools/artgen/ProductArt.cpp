@@ -149,6 +149,14 @@ AppletLabels drawMenu(Output& out, const ProductArt& product)
     return labels;
 }
 
+// A placed applet's picture: the program draws its caption over the middle,
+// where the span note would lie, and its own cells show the span.
+AppletLabel placedLabel(AppletLabel label)
+{
+    label.spanNoteShown = false;
+    return label;
+}
+
 void drawLayout(Output& out, const ProductArt& productArt, const AppletLabels& labels)
 {
     const QString product = productArt.name;
@@ -170,7 +178,7 @@ void drawLayout(Output& out, const ProductArt& productArt, const AppletLabels& l
         const QString name = QLatin1String(applet.name);
         folder.addPicture(kMenuIcon,
                           product + QLatin1Char('_') + diskName(name) + QStringLiteral("_drag.png"),
-                          art.drag(name, applet.size, labels.value(name, appletLabel(productArt, name, QSize()))));
+                          art.drag(name, applet.size, placedLabel(labels.value(name, appletLabel(productArt, name, QSize())))));
     }
     if (art.importedApplication)
         folder.addPicture(kMenuIcon, product + QStringLiteral("_ThirdApp.png"), art.importedApplication());

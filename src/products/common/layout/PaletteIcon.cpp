@@ -5,11 +5,30 @@
 #include <QApplication>
 #include <QDrag>
 #include <QFont>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QShowEvent>
 
 namespace {
-const char* const kCaptionStyle = "QLabel {background:transparent;color: white;font-size:12px;}";
+const char* const kCaptionStyle = "QLabel {background:transparent;color: white;font-size:%1px;}";
+
+// The caption's style: its 12 pixels, or fewer where a name would otherwise
+// run past the strip (a word longer than the line is not broken) or touch
+// the caption of the entry beside it, which may overlap its sides.
+QString captionStyle(const QLabel* caption, const QString& text)
+{
+    const QRect room = caption->contentsRect().adjusted(4, 0, -4, 0);
+    int pixels = 12;
+    for (; pixels > 8; --pixels) {
+        QFont font = caption->font();
+        font.setPixelSize(pixels);
+        const QRect needed = QFontMetrics(font).boundingRect(
+            QRect(0, 0, room.width(), 1 << 20), int(caption->alignment()) | Qt::TextWordWrap, text);
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+    }
+    return QString::fromLatin1(kCaptionStyle).arg(pixels);
+}
 
 void frame(QLabel* entry, const QSize& size)
 {
@@ -93,9 +112,9 @@ void PaletteIcon::buildCaption(const QRect& geometry, const QString& text)
     font.setBold(true);
     font.setItalic(false);
     m_textLabel->setFont(font);
-    m_textLabel->setStyleSheet(QLatin1String(kCaptionStyle));
     m_textLabel->setAlignment(Qt::AlignCenter);
     m_textLabel->setText(text);
+    m_textLabel->setStyleSheet(captionStyle(m_textLabel, text));
 }
 
 void PaletteIcon::setDisplayText(const QString& text)
@@ -103,7 +122,7 @@ void PaletteIcon::setDisplayText(const QString& text)
     m_displayText = text;
     QString caption = text;
     m_textLabel->setText(caption.remove(m_captionStrip));
-    m_textLabel->setStyleSheet(QLatin1String(kCaptionStyle));
+    m_textLabel->setStyleSheet(captionStyle(m_textLabel, m_textLabel->text()));
 }
 
 void PaletteIcon::mousePressEvent(QMouseEvent* event)

@@ -314,6 +314,40 @@ private slots:
         QCOMPARE(QPixmap(p.gridBackground).size(), p.gridSize);
     }
 
+    // Where a placed application is larger than the room its cell leaves,
+    // the cell's frame on the home screen lies under its picture: beside a
+    // placed icon no edge of it shows.
+    void placedIconHidesItsCellFrame_data()
+    {
+        addProductColumn();
+        for (const LayoutProduct& product : layoutProducts()) {
+            const LayoutProfile& p = product.profile();
+            const int roomRight = p.placeMaxRight - p.cellOrigin.x() - (p.columns - 1) * p.cellSize.width();
+            if (roomRight < p.placedIcon.appSize.width())
+                QTest::newRow(qPrintable(product.name)) << product.name;
+        }
+    }
+    void placedIconHidesItsCellFrame()
+    {
+        const LayoutProfile& p = rowProfile();
+        const QImage screen = QImage(p.gridBackground).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!screen.isNull());
+        const QRect picture = p.placedIcon.appPicture;
+        for (int c = 0; c < p.columns; ++c) {
+            for (int r = 0; r < p.rows; ++r) {
+                const QPoint origin(p.cellOrigin.x() + c * p.cellSize.width(),
+                                    p.cellOrigin.y() + r * p.cellSize.height());
+                // The backdrop runs from top to bottom: a row left of the
+                // picture is one colour unless a frame crosses it.
+                for (int y = origin.y(); y < origin.y() + picture.bottom(); ++y) {
+                    for (int x = origin.x(); x < origin.x() + picture.left(); ++x)
+                        QVERIFY2(screen.pixel(x, y) == screen.pixel(origin.x(), y),
+                                 qPrintable(QStringLiteral("cell %1,%2 at %3,%4").arg(c).arg(r).arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
     void cellArithmetic_data()
     {
         addProductColumn();

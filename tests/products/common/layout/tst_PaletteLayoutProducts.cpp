@@ -5,6 +5,7 @@
 
 #include "LayoutProducts.h"
 #include "TestMain.h"
+#include "WidgetTexts.h"
 
 #include <QDomDocument>
 #include <QImage>
@@ -402,6 +403,22 @@ private slots:
         for (PaletteIcon* entry : palette->iconList())
             QVERIFY(entry->isChecked());
         palette->changeIconCheckState(QStringLiteral("Nothing"), false);
+    }
+
+    // Every caption of the built-in palette shows whole in its strip: a
+    // name too long for the line ("SystemSettings(5X1)") is drawn smaller
+    // rather than cut at both sides.
+    void captionsShowWhole_data() { addProductRows(); }
+    void captionsShowWhole()
+    {
+        const auto palette = newPalette();
+        QStringList cut;
+        for (PaletteIcon* entry : palette->iconList() + palette->appletList()) {
+            entry->ensurePolished();
+            for (const QString& line : cutTexts(entry))
+                cut << entry->displayText() + QStringLiteral(": ") + line;
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void languageChangeRecaptionsFromKeys_data()
