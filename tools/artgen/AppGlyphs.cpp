@@ -426,6 +426,19 @@ void drawKeypad(QPainter& p, int s)
     }
 }
 
+void drawGamepad(QPainter& p, int s)
+{
+    filling(p);
+    p.drawRoundedRect(box(s, 0.16, 0.33, 0.68, 0.36), s * 0.16, s * 0.16);
+    cutting(p);
+    // The cross of the direction keys on the left, two buttons on the right.
+    p.drawRect(box(s, 0.25, 0.475, 0.17, 0.05));
+    p.drawRect(box(s, 0.31, 0.415, 0.05, 0.17));
+    p.drawEllipse(at(s, 0.62, 0.55), s * 0.04, s * 0.04);
+    p.drawEllipse(at(s, 0.71, 0.45), s * 0.04, s * 0.04);
+    painting(p);
+}
+
 void drawInfo(QPainter& p, int s)
 {
     outlining(p, s);

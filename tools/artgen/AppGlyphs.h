@@ -34,6 +34,7 @@ void drawArchiveBox(QPainter& p, int size);   // backup
 void drawGroup(QPainter& p, int size);        // conference
 void drawServer(QPainter& p, int size);       // FTP server
 void drawKeypad(QPainter& p, int size);       // programmable keys
+void drawGamepad(QPainter& p, int size);      // games
 void drawInfo(QPainter& p, int size);
 void drawQuestion(QPainter& p, int size);     // user help
 void drawParcelBox(QPainter& p, int size);    // an application from a package

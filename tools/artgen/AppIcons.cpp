@@ -79,6 +79,7 @@ const Concept kConcepts[] = {
     {"World Clock", drawGlobe, QColor(40, 110, 170)},
     {"Digit Clock", drawDigitalClock, QColor(60, 70, 100)},
     {"Stock", drawChart, QColor(40, 150, 80)},
+    {"Games", drawGamepad, QColor(110, 70, 170)},
     {"Horoscope", drawStar, QColor(110, 60, 170)},
     // Other spellings of the things above.
     {"Call", drawHandset, QColor(46, 160, 90)},

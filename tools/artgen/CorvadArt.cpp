@@ -36,7 +36,18 @@ QString concept(const QString& name)
                      {"Veltrona Network", "Browser"}, {"Phonebook", "Contacts"},     {"Call", "Phone"},
                      {"Background", "Screen"},      {"Account", "Contacts"},         {"Screen_Saver", "ScreenSaver"},
                      {"Camera", "Camera"}, {"Language", "Language"},
-                     {"Call_Features", "Phone"}, {"Tone", "Music"}, {"Time", "Clock"}};
+                     {"Call_Features", "Phone"}, {"Tone", "Music"}, {"Time", "Clock"},
+                     {"setup_guide", "Maintenance"}, {"photobucket", "Gallery"}, {"flickr", "Gallery"},
+                     {"phanfare", "Gallery"}, {"world_photo", "Gallery"}, {"slide_show", "Media Player"},
+                     {"internetradio", "Radio"}, {"last.fm", "Music"}, {"video", "Video"},
+                     {"player", "Media Player"}, {"youtube", "Media Player"}, {"movie_trailer", "Video"},
+                     {"tudou", "Video"}, {"online_video", "Video"}, {"news", "RSS News"},
+                     {"news_videos", "Video"}, {"socialnetwork", "Conf"}, {"googlevoice", "Voice Mail"},
+                     {"twitter", "BroadsoftXmpp"}, {"facebook", "BroadsoftXmpp"}, {"treasure_box", "ThirdApp"},
+                     {"games", "Games"}, {"landlords", "Games"}, {"solitaire", "Games"}, {"gobang", "Games"},
+                     {"bunny_hunt", "Games"}, {"tetris", "Games"}, {"sudoku", "Games"}, {"color_code", "Games"},
+                     {"checkers", "Games"}, {"peg", "Games"}, {"picture_matching", "Games"},
+                     {"find_pair", "Games"}, {"netwalk", "Games"}, {"hexlate", "Games"}};
     for (const auto& c : kConcepts) {
         if (name == QLatin1String(c.name))
             return QLatin1String(c.concept);
