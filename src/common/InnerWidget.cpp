@@ -11,8 +11,27 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QProxyStyle>
 #include <QResizeEvent>
+#include <QTabBar>
 #include <QTabWidget>
+
+namespace {
+
+// The application's style with tabs that spend 4 pixels a side beside their
+// titles.
+class NarrowTabStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return 8;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
 
 InnerWidget::InnerWidget(QWidget* parent, Qt::WindowFlags f) : QWidget(parent, f)
 {
@@ -43,6 +62,13 @@ void InnerWidget::createTabWidget()
     tabWidget->setFont(QFont(QStringLiteral("Times"), 11));
     tabWidget->setStyleSheet(
         QStringLiteral("QTabBar::scroller {width: 20px;} QTabBar QToolButton {background: #E6E4DA;}"));
+    // The titles are the pages' own and none may hide behind the scroll
+    // arrows: a tab spends less on padding than the style's 12 pixels a side
+    // (see fitTabTitles for the rest). A style sheet's padding would drop the
+    // style's own tab frames.
+    auto* narrow = new NarrowTabStyle;
+    narrow->setParent(tabWidget->tabBar());
+    tabWidget->tabBar()->setStyle(narrow);
     tabWidget->resize(850, 550);
 }
 
@@ -58,6 +84,24 @@ void InnerWidget::addSettingTabs()
             m_tabSources.insert(page, source);
     }
     m_titleSources.clear();
+    fitTabTitles();
+}
+
+void InnerWidget::fitTabTitles()
+{
+    if (!tabWidget)
+        return;
+    // Nine English titles in "Times" at 11 points are wider than the window
+    // by themselves: the bar steps its own font down, a quarter point at a time,
+    // until every title shows whole. The pages keep theirs.
+    constexpr qreal kSmallestPoints = 8;
+    QTabBar* bar = tabWidget->tabBar();
+    QFont font = tabWidget->font();
+    bar->setFont(font);
+    while (bar->sizeHint().width() > tabWidget->width() && font.pointSizeF() > kSmallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        bar->setFont(font);
+    }
 }
 
 QString InnerWidget::translatedTitle(const char* source) const
@@ -85,6 +129,7 @@ void InnerWidget::addTitledTab(QWidget* page, const char* source)
         createTabWidget();
     tabWidget->addTab(page, translatedTitle(source));
     m_tabSources.insert(page, source);
+    fitTabTitles();
 }
 
 void InnerWidget::retranslateTabs()
@@ -96,6 +141,7 @@ void InnerWidget::retranslateTabs()
         if (const char* source = m_tabSources.value(page))
             tabWidget->setTabText(i, translatedTitle(source));
     }
+    fitTabTitles();
 }
 
 void InnerWidget::resizeEvent(QResizeEvent* event)
@@ -103,8 +149,10 @@ void InnerWidget::resizeEvent(QResizeEvent* event)
     // The tabs take the page the window gives, which is smaller than their
     // first size once the menu, tool and status bars stand around them: a
     // larger tab widget would lose its bottom edge.
-    if (tabWidget)
+    if (tabWidget) {
         tabWidget->resize(event->size());
+        fitTabTitles();
+    }
     QWidget::resizeEvent(event);
 }
 

@@ -77,6 +77,7 @@ private:
 
     QString translatedTitle(const char* source) const;
     void retranslateTabs();
+    void fitTabTitles();
 
     // Titles handed out by tabTitle, until their page gets its tab.
     QHash<QString, const char*> m_titleSources;

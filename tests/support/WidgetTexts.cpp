@@ -177,10 +177,16 @@ QSize neededSize(const QWidget* w)
         return QSize(label->sizeHint().width(), inkHeight(label, label->text()));
     }
     if (auto* button = qobject_cast<const QAbstractButton*>(w);
-        button && (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)))
-        return button->text().isEmpty()
-                   ? QSize()
-                   : QSize(button->sizeHint().width(), inkHeight(button, button->text()));
+        button && (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))) {
+        if (button->text().isEmpty())
+            return QSize();
+        // The box or circle beside the text shows whole too.
+        const int indicator = button->style()->pixelMetric(qobject_cast<const QCheckBox*>(w)
+                                                               ? QStyle::PM_IndicatorHeight
+                                                               : QStyle::PM_ExclusiveIndicatorHeight,
+                                                           nullptr, button);
+        return QSize(button->sizeHint().width(), qMax(indicator, inkHeight(button, button->text())));
+    }
     if (auto* button = qobject_cast<const QPushButton*>(w)) {
         if (button->text().isEmpty())
             return QSize();
@@ -222,6 +228,29 @@ QString textOf(const QWidget* w)
     return QString();
 }
 
+// The rows of a tree whose first column is narrower than the row needs: its
+// text would end in "..." and two long names would read alike.
+void cutTreeRows(const QTreeWidget* tree, const QString& place, QStringList& out)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.font = tree->font();
+    option.decorationSize = tree->iconSize();
+    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = tree->topLevelItem(i);
+        const QRect shown = tree->visualItemRect(item);
+        if (item->isHidden() || item->text(0).isEmpty() || shown.isEmpty())
+            continue;
+        const int needed = tree->itemDelegate()->sizeHint(option, tree->model()->index(i, 0)).width();
+        if (needed > shown.width())
+            out << QStringLiteral("%1 row \"%2\": needs %3, has %4")
+                       .arg(place, item->text(0))
+                       .arg(needed)
+                       .arg(shown.width());
+    }
+}
+
 } // namespace
 
 QStringList widgetTexts(const QWidget* root)
@@ -250,6 +279,8 @@ QStringList cutTexts(const QWidget* root)
                        .arg(w->width())
                        .arg(w->height());
         }
+        if (auto* tree = qobject_cast<const QTreeWidget*>(w))
+            cutTreeRows(tree, placeOf(w, root), out);
         auto* group = qobject_cast<const QGroupBox*>(w);
         if (group && hasShortcutMark(group->title()))
             out << QStringLiteral("%1 \"%2\": shows a shortcut mark").arg(placeOf(w, root), group->title());

@@ -33,6 +33,11 @@ LayoutProfile makeHalvicProfile()
     p.gridBackground = QStringLiteral(":/icon/desktop_background.png");
 
     p.palette.benchClickKeepsPage = true;
+    // The applets' names run to three lines ("Account Call Forwarding Setup
+    // (3x3)"): their captions take the strip's upper half, the previews the
+    // rest.
+    p.paletteEntry.appletCaption = QRect(0, 0, 100, 40);
+    p.paletteEntry.appletPicture = QRect(20, 41, 60, 38);
 
     // The catalogue knows no search applet: a "search" element finds nothing.
     p.searchAppletName = QStringLiteral("QuickSearchBox_applet");

@@ -164,9 +164,12 @@ ProductMenuData makeHalvicMenuData()
          {"Browser", {"Bookmark (3x2) applet"}}},
         {{{"Phone", "Conference", "Voice Mail"}, true}, {{"Gallery", "Camera"}, false}});
     d.offersAddFolder = false;
-    d.editorSize = QSize(650, 440);
+    // The longest applet name, "Account Call Forwarding Setup (3x3) applet",
+    // shows whole in the tree, and the panel beside it keeps its captions:
+    // nearly the window's width.
+    d.editorSize = QSize(828, 440);
     d.fixedEditorSize = true;
-    d.treeMinimumWidth = 260;
+    d.treeMinimumWidth = 425;
     return d;
 }
 

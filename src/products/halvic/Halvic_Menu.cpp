@@ -7,9 +7,16 @@
 #include "Halvic_AppTreeWidget.h"
 #include "ProductMenuData.h"
 
+#include <QLayout>
+
 Halvic_Menu::Halvic_Menu(QWidget* parent)
     : MenuAppImportEditor(halvicMenuData(), new Halvic_AppTreeWidget(nullptr), parent)
 {
+    // The panel reaches the editor's right edge: the tree beside it needs
+    // all the width the page gives.
+    QMargins margins = layout()->contentsMargins();
+    margins.setRight(0);
+    layout()->setContentsMargins(margins);
 }
 
 // No command of the page reaches it; kept for the editor's folder slot.

@@ -133,8 +133,8 @@ private slots:
 
         // The menu editor keeps its size and offers no folder command.
         Halvic_Menu* menu = editorOf(*page);
-        QCOMPARE(menu->minimumSize(), QSize(650, 440));
-        QCOMPARE(menu->maximumSize(), QSize(650, 440));
+        QCOMPARE(menu->minimumSize(), QSize(828, 440));
+        QCOMPARE(menu->maximumSize(), QSize(828, 440));
         QCOMPARE(menu->contextActionsFor(nullptr), QStringList({"add3rdApp"}));
         QVERIFY(page->allSaved());
 

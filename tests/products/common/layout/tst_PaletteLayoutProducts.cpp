@@ -83,7 +83,7 @@ private slots:
                                 << "Account name (5x3) applet"
                                 << "Account name (5x3)" << QPoint(120, 0) << QPoint(150, 0) << range(0, 4)
                                 << range(15, 5) << QRect(440, 0, 40, 80) << QSize(80, 80) << QSize(100, 80)
-                                << QRect(20, 24, 60, 50) << "Schedule";
+                                << QRect(20, 41, 60, 38) << "Schedule";
         // No applet; names no table captions show as they are.
         QTest::newRow("gorvid") << "gorvid" << QSize(480, 80) << 16 << 4 << 0 << 1 << 0
                                 << QStringList{"Call",     "Camera",      "Contacts",

@@ -215,20 +215,28 @@ void PhonebookPage::layOutExtended()
 
     // No page layout: the groups sit where the phone's own pages show them,
     // Export above Download, and all of them inside the smallest page the
-    // window gives (828x484 under the taller Chinese menu bar).
+    // window gives (828x484 under the taller Chinese menu bar), also with
+    // every mode row shown. The rows stand closer than the style's spacing:
+    // Download then holds ten of them.
     const struct
     {
         QGroupBox* group;
         QRect place;
-    } places[] = {{downloadGroupBox, {410, 146, 410, 336}},
-                  {importGroupBox, {10, 8, 400, 226}},
-                  {exportGroupBox, {410, 8, 410, 130}},
-                  {ldapGroupBox, {10, 240, 400, 242}}};
+    } places[] = {{downloadGroupBox, {410, 120, 410, 362}},
+                  {importGroupBox, {10, 8, 400, 232}},
+                  {exportGroupBox, {410, 8, 410, 110}},
+                  {ldapGroupBox, {10, 242, 400, 240}}};
     for (const auto& p : places) {
         p.group->setParent(this);
         p.group->setMinimumWidth(400);
         p.group->setGeometry(p.place);
+        if (auto* grid = qobject_cast<QGridLayout*>(p.group->layout())) {
+            grid->setVerticalSpacing(2);
+            const QMargins m = grid->contentsMargins();
+            grid->setContentsMargins(m.left(), 4, m.right(), 4);
+        }
     }
+    modes->setVerticalSpacing(4);
 }
 
 void PhonebookPage::layOutStandard()
