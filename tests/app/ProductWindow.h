@@ -16,6 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QTest>
+
+#include <iterator>
 
 // Copies config/ as it ships and language/*.qm as built into the working
 // directory; false when one cannot be copied.
@@ -31,6 +34,18 @@ inline bool installProgramFiles()
             return false;
     }
     return !names.isEmpty();
+}
+
+// The products in the chooser's order: a product's id is its place here.
+inline const char* const kChooserProducts[] = {"Halvic", "Gorvid", "Esquin", "Fenzic", "Delmor", "Corvad", "Askel"};
+inline constexpr int kProductCount = int(std::size(kChooserProducts));
+
+// A test's data: one row per product, named after it, with its id in "id".
+inline void addProductRows()
+{
+    QTest::addColumn<int>("id");
+    for (int id = 0; id < kProductCount; ++id)
+        QTest::newRow(kChooserProducts[id]) << id;
 }
 
 // A shown main window whose chooser opened product id (0 Halvic ... 6 Askel);

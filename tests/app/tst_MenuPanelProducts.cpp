@@ -33,8 +33,6 @@
 
 namespace {
 
-const char* const kProducts[] = {"Halvic", "Gorvid", "Esquin", "Fenzic", "Delmor", "Corvad", "Askel"};
-
 enum class Move { ArrowKey, RightClick, Drag, CheckBoxClick };
 
 } // namespace
@@ -150,13 +148,6 @@ class TestMenuPanelProducts : public QObject
     }
     bool showsPanel() const { return menu.edit->isVisibleTo(window.get()); }
 
-    void productRows()
-    {
-        QTest::addColumn<int>("id");
-        for (int id = 0; id < int(std::size(kProducts)); ++id)
-            QTest::newRow(kProducts[id]) << id;
-    }
-
 private slots:
     void initTestCase() { QVERIFY(installProgramFiles()); }
     void init() { prompt = new ScriptedPrompt; }
@@ -178,9 +169,9 @@ private slots:
                                                       {"right click", Move::RightClick},
                                                       {"drag", Move::Drag},
                                                       {"check box", Move::CheckBoxClick}};
-        for (int id = 0; id < int(std::size(kProducts)); ++id) {
+        for (int id = 0; id < kProductCount; ++id) {
             for (const auto& [name, move] : moves)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kProducts[id]),
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kChooserProducts[id]),
                                                                      QLatin1String(name))))
                     << id << move;
         }
@@ -254,7 +245,7 @@ private slots:
 
     // A link without a type, as a new one, shows neither type: the buttons
     // never carry the type of the link shown before into it.
-    void untypedLinkShowsNoType_data() { productRows(); }
+    void untypedLinkShowsNoType_data() { addProductRows(); }
     void untypedLinkShowsNoType()
     {
         QFETCH(int, id);

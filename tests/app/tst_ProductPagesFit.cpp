@@ -21,8 +21,6 @@
 
 namespace {
 
-const char* const kProducts[] = {"Halvic", "Gorvid", "Esquin", "Fenzic", "Delmor", "Corvad", "Askel"};
-
 // The cut texts of every tab of tabs (and of the tabs inside them), each
 // line led by the tab titles that show it.
 QStringList cutTextsOfTabs(QTabWidget* tabs, QWidget* window, const QString& place)
@@ -195,8 +193,8 @@ private:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("locale");
         for (const char* locale : {"en_US", "zh_CN"}) {
-            for (int id = 0; id < int(std::size(kProducts)); ++id)
-                QTest::addRow("%s %s", kProducts[id], locale) << id << QString::fromLatin1(locale);
+            for (int id = 0; id < kProductCount; ++id)
+                QTest::addRow("%s %s", kChooserProducts[id], locale) << id << QString::fromLatin1(locale);
         }
     }
 };

@@ -17,8 +17,6 @@
 
 namespace {
 
-const char* const kProducts[] = {"Halvic", "Gorvid", "Esquin", "Fenzic", "Delmor", "Corvad", "Askel"};
-
 // The lines of two snapshots that differ, for a readable failure.
 QString differences(const QStringList& before, const QStringList& after)
 {
@@ -44,12 +42,6 @@ class TestProductPagesLanguage : public QObject
 private:
     ScriptedPrompt* prompt = nullptr;
 
-    void productRows()
-    {
-        QTest::addColumn<int>("id");
-        for (int id = 0; id < int(std::size(kProducts)); ++id)
-            QTest::newRow(kProducts[id]) << id;
-    }
 
 private slots:
     void initTestCase() { QVERIFY(installProgramFiles()); }
@@ -62,7 +54,7 @@ private slots:
 
     // Every text a page shows, after another language and back, is the text
     // it showed at the start.
-    void roundTripGivesBackTheStartTexts_data() { productRows(); }
+    void roundTripGivesBackTheStartTexts_data() { addProductRows(); }
     void roundTripGivesBackTheStartTexts()
     {
         QFETCH(int, id);

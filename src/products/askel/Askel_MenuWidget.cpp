@@ -292,12 +292,7 @@ void Askel_MenuWidget::retranslateUi()
 
 void Askel_MenuWidget::itemClicked_Slot(QTreeWidgetItem* item, int)
 {
-    if (!item)
-        return;
-    // A click on its check box alone would leave the entry not current.
-    if (item != m_treeWidget->currentItem())
-        m_treeWidget->setCurrentItem(item, 0);
-    else
+    if (item && m_treeWidget->clickMakesCurrent(item))
         showCurrentEntry();
 }
 

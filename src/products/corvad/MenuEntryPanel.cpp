@@ -177,12 +177,7 @@ void Menu::forgetShown(QTreeWidgetItem* removed)
 
 void Menu::itemClicked_Slot(QTreeWidgetItem* item, int)
 {
-    if (!item)
-        return;
-    // A click on its check box alone would leave the entry not current.
-    if (item != treeWidget->currentItem())
-        treeWidget->setCurrentItem(item, 0);
-    else
+    if (item && treeWidget->clickMakesCurrent(item))
         showCurrentEntry();
 }
 

@@ -22,12 +22,7 @@ const QString kZoomMax = QStringLiteral("zoomax");
 
 void MenuEditor::itemClicked_Slot(QTreeWidgetItem* item, int)
 {
-    if (!item)
-        return;
-    // A click on its check box alone would leave the entry not current.
-    if (item != currentRow())
-        m_treeWidget->setCurrentItem(item, 0);
-    else
+    if (item && m_treeWidget->clickMakesCurrent(item))
         showCurrentEntry();
 }
 

@@ -142,3 +142,11 @@ void MenuTreeWidget::keyPressEvent(QKeyEvent* event)
     if (row && row == currentItem() && row->data(0, Qt::CheckStateRole) != before)
         emit itemClicked(row, 0);
 }
+
+bool MenuTreeWidget::clickMakesCurrent(QTreeWidgetItem* item)
+{
+    if (item == currentItem())
+        return true;
+    setCurrentItem(item, 0);
+    return false;
+}

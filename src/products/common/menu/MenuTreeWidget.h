@@ -22,6 +22,11 @@ public:
     // whether rows moved.
     bool handleDrop(const QMimeData* mime, const QPoint& pos, QObject* source);
 
+    // A click on item, on its check box too, makes it the current row. True
+    // when it was current already: its check state may have changed, and
+    // the editor shows it afresh.
+    bool clickMakesCurrent(QTreeWidgetItem* item);
+
 signals:
     // After every drop event, whatever it did.
     void afterDrop();
