@@ -9,6 +9,7 @@
 //   bench_open [runs]      run from the build's bench/ folder; the program's
 //                          data (config/, language/) is taken from ../bin
 #include "AppGlobals.h"
+#include "BenchRuns.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
 #include "ProductButton.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-const char* const kProducts[] = {"Halvic", "Gorvid", "Esquin", "Fenzic", "Delmor", "Corvad", "Askel"};
-constexpr int kProductCount = 7;
 const int kSizes[] = {2000, 10000, 20000};
 
 // For the five Android products imported applications and links in turn;
@@ -85,12 +84,6 @@ int runOnce(int argc, char** argv, int product, int entries)
     UserPrompt::setInstance(nullptr);
     QDir(tmpDir).removeRecursively();
     return 0;
-}
-
-qint64 median(QVector<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values.at(values.size() / 2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 //
 //   bench_pages [runs]     run from the build's bench/ folder; the program's
 //                          data (config/, language/) is taken from ../bin
+#include "BenchRuns.h"
 #include "MainWindow.h"
 #include "ProductButton.h"
 #include "SilentPrompt.h"
@@ -25,9 +26,6 @@
 #include <memory>
 
 namespace {
-
-const char* const kProducts[] = {"Halvic", "Gorvid", "Esquin", "Fenzic", "Delmor", "Corvad", "Askel"};
-constexpr int kProductCount = 7;
 
 // Calls `done` once, after the first paint of `target` (or of a widget inside
 // it) has finished: the queued call runs when the paint pass is over.
@@ -107,12 +105,6 @@ int runOnce(int argc, char** argv, qint64 startedAt, int product)
     const int result = app.exec();
     UserPrompt::setInstance(nullptr);
     return result;
-}
-
-qint64 median(QVector<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values.at(values.size() / 2);
 }
 
 } // namespace

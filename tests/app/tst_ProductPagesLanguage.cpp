@@ -42,7 +42,6 @@ class TestProductPagesLanguage : public QObject
 private:
     ScriptedPrompt* prompt = nullptr;
 
-
 private slots:
     void initTestCase() { QVERIFY(installProgramFiles()); }
     void init() { prompt = new ScriptedPrompt; }
