@@ -139,6 +139,10 @@ void DropWidget::showDesktop()
 {
     for (DropIcon* icon : placedApplets())
         icon->setVisible(icon->desktopId() == currentDesktop);
+    // The edits act on the applet they show: one the user cannot see is
+    // not selected.
+    if (currentIcon && currentIcon->desktopId() != currentDesktop)
+        showTopLeftPos(nullptr, false);
     QLabel* indicators[] = {deskIndicator1, deskIndicator2, deskIndicator3, deskIndicator4};
     for (int i = 0; i < 4; ++i)
         indicators[i]->setPixmap(QPixmap(indicator(i + 1 == currentDesktop)));
@@ -466,5 +470,8 @@ void DropWidget::parseInstanceElement(const QDomElement& instance)
     x = qBound(0, x, kRightLimit);
     y = qBound(0, y, kBottomLimit - kBandTop);
     place(icon, clamped(QPoint(x, y + kBandTop), icon->size()));
-    showTopLeftPos(icon, true);
+    // The last applet of the screen shown is the selected one; the edits
+    // never name an applet of another screen.
+    if (icon->desktopId() == currentDesktop)
+        showTopLeftPos(icon, true);
 }

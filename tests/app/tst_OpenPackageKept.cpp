@@ -1,0 +1,111 @@
+// Opening a package through the main window with the real products and the
+// real archiver: the pages' fields act on what the user sees.
+#include "AppGlobals.h"
+#include "DropIcon.h"
+#include "DropWidget.h"
+#include "InnerWidget.h"
+#include "MainWindow.h"
+#include "OpenPackageFixture.h"
+#include "ScriptedPrompt.h"
+#include "TestFiles.h"
+#include "TestMain.h"
+#include "TopMenuManager.h"
+#include "WindowUnderTest.h"
+
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+// The position edits of the Corvad home screens, as "x,y".
+QString fields(const DropWidget* screens)
+{
+    return screens->xLineEdit->text() + QLatin1Char(',') + screens->yLineEdit->text();
+}
+
+// A press and release on an arrow of the Corvad home screens.
+void turnPage(DropWidget* screens, bool right)
+{
+    QLabel* arrow = right ? screens->rightSlide : screens->leftSlide;
+    QTest::mousePress(arrow, Qt::LeftButton);
+    QTest::mouseRelease(arrow, Qt::LeftButton);
+}
+
+DropIcon* applet(const DropWidget* screens, const QString& name)
+{
+    for (DropIcon* icon : screens->placedApplets()) {
+        if (icon->name() == name)
+            return icon;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestOpenPackageKept : public QObject, private WindowUnderTest
+{
+    Q_OBJECT
+private:
+    InnerWidget* currentPage() const { return window->topMenuManager->innerWidget; }
+    void choose(int product) { QVERIFY(chooseAndSave(window, product)); }
+    void open(const QString& file) { openCust(window, prompt, file); }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
+            QSKIP("7z is not installed");
+    }
+    void init() { startWindow(); }
+    void cleanup() { stopWindow(); }
+
+    // Corvad: the position fields belong to the applet of the screen shown,
+    // never to one of another screen, and are empty while the screen shown
+    // has none selected.
+    void corvadLayoutFieldsFollowTheScreen()
+    {
+        choose(5);
+        QVERIFY(packChanged(QStringLiteral("layout_config.xml"), Change::Write,
+                            "<screen-layout>"
+                            "<Weather enable=\"1\"><instance><desktop-id>1</desktop-id>"
+                            "<pos-x>10</pos-x><pos-y>20</pos-y></instance></Weather>"
+                            "<Currency enable=\"1\"><instance><desktop-id>2</desktop-id>"
+                            "<pos-x>100</pos-x><pos-y>57</pos-y></instance></Currency>"
+                            "</screen-layout>"));
+        open(QStringLiteral("changed.cust"));
+        QCOMPARE(prompt->texts(QStringLiteral("warning")), QStringList());
+        auto* screens = currentPage()->findChild<DropWidget*>();
+        QVERIFY(screens);
+        currentPage()->tabWidget->setCurrentWidget(currentPage()->tabWidget->widget(5));
+        DropIcon* weather = applet(screens, QStringLiteral("Weather"));
+        DropIcon* currency = applet(screens, QStringLiteral("Currency"));
+        QVERIFY(weather && currency);
+        QCOMPARE(screens->desktop(), 1);
+        QCOMPARE(fields(screens), QStringLiteral("10,20"));
+
+        // Typed and applied on screen 1: Weather moves, Currency stays.
+        screens->xLineEdit->selectAll();
+        QTest::keyClicks(screens->xLineEdit, QStringLiteral("300"));
+        screens->okButton->click();
+        QCOMPARE(weather->position(), QPoint(300, 20));
+        QCOMPARE(currency->position(), QPoint(100, 57));
+
+        // Screen 2 has nothing selected until its applet is pressed.
+        turnPage(screens, true);
+        QCOMPARE(screens->desktop(), 2);
+        QCOMPARE(fields(screens), QStringLiteral(","));
+        QVERIFY(!screens->okButton->isEnabled());
+        QTest::mouseClick(currency, Qt::LeftButton);
+        QCOMPARE(fields(screens), QStringLiteral("100,57"));
+        turnPage(screens, false);
+        QCOMPARE(fields(screens), QStringLiteral(","));
+        screens->okButton->click();
+        QCOMPARE(currency->position(), QPoint(100, 57));
+        QCOMPARE(weather->position(), QPoint(300, 20));
+    }
+};
+
+VC_TEST_MAIN(TestOpenPackageKept)
+#include "tst_OpenPackageKept.moc"
