@@ -13,6 +13,7 @@
 #include "CustPackage.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
+#include "MaintenanceWidget.h"
 #include "ScreensaverPage.h"
 #include "ScreensaverWidget.h"
 #include "ScriptedPrompt.h"
@@ -24,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -199,6 +201,19 @@ class TestSaveProducts : public QObject
     }
     QString absolute(const QString& path) const { return QDir(path).absolutePath(); }
     void selectTabOf(Setting* setting) { page()->tabWidget->setCurrentWidget(setting->settingWidget); }
+    // The files of the saved package, unpacked anew.
+    QStringList packageHolds()
+    {
+        const QString folder = absolute(QStringLiteral("unpacked"));
+        if (CustPackage::unpack(currentCustName, folder).status != CustPackage::UnpackStatus::Ok)
+            return {QStringLiteral("(cannot unpack)")};
+        QStringList out;
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << QDir(folder).relativeFilePath(it.next());
+        return out;
+    }
 
 private slots:
     void initTestCase()
@@ -522,6 +537,28 @@ private slots:
         writeFile(missing, "language");
         QVERIFY(window->save());
         QCOMPARE(readFile(tmpDir + QStringLiteral("/language/mine.txt")), QByteArray("language"));
+    }
+
+    // Corvad: settings_config.xml names the language file only while the
+    // package carries it, that is while the language is enabled; enabled
+    // again, the index is as it was.
+    void corvadNamesTheLanguageFileOnlyWhenItShips()
+    {
+        choose(5);
+        QVERIFY(window->save());
+        const QString index = tmpDir + QStringLiteral("/settings_config.xml");
+        const QByteArray enabledIndex = readFile(index);
+        const QByteArray named = "<config-file>language_config.xml</config-file>";
+        QVERIFY(enabledIndex.contains(named));
+        QCheckBox* enable = child<MaintenanceWidget>(page())->enableCheckBox;
+        for (bool enabled : {false, true}) {
+            enable->click();
+            QCOMPARE(enable->isChecked(), enabled);
+            QVERIFY(window->save());
+            QCOMPARE(packageHolds().contains(QStringLiteral("language_config.xml")), enabled);
+            QCOMPARE(readFile(index).contains(named), enabled);
+        }
+        QCOMPARE(readFile(index), enabledIndex);
     }
 };
 

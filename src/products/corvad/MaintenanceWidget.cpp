@@ -111,6 +111,11 @@ void MaintenanceWidget::enableLanguage_slot()
     saveFlag = false;
 }
 
+bool MaintenanceWidget::shipsLanguage() const
+{
+    return enableCheckBox->isChecked();
+}
+
 QString MaintenanceWidget::languageFile()
 {
     // The name is checked at every use: it comes from a package.

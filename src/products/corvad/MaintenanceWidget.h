@@ -23,6 +23,8 @@ public:
     bool readConfig(const QString& path);
     bool writeLanguageConfig(const QString& path);
     void readLanguageConfig(const QString& path);
+    // Whether the package carries the language file: the language is enabled.
+    bool shipsLanguage() const;
     // The language file in the working tree: the bare name an opened package
     // gave, else language_config.xml.
     static QString languageFile();

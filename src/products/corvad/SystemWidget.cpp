@@ -107,21 +107,30 @@ void SystemWidget::setPageFile(const char* element, std::function<QString()> fil
     m_pageFiles.insert(QLatin1String(element), std::move(fileName));
 }
 
-QString SystemWidget::fileOf(const Section& s) const
+bool SystemWidget::namedFile(const Section& s, QString* name) const
 {
-    if (!*s.defaultFile)
-        return QString(QLatin1String(""));
+    if (!*s.defaultFile) {
+        *name = QStringLiteral("");
+        return true;
+    }
     // The file the page writes, when the page says; else the name the
     // package gave, checked again; else the default.
     const auto page = m_pageFiles.constFind(QLatin1String(s.element));
     if (page != m_pageFiles.constEnd()) {
-        const QString name = (*page)();
-        if (isSafeFileName(name))
-            return name;
+        const QString written = (*page)();
+        // A page that writes no such file: the package holds none to name.
+        if (written.isEmpty())
+            return false;
+        if (isSafeFileName(written)) {
+            *name = written;
+            return true;
+        }
     }
     if (s.formerName && isSafeFileName(*s.formerName))
-        return *s.formerName;
-    return QLatin1String(s.defaultFile);
+        *name = *s.formerName;
+    else
+        *name = QLatin1String(s.defaultFile);
+    return true;
 }
 
 bool SystemWidget::writeFile(const QString& path)
@@ -135,8 +144,9 @@ bool SystemWidget::writeFile(const QString& path)
             const bool hasRow = s.label != nullptr;
             xml.writeAttribute(QStringLiteral("hide"), hasRow && m_show.at(row)->isChecked() ? "0" : "1");
             xml.writeAttribute(QStringLiteral("lock"), !hasRow || m_lock.at(row)->isChecked() ? "1" : "0");
-            if (s.defaultFile && (s.alwaysNamed || (Corvad::flagConfig & s.bit)))
-                xml.writeTextElement(QStringLiteral("config-file"), fileOf(s));
+            QString file;
+            if (s.defaultFile && (s.alwaysNamed || (Corvad::flagConfig & s.bit)) && namedFile(s, &file))
+                xml.writeTextElement(QStringLiteral("config-file"), file);
             xml.writeEndElement();
             row += hasRow ? 1 : 0;
         }

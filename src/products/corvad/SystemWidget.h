@@ -37,7 +37,8 @@ public:
     void pageChoiceChanged() { setSaveFlag_Slot(); }
     bool writeFile(const QString& path);
     bool readFile(const QString& path);
-    // Where a page really writes its file: the writer names that file.
+    // Where a page really writes its file: the writer names that file. An
+    // empty name: the page writes none now, and the section names none.
     void setPageFile(const char* element, std::function<QString()> fileName);
 
     ToolSystemButton* button(int row) const { return m_buttons.value(row); }
@@ -53,7 +54,9 @@ protected:
 private:
     void readSettings(const QDomElement& root);
     void retranslateUi();
-    QString fileOf(const Section& section) const;
+    // The file the section's config-file names (empty for the account
+    // section); false when the page writes no file for it.
+    bool namedFile(const Section& section, QString* name) const;
 
     QVector<ToolSystemButton*> m_buttons;
     QVector<QCheckBox*> m_show;

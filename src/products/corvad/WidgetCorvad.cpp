@@ -62,8 +62,11 @@ void WidgetCorvad::createSettings()
     system->systemWidget()->setPageFile("call-settings", nameOf(call));
     system->systemWidget()->setPageFile("screen-saver-settings", nameOf(screensaver));
     system->systemWidget()->setPageFile("maintenance-settings", nameOf(maintenance));
-    system->systemWidget()->setPageFile("language-settings",
-                                        [] { return QFileInfo(MaintenanceWidget::languageFile()).fileName(); });
+    system->systemWidget()->setPageFile("language-settings", [maintenance] {
+        return maintenance->maintenanceWidget()->shipsLanguage()
+                   ? QFileInfo(MaintenanceWidget::languageFile()).fileName()
+                   : QString();
+    });
 
     // An applet placed on a home screen and a picture source chosen for the
     // screen saver tick their entries in the menu; unticked applets leave
