@@ -3099,6 +3099,10 @@
         <source>Account(3X2)</source>
         <translation>账号(3X2)</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
 </context>
 <context>
     <name>Esquin_LayoutConfigWidget</name>
@@ -4770,6 +4774,10 @@
     <message>
         <source>Account(Fixed)</source>
         <translation>账号(固定)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
     </message>
 </context>
 <context>
@@ -9366,6 +9374,10 @@
     <message>
         <source>Account name (3x2)</source>
         <translation>账号名称 (3x2)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
     </message>
 </context>
 <context>

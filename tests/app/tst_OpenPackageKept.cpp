@@ -1,8 +1,11 @@
 // Opening a package through the main window with the real products and the
-// real archiver: the pages' fields act on what the user sees.
+// real archiver: what the package holds comes back on the pages, and the
+// next save writes it again; the pages' fields act on what the user sees.
 #include "AppGlobals.h"
 #include "DropIcon.h"
 #include "DropWidget.h"
+#include "HomeScreenGrid.h"
+#include "HomeScreenIcon.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
 #include "OpenPackageFixture.h"
@@ -13,11 +16,29 @@
 #include "WindowUnderTest.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolButton>
 
 namespace {
+
+const QString kSearchEntry = QStringLiteral("<search launcher:spanX=\"4\" launcher:spanY=\"1\" "
+                                            "launcher:screen=\"0\" launcher:x=\"0\" launcher:y=\"2\"/>");
+
+// The search bars the page's home screens hold, by screen and cell origin.
+QStringList searchBars(InnerWidget* page)
+{
+    QStringList out;
+    auto* grid = page ? page->findChild<HomeScreenGrid*>() : nullptr;
+    if (!grid)
+        return out;
+    for (HomeScreenIcon* icon : grid->icons()) {
+        if (icon->matchText() == QLatin1String("QuickSearchBox_applet"))
+            out << QStringLiteral("screen %1 at %2,%3").arg(icon->screen()).arg(icon->x()).arg(icon->y());
+    }
+    return out;
+}
 
 // The position edits of the Corvad home screens, as "x,y".
 QString fields(const DropWidget* screens)
@@ -60,6 +81,45 @@ private slots:
     }
     void init() { startWindow(); }
     void cleanup() { stopWindow(); }
+
+    // A search bar on a home screen, which the products' own catalogues do
+    // not offer, stays where the package put it through Open, Save and the
+    // next start.
+    void searchEntrySurvivesOpenAndSave_data()
+    {
+        QTest::addColumn<int>("product");
+        QTest::newRow("Halvic") << 0;
+        QTest::newRow("Esquin") << 2;
+        QTest::newRow("Fenzic") << 3;
+    }
+    void searchEntrySurvivesOpenAndSave()
+    {
+        QFETCH(int, product);
+        choose(product);
+        const QString file = tmpDir + QStringLiteral("/layout_config.xml");
+        QString text = QString::fromUtf8(readFile(file));
+        text.replace(QRegularExpression(QStringLiteral("(<favorites[^>]*>)")),
+                     QStringLiteral("\\1\n    ") + kSearchEntry);
+        QVERIFY2(text.contains(kSearchEntry), qPrintable(text));
+        QVERIFY(packChanged(QStringLiteral("layout_config.xml"), Change::Write, text.toUtf8()));
+
+        open(QStringLiteral("changed.cust"));
+        QCOMPARE(prompt->texts(QStringLiteral("warning")), QStringList());
+        const QStringList placed = searchBars(currentPage());
+        QCOMPARE(placed.size(), 1);
+        QVERIFY(window->save());
+        QVERIFY2(readFile(file).contains(kSearchEntry.toUtf8()), readFile(file).constData());
+
+        // The saved package, opened after a new start.
+        const QString saved = currentCustName;
+        stopWindow();
+        startWindow();
+        QVERIFY(
+            QMetaObject::invokeMethod(window->topMenuManager, "onSelectButtonClicked", Q_ARG(int, product)));
+        open(saved);
+        QCOMPARE(searchBars(currentPage()), placed);
+        QVERIFY(currentPage()->allSaved());
+    }
 
     // Corvad: the position fields belong to the applet of the screen shown,
     // never to one of another screen, and are empty while the screen shown

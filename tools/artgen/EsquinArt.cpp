@@ -28,6 +28,8 @@ const Applet kDrags[] = {
     {"Account(2X1) applet", {260, 120}},
     {"SystemSettings(5X1) applet", {420, 60}},
     {"SystemSettings(3X1) applet", {260, 60}},
+    // The search bar an opened package may place; the catalogue has none.
+    {"QuickSearchBox_applet", {288, 48}},
 };
 
 } // namespace

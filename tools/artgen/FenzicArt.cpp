@@ -29,6 +29,7 @@ const Applet kPreviews[] = {
     {"Account(2X1) applet", {178, 130}},
     {"SystemSettings(5X1) applet", {243, 48}},
     {"SystemSettings(3X1) applet", {145, 47}},
+    {"QuickSearchBox_applet", {178, 40}},
 };
 
 QImage preview(const QString& name, const QSize&, const AppletLabel& label)
@@ -185,6 +186,8 @@ const Applet kDrags[] = {
     {"Account(4X1) applet", {320, 120}},
     {"Account(2X1) applet", {158, 115}},
     {"Account(Fixed) applet", {158, 221}},
+    // The search bar an opened package may place; the catalogue has none.
+    {"QuickSearchBox_applet", {288, 48}},
 };
 
 } // namespace

@@ -106,6 +106,8 @@ const Applet kDrags[] = {
     {"System Setting (3x1) applet", {250, 55}},
     {"Weather Forecast (3x3) applet", {250, 180}},
     {"Bookmark (3x2) applet", {250, 120}},
+    // The search bar an opened package may place; the catalogue has none.
+    {"QuickSearchBox_applet", {288, 48}},
 };
 
 } // namespace

@@ -111,6 +111,8 @@ LayoutProfile makeEsquinProfile()
         row("Account(6X1) applet", "Account(5X3)"),
         row("Account(4X1) applet", "Account(5X2)"),
         row("Account(2X1) applet", "Account(3X2)"),
+        // An opened package's search bar, which the catalogue does not offer.
+        row("QuickSearchBox_applet", "Search"),
     };
     p.combinedCaptions = {
         row("settings", "Settings"), row("Music", "Music"),       row("QuickSearchBox", "Search"),

@@ -64,4 +64,5 @@ Esquin_DropWidget::Esquin_DropWidget(QWidget* parent) : HomeScreenGridOf(esquinL
     QT_TRANSLATE_NOOP("Esquin_DropWidget", "Account(5X3)"),
     QT_TRANSLATE_NOOP("Esquin_DropWidget", "Account(5X2)"),
     QT_TRANSLATE_NOOP("Esquin_DropWidget", "Account(3X2)"),
+    QT_TRANSLATE_NOOP("Esquin_DropWidget", "Search"),
 };

@@ -119,6 +119,8 @@ LayoutProfile makeProfile()
         row("Account(4X1) applet", "Account(4X2)"),
         row("Account(2X1) applet", "Account(2X2)"),
         row("Account(Fixed) applet", "Account(Fixed)"),
+        // An opened package's search bar, which the catalogue does not offer.
+        row("QuickSearchBox_applet", "Search"),
     };
     p.combinedCaptions = {
         row("settings", "Settings"), row("Music", "Music"),       row("QuickSearchBox", "Search"),

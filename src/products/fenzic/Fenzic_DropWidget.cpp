@@ -119,4 +119,5 @@ void Fenzic_DropWidget::screenAdded(int screenIndex)
     QT_TRANSLATE_NOOP("Fenzic_DropWidget", "Account(4X2)"),
     QT_TRANSLATE_NOOP("Fenzic_DropWidget", "Account(2X2)"),
     QT_TRANSLATE_NOOP("Fenzic_DropWidget", "Account(Fixed)"),
+    QT_TRANSLATE_NOOP("Fenzic_DropWidget", "Search"),
 };

@@ -99,6 +99,8 @@ LayoutProfile makeHalvicProfile()
         row("Account name (5x3) applet", "Account name (5x3)"),
         row("Account name (5x2) applet", "Account name (5x2)"),
         row("Account name (3x2) applet", "Account name (3x2)"),
+        // An opened package's search bar, which the catalogue does not offer.
+        row("QuickSearchBox_applet", "Search"),
     };
     return p;
 }

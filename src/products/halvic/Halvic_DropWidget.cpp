@@ -66,4 +66,5 @@ Halvic_DropWidget::Halvic_DropWidget(QWidget* parent) : HomeScreenGridOf(halvicL
     QT_TRANSLATE_NOOP("Halvic_DropWidget", "Account name (5x3)"),
     QT_TRANSLATE_NOOP("Halvic_DropWidget", "Account name (5x2)"),
     QT_TRANSLATE_NOOP("Halvic_DropWidget", "Account name (3x2)"),
+    QT_TRANSLATE_NOOP("Halvic_DropWidget", "Search"),
 };

@@ -303,8 +303,8 @@ private slots:
 
     void packageEntriesReadBack()
     {
-        // An import, a link and an entry the dock of other models would take,
-        // on a screen past the count.
+        // An import, a link, an entry the dock of other models would take, on
+        // a screen past the count, and a search bar the catalogue does not offer.
         QVERIFY(QDir().mkpath(QStringLiteral("config")));
         QVERIFY(QImage(40, 40, QImage::Format_ARGB32).save(QStringLiteral("config/Portal.png")));
         grid().addCatalogueEntry(QStringLiteral("Tetris"), QStringLiteral("org.tetris"),
@@ -322,7 +322,7 @@ private slots:
                   "</favorites>");
         QSignalSpy counted(&grid(), &HomeScreenGrid::screenCountChanged);
         QVERIFY(grid().readFavorites(QStringLiteral("tmp/layout_config.xml")));
-        QCOMPARE(grid().icons().size(), 3);
+        QCOMPARE(grid().icons().size(), 4);
         QCOMPARE(grid().screenCount(), 6);
         QCOMPARE(pageList().screenCount(), 6);
         QCOMPARE(counted.last().at(0).toInt(), 6);
@@ -342,8 +342,10 @@ private slots:
         QVERIFY(written.contains("launcher:uri=\"http://portal.example\""));
         QVERIFY(written.contains("launcher:className=\"org.tetris.Main\" launcher:spanX=\"1\" "
                                  "launcher:spanY=\"2\" launcher:screen=\"1\" launcher:x=\"0\""));
+        QVERIFY(written.contains("<search launcher:spanX=\"4\" launcher:spanY=\"1\" launcher:screen=\"1\" "
+                                 "launcher:x=\"4\" launcher:y=\"0\"/>"));
         QVERIFY(grid().readFavorites(QStringLiteral("tmp/layout_config.xml")));
-        QCOMPARE(grid().icons().size(), 3);
+        QCOMPARE(grid().icons().size(), 4);
     }
 
     void benchAlreadyShownKeepsItsPage()

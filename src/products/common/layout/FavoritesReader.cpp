@@ -193,9 +193,18 @@ void FavoritesReader::readLinkWidget(const QDomElement& e)
 
 void FavoritesReader::readSearch(const QDomElement& e)
 {
+    const int index = m_catalogue.lastIndexOfClass(m_profile.searchClassName);
+    if (index < 0) {
+        // A catalogue without the search bar still keeps the package's: it
+        // stands where the file says, and the writer gives it back as a
+        // search entry.
+        place(e, m_profile.searchAppletName, QStringLiteral("appwidget"),
+              m_profile.picturePrefix + m_profile.searchAppletName + QStringLiteral("_drag.png"));
+        return;
+    }
     QString name;
     QString kind;
-    if (!recordAt(m_catalogue.lastIndexOfClass(m_profile.searchClassName), name, kind))
+    if (!recordAt(index, name, kind))
         return;
     place(e, name, kind, m_profile.picturePrefix + name + QStringLiteral("_drag.png"));
 }

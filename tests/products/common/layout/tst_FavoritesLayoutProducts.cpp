@@ -230,16 +230,20 @@ private slots:
         for (const auto& i : l.items)
             names << i.name;
         // Skipped: folder, text, entry without class, unknown class, screen 12,
-        // search (no record of its class), links without uri / picture / with a path.
-        QCOMPARE(names, (QStringList{"Settings", "DigitalClock applet", "Email", "Portal"}));
+        // links without uri / picture / with a path. The search bar stays,
+        // though the catalogue has no record of its class.
+        QCOMPARE(names, (QStringList{"Settings", "DigitalClock applet", "Email", "QuickSearchBox_applet",
+                                     "Portal"}));
         QCOMPARE(l.items.at(0).position, cellAt(p, 3, 2));
         QCOMPARE(l.items.at(0).screen, 1);
         QCOMPARE(l.items.at(1).screen, 6);
         // Without launcher:x the entry stands at pixel x 0.
         QCOMPARE(l.items.at(2).position, QPoint(0, cellAt(p, 0, 2).y()));
-        QCOMPARE(l.items.at(3).kind, QStringLiteral("linkwidget"));
-        QCOMPARE(l.items.at(3).linkUri, QStringLiteral("http://portal.example/?a=1&b=2"));
-        QCOMPARE(l.items.at(3).picture, QStringLiteral("./config/Portal.png"));
+        QCOMPARE(l.items.at(3).position, cellAt(p, 0, 0));
+        QCOMPARE(l.items.at(3).picture, p.picturePrefix + QStringLiteral("QuickSearchBox_applet_drag.png"));
+        QCOMPARE(l.items.at(4).kind, QStringLiteral("linkwidget"));
+        QCOMPARE(l.items.at(4).linkUri, QStringLiteral("http://portal.example/?a=1&b=2"));
+        QCOMPARE(l.items.at(4).picture, QStringLiteral("./config/Portal.png"));
 
         // Dock: container "-100" still counts; the contacts class lands wherever
         // its position says; positions 2 and missing change nothing.
