@@ -104,7 +104,7 @@ QByteArray headerFor(const QString& zipPath, QString* error)
 }
 
 PackResult pack(const QString& workTree, const QString& stagingDir, const QString& custFilePath,
-                bool limitSize)
+                bool limitSize, const QStringList& leaveOut)
 {
     PackResult result;
     result.custFilePath = custFilePath;
@@ -112,6 +112,17 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
     removeDir(stagingDir);
     QDir().mkdir(stagingDir);
     stageTree(workTree, stagingDir);
+    // Only the staged copy loses them: the working tree keeps what the pages
+    // hold.
+    for (const QString& name : leaveOut) {
+        const QString path = stagingDir + QLatin1Char('/') + name;
+        if (!isInsideFolder(path, stagingDir))
+            continue;
+        if (QFileInfo(path).isDir())
+            removeDir(path);
+        else
+            QFile::remove(path);
+    }
     const QStringList entries = QDir(stagingDir).entryList(
         QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace CustPackage {
 
@@ -34,9 +35,10 @@ QByteArray headerFor(const QString& zipPath, QString* error = nullptr);
 
 // Stages workTree into stagingDir, packs it into a fresh temporary zip and
 // writes custFilePath atomically: a failure leaves any previous file intact.
-// stagingDir is removed again whatever happens.
+// stagingDir is removed again whatever happens. leaveOut names files and
+// folders of workTree (relative to it) that the package does not carry.
 PackResult pack(const QString& workTree, const QString& stagingDir, const QString& custFilePath,
-                bool limitSize);
+                bool limitSize, const QStringList& leaveOut = QStringList());
 
 // What an opened package may unpack to at most.
 constexpr qint64 kMaxUnpackedBytes = 256 * 1024 * 1024;

@@ -108,9 +108,11 @@ bool MainWindow::wrapCust()
     const QString tree = tmpDir;
     const QString staging = packageTmpDir;
     const bool limitSize = CustPackage::hasSizeLimit(currentCustName);
+    InnerWidget* page = topMenuManager->innerWidget;
+    const QStringList leaveOut = page ? page->leftOutFiles() : QStringList();
     CustPackage::PackResult result;
     runBusy(tr("saving the cust file"),
-            [&] { result = CustPackage::pack(tree, staging, custFile, limitSize); });
+            [&] { result = CustPackage::pack(tree, staging, custFile, limitSize, leaveOut); });
     switch (result.status) {
     case CustPackage::PackStatus::Ok:
         knownCustFiles.insert(fileKey(custFile));

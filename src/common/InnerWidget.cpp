@@ -1,5 +1,6 @@
 #include "InnerWidget.h"
 
+#include "AppGlobals.h"
 #include "OutsidePicture.h"
 #include "OutsideXml.h"
 #include "SafeName.h"
@@ -163,10 +164,32 @@ void InnerWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void InnerWidget::addPageSwitch(Setting* page, const unsigned char* flags, unsigned char mask)
+{
+    m_switches.insert(page, {flags, mask});
+}
+
+bool InnerWidget::isPageOn(const Setting* page) const
+{
+    const auto found = m_switches.constFind(page);
+    return found == m_switches.cend() || (*found->flags & found->mask) != 0;
+}
+
+void InnerWidget::showPageSwitches()
+{
+    if (!tabWidget)
+        return;
+    for (auto it = m_switches.cbegin(); it != m_switches.cend(); ++it) {
+        const int tab = it.key()->settingWidget ? tabWidget->indexOf(it.key()->settingWidget) : -1;
+        if (tab >= 0)
+            tabWidget->setTabEnabled(tab, isPageOn(it.key()));
+    }
+}
+
 bool InnerWidget::allSaved()
 {
     for (Setting* s : qAsConst(settings)) {
-        if (s && (!s->isSaved() || m_writtenEdits.contains(s))) {
+        if (s && isPageOn(s) && (!s->isSaved() || m_writtenEdits.contains(s))) {
             qDebug() << QString(s->title + QStringLiteral(" No Saved!"));
             return false;
         }
@@ -178,9 +201,17 @@ bool InnerWidget::saveAll()
 {
     bool ok = true;
     m_saveFailures.clear();
+    m_leftOut.clear();
     for (Setting* s : qAsConst(settings)) {
         if (!s)
             continue;
+        // Left out of the package, the page cannot stop it: the user could
+        // not even open its greyed tab to mend what it refuses.
+        if (!isPageOn(s)) {
+            for (const QString& file : s->packageFiles())
+                m_leftOut << QDir(tmpDir).relativeFilePath(QFileInfo(file).absoluteFilePath());
+            continue;
+        }
         // Asked before writing: a page marks itself saved as it writes. The
         // first write after init() lays down the defaults, the starting point.
         const bool edited = m_written && !s->isSaved();

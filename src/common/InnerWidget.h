@@ -27,6 +27,17 @@ public:
 
     virtual void init();
     virtual void createSettings() = 0;
+    // A listed page that the product's "Config Setting" tab switches: it is
+    // on while mask is set in the flags byte. A page switched off has a
+    // greyed tab, its edits count for nothing, it is not asked to write,
+    // and the package leaves its files out.
+    void addPageSwitch(Setting* page, const unsigned char* flags, unsigned char mask);
+    bool isPageOn(const Setting* page) const;
+    // Greys the tabs of the pages switched off and enables the others.
+    void showPageSwitches();
+    // What the last saveAll() left out of the package: the files of the
+    // pages switched off, relative to the working tree.
+    QStringList leftOutFiles() const { return m_leftOut; }
     // False while a page has edits that no written cust file holds: edits
     // still in the editor, and edits a save wrote into the working tree
     // when no cust file came of that save.
@@ -74,6 +85,13 @@ private:
     // Pages whose edits are in the working tree but in no cust file yet.
     QSet<const Setting*> m_writtenEdits;
     QList<SaveFailure> m_saveFailures;
+    struct PageSwitch
+    {
+        const unsigned char* flags;
+        unsigned char mask;
+    };
+    QHash<const Setting*, PageSwitch> m_switches;
+    QStringList m_leftOut;
 
     QString translatedTitle(const char* source) const;
     void retranslateTabs();

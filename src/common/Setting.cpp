@@ -20,6 +20,11 @@ bool Setting::isSaved()
     return true;
 }
 
+QStringList Setting::packageFiles() const
+{
+    return {filePath};
+}
+
 QWidget* Setting::demoWidget()
 {
     return nullptr;

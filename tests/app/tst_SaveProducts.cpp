@@ -10,7 +10,9 @@
 #include "Archiver.h"
 #include "Askel_ScreenDisplayWidget.h"
 #include "ConfigTabWidget.h"
+#include "CorvadModule.h"
 #include "CustPackage.h"
+#include "Gorvid_ConfigFlags.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
 #include "MaintenanceWidget.h"
@@ -201,6 +203,18 @@ class TestSaveProducts : public QObject
     }
     QString absolute(const QString& path) const { return QDir(path).absolutePath(); }
     void selectTabOf(Setting* setting) { page()->tabWidget->setCurrentWidget(setting->settingWidget); }
+    // A user-defined language file that does not exist, chosen on the
+    // product's language page.
+    QString chooseMissingLanguageFile()
+    {
+        auto* language = child<QComboBox>(page(), "languageComboBox");
+        child<QCheckBox>(page(), "enableLanguageCheckBox")->setChecked(true);
+        language->setCurrentIndex(language->count() - 1);
+        const QString missing = absolute(QStringLiteral("user/mine.txt"));
+        prompt->fileNames << missing;
+        child<QPushButton>(page(), "customLanButton")->click();
+        return missing;
+    }
     // The files of the saved package, unpacked anew.
     QStringList packageHolds()
     {
@@ -213,6 +227,25 @@ class TestSaveProducts : public QObject
         while (it.hasNext())
             out << QDir(folder).relativeFilePath(it.next());
         return out;
+    }
+    // The Config Setting box of the page group mask.
+    QCheckBox* configBox(int mask)
+    {
+        auto* config = qobject_cast<ConfigTabWidget*>(page()->tabWidget->widget(0));
+        if (!config)
+            return nullptr;
+        for (int row = 0; row < config->data().rows.size(); ++row) {
+            if (config->data().rows.at(row).mask == mask)
+                return config->box(row);
+        }
+        return nullptr;
+    }
+    int disabledTabs() const
+    {
+        int count = 0;
+        for (int i = 0; i < page()->tabWidget->count(); ++i)
+            count += page()->tabWidget->isTabEnabled(i) ? 0 : 1;
+        return count;
     }
 
 private slots:
@@ -519,12 +552,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, pageName);
         choose(id);
-        auto* language = child<QComboBox>(page(), "languageComboBox");
-        child<QCheckBox>(page(), "enableLanguageCheckBox")->setChecked(true);
-        language->setCurrentIndex(language->count() - 1);
-        const QString missing = absolute(QStringLiteral("user/mine.txt"));
-        prompt->fileNames << missing;
-        child<QPushButton>(page(), "customLanButton")->click();
+        const QString missing = chooseMissingLanguageFile();
         QCOMPARE(child<QLineEdit>(page(), "customLanLineEdit")->text(), missing);
         prompt->clear();
         QVERIFY(!window->save());
@@ -537,6 +565,71 @@ private slots:
         writeFile(missing, "language");
         QVERIFY(window->save());
         QCOMPARE(readFile(tmpDir + QStringLiteral("/language/mine.txt")), QByteArray("language"));
+    }
+
+    // A page switched off on the Config Setting tab is left out of the
+    // package: what it refuses no longer stops the save (its greyed tab
+    // could not even be opened), and the package carries none of its files.
+    // Switched on again, it refuses again.
+    void switchedOffPageNeitherBlocksNorShips_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("mask");          // the page's box on the Config Setting tab
+        QTest::addColumn<QString>("refusal");   // what the page refuses
+        QTest::addColumn<QStringList>("files"); // the page's files in the working tree
+        const QString language = QStringLiteral("missing language file");
+        const QString taskBar = QStringLiteral("duplicate task-bar items");
+        QTest::newRow("Halvic language")
+            << 0 << int(PageGroupFlag::Language) << language << QStringList{"language_config.xml"};
+        QTest::newRow("Gorvid system")
+            << 1 << int(Gorvid::PageFlag::System) << language << QStringList{"system_config.xml"};
+        QTest::newRow("Esquin task bar")
+            << 2 << int(PageGroupFlag::Taskbar) << taskBar << QStringList{"taskbar_config.xml"};
+        QTest::newRow("Fenzic task bar")
+            << 3 << int(PageGroupFlag::Taskbar) << taskBar << QStringList{"taskbar_config.xml"};
+        QTest::newRow("Corvad screen saver")
+            << 5 << int(Corvad::Group::Screensaver) << QStringLiteral("picture folder over 5M")
+            << QStringList{"screensaver_config.xml", "self_define_folder", "self_define_folder/noise.png"};
+    }
+    void switchedOffPageNeitherBlocksNorShips()
+    {
+        QFETCH(int, id);
+        QFETCH(int, mask);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, files);
+        choose(id);
+        if (refusal.startsWith(QLatin1String("missing language"))) {
+            chooseMissingLanguageFile();
+        } else if (refusal.startsWith(QLatin1String("duplicate"))) {
+            auto* second = child<QComboBox>(page(), "taskComboBox1");
+            second->setCurrentIndex(child<QComboBox>(page(), "taskComboBox0")->currentIndex());
+        } else {
+            // Chosen within the limit, grown past it before the save.
+            makeNoiseFolder(QStringLiteral("user/pics"), 1000);
+            product(id).pictures.choose(page(), *prompt, absolute(QStringLiteral("user/pics")));
+            makeNoiseFolder(QStringLiteral("user/pics"), 5300000);
+        }
+        QVERIFY(!window->save());
+        QVERIFY(prompt->lastText().startsWith(kSaveError));
+        QVERIFY(!QFileInfo::exists(QLatin1String(product(id).custName)));
+
+        QCheckBox* box = configBox(mask);
+        QVERIFY(box);
+        QVERIFY(box->isChecked());
+        box->click();
+        QCOMPARE(disabledTabs(), 1);
+        prompt->clear();
+        QVERIFY2(window->save(), qPrintable(prompt->lastText()));
+        QVERIFY(page()->allSaved());
+        const QStringList held = packageHolds();
+        QVERIFY2(held.contains(QStringLiteral("menu.xml")), qPrintable(held.join(QLatin1Char(' '))));
+        for (const QString& file : files)
+            QVERIFY2(!held.contains(file), qPrintable(file));
+
+        box->click();
+        QCOMPARE(disabledTabs(), 0);
+        QVERIFY(!window->save());
+        QVERIFY(prompt->lastText().startsWith(kSaveError));
     }
 
     // Corvad: settings_config.xml names the language file only while the

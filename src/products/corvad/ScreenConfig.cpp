@@ -61,7 +61,7 @@ QList<WallpaperDefault> defaults()
 
 QString wallpaperFolder()
 {
-    return tmpDir + QStringLiteral("/wallpaper");
+    return WallpaperFolder::path();
 }
 
 QString entryOf(const QString& name)

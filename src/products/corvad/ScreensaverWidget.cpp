@@ -195,6 +195,11 @@ void ScreensaverWidget::browse()
     folderLineEdit->setText(chosen);
 }
 
+QString ScreensaverWidget::folderCopy()
+{
+    return tmpDir + QLatin1Char('/') + selfDefineFolder;
+}
+
 bool ScreensaverWidget::writeFile(const QString& fileName)
 {
     const QString text = folderLineEdit->text();
@@ -204,8 +209,8 @@ bool ScreensaverWidget::writeFile(const QString& fileName)
     const bool isPath = used && text.contains(QLatin1Char('/'));
     const bool copy = isPath && text == chosenFolder;
     if (!used) {
-        if (!removeDir(tmpDir + QLatin1Char('/') + selfDefineFolder)) {
-            SaveProblem::report(tmpDir + QLatin1Char('/') + selfDefineFolder);
+        if (!removeDir(folderCopy())) {
+            SaveProblem::report(folderCopy());
             return false;
         }
         folderName.clear();
@@ -224,7 +229,7 @@ bool ScreensaverWidget::writeFile(const QString& fileName)
             SaveProblem::report(text);
             return false;
         }
-        if (ScreensaverFolder::replaceCopy(text, tmpDir + QLatin1Char('/') + selfDefineFolder)) {
+        if (ScreensaverFolder::replaceCopy(text, folderCopy())) {
             folderName = selfDefineFolder;
             folderRealNameMap.clear();
             folderRealNameMap.insert(selfDefineFolder, text);

@@ -37,6 +37,8 @@ public:
     // False, and the page untouched, when the file cannot be read, is not XML
     // or is no screensaver file.
     bool readFile(const QString& fileName);
+    // The copy of the user's picture folder in the working tree.
+    static QString folderCopy();
 
     // The largest picture folder a package may carry.
     static constexpr qint64 FolderSizeLimit = 5242880;

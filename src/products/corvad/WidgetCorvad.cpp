@@ -17,7 +17,7 @@
 #include <QFileInfo>
 #include <QTabWidget>
 
-#include <iterator>
+#include <utility>
 
 using namespace Corvad;
 
@@ -39,7 +39,9 @@ void WidgetCorvad::createSettings()
     settings << menu;
     auto* system = new SystemSetting(file("/settings_config.xml"), tabTitle(QT_TR_NOOP("System Setting")));
     settings << system;
-    settings << new PhonebookSetting(file("/phonebook_config.xml"), tabTitle(QT_TR_NOOP("Phonebook Setting")));
+    auto* phonebook =
+        new PhonebookSetting(file("/phonebook_config.xml"), tabTitle(QT_TR_NOOP("Phonebook Setting")));
+    settings << phonebook;
     auto* call = new CallSetting(file("/call_config.xml"), tabTitle(QT_TR_NOOP("Call Setting")));
     settings << call;
     auto* layout = new LayoutSetting(file("/layout_config.xml"), tabTitle(QT_TR_NOOP("Layout Setting")));
@@ -54,6 +56,14 @@ void WidgetCorvad::createSettings()
     settings << screensaver;
     auto* maintenance = new MaintenanceSetting(file("/maintenance_config.xml"), tabTitle(QT_TR_NOOP("Maintenance Setting")));
     settings << maintenance;
+    // The pages tab 0 switches go with their boxes; the menu and system
+    // pages are always on.
+    const std::pair<Setting*, unsigned char> switches[] = {
+        {phonebook, Group::Contacts},      {call, Group::Call},
+        {layout, Group::Layout},           {screen, Group::Screen},
+        {screensaver, Group::Screensaver}, {maintenance, Group::Maintenance}};
+    for (const auto& [page, mask] : switches)
+        addPageSwitch(page, &flagConfig, mask);
 
     // settings_config.xml names the files the pages really write.
     const auto nameOf = [](Setting* page) { return [page] { return QFileInfo(page->filePath).fileName(); }; };
@@ -84,14 +94,5 @@ void WidgetCorvad::createSettings()
 
 void WidgetCorvad::on_flagConfigChanged()
 {
-    if (!tabWidget)
-        return;
-    static const struct
-    {
-        int tab;
-        unsigned char group;
-    } kTabs[] = {{3, Group::Contacts}, {4, Group::Call},        {5, Group::Layout},
-                 {6, Group::Screen},   {7, Group::Screensaver}, {8, Group::Maintenance}};
-    for (const auto& t : kTabs)
-        tabWidget->setTabEnabled(t.tab, (flagConfig & t.group) != 0);
+    showPageSwitches();
 }

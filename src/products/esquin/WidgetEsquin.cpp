@@ -17,7 +17,7 @@
 
 #include <QTabWidget>
 
-#include <iterator>
+#include <utility>
 
 using namespace Esquin;
 
@@ -43,6 +43,14 @@ void WidgetEsquin::createSettings()
     auto* taskbar = new Esquin_TaskBarSetting(file("/taskbar_config.xml"), tabTitle(QT_TR_NOOP("TaskBar Setting")));
     auto* widgets = new Esquin_OtherSetting(file("/fivewidgetorder_config.xml"), tabTitle(QT_TR_NOOP("Widget Setting")));
     settings << menu << contacts << layout << screen << screensaver << language << taskbar << widgets;
+    // Every page but the menu goes with its box on tab 0.
+    const std::pair<Setting*, unsigned char> switches[] = {
+        {contacts, PageGroupFlag::Contacts}, {layout, PageGroupFlag::Layout},
+        {screen, PageGroupFlag::Screen},     {screensaver, PageGroupFlag::ScreenSaver},
+        {language, PageGroupFlag::Language}, {taskbar, PageGroupFlag::Taskbar},
+        {widgets, PageGroupFlag::Other}};
+    for (const auto& [page, mask] : switches)
+        addPageSwitch(page, &flagConfig, mask);
 
     // The menu and the home screens report to each other; the home screens
     // give the wallpaper page its screens; the widget page gives the layout
@@ -71,14 +79,5 @@ void WidgetEsquin::createSettings()
 void WidgetEsquin::on_flagConfigChanged()
 {
     qCDebug(lcProducts) << "this on_flagConfigChanged";
-    if (!tabWidget)
-        return;
-    // Tab 2 + i follows kTabGroups[i]; the language and task bar tabs come in
-    // that order although their bits do not.
-    static const unsigned char kTabGroups[] = {
-        PageGroupFlag::Contacts, PageGroupFlag::Layout,  PageGroupFlag::Screen, PageGroupFlag::ScreenSaver,
-        PageGroupFlag::Language, PageGroupFlag::Taskbar, PageGroupFlag::Other};
-    int tab = 2;
-    for (unsigned char group : kTabGroups)
-        tabWidget->setTabEnabled(tab++, (flagConfig & group) != 0);
+    showPageSwitches();
 }

@@ -15,6 +15,8 @@
 
 #include <QTabWidget>
 
+#include <utility>
+
 using namespace Fenzic;
 
 WidgetFenzic::WidgetFenzic(QWidget* parent, Qt::WindowFlags f) : InnerWidget(parent, f) {}
@@ -34,6 +36,14 @@ void WidgetFenzic::createSettings()
     auto* taskbar = new Fenzic_TaskBarSetting(path("/taskbar_config.xml"), tabTitle(QT_TR_NOOP("TaskBar Setting")));
     auto* other = new Fenzic_OtherSetting(path("/fivewidgetorder_config.xml"), tabTitle(QT_TR_NOOP("Widget Setting")));
     settings << menu << phonebook << layout << screen << screensaver << maintenance << taskbar << other;
+    // Every page but the menu goes with its box on tab 0.
+    const std::pair<Setting*, unsigned char> switches[] = {
+        {phonebook, ContactsFlag},   {layout, LayoutFlag},
+        {screen, ScreenFlag},        {screensaver, ScreenSaverFlag},
+        {maintenance, LanguageFlag}, {taskbar, TaskbarFlag},
+        {other, OtherFlag}};
+    for (const auto& [page, mask] : switches)
+        addPageSwitch(page, &flagConfig, mask);
 
     connect(menu, &Fenzic_MenuSetting::signalDelThirdApp, layout, &Fenzic_LayoutSetting::delThirdPartyAppFinished);
     connect(menu, &Fenzic_MenuSetting::menuAddFinished, layout, &Fenzic_LayoutSetting::addThirdPartyAppFinished);
@@ -55,14 +65,5 @@ void WidgetFenzic::createSettings()
 void WidgetFenzic::on_flagConfigChanged()
 {
     qCDebug(lcProducts) << "this on_flagConfigChanged";
-    if (!tabWidget)
-        return;
-    static const struct
-    {
-        int tab;
-        unsigned char mask;
-    } kTabs[] = {{2, ContactsFlag}, {3, LayoutFlag}, {4, ScreenFlag},  {5, ScreenSaverFlag},
-                 {8, OtherFlag},    {6, LanguageFlag}, {7, TaskbarFlag}};
-    for (const auto& t : kTabs)
-        tabWidget->setTabEnabled(t.tab, flagConfig & t.mask);
+    showPageSwitches();
 }

@@ -28,6 +28,12 @@
 #include <QXmlStreamWriter>
 
 namespace {
+// The page's file, whatever name a package gives.
+QString configFile()
+{
+    return tmpDir + QStringLiteral("/system_config.xml");
+}
+
 using GorvidForm::choose;
 using GorvidForm::Items;
 using GorvidForm::number;
@@ -526,7 +532,7 @@ bool Gorvid_SystemWidget::writeConfigFile(const QString& path)
 
 bool Gorvid_SystemWidget::writeConfig()
 {
-    return writeConfigFile(tmpDir + QStringLiteral("/system_config.xml"));
+    return writeConfigFile(configFile());
 }
 
 void Gorvid_SystemWidget::readElement(QXmlStreamReader& r)
@@ -592,10 +598,15 @@ void Gorvid_SystemWidget::readConfigFile(const QString& path)
     saveFlag = true;
 }
 
+QStringList Gorvid_SystemWidget::packageFiles() const
+{
+    return QStringList{configFile()} + m_language->packageFolders();
+}
+
 bool Gorvid_SystemWidget::readConfig()
 {
     qCDebug(lcProducts) << "Gorvid_systemConfigFile = " << Gorvid_systemConfigFile;
-    readConfigFile(tmpDir + QStringLiteral("/system_config.xml"));
+    readConfigFile(configFile());
     return true;
 }
 

@@ -15,7 +15,7 @@
 
 #include <QTabWidget>
 
-#include <iterator>
+#include <utility>
 
 using namespace Gorvid;
 
@@ -59,6 +59,12 @@ void WidgetGorvid::createSettings()
     auto* peripheral =
         new PeripheralPage(file("/peripheral_config.xml"), tabTitle(QT_TR_NOOP("Peripheral Setting")));
     settings << peripheral;
+    // Every listed page but the menu goes with its box on tab 0; the
+    // audio/video and other pages have no tab in this product.
+    const std::pair<Setting*, unsigned char> switches[] = {
+        {contacts, PageFlag::Contacts}, {system, PageFlag::System}, {peripheral, PageFlag::Peripheral}};
+    for (const auto& [page, mask] : switches)
+        addPageSwitch(page, &flagConfig, mask);
 
     // The menu and the home screens report to each other; the home screens
     // give the wallpaper page its screens.
@@ -80,14 +86,5 @@ void WidgetGorvid::createSettings()
 void WidgetGorvid::on_flagConfigChanged()
 {
     qCDebug(lcProducts) << "this on_flagConfigChanged";
-    if (!tabWidget)
-        return;
-    // The audio/video and other pages have no tab in this product.
-    static const struct
-    {
-        int tab;
-        unsigned char page;
-    } kTabs[] = {{2, PageFlag::Contacts}, {3, PageFlag::System}, {4, PageFlag::Peripheral}};
-    for (const auto& t : kTabs)
-        tabWidget->setTabEnabled(t.tab, (flagConfig & t.page) != 0);
+    showPageSwitches();
 }

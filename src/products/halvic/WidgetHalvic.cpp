@@ -17,7 +17,7 @@
 
 #include <QTabWidget>
 
-#include <iterator>
+#include <utility>
 
 using namespace Halvic;
 
@@ -50,6 +50,15 @@ void WidgetHalvic::createSettings()
     taskbar->setParent(this);
     auto* widgets = new Halvic_OtherSetting(file("/fivewidgetorder_config.xml"), tabTitle(QT_TR_NOOP("Widget Setting")));
     settings << widgets;
+    // Every listed page but the menu goes with its box on tab 0; the task
+    // bar and screen saver groups have no tab in this product.
+    const std::pair<Setting*, unsigned char> switches[] = {{contacts, PageGroupFlag::Contacts},
+                                                           {layout, PageGroupFlag::Layout},
+                                                           {screen, PageGroupFlag::Screen},
+                                                           {language, PageGroupFlag::Language},
+                                                           {widgets, PageGroupFlag::Other}};
+    for (const auto& [page, mask] : switches)
+        addPageSwitch(page, &flagConfig, mask);
 
     // The menu and the home screens report to each other; the home screens
     // give the wallpaper page its screens.
@@ -76,18 +85,5 @@ void WidgetHalvic::createSettings()
 void WidgetHalvic::on_flagConfigChanged()
 {
     qCDebug(lcProducts) << "this on_flagConfigChanged";
-    if (!tabWidget)
-        return;
-    // The task bar and screen saver groups have no tab in this product.
-    static const struct
-    {
-        int tab;
-        unsigned char group;
-    } kTabs[] = {{2, PageGroupFlag::Contacts},
-                 {3, PageGroupFlag::Layout},
-                 {4, PageGroupFlag::Screen},
-                 {6, PageGroupFlag::Other},
-                 {5, PageGroupFlag::Language}};
-    for (const auto& t : kTabs)
-        tabWidget->setTabEnabled(t.tab, (flagConfig & t.group) != 0);
+    showPageSwitches();
 }

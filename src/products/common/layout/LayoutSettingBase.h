@@ -27,6 +27,7 @@ public:
     bool saveResult() override;
     bool isSaved() override;
     QWidget* demoWidget() override;
+    QStringList packageFiles() const override;
 
 signals:
     void appletChanged(QString name, bool placed);

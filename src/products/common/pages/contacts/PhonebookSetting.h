@@ -4,6 +4,7 @@
 // menu.xml gives, with tarvox_config.xml and ice beside it.
 
 #include "ConfigPageSetting.h"
+#include "ContactsLdapGroup.h"
 #include "PhonebookPage.h"
 
 class PhonebookSetting : public ConfigPageSetting<PhonebookPage>
@@ -11,4 +12,9 @@ class PhonebookSetting : public ConfigPageSetting<PhonebookPage>
     Q_OBJECT
 public:
     using ConfigPageSetting::ConfigPageSetting;
+
+    QStringList packageFiles() const override
+    {
+        return {filePath, ContactsLdapGroup::tarvoxPath(), ContactsLdapGroup::icePath()};
+    }
 };

@@ -1,10 +1,16 @@
 #include "WallpaperFolder.h"
 
+#include "AppGlobals.h"
 #include "Log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+QString WallpaperFolder::path()
+{
+    return tmpDir + QStringLiteral("/wallpaper");
+}
 
 void WallpaperFolder::addMissingDefaults(const QString& folder, const QList<WallpaperDefault>& defaults)
 {

@@ -10,6 +10,8 @@
 class WallpaperFolder
 {
 public:
+    // Where the pictures lie in the working tree.
+    static QString path();
     // Copies each default picture that folder lacks; a picture already there
     // is kept even when it differs. Copies are left writable.
     static void addMissingDefaults(const QString& folder, const QList<WallpaperDefault>& defaults);

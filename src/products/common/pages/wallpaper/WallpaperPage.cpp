@@ -131,7 +131,7 @@ QString WallpaperPage::tr_(const char* text) const
 
 QString WallpaperPage::wallpaperFolder() const
 {
-    return tmpDir + QStringLiteral("/wallpaper");
+    return WallpaperFolder::path();
 }
 
 QString WallpaperPage::pathOf(const QString& name) const

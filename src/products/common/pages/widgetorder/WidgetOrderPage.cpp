@@ -13,15 +13,17 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-namespace {
-QString actFile()
+QString WidgetOrderPage::actFile()
 {
     return tmpDir + QStringLiteral("/act_config.xml");
 }
-QString dtmfFile()
+
+QString WidgetOrderPage::dtmfFile()
 {
     return tmpDir + QStringLiteral("/dtmf_config.xml");
 }
+
+namespace {
 QString desktopFile()
 {
     return tmpDir + QStringLiteral("/desktop_config.xml");

@@ -38,6 +38,9 @@ public:
     // An order file that cannot be read changes nothing, and then the other
     // two are not read either.
     void readConfig(const QString& path);
+    // The two files beside the order file.
+    static QString actFile();
+    static QString dtmfFile();
     bool writeMenuType();
     void readMenuType();
 
