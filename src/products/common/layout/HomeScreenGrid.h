@@ -4,7 +4,8 @@
 // configurable entries around the home button. It owns the placed icons,
 // its copy of the catalogue, and reads and writes the favorites file and
 // desktop_config.xml. Geometry, dock and file dialect come from a
-// LayoutProfile; products derive their specified class and add hooks.
+// LayoutProfile; each product derives its own class (`Fenzic_DropWidget`,
+// ...) and adds hooks.
 // Some products keep the screen count and home screen in the wallpaper
 // page's background_config.xml instead: the grid then reads them there.
 
