@@ -299,10 +299,6 @@
         <translation>错误：自定义布局文件不存在，配置将不会生效，请更正！</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>The application already exists.</source>
         <translation>该应用已存在。</translation>
     </message>
@@ -449,6 +445,10 @@
     <message>
         <source>More News</source>
         <translation>更多新闻</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -837,10 +837,6 @@
         <translation>普通</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>More than ten top-level menu items, more items will not be loaded.</source>
         <translation>顶层菜单项超过十个，多出的项不会被加载。</translation>
     </message>
@@ -867,6 +863,10 @@
     <message>
         <source>AddSubmenu</source>
         <translation>添加子菜单</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -983,10 +983,6 @@
         <translation>错误：自定义文件夹大小限制为5M！</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Error : Single picture size limit is 5M!</source>
         <translation>错误：单张图片大小限制为5M！</translation>
     </message>
@@ -1045,6 +1041,10 @@
     <message>
         <source>Background:</source>
         <translation>背景：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1556,10 +1556,6 @@
         <translation>需要先加载该小部件。确定要加载吗？</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -1666,6 +1662,10 @@
     <message>
         <source>RunningApp_applet</source>
         <translation>运行中的应用小部件</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -2134,10 +2134,6 @@
         <translation>默认图片不能删除。</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -2217,10 +2213,6 @@
         <translation>错误：自定义文件夹大小不能超过 5M！</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Default Folder</source>
         <translation>默认文件夹</translation>
     </message>
@@ -2279,6 +2271,10 @@
     <message>
         <source>10 seconds</source>
         <translation>10 秒</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -2403,10 +2399,6 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Ok</source>
         <translation>确定</translation>
     </message>
     <message>
@@ -2912,10 +2904,6 @@
         <translation>需要先加载该小部件。确定要加载吗？</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -3098,6 +3086,10 @@
     <message>
         <source>Account(3X2)</source>
         <translation>账号(3X2)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -3833,10 +3825,6 @@
         <translation>默认图片不能删除。</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -3920,10 +3908,6 @@
         <translation>错误：自定义文件夹大小上限为 5M！</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Default Folder</source>
         <translation>默认文件夹</translation>
     </message>
@@ -3994,6 +3978,10 @@
     <message>
         <source>The folder "%1" cannot be used for the pictures. Please choose a folder with Browse.</source>
         <translation>文件夹“%1”不能用于图片，请用“浏览”选择文件夹。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -4576,10 +4564,6 @@
         <translation>需要先加载该小部件。确定要加载吗？</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -4770,6 +4754,10 @@
     <message>
         <source>Account(Fixed)</source>
         <translation>账号(固定)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -5453,10 +5441,6 @@
         <translation>默认图片不能删除。</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -5540,10 +5524,6 @@
         <translation>错误：自定义文件夹大小上限为 5M！</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Default Folder</source>
         <translation>默认文件夹</translation>
     </message>
@@ -5614,6 +5594,10 @@
     <message>
         <source>The folder "%1" cannot be used for the pictures. Please choose a folder with Browse.</source>
         <translation>文件夹“%1”不能用于图片，请用“浏览”选择文件夹。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -7015,10 +6999,6 @@
         <translation>需要先加载该小部件。确定要加载吗？</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -7221,6 +7201,10 @@
     <message>
         <source>Account(3X2)</source>
         <translation>账号(3X2)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -7885,10 +7869,6 @@
         <translation>默认图片不能删除。</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -7968,10 +7948,6 @@
         <translation>错误：自定义文件夹大小不能超过 5M！</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Default Folder</source>
         <translation>默认文件夹</translation>
     </message>
@@ -8038,6 +8014,10 @@
     <message>
         <source>10 seconds</source>
         <translation>10 秒</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -9168,10 +9148,6 @@
         <translation>需要先加载该小部件。确定要加载吗？</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -9366,6 +9342,10 @@
     <message>
         <source>Account name (3x2)</source>
         <translation>账号名称 (3x2)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -10038,10 +10018,6 @@
         <translation>默认图片不能删除。</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -10121,10 +10097,6 @@
         <translation>错误：自定义文件夹大小不能超过 5M！</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Default Folder</source>
         <translation>默认文件夹</translation>
     </message>
@@ -10191,6 +10163,10 @@
     <message>
         <source>10 seconds</source>
         <translation>10 秒</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -10466,10 +10442,6 @@
         <translation>当前系统配置存在错误，定制文件创建失败。</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Error : Not a CUST file!</source>
         <translation>错误：不是定制文件！</translation>
     </message>
@@ -10692,6 +10664,10 @@
     <message>
         <source>Error : %1 in the CUST file cannot be read; nothing was opened.</source>
         <translation>错误：定制文件中的 %1 无法读取，未打开任何文件。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -11282,10 +11258,6 @@
 <context>
     <name>ScreenConfig</name>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>The default picture should not be removed.</source>
         <translation>默认图片不能删除。</translation>
     </message>
@@ -11349,6 +11321,10 @@
         <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
         <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>ScreensaverWidget</name>
@@ -11401,10 +11377,6 @@
         <translation>需要先加载该应用。确定要加载该应用吗？</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -11451,6 +11423,10 @@
     <message>
         <source>HTTP URL:</source>
         <translation>HTTP 地址：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@ Halvic_DropWidget::Halvic_DropWidget(QWidget* parent) : HomeScreenGridOf(halvicL
 [[maybe_unused]] static const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Halvic_DropWidget",
                       "The applet need to be loaded first.Are you sure to load the applet?"),
-    QT_TRANSLATE_NOOP("Halvic_DropWidget", "Ok"),
+    QT_TRANSLATE_NOOP("Halvic_DropWidget", "OK"),
     QT_TRANSLATE_NOOP("Halvic_DropWidget", "Cancel"),
     QT_TRANSLATE_NOOP("Halvic_DropWidget", "Desktop"),
     QT_TRANSLATE_NOOP("Halvic_DropWidget", "No more room on this Home screen."),

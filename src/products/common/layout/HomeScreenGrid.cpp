@@ -625,7 +625,7 @@ HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, con
 
     auto* entry = qobject_cast<PaletteIcon*>(source);
     if (entry && !entry->isChecked()) {
-        const QMap<QMessageBox::StandardButton, QString> texts{{QMessageBox::Ok, translated("Ok")},
+        const QMap<QMessageBox::StandardButton, QString> texts{{QMessageBox::Ok, translated("OK")},
                                                                {QMessageBox::Cancel, translated("Cancel")}};
         const auto answer = UserPrompt::instance()->question(
             nullptr, QString(),
