@@ -1,4 +1,5 @@
 #include "Gorvid_SystemWidget.h"
+#include "HomeScreenGrid.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
 #include "MenuEditor.h"
@@ -37,6 +38,19 @@ QStringList cutTextsOfTabs(QTabWidget* tabs, QWidget* window, const QString& pla
         }
         for (const QString& line : cutTexts(window))
             out << here + QLatin1Char(' ') + line;
+        // A layout tab shows one home screen at a time: each in turn.
+        for (HomeScreenGrid* grid : tabs->widget(i)->findChildren<HomeScreenGrid*>()) {
+            if (!grid->isVisibleTo(window))
+                continue;
+            const int shown = grid->currentScreen();
+            for (int screen = 1; screen <= grid->screenCount(); ++screen) {
+                grid->singleScreenSelected(screen);
+                QCoreApplication::processEvents();
+                for (const QString& line : cutTexts(window))
+                    out << here + QStringLiteral("[screen %1] ").arg(screen) + line;
+            }
+            grid->singleScreenSelected(shown);
+        }
     }
     out.removeDuplicates();
     return out;
