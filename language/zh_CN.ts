@@ -1280,7 +1280,7 @@
     </message>
     <message>
         <source>Apk File(*.apk)</source>
-        <translation>Apk 文件(*.apk)</translation>
+        <translation>APK 文件(*.apk)</translation>
     </message>
     <message>
         <source>apk not exist,Please check!</source>
@@ -1799,7 +1799,7 @@
     </message>
     <message>
         <source>zylapp</source>
-        <translation>zylapp</translation>
+        <translation>应用框架</translation>
     </message>
     <message>
         <source>arg:</source>
@@ -2815,7 +2815,7 @@
     </message>
     <message>
         <source>FTPServer</source>
-        <translation>FTPServer</translation>
+        <translation>FTP 服务器</translation>
     </message>
     <message>
         <source>MPK</source>
@@ -3021,7 +3021,7 @@
     </message>
     <message>
         <source>FTPServer</source>
-        <translation>FTPServer</translation>
+        <translation>FTP 服务器</translation>
     </message>
     <message>
         <source>MPK</source>
@@ -3155,7 +3155,7 @@
     </message>
     <message>
         <source>Image File(*.txt)</source>
-        <translation>Image File(*.txt)</translation>
+        <translation>文本文件(*.txt)</translation>
     </message>
     <message>
         <source>Add Input Method</source>
@@ -3246,7 +3246,7 @@
     </message>
     <message>
         <source>zylapp</source>
-        <translation>zylapp</translation>
+        <translation>应用框架</translation>
     </message>
     <message>
         <source>arg:</source>
@@ -3430,7 +3430,7 @@
     </message>
     <message>
         <source>FTPServer</source>
-        <translation>FTPServer</translation>
+        <translation>FTP 服务器</translation>
     </message>
     <message>
         <source>MPK</source>
@@ -3798,11 +3798,11 @@
     <name>Esquin_ScreenConfig</name>
     <message>
         <source>UP</source>
-        <translation>向上</translation>
+        <translation>上一页</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation>向下</translation>
+        <translation>下一页</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -3850,7 +3850,7 @@
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation>Image Files (*.png *.jpg *.bmp)</translation>
+        <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Recommended size: %1 x %2 pixels.</source>
@@ -4467,7 +4467,7 @@
     </message>
     <message>
         <source>FTPServer</source>
-        <translation>FTPServer</translation>
+        <translation>FTP 服务器</translation>
     </message>
     <message>
         <source>MPK</source>
@@ -4681,7 +4681,7 @@
     </message>
     <message>
         <source>FTPServer</source>
-        <translation>FTPServer</translation>
+        <translation>FTP 服务器</translation>
     </message>
     <message>
         <source>MPK</source>
@@ -4823,7 +4823,7 @@
     </message>
     <message>
         <source>Image File(*.txt)</source>
-        <translation>Image File(*.txt)</translation>
+        <translation>文本文件(*.txt)</translation>
     </message>
     <message>
         <source>Add Input Method</source>
@@ -4914,7 +4914,7 @@
     </message>
     <message>
         <source>zylapp</source>
-        <translation>zylapp</translation>
+        <translation>应用框架</translation>
     </message>
     <message>
         <source>arg:</source>
@@ -5082,7 +5082,7 @@
     </message>
     <message>
         <source>FTPServer</source>
-        <translation>FTPServer</translation>
+        <translation>FTP 服务器</translation>
     </message>
     <message>
         <source>MPK</source>
@@ -5414,11 +5414,11 @@
     <name>Fenzic_ScreenConfig</name>
     <message>
         <source>UP</source>
-        <translation>向上</translation>
+        <translation>上一页</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation>向下</translation>
+        <translation>下一页</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -5466,7 +5466,7 @@
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation>Image Files (*.png *.jpg *.bmp)</translation>
+        <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Recommended size: %1 x %2 pixels.</source>
@@ -5804,7 +5804,7 @@
     </message>
     <message>
         <source>Apk File(*.apk)</source>
-        <translation>Apk 文件(*.apk)</translation>
+        <translation>APK 文件(*.apk)</translation>
     </message>
     <message>
         <source>apk not exist,Please check!</source>
@@ -7283,7 +7283,7 @@
     </message>
     <message>
         <source>zylapp</source>
-        <translation>zylapp</translation>
+        <translation>应用框架</translation>
     </message>
     <message>
         <source>arg:</source>
@@ -8784,7 +8784,7 @@
     </message>
     <message>
         <source>Apk File(*.apk)</source>
-        <translation>Apk 文件(*.apk)</translation>
+        <translation>APK 文件(*.apk)</translation>
     </message>
     <message>
         <source>apk not exist,Please check!</source>
@@ -9479,7 +9479,7 @@
     </message>
     <message>
         <source>zylapp</source>
-        <translation>zylapp</translation>
+        <translation>应用框架</translation>
     </message>
     <message>
         <source>arg:</source>
@@ -10669,6 +10669,14 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Cust File(*.zip)</source>
+        <translation>定制文件(*.zip)</translation>
+    </message>
+    <message>
+        <source>Cust File(*)</source>
+        <translation>定制文件(*)</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceWidget</name>
@@ -11117,7 +11125,7 @@
     </message>
     <message>
         <source>zylapp</source>
-        <translation>zylapp</translation>
+        <translation>应用框架</translation>
     </message>
     <message>
         <source>other:</source>
@@ -11287,11 +11295,11 @@
     </message>
     <message>
         <source>UP</source>
-        <translation>上</translation>
+        <translation>上一页</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation>下</translation>
+        <translation>下一页</translation>
     </message>
     <message>
         <source>Choose</source>
