@@ -9347,6 +9347,10 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>The phone's call screen: it shows as it is, nothing can be placed on it.</source>
+        <translation>话机的通话界面：按原样显示，不能在此放置任何图标。</translation>
+    </message>
 </context>
 <context>
     <name>Halvic_MaintenanceWidget</name>

@@ -16,6 +16,8 @@ Halvic_DropWidget::Halvic_DropWidget(QWidget* parent) : HomeScreenGridOf(halvicL
     QT_TRANSLATE_NOOP("Halvic_DropWidget", "Cancel"),
     QT_TRANSLATE_NOOP("Halvic_DropWidget", "Desktop"),
     QT_TRANSLATE_NOOP("Halvic_DropWidget", "No more room on this Home screen."),
+    QT_TRANSLATE_NOOP("Halvic_DropWidget",
+                      "The phone's call screen: it shows as it is, nothing can be placed on it."),
 };
 
 // For the translators: the captions of the layout profile's tables, shown in this class's context.

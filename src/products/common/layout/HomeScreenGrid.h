@@ -58,6 +58,7 @@ public:
     QLabel* dockSlotLabel(int slot) const { return m_dockSlotLabels.value(slot); }
     QLabel* homeLabel() const { return m_homeLabel; }               // null without a home button
     QLabel* fixedScreenLabel() const { return m_fixedScreenLabel; } // null without a fixed screen
+    QLabel* fixedScreenCaption() const { return m_fixedScreenCaption; } // a child of the label
     QLabel* navigationBar() const { return m_navigationBar; }
     // Indicator of screen k (1 to 9); null without indicators.
     QLabel* screenIndicator(int k) const { return m_indicators.value(k - 1); }
@@ -183,6 +184,7 @@ private:
     QVector<QLabel*> m_indicators;
     QLabel* m_homeLabel = nullptr;
     QLabel* m_fixedScreenLabel = nullptr;
+    QLabel* m_fixedScreenCaption = nullptr;
     QVector<DockSlot> m_dockSlots;
     bool m_changeSoftKey = false;
     int m_menuType = 0;
