@@ -83,14 +83,18 @@ const Placed kApplets[] = {
 };
 
 // An applet as a card with a title band, and in its body the glyph of what
-// it shows, so that no two read alike but by their colour.
-QImage glyphPanel(const QString& name, const QSize& size, const AppletLabel& label, const QString& glyph)
+// it shows, so that no two read alike but by their colour. A placed applet
+// gets its name drawn over its middle by the program: the glyph then stands
+// below it.
+QImage glyphPanel(const QString& name, const QSize& size, const AppletLabel& label, const QString& glyph,
+                  bool nameInTheMiddle)
 {
-    const int band = qMin(22, size.height() / 3);
-    const int side = qMin(qMin(size.width(), size.height() - band) * 4 / 5, 140);
+    const int top = nameInTheMiddle ? size.height() / 2 + 14 : qMin(22, size.height() / 3);
+    const int bottom = size.height() - 4;
+    const int side = qMin(qMin(size.width(), bottom - top) * 4 / 5, 140);
     const QImage tile = glyphTile(glyph, side);
     return paint(titledPanel(name, size, label), [&](QPainter& p) {
-        p.drawImage(QPointF((size.width() - side) / 2.0, band + (size.height() - band - side) / 2.0), tile);
+        p.drawImage(QPointF((size.width() - side) / 2.0, top + (bottom - top - side) / 2.0), tile);
     });
 }
 
@@ -131,7 +135,7 @@ public:
                 const QString glyph = appletGlyph(func);
                 add(QStringLiteral("/menuicon"), func + QStringLiteral(".png"),
                     glyph.isEmpty() ? titledPanel(func, QSize(96, 72), label)
-                                    : glyphPanel(func, QSize(96, 72), label, glyph));
+                                    : glyphPanel(func, QSize(96, 72), label, glyph, false));
             } else if (tag == QLatin1String("link")) {
                 add(QStringLiteral("/menuicon"), kLinkName + QStringLiteral(".png"), glyphDisc(concept(kLinkName), 72));
             } else if (func != QLatin1String("tarvel_app")) {
@@ -183,7 +187,7 @@ void drawCorvadLayout(Output& out)
         folder.add(icon, QLatin1String(applet.func) + QStringLiteral(".png"), glyphTile(applet.glyph, 64));
         folder.add(icon, QLatin1String(applet.name) + QStringLiteral(".png"),
                    glyphPanel(QLatin1String(applet.name), QSize(applet.width, applet.height), label,
-                              QLatin1String(applet.glyph)));
+                              QLatin1String(applet.glyph), true));
     }
     folder.finish();
     for (int n = 1; n <= 4; ++n)
