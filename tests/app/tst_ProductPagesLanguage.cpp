@@ -102,17 +102,21 @@ private slots:
         // Languages in their own words, character sets, file formats and
         // protocols the phone reads, video modes, the services of Corvad's
         // catalogue and the maker's own link.
-        QStringList kept{QStringLiteral("Wi-Fi"),        QStringLiteral("Big5"),       QStringLiteral("Shift-JIS"),
-                         QStringLiteral("Windows-125"),  QStringLiteral("xml"),        QStringLiteral("vcard"),
-                         QStringLiteral("csv"),          QStringLiteral("VCard"),      QStringLiteral("http"),
-                         QStringLiteral("tftp"),         QStringLiteral("Hz"),         QStringLiteral("Flickr"),
-                         QStringLiteral("Phanfare"),     QStringLiteral("Photobucket"), QStringLiteral("last.fm"),
-                         QStringLiteral("YouTube"),      QStringLiteral("Google Voice"), QStringLiteral("Twitter"),
+        QStringList kept{QStringLiteral("Wi-Fi"),        QStringLiteral("Big5"),
+                         QStringLiteral("Shift-JIS"),    QStringLiteral("Windows-125"),
+                         QStringLiteral("xml"),          QStringLiteral("vcard"),
+                         QStringLiteral("csv"),          QStringLiteral("VCard"),
+                         QStringLiteral("http"),         QStringLiteral("tftp"),
+                         QStringLiteral("Hz"),           QStringLiteral("Flickr"),
+                         QStringLiteral("Phanfare"),     QStringLiteral("Photobucket"),
+                         QStringLiteral("last.fm"),      QStringLiteral("YouTube"),
+                         QStringLiteral("Google Voice"), QStringLiteral("Twitter"),
                          QStringLiteral("Facebook"),     QStringLiteral("Veltrona Network")};
         for (const LanguageEntry& language : LanguageProfile::standardLanguages())
             kept << QString::fromUtf8(language.nativeName);
-        const QStringList english = overEveryTab(window->topMenuManager->innerWidget->tabWidget, window.data(),
-                                                 [&] { return englishTexts(window.data(), kept); });
+        const QStringList english =
+            overEveryTab(window->topMenuManager->innerWidget->tabWidget, window.data(),
+                         [&] { return englishTexts(window.data(), kept); });
         for (const QString& line : english)
             qWarning().noquote() << line;
         QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("%1 English texts").arg(english.size())));

@@ -136,18 +136,22 @@ QString initials(const QString& name)
 
 // The glyph goes onto a layer of its own, so that its cut-outs show the
 // backdrop and not what lies below the icon.
+QImage glyphLayer(const QString& name, int size)
+{
+    QImage layer = canvas(size, size);
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (const Concept* c = find(name))
+        c->glyph(p, size);
+    else
+        drawCentredText(p, QRect(0, 0, size, size), initials(name), size * 3 / 8, Qt::white);
+    p.end();
+    return layer;
+}
+
 QImage withGlyph(QImage icon, const QString& name)
 {
-    const int size = icon.width();
-    QImage layer = canvas(size, size);
-    {
-        QPainter p(&layer);
-        p.setRenderHint(QPainter::Antialiasing);
-        if (const Concept* c = find(name))
-            c->glyph(p, size);
-        else
-            drawCentredText(p, QRect(0, 0, size, size), initials(name), size * 3 / 8, Qt::white);
-    }
+    const QImage layer = glyphLayer(name, icon.width());
     return paint(icon, [&layer](QPainter& p) { p.drawImage(0, 0, layer); });
 }
 
@@ -218,18 +222,11 @@ QImage glyphCard(const QString& name, int size, const QSize& span, const QSize& 
     });
     // The glyph in the upper part, the map below it.
     const int glyphSide = size * 18 / 25;
-    QImage glyph = canvas(glyphSide, glyphSide);
-    {
-        QPainter p(&glyph);
-        p.setRenderHint(QPainter::Antialiasing);
-        if (const Concept* c = find(name))
-            c->glyph(p, glyphSide);
-        else
-            drawCentredText(p, QRect(0, 0, glyphSide, glyphSide), initials(name), glyphSide * 3 / 8, Qt::white);
-    }
+    const QImage glyph = glyphLayer(name, glyphSide);
     const qreal cell = size / 10.0;
     const qreal gap = qMax(1.0, size / 60.0);
-    const QSizeF map(grid.width() * cell + (grid.width() - 1) * gap, grid.height() * cell * 0.7 + (grid.height() - 1) * gap);
+    const QSizeF map(grid.width() * cell + (grid.width() - 1) * gap,
+                     grid.height() * cell * 0.7 + (grid.height() - 1) * gap);
     const QRectF plate(QPointF((size - map.width()) / 2 - 2 * gap, size - map.height() - 6 * gap),
                        map + QSizeF(4 * gap, 4 * gap));
     return paint(card, [&](QPainter& p) {
@@ -241,8 +238,8 @@ QImage glyphCard(const QString& name, int size, const QSize& span, const QSize& 
             for (int y = 0; y < grid.height(); ++y) {
                 const bool covered = x < span.width() && y < span.height();
                 p.setBrush(covered ? QColor(255, 255, 255) : QColor(255, 255, 255, 60));
-                p.drawRect(QRectF(plate.left() + 2 * gap + x * (cell + gap), plate.top() + 2 * gap + y * (cell * 0.7 + gap),
-                                  cell, cell * 0.7));
+                p.drawRect(QRectF(plate.left() + 2 * gap + x * (cell + gap),
+                                  plate.top() + 2 * gap + y * (cell * 0.7 + gap), cell, cell * 0.7));
             }
         }
     });

@@ -46,10 +46,14 @@ QImage paletteCard(const QString& name, const QSize&, const AppletLabel& label)
     {
         const char* applet;
         const char* thing; // AppIcons.h
-    } kThings[] = {{"settings_applet", "Settings"},      {"Music_applet", "Music"},
-                   {"QuickSearchBox_applet", "QuickSearchBox"}, {"Calendar_applet", "Calendar"},
-                   {"alarmclock_applet", "Clock"},      {"RSSNews_applet", "RSS News"},
-                   {"Weather_applet", "Weather"},       {"Account_applet", "Account"},
+    } kThings[] = {{"settings_applet", "Settings"},
+                   {"Music_applet", "Music"},
+                   {"QuickSearchBox_applet", "QuickSearchBox"},
+                   {"Calendar_applet", "Calendar"},
+                   {"alarmclock_applet", "Clock"},
+                   {"RSSNews_applet", "RSS News"},
+                   {"Weather_applet", "Weather"},
+                   {"Account_applet", "Account"},
                    {"RunningAppWidget_applet", "Running Apps"}};
     QString thing = name;
     for (const auto& t : kThings) {
@@ -57,7 +61,8 @@ QImage paletteCard(const QString& name, const QSize&, const AppletLabel& label)
             thing = QLatin1String(t.thing);
     }
     const LayoutProfile& grid = delmorLayoutProfile();
-    return glyphCard(thing, 60, label.span.isValid() ? label.span : QSize(1, 1), QSize(grid.columns, grid.rows));
+    return glyphCard(thing, 60, label.span.isValid() ? label.span : QSize(1, 1),
+                     QSize(grid.columns, grid.rows));
 }
 
 } // namespace

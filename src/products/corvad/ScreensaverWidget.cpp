@@ -130,7 +130,8 @@ void ScreensaverWidget::currentIndexChanged_Slot(int index)
         const auto bit = static_cast<unsigned char>(1 << (index - kFirstOnline));
         if (!(Corvad::flagScreensaver & bit)) {
             const QMessageBox::StandardButton answer = UserPrompt::instance()->question(
-                nullptr, QString(), tr("The application need to be loaded first.Are you sure to load the application?"),
+                nullptr, QString(),
+                tr("The application need to be loaded first.Are you sure to load the application?"),
                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
                 {{QMessageBox::Ok, tr("OK")}, {QMessageBox::Cancel, tr("Cancel")}}, QMessageBox::Question);
             if (answer != QMessageBox::Ok) {

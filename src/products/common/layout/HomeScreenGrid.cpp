@@ -88,8 +88,8 @@ HomeScreenGrid::HomeScreenGrid(const LayoutProfile& profile, QWidget* parent)
                                               profile.fixedScreenRect.width(), 24);
             m_fixedScreenCaption->setAlignment(Qt::AlignCenter);
             m_fixedScreenCaption->setWordWrap(true);
-            m_fixedScreenCaption->setStyleSheet(
-                QStringLiteral("QLabel {background: transparent; color: rgb(190, 204, 222); font-size: 12px;}"));
+            m_fixedScreenCaption->setStyleSheet(QStringLiteral(
+                "QLabel {background: transparent; color: rgb(190, 204, 222); font-size: 12px;}"));
         }
     }
     const LayoutScreenIndicators& indicators = profile.indicators;
