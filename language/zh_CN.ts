@@ -299,10 +299,6 @@
         <translation>错误：自定义布局文件不存在，配置将不会生效，请更正！</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>The application already exists.</source>
         <translation>该应用已存在。</translation>
     </message>
@@ -449,6 +445,10 @@
     <message>
         <source>More News</source>
         <translation>更多新闻</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -837,10 +837,6 @@
         <translation>普通</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>More than ten top-level menu items, more items will not be loaded.</source>
         <translation>顶层菜单项超过十个，多出的项不会被加载。</translation>
     </message>
@@ -867,6 +863,10 @@
     <message>
         <source>AddSubmenu</source>
         <translation>添加子菜单</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -983,10 +983,6 @@
         <translation>错误：自定义文件夹大小限制为5M！</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Error : Single picture size limit is 5M!</source>
         <translation>错误：单张图片大小限制为5M！</translation>
     </message>
@@ -1045,6 +1041,10 @@
     <message>
         <source>Background:</source>
         <translation>背景：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1280,7 +1280,7 @@
     </message>
     <message>
         <source>Apk File(*.apk)</source>
-        <translation>Apk 文件(*.apk)</translation>
+        <translation>APK 文件(*.apk)</translation>
     </message>
     <message>
         <source>apk not exist,Please check!</source>
@@ -1556,10 +1556,6 @@
         <translation>需要先加载该小部件。确定要加载吗？</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -1666,6 +1662,10 @@
     <message>
         <source>RunningApp_applet</source>
         <translation>运行中的应用小部件</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1799,7 +1799,7 @@
     </message>
     <message>
         <source>zylapp</source>
-        <translation>zylapp</translation>
+        <translation>应用框架</translation>
     </message>
     <message>
         <source>arg:</source>
@@ -2134,10 +2134,6 @@
         <translation>默认图片不能删除。</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -2217,10 +2213,6 @@
         <translation>错误：自定义文件夹大小不能超过 5M！</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Default Folder</source>
         <translation>默认文件夹</translation>
     </message>
@@ -2279,6 +2271,10 @@
     <message>
         <source>10 seconds</source>
         <translation>10 秒</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -2403,10 +2399,6 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Ok</source>
         <translation>确定</translation>
     </message>
     <message>
@@ -2823,7 +2815,7 @@
     </message>
     <message>
         <source>FTPServer</source>
-        <translation>FTPServer</translation>
+        <translation>FTP 服务器</translation>
     </message>
     <message>
         <source>MPK</source>
@@ -2910,10 +2902,6 @@
     <message>
         <source>The applet need to be loaded first.Are you sure to load the applet?</source>
         <translation>需要先加载该小部件。确定要加载吗？</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3033,7 +3021,7 @@
     </message>
     <message>
         <source>FTPServer</source>
-        <translation>FTPServer</translation>
+        <translation>FTP 服务器</translation>
     </message>
     <message>
         <source>MPK</source>
@@ -3098,6 +3086,10 @@
     <message>
         <source>Account(3X2)</source>
         <translation>账号(3X2)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Search</source>
@@ -3167,7 +3159,7 @@
     </message>
     <message>
         <source>Image File(*.txt)</source>
-        <translation>Image File(*.txt)</translation>
+        <translation>文本文件(*.txt)</translation>
     </message>
     <message>
         <source>Add Input Method</source>
@@ -3258,7 +3250,7 @@
     </message>
     <message>
         <source>zylapp</source>
-        <translation>zylapp</translation>
+        <translation>应用框架</translation>
     </message>
     <message>
         <source>arg:</source>
@@ -3442,7 +3434,7 @@
     </message>
     <message>
         <source>FTPServer</source>
-        <translation>FTPServer</translation>
+        <translation>FTP 服务器</translation>
     </message>
     <message>
         <source>MPK</source>
@@ -3810,11 +3802,11 @@
     <name>Esquin_ScreenConfig</name>
     <message>
         <source>UP</source>
-        <translation>向上</translation>
+        <translation>上一页</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation>向下</translation>
+        <translation>下一页</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -3835,10 +3827,6 @@
     <message>
         <source>The default picture should not be removed.</source>
         <translation>默认图片不能删除。</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3866,7 +3854,7 @@
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation>Image Files (*.png *.jpg *.bmp)</translation>
+        <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Recommended size: %1 x %2 pixels.</source>
@@ -3922,10 +3910,6 @@
     <message>
         <source>Error : User-defined Folder size limit is 5M!</source>
         <translation>错误：自定义文件夹大小上限为 5M！</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
     </message>
     <message>
         <source>Default Folder</source>
@@ -3998,6 +3982,10 @@
     <message>
         <source>The folder "%1" cannot be used for the pictures. Please choose a folder with Browse.</source>
         <translation>文件夹“%1”不能用于图片，请用“浏览”选择文件夹。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -4483,7 +4471,7 @@
     </message>
     <message>
         <source>FTPServer</source>
-        <translation>FTPServer</translation>
+        <translation>FTP 服务器</translation>
     </message>
     <message>
         <source>MPK</source>
@@ -4578,10 +4566,6 @@
     <message>
         <source>The applet need to be loaded first.Are you sure to load the applet?</source>
         <translation>需要先加载该小部件。确定要加载吗？</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4701,7 +4685,7 @@
     </message>
     <message>
         <source>FTPServer</source>
-        <translation>FTPServer</translation>
+        <translation>FTP 服务器</translation>
     </message>
     <message>
         <source>MPK</source>
@@ -4776,6 +4760,10 @@
         <translation>账号(固定)</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -4843,7 +4831,7 @@
     </message>
     <message>
         <source>Image File(*.txt)</source>
-        <translation>Image File(*.txt)</translation>
+        <translation>文本文件(*.txt)</translation>
     </message>
     <message>
         <source>Add Input Method</source>
@@ -4934,7 +4922,7 @@
     </message>
     <message>
         <source>zylapp</source>
-        <translation>zylapp</translation>
+        <translation>应用框架</translation>
     </message>
     <message>
         <source>arg:</source>
@@ -5102,7 +5090,7 @@
     </message>
     <message>
         <source>FTPServer</source>
-        <translation>FTPServer</translation>
+        <translation>FTP 服务器</translation>
     </message>
     <message>
         <source>MPK</source>
@@ -5434,11 +5422,11 @@
     <name>Fenzic_ScreenConfig</name>
     <message>
         <source>UP</source>
-        <translation>向上</translation>
+        <translation>上一页</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation>向下</translation>
+        <translation>下一页</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -5459,10 +5447,6 @@
     <message>
         <source>The default picture should not be removed.</source>
         <translation>默认图片不能删除。</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5490,7 +5474,7 @@
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation>Image Files (*.png *.jpg *.bmp)</translation>
+        <translation>图片文件 (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Recommended size: %1 x %2 pixels.</source>
@@ -5546,10 +5530,6 @@
     <message>
         <source>Error : User-defined Folder size limit is 5M!</source>
         <translation>错误：自定义文件夹大小上限为 5M！</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
     </message>
     <message>
         <source>Default Folder</source>
@@ -5622,6 +5602,10 @@
     <message>
         <source>The folder "%1" cannot be used for the pictures. Please choose a folder with Browse.</source>
         <translation>文件夹“%1”不能用于图片，请用“浏览”选择文件夹。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -5828,7 +5812,7 @@
     </message>
     <message>
         <source>Apk File(*.apk)</source>
-        <translation>Apk 文件(*.apk)</translation>
+        <translation>APK 文件(*.apk)</translation>
     </message>
     <message>
         <source>apk not exist,Please check!</source>
@@ -7023,10 +7007,6 @@
         <translation>需要先加载该小部件。确定要加载吗？</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -7230,6 +7210,10 @@
         <source>Account(3X2)</source>
         <translation>账号(3X2)</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>Gorvid_Menu</name>
@@ -7307,7 +7291,7 @@
     </message>
     <message>
         <source>zylapp</source>
-        <translation>zylapp</translation>
+        <translation>应用框架</translation>
     </message>
     <message>
         <source>arg:</source>
@@ -7893,10 +7877,6 @@
         <translation>默认图片不能删除。</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -7976,10 +7956,6 @@
         <translation>错误：自定义文件夹大小不能超过 5M！</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Default Folder</source>
         <translation>默认文件夹</translation>
     </message>
@@ -8046,6 +8022,10 @@
     <message>
         <source>10 seconds</source>
         <translation>10 秒</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -8812,7 +8792,7 @@
     </message>
     <message>
         <source>Apk File(*.apk)</source>
-        <translation>Apk 文件(*.apk)</translation>
+        <translation>APK 文件(*.apk)</translation>
     </message>
     <message>
         <source>apk not exist,Please check!</source>
@@ -9176,10 +9156,6 @@
         <translation>需要先加载该小部件。确定要加载吗？</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -9376,6 +9352,14 @@
         <translation>账号名称 (3x2)</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The phone's call screen: it shows as it is, nothing can be placed on it.</source>
+        <translation>话机的通话界面：按原样显示，不能在此放置任何图标。</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -9511,7 +9495,7 @@
     </message>
     <message>
         <source>zylapp</source>
-        <translation>zylapp</translation>
+        <translation>应用框架</translation>
     </message>
     <message>
         <source>arg:</source>
@@ -10050,10 +10034,6 @@
         <translation>默认图片不能删除。</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -10133,10 +10113,6 @@
         <translation>错误：自定义文件夹大小不能超过 5M！</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Default Folder</source>
         <translation>默认文件夹</translation>
     </message>
@@ -10203,6 +10179,10 @@
     <message>
         <source>10 seconds</source>
         <translation>10 秒</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -10478,10 +10458,6 @@
         <translation>当前系统配置存在错误，定制文件创建失败。</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Error : Not a CUST file!</source>
         <translation>错误：不是定制文件！</translation>
     </message>
@@ -10704,6 +10680,18 @@
     <message>
         <source>Error : %1 in the CUST file cannot be read; nothing was opened.</source>
         <translation>错误：定制文件中的 %1 无法读取，未打开任何文件。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cust File(*.zip)</source>
+        <translation>定制文件(*.zip)</translation>
+    </message>
+    <message>
+        <source>Cust File(*)</source>
+        <translation>定制文件(*)</translation>
     </message>
 </context>
 <context>
@@ -11153,7 +11141,7 @@
     </message>
     <message>
         <source>zylapp</source>
-        <translation>zylapp</translation>
+        <translation>应用框架</translation>
     </message>
     <message>
         <source>other:</source>
@@ -11294,10 +11282,6 @@
 <context>
     <name>ScreenConfig</name>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>The default picture should not be removed.</source>
         <translation>默认图片不能删除。</translation>
     </message>
@@ -11327,11 +11311,11 @@
     </message>
     <message>
         <source>UP</source>
-        <translation>上</translation>
+        <translation>上一页</translation>
     </message>
     <message>
         <source>DOWN</source>
-        <translation>下</translation>
+        <translation>下一页</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -11360,6 +11344,10 @@
     <message>
         <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
         <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -11413,10 +11401,6 @@
         <translation>需要先加载该应用。确定要加载该应用吗？</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -11463,6 +11447,10 @@
     <message>
         <source>HTTP URL:</source>
         <translation>HTTP 地址：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

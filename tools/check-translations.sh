@@ -21,9 +21,14 @@ for context in ET.parse(fresh).getroot().iter("context"):
     name = context.findtext("name")
     for message in context.iter("message"):
         translation = message.find("translation")
+        source = message.findtext("source")
         if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete") \
                 or not (translation.text or "").strip():
-            missing.append("%s: %s" % (name, message.findtext("source")))
+            missing.append("%s: %s" % (name, source))
+        # A file dialog's type filter names its files in the user's words;
+        # only the patterns stay as they are.
+        elif "(*" in source and translation.text == source:
+            missing.append("%s: %s (the filter is left in English)" % (name, source))
 if missing:
     print("%s: %d texts without a translation:" % (committed, len(missing)))
     for line in missing:

@@ -140,7 +140,7 @@ void MainWindow::showSaveErrorBox(const QList<InnerWidget::SaveFailure>& failure
 void MainWindow::showOkBox(const QString& text)
 {
     UserPrompt::instance()->question(nullptr, QString(), text, QMessageBox::Ok, QMessageBox::Ok,
-                                     {{QMessageBox::Ok, tr("Ok")}}, QMessageBox::Warning);
+                                     {{QMessageBox::Ok, tr("OK")}}, QMessageBox::Warning);
 }
 
 void MainWindow::showNotCustBox()

@@ -45,7 +45,7 @@ bool MainWindow::save()
 bool MainWindow::saveAs()
 {
     const QString path =
-        UserPrompt::instance()->saveFileName(this, tr("Save File"), currentCustName, QStringLiteral("Cust File(*.zip)"));
+        UserPrompt::instance()->saveFileName(this, tr("Save File"), currentCustName, tr("Cust File(*.zip)"));
     if (path.isEmpty())
         return false;
     custPath = path;
@@ -192,8 +192,10 @@ void MainWindow::openFile()
 {
     if (!maybeSave())
         return;
+    // The program's folder holds the cust files it saves; another dialog
+    // (an APK's, a picture's) may have been elsewhere last.
     const QString path =
-        UserPrompt::instance()->openFileName(this, tr("Open File"), QString(), QStringLiteral("Cust File(*)"));
+        UserPrompt::instance()->openFileName(this, tr("Open File"), QDir::currentPath(), tr("Cust File(*)"));
     if (path.isEmpty())
         return;
 

@@ -376,7 +376,10 @@ private slots:
         window->openFile(); // the file dialog is cancelled
         QCOMPARE(prompt->texts(QStringLiteral("question")),
                  QStringList{QStringLiteral("Do you want to save your changes?")});
-        QCOMPARE(prompt->texts(QStringLiteral("open")).size(), dialogShown ? 1 : 0);
+        // The dialog starts in the program's folder, where the cust files are,
+        // whichever folder another dialog used last.
+        QCOMPARE(prompt->texts(QStringLiteral("open")),
+                 dialogShown ? QStringList{QDir::currentPath()} : QStringList());
         QCOMPARE(QFile::exists(QStringLiteral("fenziccust")), answer == QMessageBox::Save);
     }
 

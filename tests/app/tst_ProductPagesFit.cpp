@@ -1,3 +1,4 @@
+#include "EveryTab.h"
 #include "Gorvid_SystemWidget.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
@@ -18,31 +19,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
-
-namespace {
-
-// The cut texts of every tab of tabs (and of the tabs inside them), each
-// line led by the tab titles that show it.
-QStringList cutTextsOfTabs(QTabWidget* tabs, QWidget* window, const QString& place)
-{
-    QStringList out;
-    for (int i = 0; i < tabs->count(); ++i) {
-        tabs->setCurrentIndex(i);
-        QCoreApplication::processEvents();
-        const QString here = place + QLatin1Char('[') + tabs->tabText(i) + QLatin1Char(']');
-        const QList<QTabWidget*> inner = tabs->widget(i)->findChildren<QTabWidget*>();
-        for (QTabWidget* sub : inner) {
-            if (sub->isVisibleTo(window))
-                out << cutTextsOfTabs(sub, window, here);
-        }
-        for (const QString& line : cutTexts(window))
-            out << here + QLatin1Char(' ') + line;
-    }
-    out.removeDuplicates();
-    return out;
-}
-
-} // namespace
 
 class TestProductPagesFit : public QObject
 {
@@ -70,8 +46,8 @@ private slots:
         QScopedPointer<MainWindow> window(openProductWindow(id));
         QVERIFY(window);
         QCOMPARE(window->size(), QSize(850, 630));
-        QStringList cut =
-            cutTextsOfTabs(window->topMenuManager->innerWidget->tabWidget, window.data(), QString());
+        QStringList cut = overEveryTab(window->topMenuManager->innerWidget->tabWidget, window.data(),
+                                       [&window] { return cutTexts(window.data()); });
         // A menu editor's tree and panel stand side by side, never over each
         // other: the editor's layout gets at least its least size.
         for (const MenuEditor* editor : window->findChildren<MenuEditor*>()) {

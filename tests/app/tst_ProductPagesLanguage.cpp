@@ -1,4 +1,6 @@
+#include "EveryTab.h"
 #include "InnerWidget.h"
+#include "LanguageProfile.h"
 #include "MainWindow.h"
 #include "ProductWindow.h"
 #include "ScriptedPrompt.h"
@@ -74,6 +76,50 @@ private slots:
         QVERIFY(chooseLanguage(window.data(), QStringLiteral("zh_CN")));
         const QStringList again = widgetTexts(window.data());
         QVERIFY2(again == chinese, qPrintable(differences(chinese, again)));
+    }
+
+    // Under Chinese no page shows an English word, whether the program
+    // started in Chinese or switched to it; names that stay as they are in
+    // every language aside.
+    void chineseShowsNoEnglish_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("switched");
+        for (int id = 0; id < kProductCount; ++id) {
+            QTest::addRow("%s started", kChooserProducts[id]) << id << false;
+            QTest::addRow("%s switched", kChooserProducts[id]) << id << true;
+        }
+    }
+    void chineseShowsNoEnglish()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, switched);
+        QLocale::setDefault(QLocale(switched ? QStringLiteral("en_US") : QStringLiteral("zh_CN")));
+        QScopedPointer<MainWindow> window(openProductWindow(id));
+        QVERIFY(window);
+        if (switched)
+            QVERIFY(chooseLanguage(window.data(), QStringLiteral("zh_CN")));
+        // Languages in their own words, character sets, file formats and
+        // protocols the phone reads, video modes, the services of Corvad's
+        // catalogue and the maker's own link.
+        QStringList kept{QStringLiteral("Wi-Fi"),        QStringLiteral("Big5"),
+                         QStringLiteral("Shift-JIS"),    QStringLiteral("Windows-125"),
+                         QStringLiteral("xml"),          QStringLiteral("vcard"),
+                         QStringLiteral("csv"),          QStringLiteral("VCard"),
+                         QStringLiteral("http"),         QStringLiteral("tftp"),
+                         QStringLiteral("Hz"),           QStringLiteral("Flickr"),
+                         QStringLiteral("Phanfare"),     QStringLiteral("Photobucket"),
+                         QStringLiteral("last.fm"),      QStringLiteral("YouTube"),
+                         QStringLiteral("Google Voice"), QStringLiteral("Twitter"),
+                         QStringLiteral("Facebook"),     QStringLiteral("Veltrona Network")};
+        for (const LanguageEntry& language : LanguageProfile::standardLanguages())
+            kept << QString::fromUtf8(language.nativeName);
+        const QStringList english =
+            overEveryTab(window->topMenuManager->innerWidget->tabWidget, window.data(),
+                         [&] { return englishTexts(window.data(), kept); });
+        for (const QString& line : english)
+            qWarning().noquote() << line;
+        QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("%1 English texts").arg(english.size())));
     }
 
     // The menu marks the language the program started in, and Qt's own

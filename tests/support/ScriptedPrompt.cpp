@@ -35,20 +35,20 @@ QMessageBox::StandardButton ScriptedPrompt::question(QWidget*, const QString& ti
     return answers.isEmpty() ? defaultButton : answers.dequeue();
 }
 
-QString ScriptedPrompt::openFileName(QWidget*, const QString& caption, const QString&, const QString&)
+QString ScriptedPrompt::openFileName(QWidget*, const QString& caption, const QString& dir, const QString&)
 {
-    shown.append({QStringLiteral("open"), caption, QString()});
+    shown.append({QStringLiteral("open"), caption, dir});
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
-QString ScriptedPrompt::saveFileName(QWidget*, const QString& caption, const QString&, const QString&)
+QString ScriptedPrompt::saveFileName(QWidget*, const QString& caption, const QString& dir, const QString&)
 {
-    shown.append({QStringLiteral("save"), caption, QString()});
+    shown.append({QStringLiteral("save"), caption, dir});
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
-QString ScriptedPrompt::existingDirectory(QWidget*, const QString& caption, const QString&)
+QString ScriptedPrompt::existingDirectory(QWidget*, const QString& caption, const QString& dir)
 {
-    shown.append({QStringLiteral("dir"), caption, QString()});
+    shown.append({QStringLiteral("dir"), caption, dir});
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }

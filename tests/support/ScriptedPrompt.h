@@ -15,7 +15,7 @@ public:
     {
         QString kind; // "information", "warning", "critical", "question", "open", "save", "dir"
         QString title;
-        QString text;
+        QString text; // a file dialog's: the folder it starts in
     };
 
     ScriptedPrompt() { UserPrompt::setInstance(this); }

@@ -15,11 +15,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 namespace {
@@ -303,6 +305,93 @@ QStringList cutTexts(const QWidget* root)
                            .arg(shown.width())
                            .arg(shown.height());
             }
+        }
+    }
+    return out;
+}
+
+namespace {
+
+bool readsEnglish(const QString& text, const QStringList& kept)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]*[a-z][A-Za-z]*"));
+    static const QRegularExpression chinese(
+        QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    if (text.contains(chinese))
+        return false;
+    for (const QString& name : kept) {
+        if (text.contains(name))
+            return false;
+    }
+    auto words = word.globalMatch(text);
+    while (words.hasNext()) {
+        if (words.next().capturedLength() >= 2)
+            return true;
+    }
+    return false;
+}
+
+void shownTreeTexts(const QTreeWidget* tree, const QTreeWidgetItem* item, QStringList& out)
+{
+    // Items may keep data past the tree's columns: only those show.
+    for (int c = 0; c < tree->columnCount(); ++c) {
+        if (!tree->isColumnHidden(c))
+            out << item->text(c);
+    }
+    for (int i = 0; i < item->childCount(); ++i)
+        shownTreeTexts(tree, item->child(i), out);
+}
+
+// What w itself shows in words.
+QStringList shownTexts(const QWidget* w)
+{
+    QStringList out{w->toolTip()};
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        QTextDocument rich;
+        rich.setHtml(label->text());
+        out << (label->textFormat() == Qt::PlainText ? label->text() : rich.toPlainText());
+    } else if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        out << plain(button->text());
+    } else if (auto* group = qobject_cast<const QGroupBox*>(w)) {
+        out << plain(group->title());
+    } else if (auto* tabs = qobject_cast<const QTabBar*>(w)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            out << plain(tabs->tabText(i));
+    } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+        if (!combo->isEditable()) {
+            for (int i = 0; i < combo->count(); ++i)
+                out << combo->itemText(i);
+        }
+    } else if (auto* tree = qobject_cast<const QTreeWidget*>(w)) {
+        if (!tree->isHeaderHidden())
+            shownTreeTexts(tree, tree->headerItem(), out);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            shownTreeTexts(tree, tree->topLevelItem(i), out);
+    } else if (auto* list = qobject_cast<const QListWidget*>(w)) {
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+    } else if (auto* table = qobject_cast<const QTableWidget*>(w)) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (table->horizontalHeaderItem(c) && !table->isColumnHidden(c))
+                out << table->horizontalHeaderItem(c)->text();
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList englishTexts(const QWidget* root, const QStringList& kept)
+{
+    QStringList out;
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(const_cast<QWidget*>(root));
+    for (const QWidget* w : qAsConst(all)) {
+        if (w != root && !w->isVisibleTo(root))
+            continue;
+        for (const QString& text : shownTexts(w)) {
+            if (readsEnglish(text, kept))
+                out << QStringLiteral("%1 \"%2\"").arg(placeOf(w, root), text);
         }
     }
     return out;

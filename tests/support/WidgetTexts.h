@@ -17,3 +17,11 @@ QStringList widgetTexts(const QWidget* root);
 // parents; and group titles whose "&" Qt would take for a shortcut mark.
 // Only widgets visible in root count.
 QStringList cutTexts(const QWidget* root);
+
+// The texts that widgets visible in root show in English: a word of two or
+// more Latin letters, one of them small (acronyms such as "HTTP" stay as
+// they are in every language), and no Chinese character. Labels, buttons,
+// titles, tips, tabs, the items of a list the user opens and the shown
+// columns of trees count; what the user typed does not. A text that holds
+// one of kept (names that stay as they are) counts as not English.
+QStringList englishTexts(const QWidget* root, const QStringList& kept);

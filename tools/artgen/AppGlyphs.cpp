@@ -751,4 +751,21 @@ void drawStar(QPainter& p, int s)
     p.drawPolygon(star);
 }
 
+void drawWindows(QPainter& p, int s)
+{
+    // The back window: a frame under a solid title bar.
+    filling(p);
+    p.drawRoundedRect(box(s, 0.36, 0.2, 0.44, 0.36), s * 0.05, s * 0.05);
+    cutting(p);
+    p.drawRect(box(s, 0.4, 0.3, 0.36, 0.22));
+    painting(p);
+    // The front one, with a gap round it.
+    QPainterPath front;
+    front.addRoundedRect(box(s, 0.2, 0.42, 0.44, 0.36), s * 0.05, s * 0.05);
+    drawInFront(p, s, front);
+    cutting(p);
+    p.drawRect(box(s, 0.24, 0.52, 0.36, 0.22));
+    painting(p);
+}
+
 } // namespace art

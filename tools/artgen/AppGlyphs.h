@@ -57,6 +57,7 @@ void drawRadio(QPainter& p, int size);
 void drawDigitalClock(QPainter& p, int size);
 void drawChart(QPainter& p, int size);        // stock quotes
 void drawStar(QPainter& p, int size);         // horoscope
+void drawWindows(QPainter& p, int size);      // running applications: two windows, one before the other
 
 // The Config Setting tab's page rows.
 void drawOrderedList(QPainter& p, int size);  // widget order

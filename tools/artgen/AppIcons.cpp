@@ -81,6 +81,8 @@ const Concept kConcepts[] = {
     {"Stock", drawChart, QColor(40, 150, 80)},
     {"Games", drawGamepad, QColor(110, 70, 170)},
     {"Horoscope", drawStar, QColor(110, 60, 170)},
+    {"Account", drawAccountGear, QColor(60, 120, 90)},
+    {"Running Apps", drawWindows, QColor(90, 100, 140)},
     // Other spellings of the things above.
     {"Call", drawHandset, QColor(46, 160, 90)},
     {"Recording", drawMicrophone, QColor(190, 50, 80)},
@@ -134,18 +136,22 @@ QString initials(const QString& name)
 
 // The glyph goes onto a layer of its own, so that its cut-outs show the
 // backdrop and not what lies below the icon.
+QImage glyphLayer(const QString& name, int size)
+{
+    QImage layer = canvas(size, size);
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (const Concept* c = find(name))
+        c->glyph(p, size);
+    else
+        drawCentredText(p, QRect(0, 0, size, size), initials(name), size * 3 / 8, Qt::white);
+    p.end();
+    return layer;
+}
+
 QImage withGlyph(QImage icon, const QString& name)
 {
-    const int size = icon.width();
-    QImage layer = canvas(size, size);
-    {
-        QPainter p(&layer);
-        p.setRenderHint(QPainter::Antialiasing);
-        if (const Concept* c = find(name))
-            c->glyph(p, size);
-        else
-            drawCentredText(p, QRect(0, 0, size, size), initials(name), size * 3 / 8, Qt::white);
-    }
+    const QImage layer = glyphLayer(name, icon.width());
     return paint(icon, [&layer](QPainter& p) { p.drawImage(0, 0, layer); });
 }
 
@@ -200,6 +206,43 @@ QImage glyphHexagon(const QString& name, int size)
                                p.drawPolygon(hexagon);
                            }),
                      name);
+}
+
+QImage glyphCard(const QString& name, int size, const QSize& span, const QSize& grid)
+{
+    const QColor base = colourOf(name);
+    QImage card = paint(canvas(size, size), [&](QPainter& p) {
+        const QRectF tile(1, 1, size - 2, size - 2);
+        QLinearGradient g(tile.topLeft(), tile.bottomLeft());
+        g.setColorAt(0, base.lighter(130));
+        g.setColorAt(1, base.darker(125));
+        p.setPen(QPen(base.darker(170), 1.5));
+        p.setBrush(g);
+        p.drawRoundedRect(tile, size * 0.18, size * 0.18);
+    });
+    // The glyph in the upper part, the map below it.
+    const int glyphSide = size * 18 / 25;
+    const QImage glyph = glyphLayer(name, glyphSide);
+    const qreal cell = size / 10.0;
+    const qreal gap = qMax(1.0, size / 60.0);
+    const QSizeF map(grid.width() * cell + (grid.width() - 1) * gap,
+                     grid.height() * cell * 0.7 + (grid.height() - 1) * gap);
+    const QRectF plate(QPointF((size - map.width()) / 2 - 2 * gap, size - map.height() - 6 * gap),
+                       map + QSizeF(4 * gap, 4 * gap));
+    return paint(card, [&](QPainter& p) {
+        p.drawImage(QPointF((size - glyphSide) / 2.0, 0), glyph);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(10, 16, 28, 150));
+        p.drawRoundedRect(plate, 2 * gap, 2 * gap);
+        for (int x = 0; x < grid.width(); ++x) {
+            for (int y = 0; y < grid.height(); ++y) {
+                const bool covered = x < span.width() && y < span.height();
+                p.setBrush(covered ? QColor(255, 255, 255) : QColor(255, 255, 255, 60));
+                p.drawRect(QRectF(plate.left() + 2 * gap + x * (cell + gap),
+                                  plate.top() + 2 * gap + y * (cell * 0.7 + gap), cell, cell * 0.7));
+            }
+        }
+    });
 }
 
 } // namespace art

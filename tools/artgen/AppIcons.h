@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace art {
@@ -13,5 +14,8 @@ namespace art {
 QImage glyphTile(const QString& name, int size);    // rounded square lit from above
 QImage glyphDisc(const QString& name, int size);    // disc with a darker rim
 QImage glyphHexagon(const QString& name, int size); // hexagon lit from the top left
+// An applet's square picture: its glyph on a tile above a map of the home
+// screen's grid (columns x rows cells) with the cells it covers lit.
+QImage glyphCard(const QString& name, int size, const QSize& span, const QSize& grid);
 
 } // namespace art

@@ -1,7 +1,7 @@
 // Corvad: discs with the entry's glyph for the menu (its catalogue names the
 // pictures by func-name alone, ":/menuicon/<func-name>.png"), titled panels
-// for the applets, tiles for the Config Setting rows, and the picture of the
-// catalogue's link in config/.
+// with the glyph of what they show for the applets, tiles for the Config
+// Setting rows, and the picture of the catalogue's link in config/.
 #include "CorvadArt.h"
 
 #include "AppIcons.h"
@@ -55,58 +55,6 @@ QString concept(const QString& name)
     return name;
 }
 
-class CorvadMenu
-{
-public:
-    // root goes before every resource prefix, not into the folders on disk.
-    CorvadMenu(Output& out, const QString& folder, const QString& root = QString())
-        : m_out(out), m_folder(folder), m_root(root)
-    {
-    }
-
-    void add(const QString& prefix, const QString& alias, const QImage& image)
-    {
-        const QString file = m_folder + prefix + QLatin1Char('/') + diskName(alias);
-        if (m_out.save(image, QStringLiteral("resources/") + file))
-            m_list.add(m_root + prefix, alias, file);
-    }
-
-    void walk(const QDomElement& parent)
-    {
-        for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            const QString func = e.attribute(QStringLiteral("func-name"));
-            const QString tag = e.tagName();
-            if (tag == QLatin1String("applet")) {
-                AppletLabel label;
-                label.caption = QString(func).remove(QStringLiteral("_applet"));
-                add(QStringLiteral("/menuicon"), func + QStringLiteral(".png"),
-                    titledPanel(func, QSize(96, 72), label));
-            } else if (tag == QLatin1String("link")) {
-                add(QStringLiteral("/menuicon"), kLinkName + QStringLiteral(".png"), glyphDisc(concept(kLinkName), 72));
-            } else if (func != QLatin1String("tarvel_app")) {
-                // "tarvel_app" shows the settings picture.
-                add(QStringLiteral("/menuicon"), func + QStringLiteral(".png"), glyphDisc(concept(func), 72));
-            }
-            if (tag == QLatin1String("submenu"))
-                walk(e);
-        }
-    }
-
-    void finish() { m_out.write(QStringLiteral("resources/%1.qrc").arg(m_folder), m_list.text()); }
-
-    ResourceList& list() { return m_list; }
-
-private:
-    Output& m_out;
-    QString m_folder;
-    QString m_root;
-    ResourceList m_list;
-};
-
-} // namespace
-
-namespace {
-
 struct Placed
 {
     const char* name;
@@ -132,6 +80,82 @@ const Placed kApplets[] = {
     {"Stock", "Stock", 265, 210, "stock_applet", "Stock"},
     {"Horoscope", "Horoscope", 239, 315, "horoscope_applet", "Horoscope"},
     {"BLF", "BLF", 591, 244, "BLF_applet", "MPK"},
+};
+
+// An applet as a card with a title band, and in its body the glyph of what
+// it shows, so that no two read alike but by their colour. A placed applet
+// gets its name drawn over its middle by the program: the glyph then stands
+// below it.
+QImage glyphPanel(const QString& name, const QSize& size, const AppletLabel& label, const QString& glyph,
+                  bool nameInTheMiddle)
+{
+    const int top = nameInTheMiddle ? size.height() / 2 + 14 : qMin(22, size.height() / 3);
+    const int bottom = size.height() - 4;
+    const int side = qMin(qMin(size.width(), bottom - top) * 4 / 5, 140);
+    const QImage tile = glyphTile(glyph, side);
+    return paint(titledPanel(name, size, label), [&](QPainter& p) {
+        p.drawImage(QPointF((size.width() - side) / 2.0, top + (bottom - top - side) / 2.0), tile);
+    });
+}
+
+// The glyph of the applet with this func-name; empty for one not listed.
+QString appletGlyph(const QString& func)
+{
+    for (const Placed& applet : kApplets) {
+        if (func == QLatin1String(applet.func))
+            return QLatin1String(applet.glyph);
+    }
+    return QString();
+}
+
+class CorvadMenu
+{
+public:
+    // root goes before every resource prefix, not into the folders on disk.
+    CorvadMenu(Output& out, const QString& folder, const QString& root = QString())
+        : m_out(out), m_folder(folder), m_root(root)
+    {
+    }
+
+    void add(const QString& prefix, const QString& alias, const QImage& image)
+    {
+        const QString file = m_folder + prefix + QLatin1Char('/') + diskName(alias);
+        if (m_out.save(image, QStringLiteral("resources/") + file))
+            m_list.add(m_root + prefix, alias, file);
+    }
+
+    void walk(const QDomElement& parent)
+    {
+        for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            const QString func = e.attribute(QStringLiteral("func-name"));
+            const QString tag = e.tagName();
+            if (tag == QLatin1String("applet")) {
+                AppletLabel label;
+                label.caption = QString(func).remove(QStringLiteral("_applet"));
+                const QString glyph = appletGlyph(func);
+                add(QStringLiteral("/menuicon"), func + QStringLiteral(".png"),
+                    glyph.isEmpty() ? titledPanel(func, QSize(96, 72), label)
+                                    : glyphPanel(func, QSize(96, 72), label, glyph, false));
+            } else if (tag == QLatin1String("link")) {
+                add(QStringLiteral("/menuicon"), kLinkName + QStringLiteral(".png"), glyphDisc(concept(kLinkName), 72));
+            } else if (func != QLatin1String("tarvel_app")) {
+                // "tarvel_app" shows the settings picture.
+                add(QStringLiteral("/menuicon"), func + QStringLiteral(".png"), glyphDisc(concept(func), 72));
+            }
+            if (tag == QLatin1String("submenu"))
+                walk(e);
+        }
+    }
+
+    void finish() { m_out.write(QStringLiteral("resources/%1.qrc").arg(m_folder), m_list.text()); }
+
+    ResourceList& list() { return m_list; }
+
+private:
+    Output& m_out;
+    QString m_folder;
+    QString m_root;
+    ResourceList m_list;
 };
 
 void drawCorvadLayout(Output& out)
@@ -162,7 +186,8 @@ void drawCorvadLayout(Output& out)
         // The palette's button: the applet's glyph, its caption below it.
         folder.add(icon, QLatin1String(applet.func) + QStringLiteral(".png"), glyphTile(applet.glyph, 64));
         folder.add(icon, QLatin1String(applet.name) + QStringLiteral(".png"),
-                       titledPanel(QLatin1String(applet.name), QSize(applet.width, applet.height), label));
+                   glyphPanel(QLatin1String(applet.name), QSize(applet.width, applet.height), label,
+                              QLatin1String(applet.glyph), true));
     }
     folder.finish();
     for (int n = 1; n <= 4; ++n)

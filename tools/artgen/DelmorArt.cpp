@@ -1,8 +1,8 @@
-// Delmor: glyphs on rounded tiles in the menu, applets as boards of their
-// catalogue cells and, while dragged, as tiled panels of the cells they
-// cover; the layout editor's home screen drawn from its own cells, its
-// palette strip and screen indicators; banded landscapes as wallpapers. The
-// editor's frame pictures are Fenzic's.
+// Delmor: glyphs on rounded tiles in the menu, applets as square cards of
+// their glyph over the cells they cover and, while dragged, as tiled panels
+// of those cells; the layout editor's home screen drawn from its own cells,
+// its palette strip and screen indicators; banded landscapes as wallpapers.
+// The editor's frame pictures are Fenzic's.
 #include "ProductArt.h"
 
 #include "DelmorLayoutProfile.h"
@@ -37,13 +37,41 @@ const Applet kDrags[] = {
     {"RunningAppWidget_applet", {128, 48}},
 };
 
+// The palette's picture of an applet: the glyph of what it shows over the
+// home screen's cells, those it covers once placed lit. Square, as the
+// palette's box is; the picture dragged keeps the applet's own shape.
+QImage paletteCard(const QString& name, const QSize&, const AppletLabel& label)
+{
+    static const struct
+    {
+        const char* applet;
+        const char* thing; // AppIcons.h
+    } kThings[] = {{"settings_applet", "Settings"},
+                   {"Music_applet", "Music"},
+                   {"QuickSearchBox_applet", "QuickSearchBox"},
+                   {"Calendar_applet", "Calendar"},
+                   {"alarmclock_applet", "Clock"},
+                   {"RSSNews_applet", "RSS News"},
+                   {"Weather_applet", "Weather"},
+                   {"Account_applet", "Account"},
+                   {"RunningAppWidget_applet", "Running Apps"}};
+    QString thing = name;
+    for (const auto& t : kThings) {
+        if (name == QLatin1String(t.applet))
+            thing = QLatin1String(t.thing);
+    }
+    const LayoutProfile& grid = delmorLayoutProfile();
+    return glyphCard(thing, 60, label.span.isValid() ? label.span : QSize(1, 1),
+                     QSize(grid.columns, grid.rows));
+}
+
 } // namespace
 
 ProductArt delmorArt()
 {
     return {
         QStringLiteral("Delmor"),
-        {glyphTile, cellBoard, [] { return glyphTile(QStringLiteral("ThirdApp"), 72); }, {}},
+        {glyphTile, paletteCard, [] { return glyphTile(QStringLiteral("ThirdApp"), 72); }, {}},
         {{std::begin(kEditor), std::end(kEditor)},
          tiledPanel,
          {std::begin(kDrags), std::end(kDrags)},

@@ -19,7 +19,7 @@ bool isChecked(const QTreeWidgetItem* entry)
 
 void warnMoreThanTen(const char* text)
 {
-    const QString ok = QCoreApplication::translate("Askel_MenuWidget", "Ok");
+    const QString ok = QCoreApplication::translate("Askel_MenuWidget", "OK");
     UserPrompt::instance()->question(nullptr, QString(),
                                      QCoreApplication::translate("Askel_MenuWidget", text), QMessageBox::Ok,
                                      QMessageBox::Ok, {{QMessageBox::Ok, ok}}, QMessageBox::Information);

@@ -188,7 +188,7 @@ void Askel_LayoutWidget::showCustomFileError()
     UserPrompt::instance()->question(
         nullptr, QString(),
         tr("Error : custom layout file not exist, config will not take effect, please correct!"),
-        QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("Ok")}}, QMessageBox::Warning);
+        QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("OK")}}, QMessageBox::Warning);
 }
 
 bool Askel_LayoutWidget::eventFilter(QObject* watched, QEvent* event)
@@ -261,7 +261,7 @@ void Askel_LayoutWidget::on_currentIndexChanged(int index)
         return;
     if (index > 0 && placedApplets.contains(index)) {
         UserPrompt::instance()->question(nullptr, QString(), tr("The application already exists."),
-                                         QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("Ok")}},
+                                         QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("OK")}},
                                          QMessageBox::Information);
         // Runs a whole pass of its own for "None".
         box->setCurrentIndex(0);

@@ -190,14 +190,14 @@ void Askel_ScreenDisplayWidget::on_pictureFolderPushButton()
 void Askel_ScreenDisplayWidget::showFolderSizeError()
 {
     UserPrompt::instance()->question(nullptr, QString(), tr("Error : User-defined Folder size limit is 5M!"),
-                                     QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("Ok")}},
+                                     QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("OK")}},
                                      QMessageBox::Warning);
 }
 
 void Askel_ScreenDisplayWidget::showPictureSizeError()
 {
     UserPrompt::instance()->question(nullptr, QString(), tr("Error : Single picture size limit is 5M!"),
-                                     QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("Ok")}},
+                                     QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("OK")}},
                                      QMessageBox::Warning);
 }
 

@@ -226,7 +226,7 @@ bool DropWidget::handleDrop(const QMimeData* mime, const QPoint& pos, QObject* s
         return false;
     const CorvadApplet& applet = CorvadApplets::all().at(row);
     if (!(Corvad::flagApplet & applet.bit)) {
-        const QMap<QMessageBox::StandardButton, QString> labels = {{QMessageBox::Ok, tr("Ok")},
+        const QMap<QMessageBox::StandardButton, QString> labels = {{QMessageBox::Ok, tr("OK")},
                                                                    {QMessageBox::Cancel, tr("Cancel")}};
         if (UserPrompt::instance()->question(nullptr, QString(),
                                              tr("The applet need to be loaded first.Are you sure to load the applet?"),

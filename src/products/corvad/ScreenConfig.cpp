@@ -217,13 +217,13 @@ void ScreenConfig::pressSlot(int slot, Qt::MouseButton button)
 bool ScreenConfig::deleteSlotPicture(int slot)
 {
     const QString name = QFileInfo(thumbPaths[slot]).fileName();
-    const QMap<QMessageBox::StandardButton, QString> ok = {{QMessageBox::Ok, tr("Ok")}};
+    const QMap<QMessageBox::StandardButton, QString> ok = {{QMessageBox::Ok, tr("OK")}};
     if (defaultNames().contains(name)) {
         UserPrompt::instance()->question(nullptr, QString(), tr("The default picture should not be removed."),
                                          QMessageBox::Ok, QMessageBox::Ok, ok, QMessageBox::Information);
         return false;
     }
-    const QMap<QMessageBox::StandardButton, QString> labels = {{QMessageBox::Ok, tr("Ok")},
+    const QMap<QMessageBox::StandardButton, QString> labels = {{QMessageBox::Ok, tr("OK")},
                                                                {QMessageBox::Cancel, tr("Cancel")}};
     if (UserPrompt::instance()->question(
             nullptr, QString(), tr("Whether you want to permanently delete the pictures? This operation will not be restored."),
@@ -294,7 +294,7 @@ void ScreenConfig::on_pushButton_clicked()
 
 void ScreenConfig::showSizeLimitError()
 {
-    const QMap<QMessageBox::StandardButton, QString> ok = {{QMessageBox::Ok, tr("Ok")}};
+    const QMap<QMessageBox::StandardButton, QString> ok = {{QMessageBox::Ok, tr("OK")}};
     UserPrompt::instance()->question(nullptr, QString(), tr("Error : Single picture size limit is 5M!"), QMessageBox::Ok,
                                      QMessageBox::Ok, ok, QMessageBox::Warning);
 }

@@ -130,9 +130,10 @@ void ScreensaverWidget::currentIndexChanged_Slot(int index)
         const auto bit = static_cast<unsigned char>(1 << (index - kFirstOnline));
         if (!(Corvad::flagScreensaver & bit)) {
             const QMessageBox::StandardButton answer = UserPrompt::instance()->question(
-                nullptr, QString(), tr("The application need to be loaded first.Are you sure to load the application?"),
+                nullptr, QString(),
+                tr("The application need to be loaded first.Are you sure to load the application?"),
                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
-                {{QMessageBox::Ok, tr("Ok")}, {QMessageBox::Cancel, tr("Cancel")}}, QMessageBox::Question);
+                {{QMessageBox::Ok, tr("OK")}, {QMessageBox::Cancel, tr("Cancel")}}, QMessageBox::Question);
             if (answer != QMessageBox::Ok) {
                 // Going back runs this slot again for the former type.
                 screenSaverComboBox->setCurrentIndex(formerIndex);
@@ -162,7 +163,7 @@ void ScreensaverWidget::measureFolderSize(const QString& path)
 void ScreensaverWidget::showFolderSizeLimitError()
 {
     UserPrompt::instance()->question(nullptr, QString(), tr("Error : User-defined Folder size limit is 5M!"),
-                                     QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("Ok")}},
+                                     QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("OK")}},
                                      QMessageBox::Warning);
 }
 
@@ -173,7 +174,7 @@ bool ScreensaverWidget::usableFolder(const QString& path)
     UserPrompt::instance()->question(
         nullptr, QString(),
         tr("The folder \"%1\" holds the package itself and cannot be used for the pictures.").arg(path),
-        QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("Ok")}}, QMessageBox::Warning);
+        QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("OK")}}, QMessageBox::Warning);
     return false;
 }
 
@@ -244,7 +245,7 @@ bool ScreensaverWidget::writeFile(const QString& fileName)
             tr("The folder \"%1\" was typed, not chosen: the package keeps its pictures. Please choose the "
                "folder with Browse.")
                 .arg(text),
-            QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("Ok")}}, QMessageBox::Warning);
+            QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("OK")}}, QMessageBox::Warning);
     }
 
     ScreensaverConfig config;

@@ -12,7 +12,7 @@ Delmor_DropWidget::Delmor_DropWidget(QWidget* parent) : HomeScreenGridOf(delmorL
 [[maybe_unused]] static const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Delmor_DropWidget",
                       "The applet need to be loaded first.Are you sure to load the applet?"),
-    QT_TRANSLATE_NOOP("Delmor_DropWidget", "Ok"),
+    QT_TRANSLATE_NOOP("Delmor_DropWidget", "OK"),
     QT_TRANSLATE_NOOP("Delmor_DropWidget", "Cancel"),
     QT_TRANSLATE_NOOP("Delmor_DropWidget", "Desktop"),
     QT_TRANSLATE_NOOP("Delmor_DropWidget", "No more room on this Home screen."),

@@ -8,7 +8,7 @@ namespace {
     QT_TRANSLATE_NOOP("Delmor_ScreenConfig", "Choose"),
     QT_TRANSLATE_NOOP("Delmor_ScreenConfig", "Right click to delete"),
     QT_TRANSLATE_NOOP("Delmor_ScreenConfig", "The default picture should not be removed."),
-    QT_TRANSLATE_NOOP("Delmor_ScreenConfig", "Ok"),
+    QT_TRANSLATE_NOOP("Delmor_ScreenConfig", "OK"),
     QT_TRANSLATE_NOOP("Delmor_ScreenConfig", "Cancel"),
     QT_TRANSLATE_NOOP(
         "Delmor_ScreenConfig",
@@ -18,7 +18,6 @@ namespace {
                       "differently from the original one."),
     QT_TRANSLATE_NOOP("Delmor_ScreenConfig",
                       "Please select the recommended size of the picture as if possible."),
-    QT_TRANSLATE_NOOP("Delmor_ScreenConfig", "OK"),
     QT_TRANSLATE_NOOP("Delmor_ScreenConfig", "Recommended size: %1 x %2 pixels."),
     QT_TRANSLATE_NOOP("Delmor_ScreenConfig",
                       "%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added."),

@@ -14,7 +14,7 @@ namespace {
     QT_TRANSLATE_NOOP("Delmor_ScreensaverWidget", "Internet Pictures:"),
     QT_TRANSLATE_NOOP("Delmor_ScreensaverWidget", "Open Directory"),
     QT_TRANSLATE_NOOP("Delmor_ScreensaverWidget", "Error : User-defined Folder size limit is 5M!"),
-    QT_TRANSLATE_NOOP("Delmor_ScreensaverWidget", "Ok"),
+    QT_TRANSLATE_NOOP("Delmor_ScreensaverWidget", "OK"),
     // The shared choice lists.
     QT_TRANSLATE_NOOP("Delmor_ScreensaverWidget", "Default Folder"),
     QT_TRANSLATE_NOOP("Delmor_ScreensaverWidget", "Local Pictures"),

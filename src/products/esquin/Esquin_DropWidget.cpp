@@ -13,7 +13,7 @@ Esquin_DropWidget::Esquin_DropWidget(QWidget* parent) : HomeScreenGridOf(esquinL
     QT_TRANSLATE_NOOP("Esquin_DropWidget", "Right-click restore default"),
     QT_TRANSLATE_NOOP("Esquin_DropWidget",
                       "The applet need to be loaded first.Are you sure to load the applet?"),
-    QT_TRANSLATE_NOOP("Esquin_DropWidget", "Ok"),
+    QT_TRANSLATE_NOOP("Esquin_DropWidget", "OK"),
     QT_TRANSLATE_NOOP("Esquin_DropWidget", "Cancel"),
     QT_TRANSLATE_NOOP("Esquin_DropWidget", "Desktop"),
     QT_TRANSLATE_NOOP("Esquin_DropWidget", "No more room on this Home screen."),

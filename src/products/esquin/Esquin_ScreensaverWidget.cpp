@@ -15,7 +15,7 @@ namespace {
     QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Internet Pictures:"),
     QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Open Directory"),
     QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Error : User-defined Folder size limit is 5M!"),
-    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "Ok"),
+    QT_TRANSLATE_NOOP("Esquin_ScreensaverWidget", "OK"),
     QT_TRANSLATE_NOOP(
         "Esquin_ScreensaverWidget",
         "The folder \"%1\" cannot be used for the pictures. Please choose a folder with Browse."),

@@ -66,7 +66,7 @@ void Fenzic_DropWidget::screenAdded(int screenIndex)
     QT_TRANSLATE_NOOP("Fenzic_DropWidget", "Right-click restore default"),
     QT_TRANSLATE_NOOP("Fenzic_DropWidget",
                       "The applet need to be loaded first.Are you sure to load the applet?"),
-    QT_TRANSLATE_NOOP("Fenzic_DropWidget", "Ok"),
+    QT_TRANSLATE_NOOP("Fenzic_DropWidget", "OK"),
     QT_TRANSLATE_NOOP("Fenzic_DropWidget", "Cancel"),
     QT_TRANSLATE_NOOP("Fenzic_DropWidget", "Desktop"),
     QT_TRANSLATE_NOOP("Fenzic_DropWidget", "No more room on this Home screen."),

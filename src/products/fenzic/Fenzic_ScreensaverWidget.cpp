@@ -15,7 +15,7 @@ namespace {
     QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "Internet Pictures:"),
     QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "Open Directory"),
     QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "Error : User-defined Folder size limit is 5M!"),
-    QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "Ok"),
+    QT_TRANSLATE_NOOP("Fenzic_ScreensaverWidget", "OK"),
     QT_TRANSLATE_NOOP(
         "Fenzic_ScreensaverWidget",
         "The folder \"%1\" cannot be used for the pictures. Please choose a folder with Browse."),

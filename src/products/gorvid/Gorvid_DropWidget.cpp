@@ -12,7 +12,7 @@ Gorvid_DropWidget::Gorvid_DropWidget(QWidget* parent) : HomeScreenGridOf(gorvidL
 [[maybe_unused]] static const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Gorvid_DropWidget",
                       "The applet need to be loaded first.Are you sure to load the applet?"),
-    QT_TRANSLATE_NOOP("Gorvid_DropWidget", "Ok"),
+    QT_TRANSLATE_NOOP("Gorvid_DropWidget", "OK"),
     QT_TRANSLATE_NOOP("Gorvid_DropWidget", "Cancel"),
     QT_TRANSLATE_NOOP("Gorvid_DropWidget", "Desktop"),
     QT_TRANSLATE_NOOP("Gorvid_DropWidget", "No more room on this Home screen."),

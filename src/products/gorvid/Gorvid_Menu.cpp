@@ -48,6 +48,7 @@ Gorvid_Menu::Gorvid_Menu(QWidget* parent)
     addSideWidget(m_otherBox);
     // Another choice changes what the package names to the phone.
     connect(comboBoxCustomApp, QOverload<int>::of(&QComboBox::activated), this, &Gorvid_Menu::setSaveFlag_Slot);
+    connect(comboBoxCustomApp, QOverload<int>::of(&QComboBox::activated), this, [this] { m_readIndex = -1; });
 
     rebuildCustomApps();
     showCustomApps(0);
@@ -127,6 +128,7 @@ void Gorvid_Menu::entryShownChanged(QTreeWidgetItem* row, bool shown)
     const bool changed = shown ? mayServeAsCustomApp(app) && m_customApps.offer(app) : m_customApps.withdraw(app);
     if (!changed)
         return;
+    m_readIndex = -1;
     const int kept = hadChoice ? m_customApps.indexOf(chosen) : -1;
     showCustomApps(kept >= 0 || m_customApps.apps().isEmpty() ? kept : 0);
 }
@@ -154,14 +156,22 @@ void Gorvid_Menu::entriesRead()
         if (chosen < 0)
             chosen = m_choiceIndex < m_customApps.apps().size() ? m_choiceIndex : -1;
     }
+    m_readIndex = m_choiceRead && chosen >= 0 ? m_choiceIndex : -1;
+    if (m_readIndex >= 0)
+        m_readChoice = m_customApps.apps().at(chosen);
     m_choiceRead = false;
     showCustomApps(chosen);
 }
 
 void Gorvid_Menu::writeClosingElements(QXmlStreamWriter& xml)
 {
+    // The phone takes the application from custom_app_file.xml; the index
+    // serves this editor's reader, which finds the choice by its name first.
+    const int current = comboBoxCustomApp->currentIndex();
+    const bool asRead = m_readIndex >= 0 && current >= 0 && current < m_customApps.apps().size() &&
+                        m_customApps.apps().at(current).sameEntry(m_readChoice);
     xml.writeStartElement(QStringLiteral("customApp"));
-    xml.writeAttribute(QStringLiteral("customAppIndex"), QString::number(comboBoxCustomApp->currentIndex()));
+    xml.writeAttribute(QStringLiteral("customAppIndex"), QString::number(asRead ? m_readIndex : current));
     xml.writeCharacters(comboBoxCustomApp->currentText());
     xml.writeEndElement();
 }

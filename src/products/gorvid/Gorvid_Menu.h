@@ -55,4 +55,9 @@ private:
     bool m_choiceRead = false;
     QString m_choiceText;
     int m_choiceIndex = 0;
+    // The index the opened menu.xml gave the choice, written back while
+    // neither the list nor the choice changed: the list read back may order
+    // the same applications otherwise than the one that wrote the file.
+    int m_readIndex = -1;
+    CustomApp m_readChoice;
 };

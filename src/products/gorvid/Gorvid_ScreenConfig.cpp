@@ -10,7 +10,7 @@ namespace {
     QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "Choose"),
     QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "Right click to delete"),
     QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "The default picture should not be removed."),
-    QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "Ok"),
+    QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "OK"),
     QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "Cancel"),
     QT_TRANSLATE_NOOP(
         "Gorvid_ScreenConfig",
@@ -20,7 +20,6 @@ namespace {
                       "differently from the original one."),
     QT_TRANSLATE_NOOP("Gorvid_ScreenConfig",
                       "Please select the recommended size of the picture as if possible."),
-    QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "OK"),
     QT_TRANSLATE_NOOP("Gorvid_ScreenConfig", "Recommended size: %1 x %2 pixels."),
     QT_TRANSLATE_NOOP("Gorvid_ScreenConfig",
                       "%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added."),

@@ -14,6 +14,8 @@ LayoutProfile makeHalvicProfile()
     p.fixedScreen = 1;
     p.fixedScreenPicture = QStringLiteral(":/icon/home_call.jpg");
     p.fixedScreenRect = QRect(0, 0, 480, 220);
+    p.fixedScreenCaption =
+        QStringLiteral("The phone's call screen: it shows as it is, nothing can be placed on it.");
     p.removeOnlyEmptyScreens = true;
     p.onePlacementPerApplication = true;
     p.rightPressDeletesAppletsOnly = true;

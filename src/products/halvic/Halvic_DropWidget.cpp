@@ -12,10 +12,12 @@ Halvic_DropWidget::Halvic_DropWidget(QWidget* parent) : HomeScreenGridOf(halvicL
 [[maybe_unused]] static const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Halvic_DropWidget",
                       "The applet need to be loaded first.Are you sure to load the applet?"),
-    QT_TRANSLATE_NOOP("Halvic_DropWidget", "Ok"),
+    QT_TRANSLATE_NOOP("Halvic_DropWidget", "OK"),
     QT_TRANSLATE_NOOP("Halvic_DropWidget", "Cancel"),
     QT_TRANSLATE_NOOP("Halvic_DropWidget", "Desktop"),
     QT_TRANSLATE_NOOP("Halvic_DropWidget", "No more room on this Home screen."),
+    QT_TRANSLATE_NOOP("Halvic_DropWidget",
+                      "The phone's call screen: it shows as it is, nothing can be placed on it."),
 };
 
 // For the translators: the captions of the layout profile's tables, shown in this class's context.

@@ -14,7 +14,7 @@ namespace {
     QT_TRANSLATE_NOOP("Halvic_ScreensaverWidget", "Internet Pictures:"),
     QT_TRANSLATE_NOOP("Halvic_ScreensaverWidget", "Open Directory"),
     QT_TRANSLATE_NOOP("Halvic_ScreensaverWidget", "Error : User-defined Folder size limit is 5M!"),
-    QT_TRANSLATE_NOOP("Halvic_ScreensaverWidget", "Ok"),
+    QT_TRANSLATE_NOOP("Halvic_ScreensaverWidget", "OK"),
     // The shared choice lists.
     QT_TRANSLATE_NOOP("Halvic_ScreensaverWidget", "Default Folder"),
     QT_TRANSLATE_NOOP("Halvic_ScreensaverWidget", "Local Pictures"),

@@ -215,6 +215,19 @@ private slots:
         QVERIFY(reopened.readFile(QStringLiteral("tmp/menu.xml")));
         QCOMPARE(reopened.chosen(), QStringLiteral("Backup"));
         QCOMPARE(reopened.customAppBox()->findText(QStringLiteral("Downloads")), -1);
+        // Browser stands among the first again, yet written back unchanged
+        // the choice keeps the index its file gave it.
+        QCOMPARE(reopened.customAppBox()->currentIndex(), 6);
+        QVERIFY(reopened.writeFile(QStringLiteral("tmp/menu.xml")));
+        QVERIFY(readFile(QStringLiteral("tmp/menu.xml"))
+                    .contains("<customApp customAppIndex=\"5\">Backup</customApp>"));
+        // Once the list changes, the index is the box's.
+        MenuRow::setChecked(reopened.row(MenuKind::Item, "CallHistory"), false);
+        MenuRow::setChecked(reopened.row(MenuKind::Item, "Voice Mail"), false);
+        QCOMPARE(reopened.customAppBox()->currentIndex(), 4);
+        QVERIFY(reopened.writeFile(QStringLiteral("tmp/menu.xml")));
+        QVERIFY(readFile(QStringLiteral("tmp/menu.xml"))
+                    .contains("<customApp customAppIndex=\"4\">Backup</customApp>"));
 
         // The chosen application hidden: the first one offered takes its place.
         MenuRow::setChecked(reopened.row(MenuKind::Item, "Backup"), false);

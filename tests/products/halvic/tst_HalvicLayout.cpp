@@ -101,6 +101,10 @@ private slots:
         QCOMPARE(grid().screenCount(), 4);
         QVERIFY(grid().fixedScreenLabel());
         QVERIFY(!grid().fixedScreenLabel()->isHidden());
+        // Words on the picture say what the screen is.
+        QVERIFY(grid().fixedScreenCaption());
+        QCOMPARE(grid().fixedScreenCaption()->text(),
+                 QStringLiteral("The phone's call screen: it shows as it is, nothing can be placed on it."));
         QVERIFY(grid().slotScreenEmpty(1));
         QVERIFY(!grid().slotScreenEmpty(2));
         // The soft keys are pictures only: no dock key, no home button.
@@ -127,10 +131,9 @@ private slots:
         QCOMPARE(grid().icons().size(), before);
         QCOMPARE(m_prompt.texts(QStringLiteral("warning")),
                  QStringList{QStringLiteral("No more room on this Home screen.")});
-        // The menu entry is checked all the same.
-        QCOMPARE(checked.size(), 1);
-        QCOMPARE(checked.first().at(0).toString(), name);
-        QVERIFY(!grid().isSaved());
+        // A refused drop is no edit: the menu entry and the saved state stay.
+        QCOMPARE(checked.size(), 0);
+        QVERIFY(grid().isSaved());
     }
 
     void onePlacementPerApplication_data()

@@ -81,6 +81,16 @@ HomeScreenGrid::HomeScreenGrid(const LayoutProfile& profile, QWidget* parent)
             QPixmap(profile.fixedScreenPicture)
                 .scaled(profile.fixedScreenRect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
         m_fixedScreenLabel->setVisible(m_currentScreen == profile.fixedScreen);
+        // It looks like any screen but takes no drop: the words say why.
+        if (!profile.fixedScreenCaption.isEmpty()) {
+            m_fixedScreenCaption = new QLabel(m_fixedScreenLabel);
+            m_fixedScreenCaption->setGeometry(0, profile.fixedScreenRect.height() - 28,
+                                              profile.fixedScreenRect.width(), 24);
+            m_fixedScreenCaption->setAlignment(Qt::AlignCenter);
+            m_fixedScreenCaption->setWordWrap(true);
+            m_fixedScreenCaption->setStyleSheet(QStringLiteral(
+                "QLabel {background: transparent; color: rgb(190, 204, 222); font-size: 12px;}"));
+        }
     }
     const LayoutScreenIndicators& indicators = profile.indicators;
     if (indicators.shown) {
@@ -625,7 +635,7 @@ HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, con
 
     auto* entry = qobject_cast<PaletteIcon*>(source);
     if (entry && !entry->isChecked()) {
-        const QMap<QMessageBox::StandardButton, QString> texts{{QMessageBox::Ok, translated("Ok")},
+        const QMap<QMessageBox::StandardButton, QString> texts{{QMessageBox::Ok, translated("OK")},
                                                                {QMessageBox::Cancel, translated("Cancel")}};
         const auto answer = UserPrompt::instance()->question(
             nullptr, QString(),
@@ -635,8 +645,8 @@ HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, con
             return result;
     }
 
-    emit appletChanged(payload.matchText, true);
-
+    // A refused drop is no edit: the layout stays as it was, saved or not,
+    // and the menu entry is ticked only when the drop places it.
     if (m_profile.hasDock() && pos.y() >= m_profile.dockBoundaryY) {
         const bool repeated =
             std::any_of(m_dockSlots.cbegin(), m_dockSlots.cend(),
@@ -645,15 +655,17 @@ HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, con
             redrawDock();
             UserPrompt::instance()->warning(nullptr, translated("Custom menu"),
                                             translated("Menu items can\xe2\x80\x99t be repeated."));
-        } else {
-            setDockSlot(m_profile.dockSlotAtX(pos.x()), payload.matchText, payload.pixmap);
-            redrawDock();
+            return result;
         }
+        emit appletChanged(payload.matchText, true);
+        setDockSlot(m_profile.dockSlotAtX(pos.x()), payload.matchText, payload.pixmap);
+        redrawDock();
         m_saved = false;
         return result;
     }
 
     if (dropSpecial(payload, kind, ownSource, proposed, result)) {
+        emit appletChanged(payload.matchText, true);
         m_saved = false;
         return result;
     }
@@ -662,9 +674,9 @@ HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, con
     if (!findFreeCell(cell, payload.pixmap)) {
         UserPrompt::instance()->warning(nullptr, translated("Desktop"),
                                         translated("No more room on this Home screen."));
-        m_saved = false;
         return result;
     }
+    emit appletChanged(payload.matchText, true);
     if (m_profile.onePlacementPerApplication) {
         // An earlier icon the user never pressed gives way; the icon being
         // moved is closed with the other moved ones below.
@@ -748,6 +760,8 @@ void HomeScreenGrid::retranslate()
     }
     for (QLabel* label : qAsConst(m_dockSlotLabels))
         label->setToolTip(translated("Right-click restore default"));
+    if (m_fixedScreenCaption)
+        m_fixedScreenCaption->setText(translated(m_profile.fixedScreenCaption.toUtf8().constData()));
 }
 
 void HomeScreenGrid::changeEvent(QEvent* event)

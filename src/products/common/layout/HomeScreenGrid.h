@@ -4,7 +4,8 @@
 // configurable entries around the home button. It owns the placed icons,
 // its copy of the catalogue, and reads and writes the favorites file and
 // desktop_config.xml. Geometry, dock and file dialect come from a
-// LayoutProfile; products derive their specified class and add hooks.
+// LayoutProfile; each product derives its own class (`Fenzic_DropWidget`,
+// ...) and adds hooks.
 // Some products keep the screen count and home screen in the wallpaper
 // page's background_config.xml instead: the grid then reads them there.
 
@@ -57,6 +58,7 @@ public:
     QLabel* dockSlotLabel(int slot) const { return m_dockSlotLabels.value(slot); }
     QLabel* homeLabel() const { return m_homeLabel; }               // null without a home button
     QLabel* fixedScreenLabel() const { return m_fixedScreenLabel; } // null without a fixed screen
+    QLabel* fixedScreenCaption() const { return m_fixedScreenCaption; } // a child of the label
     QLabel* navigationBar() const { return m_navigationBar; }
     // Indicator of screen k (1 to 9); null without indicators.
     QLabel* screenIndicator(int k) const { return m_indicators.value(k - 1); }
@@ -182,6 +184,7 @@ private:
     QVector<QLabel*> m_indicators;
     QLabel* m_homeLabel = nullptr;
     QLabel* m_fixedScreenLabel = nullptr;
+    QLabel* m_fixedScreenCaption = nullptr;
     QVector<DockSlot> m_dockSlots;
     bool m_changeSoftKey = false;
     int m_menuType = 0;

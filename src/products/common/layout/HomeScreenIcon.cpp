@@ -1,6 +1,7 @@
 #include "HomeScreenIcon.h"
 
 #include "AppletCaption.h"
+#include "CaptionFit.h"
 #include "LayoutDragPayload.h"
 #include "Log.h"
 
@@ -11,8 +12,12 @@
 #include <QPointer>
 
 namespace {
-const char* const kCaptionStyle = "QLabel {background:transparent;color: white;font-size:12px;}";
+void showCaption(QLabel* caption, const QString& text)
+{
+    caption->setText(text);
+    caption->setStyleSheet(CaptionFit::styleFor(caption, text, caption->contentsRect()));
 }
+} // namespace
 
 HomeScreenIcon::HomeScreenIcon(const QString& matchText, const QString& displayText, const QString& type,
                                const QPixmap& pixmap, QWidget* parent, const LayoutPlacedIconLook& look)
@@ -30,11 +35,10 @@ HomeScreenIcon::HomeScreenIcon(const QString& matchText, const QString& displayT
         m_textLabel = new QLabel(this);
         m_textLabel->setGeometry(look.appCaption);
         m_textLabel->setAlignment(Qt::AlignCenter);
-        m_textLabel->setStyleSheet(QLatin1String(kCaptionStyle));
         m_textLabel->setWordWrap(true);
         // A link's title comes from a package: never rich text.
         m_textLabel->setTextFormat(Qt::PlainText);
-        m_textLabel->setText(displayText);
+        showCaption(m_textLabel, displayText);
     }
     m_iconLabel->setScaledContents(true);
     m_iconLabel->setPixmap(pixmap);
@@ -66,7 +70,7 @@ void HomeScreenIcon::setDisplayText(const QString& text)
     m_displayText = text;
     if (m_textLabel) {
         m_textLabel->setWordWrap(true);
-        m_textLabel->setText(text);
+        showCaption(m_textLabel, text);
     }
     if (m_caption)
         m_caption->setCaption(text);

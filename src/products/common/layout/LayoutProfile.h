@@ -173,6 +173,9 @@ struct LayoutProfile
     int fixedScreen = 0;
     QString fixedScreenPicture;
     QRect fixedScreenRect;
+    // What the fixed screen is, in words along its foot (source text,
+    // translated in the grid's class context).
+    QString fixedScreenCaption;
     // The page list deletes a screen only when the grid finds it empty.
     bool removeOnlyEmptyScreens = false;
 

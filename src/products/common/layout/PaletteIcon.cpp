@@ -1,33 +1,20 @@
 #include "PaletteIcon.h"
 
+#include "CaptionFit.h"
 #include "LayoutDragPayload.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QFont>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QShowEvent>
 
 namespace {
-const char* const kCaptionStyle = "QLabel {background:transparent;color: white;font-size:%1px;}";
-
-// The caption's style: its 12 pixels, or fewer where a name would otherwise
-// run past the strip (a word longer than the line is not broken) or touch
-// the caption of the entry beside it, which may overlap its sides.
+// The caption's style: the entries beside it may overlap its sides, so its
+// text keeps four pixels clear of them.
 QString captionStyle(const QLabel* caption, const QString& text)
 {
-    const QRect room = caption->contentsRect().adjusted(4, 0, -4, 0);
-    int pixels = 12;
-    for (; pixels > 8; --pixels) {
-        QFont font = caption->font();
-        font.setPixelSize(pixels);
-        const QRect needed = QFontMetrics(font).boundingRect(
-            QRect(0, 0, room.width(), 1 << 20), int(caption->alignment()) | Qt::TextWordWrap, text);
-        if (needed.width() <= room.width() && needed.height() <= room.height())
-            break;
-    }
-    return QString::fromLatin1(kCaptionStyle).arg(pixels);
+    return CaptionFit::styleFor(caption, text, caption->contentsRect().adjusted(4, 0, -4, 0));
 }
 
 void frame(QLabel* entry, const QSize& size)

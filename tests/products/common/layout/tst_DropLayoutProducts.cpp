@@ -701,10 +701,13 @@ private slots:
             result = dropName(*grid, name, pos, nullptr, hotSpot);
         }
         QCOMPARE(result.accepted, placed);
-        QCOMPARE(applet.size(), 1);
-        QCOMPARE(applet.first().at(0).toString(), name);
-        QCOMPARE(applet.first().at(1).toBool(), true);
-        QVERIFY(!grid->isSaved());
+        // A refused drop is no edit: neither the layout nor the menu entry.
+        QCOMPARE(applet.size(), placed ? 1 : 0);
+        if (placed) {
+            QCOMPARE(applet.first().at(0).toString(), name);
+            QCOMPARE(applet.first().at(1).toBool(), true);
+        }
+        QCOMPARE(grid->isSaved(), !placed);
         if (placed) {
             QCOMPARE(result.action, Qt::CopyAction);
             QCOMPARE(grid->icons().size(), before.size() + 1);
@@ -1127,14 +1130,13 @@ private slots:
         QSignalSpy applet(grid.get(), &HomeScreenGrid::appletChanged);
         const auto result = dropName(*grid, QStringLiteral("Contacts"), dockPoint(grid->profile(), 0));
         QVERIFY(!result.accepted);
-        QCOMPARE(applet.size(), 1);
-        QCOMPARE(applet.first().at(0).toString(), QStringLiteral("Contacts"));
+        QCOMPARE(applet.size(), 0);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(grid->dockSlotName(i), kDefaultDock.at(i));
         QCOMPARE(m_prompt.shown.size(), 1);
         QCOMPARE(m_prompt.shown.first().title, QStringLiteral("Custom menu"));
         QCOMPARE(m_prompt.shown.first().text, QString::fromUtf8("Menu items can\xe2\x80\x99t be repeated."));
-        QVERIFY(!grid->isSaved());
+        QVERIFY(grid->isSaved());
     }
 
     void dockRestoreZones_data()

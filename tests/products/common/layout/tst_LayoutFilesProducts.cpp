@@ -319,7 +319,8 @@ private slots:
     {
         writeFile(QStringLiteral("tmp/layout_config.xml"), "<?xml version=\"1.0\"?>\n<menu/>\n");
         const auto grid = newGrid();
-        dropName(*grid, QStringLiteral("Gallery"), grid->cellPoints().first());
+        showEmptyScreen(*grid);
+        QVERIFY(dropName(*grid, QStringLiteral("Gallery"), grid->cellPoints().first()).accepted);
         QVERIFY(!grid->readFavorites(QStringLiteral("tmp/layout_config.xml")));
         QVERIFY(grid->icons().isEmpty());
         QVERIFY(!grid->isSaved());

@@ -432,6 +432,8 @@ void LanguageInputSection::inputMethodRemove()
 void LanguageInputSection::retranslate()
 {
     languageLabel->setText(tr_("Language:"));
+    // The languages carry their own names; the last entry is ours.
+    languageNameList[userDefinedIndex()] = tr_("User-defined");
     const int language = languageComboBox->currentIndex();
     languageComboBox->clear();
     languageComboBox->addItems(languageNameList);

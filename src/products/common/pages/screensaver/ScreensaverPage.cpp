@@ -182,7 +182,7 @@ void ScreensaverPage::browse()
 void ScreensaverPage::showFolderSizeError()
 {
     UserPrompt::instance()->question(nullptr, QString(), tr_("Error : User-defined Folder size limit is 5M!"),
-                                     QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr_("Ok")}},
+                                     QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr_("OK")}},
                                      QMessageBox::Warning);
 }
 
@@ -196,7 +196,7 @@ bool ScreensaverPage::usableTypedFolder(const QString& path)
             nullptr, QString(),
             tr_("The folder \"%1\" cannot be used for the pictures. Please choose a folder with Browse.")
                 .arg(path),
-            QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr_("Ok")}}, QMessageBox::Warning);
+            QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr_("OK")}}, QMessageBox::Warning);
         return false;
     }
     return true;

@@ -333,7 +333,7 @@ bool WallpaperPage::deletePicture(int index)
     UserPrompt* prompt = UserPrompt::instance();
     if (defaultNames().contains(name)) {
         prompt->question(nullptr, QString(), tr_("The default picture should not be removed."),
-                         QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr_("Ok")}},
+                         QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr_("OK")}},
                          QMessageBox::Information);
         return true;
     }
@@ -341,7 +341,7 @@ bool WallpaperPage::deletePicture(int index)
         nullptr, QString(),
         tr_("Whether you want to permanently delete the pictures? This operation will not be restored."),
         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
-        {{QMessageBox::Ok, tr_("Ok")}, {QMessageBox::Cancel, tr_("Cancel")}}, QMessageBox::Question);
+        {{QMessageBox::Ok, tr_("OK")}, {QMessageBox::Cancel, tr_("Cancel")}}, QMessageBox::Question);
     if (answer != QMessageBox::Ok)
         return false;
     if (!QFile::remove(path) && QFileInfo(path).exists()) {
