@@ -1,11 +1,10 @@
 #include "OutsideXml.h"
 
+#include "OutsideFile.h"
 #include "XmlAttributeTally.h"
 
 #include <QBuffer>
 #include <QDomDocument>
-#include <QFile>
-#include <QFileInfo>
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
@@ -134,23 +133,22 @@ OutsideXml OutsideXml::load(const QString& path)
 {
     OutsideXml xml;
     xml.m_path = path;
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.exists() && !info.isSymLink()) {
-        xml.fail(Status::Missing, QStringLiteral("No such file or directory"));
-    } else if (!info.isFile()) {
-        xml.fail(Status::CannotOpen, QStringLiteral("Not a file"));
-    } else if (info.size() > MaxXmlFileBytes) {
-        xml.fail(Status::TooLarge, QStringLiteral("Larger than %1 bytes").arg(MaxXmlFileBytes));
-    } else if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        xml.fail(Status::CannotOpen, file.errorString());
-    } else {
-        // The size may change between the look and the read.
-        xml.m_bytes = file.read(MaxXmlFileBytes + 1);
-        if (xml.m_bytes.size() > MaxXmlFileBytes)
-            xml.fail(Status::TooLarge, QStringLiteral("Larger than %1 bytes").arg(MaxXmlFileBytes));
-        else
-            xml.check();
+    OutsideFile file = OutsideFile::read(path, MaxXmlFileBytes, true);
+    switch (file.status) {
+    case OutsideFile::Status::Ok:
+        xml.m_bytes = std::move(file.bytes);
+        xml.check();
+        break;
+    case OutsideFile::Status::Missing:
+        xml.fail(Status::Missing, file.error);
+        break;
+    case OutsideFile::Status::TooLarge:
+        xml.fail(Status::TooLarge, file.error);
+        break;
+    case OutsideFile::Status::CannotOpen:
+    case OutsideFile::Status::ReadFailed:
+        xml.fail(Status::CannotOpen, file.error);
+        break;
     }
     OutsideXmlWatch::note(xml);
     return xml;
