@@ -10693,6 +10693,10 @@
         <source>Error : %1 in the CUST file cannot be read; nothing was opened.</source>
         <translation>错误：定制文件中的 %1 无法读取，未打开任何文件。</translation>
     </message>
+    <message>
+        <source>Error : The CUST file would be too large to open again: it may unpack to at most %1 MB in %2 files. It was not saved.</source>
+        <translation>错误：定制文件过大，保存后将无法再次打开：解压后最多只能有 %1 MB、%2 个文件。未保存。</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceWidget</name>
