@@ -9,12 +9,8 @@
 //   bench_hostile [runs]   run from the build's bench/ folder; the program's
 //                          data (config/, language/) is taken from ../bin
 #include "AppGlobals.h"
+#include "BenchProduct.h"
 #include "BenchRuns.h"
-#include "InnerWidget.h"
-#include "MainWindow.h"
-#include "ProductButton.h"
-#include "SilentPrompt.h"
-#include "TopMenuManager.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -151,18 +147,9 @@ bool prepare(const QString& shape)
 int runOnce(int argc, char** argv, int product, const QString& shape)
 {
     QApplication app(argc, argv);
-    QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
-    SilentPrompt prompt;
-    UserPrompt::setInstance(&prompt);
-    MainWindow window;
-    window.show();
-    QApplication::processEvents();
-    const QList<ProductButton*> buttons = window.centralWidget()->findChildren<ProductButton*>();
-    if (product >= buttons.size())
-        return 1;
-    buttons.at(product)->click();
-    QApplication::processEvents();
-    InnerWidget* page = window.findChild<TopMenuManager*>()->innerWidget;
+    BenchProduct bench(product);
+    MainWindow& window = bench.window();
+    InnerWidget* page = bench.page();
     QFile::remove(currentCustName);
     if (!page || !window.save() || !prepare(shape))
         return 1;
@@ -183,7 +170,6 @@ int runOnce(int argc, char** argv, int product, const QString& shape)
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%lld %ld %s\n", static_cast<long long>(ms), usage.ru_maxrss / 1024, qPrintable(outcome));
     std::fflush(stdout);
-    UserPrompt::setInstance(nullptr);
     QDir(tmpDir).removeRecursively();
     QFile::remove(currentCustName);
     return 0;
