@@ -9,12 +9,8 @@
 //   bench_open [runs]      run from the build's bench/ folder; the program's
 //                          data (config/, language/) is taken from ../bin
 #include "AppGlobals.h"
+#include "BenchProduct.h"
 #include "BenchRuns.h"
-#include "InnerWidget.h"
-#include "MainWindow.h"
-#include "ProductButton.h"
-#include "SilentPrompt.h"
-#include "TopMenuManager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,18 +53,8 @@ bool writeMenu(const QString& path, int product, int entries)
 int runOnce(int argc, char** argv, int product, int entries)
 {
     QApplication app(argc, argv);
-    QDir::setCurrent(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
-    SilentPrompt prompt;
-    UserPrompt::setInstance(&prompt);
-    MainWindow window;
-    window.show();
-    QApplication::processEvents();
-    const QList<ProductButton*> buttons = window.centralWidget()->findChildren<ProductButton*>();
-    if (product >= buttons.size())
-        return 1;
-    buttons.at(product)->click();
-    QApplication::processEvents();
-    InnerWidget* page = window.findChild<TopMenuManager*>()->innerWidget;
+    BenchProduct bench(product);
+    InnerWidget* page = bench.page();
     if (!page || !writeMenu(tmpDir + QStringLiteral("/menu.xml"), product, entries))
         return 1;
     QElapsedTimer timer;
@@ -81,7 +67,6 @@ int runOnce(int argc, char** argv, int product, int entries)
     }
     std::printf("%lld\n", static_cast<long long>(timer.elapsed()));
     std::fflush(stdout);
-    UserPrompt::setInstance(nullptr);
     QDir(tmpDir).removeRecursively();
     return 0;
 }

@@ -10682,6 +10682,10 @@
         <translation>错误：定制文件中的 %1 无法读取，未打开任何文件。</translation>
     </message>
     <message>
+        <source>Error : The CUST file would be too large to open again: it may unpack to at most %1 MB in %2 files. It was not saved.</source>
+        <translation>错误：定制文件过大，保存后将无法再次打开：解压后最多只能有 %1 MB、%2 个文件。未保存。</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>

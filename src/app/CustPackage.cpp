@@ -103,6 +103,11 @@ QByteArray headerFor(const QString& zipPath, QString* error)
     return header;
 }
 
+bool opensWithin(qint64 entries, qint64 bytes)
+{
+    return entries <= kMaxEntries && bytes <= kMaxUnpackedBytes;
+}
+
 PackResult pack(const QString& workTree, const QString& stagingDir, const QString& custFilePath,
                 bool limitSize, const QStringList& leaveOut)
 {
@@ -122,6 +127,16 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
             removeDir(path);
         else
             QFile::remove(path);
+    }
+    // Counted as an Open counts what it unpacks: every file and folder.
+    qint64 stagedBytes = 0;
+    qint64 stagedEntries = 0;
+    countWritten(stagingDir, &stagedBytes, &stagedEntries);
+    if (!opensWithin(stagedEntries, stagedBytes)) {
+        removeDir(stagingDir);
+        result.status = PackStatus::BeyondOpen;
+        result.error = QStringLiteral("%1 entries, %2 bytes").arg(stagedEntries).arg(stagedBytes);
+        return result;
     }
     const QStringList entries = QDir(stagingDir).entryList(
         QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
@@ -205,8 +220,7 @@ UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
     // it would take the file for.
     const QString zip = QStringLiteral("zip");
     const ArchiveListing listing = listArchive(custFilePath, QStringList(), kUnpackTimeoutMs, 32 * 1024 * 1024, zip);
-    if (listing.tooLong ||
-        (listing.ok && (listing.entries.size() > kMaxEntries || listing.unpackedBytes > kMaxUnpackedBytes))) {
+    if (listing.tooLong || (listing.ok && !opensWithin(listing.entries.size(), listing.unpackedBytes))) {
         result.status = UnpackStatus::TooLarge;
         result.error = listing.tooLong ? listing.error
                                        : QStringLiteral("%1 entries, %2 bytes unpacked")

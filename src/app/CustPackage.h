@@ -13,7 +13,14 @@ constexpr int kHeaderSize = 20;
 // The largest zip accepted for the size-limited cust names (5 MiB less one byte).
 constexpr qint64 kSizeLimit = 5 * 1024 * 1024 - 1;
 
-enum class PackStatus { Ok, PackFailed, TooLarge, WriteFailed };
+enum class PackStatus
+{
+    Ok,
+    PackFailed,
+    TooLarge,   // the zip is over kSizeLimit where the name asks for it
+    BeyondOpen, // more than an Open unpacks (opensWithin): nothing was packed
+    WriteFailed
+};
 
 struct PackResult
 {
@@ -33,27 +40,32 @@ QString zipPathFor(const QString& custPath);
 // cannot be read or is 4 GiB or larger (the length field cannot hold it).
 QByteArray headerFor(const QString& zipPath, QString* error = nullptr);
 
-// Stages workTree into stagingDir, packs it into a fresh temporary zip and
+// What an opened package may unpack to at most. A save that would pack more
+// is refused, so that every package the program writes opens again.
+constexpr qint64 kMaxUnpackedBytes = 256 * 1024 * 1024;
+constexpr qint64 kMaxEntries = 20000;
+// True when files and folders (entries) holding bytes are within both.
+bool opensWithin(qint64 entries, qint64 bytes);
+
+// Stages workTree into stagingDir, refuses it (BeyondOpen) when it holds
+// more than opensWithin allows, packs it into a fresh temporary zip and
 // writes custFilePath atomically: a failure leaves any previous file intact.
 // stagingDir is removed again whatever happens. leaveOut names files and
 // folders of workTree (relative to it) that the package does not carry.
 PackResult pack(const QString& workTree, const QString& stagingDir, const QString& custFilePath,
                 bool limitSize, const QStringList& leaveOut = QStringList());
 
-// What an opened package may unpack to at most.
-constexpr qint64 kMaxUnpackedBytes = 256 * 1024 * 1024;
-constexpr qint64 kMaxEntries = 20000;
 // How long the archiver may take to unpack a package.
 constexpr int kUnpackTimeoutMs = 120000;
 
 enum class UnpackStatus
 {
     Ok,
-    Failed,   // not an archive, or the archiver failed or stopped part way
-    TooLarge, // the listing states more than kMaxUnpackedBytes or kMaxEntries
-    NotPlain, // holds links, special files, or names or paths the program cannot handle
+    Failed,     // not an archive, or the archiver failed or stopped part way
+    TooLarge,   // the listing states more than opensWithin allows
+    NotPlain,   // holds links, special files, or names or paths the program cannot handle
     Unreadable, // holds a file its owner may not read or a folder its owner may not write
-    NoFolder  // the target folder cannot be emptied or made
+    NoFolder    // the target folder cannot be emptied or made
 };
 
 struct UnpackResult

@@ -126,6 +126,14 @@ bool MainWindow::wrapCust()
     case CustPackage::PackStatus::TooLarge:
         showOkBox(tr("Error : the total size of all files should be less than 5M, please check and try again !"));
         return false;
+    case CustPackage::PackStatus::BeyondOpen:
+        qCWarning(lcApp) << "not saved" << custFile << result.error;
+        showOkBox(
+            tr("Error : The CUST file would be too large to open again: it may unpack to at most %1 MB in "
+               "%2 files. It was not saved.")
+                .arg(CustPackage::kMaxUnpackedBytes / (1024 * 1024))
+                .arg(CustPackage::kMaxEntries));
+        return false;
     case CustPackage::PackStatus::WriteFailed:
         UserPrompt::instance()->warning(nullptr, tr("Save"),
                                         tr("Cannot write the cust file %1: %2").arg(custFile, result.error));

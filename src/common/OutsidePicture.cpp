@@ -11,8 +11,10 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
+#include <QtEndian>
 
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -36,17 +38,90 @@ QByteArray formatOf(const QByteArray& head)
 
 enum class Report { Lines, Silent };
 
+// The canvas a GIF's logical screen descriptor gives. The decoder allocates
+// it whole for the first frame, however small that frame is, while the
+// header size that Qt reports follows the frame when the canvas is far
+// larger.
+QSize gifCanvas(const QByteArray& head)
+{
+    if (head.size() < 10)
+        return QSize();
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    return QSize(qFromLittleEndian<quint16>(bytes + 6), qFromLittleEndian<quint16>(bytes + 8));
+}
+
+// The scans of a JPEG, counted through its segment markers as the decoder
+// finds them, up to one past limit: bytes between segments are skipped, and a
+// scan's data runs to the next marker that is no restart.
+int jpegScans(QFile& file, int limit)
+{
+    qint64 n = file.size();
+    const uchar* d = file.map(0, n);
+    QByteArray read;
+    if (!d) {
+        file.seek(0);
+        read = file.readAll();
+        d = reinterpret_cast<const uchar*>(read.constData());
+        n = read.size();
+    }
+    const auto nextFF = [d, n](qint64 from) {
+        const void* found = from < n ? std::memchr(d + from, 0xFF, size_t(n - from)) : nullptr;
+        return found ? qint64(static_cast<const uchar*>(found) - d) : n;
+    };
+    int scans = 0;
+    qint64 pos = 2; // past the start of image
+    while (pos < n) {
+        pos = nextFF(pos);
+        while (pos < n && d[pos] == 0xFF)
+            ++pos;
+        if (pos >= n)
+            break;
+        const uchar marker = d[pos++];
+        if (marker == 0xD9) // end of image
+            break;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            continue; // no segment follows
+        if (pos + 2 > n)
+            break;
+        const int length = (d[pos] << 8) | d[pos + 1];
+        if (length < 2)
+            break;
+        pos += length;
+        if (marker != 0xDA) // start of scan
+            continue;
+        if (++scans > limit)
+            break;
+        for (pos = nextFF(pos); pos + 1 < n; pos = nextFF(pos + 1)) {
+            const uchar next = d[pos + 1];
+            if (next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7))
+                break;
+        }
+    }
+    return scans;
+}
+
+// What decoding a picture of size allocates, in bytes: at least 4 a pixel,
+// as the picture is shown, more where the decoder keeps more (a 16-bit PNG).
+qint64 decodedBytes(const QSize& size, QImage::Format format)
+{
+    const int pixel = qMax(4, QImage::toPixelFormat(format).bitsPerPixel() / 8);
+    return qint64(size.width()) * size.height() * pixel;
+}
+
 PictureCheck check(const QString& path, Report report)
 {
     PictureCheck result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    result.format = formatOf(file.peek(12));
+    const QByteArray head = file.peek(12);
+    result.format = formatOf(head);
     if (result.format.isEmpty())
         return result;
     QImageReader reader(&file, result.format);
     result.size = reader.size();
+    if (result.format == "gif" && result.size.isValid())
+        result.size = result.size.expandedTo(gifCanvas(head));
     if (!result.size.isValid() || result.size.isEmpty()) {
         result.verdict = PictureCheck::SizeUnknown;
         if (report == Report::Lines)
@@ -58,8 +133,13 @@ PictureCheck check(const QString& path, Report report)
                            .arg(path)
                            .arg(result.size.width())
                            .arg(result.size.height()));
+    } else if (result.format == "jpeg" && jpegScans(file, MaxJpegScans) > MaxJpegScans) {
+        if (report == Report::Lines)
+            reportLine(
+                QStringLiteral("Error: Picture of more than %1 scans: %2").arg(MaxJpegScans).arg(path));
     } else {
         result.verdict = PictureCheck::Picture;
+        result.bytes = decodedBytes(result.size, reader.imageFormat());
     }
     return result;
 }
@@ -74,11 +154,6 @@ QImage decode(const QString& path, const PictureCheck& picture, const QSize& sca
         reader.setScaledSize(scaled);
     ++decodes;
     return reader.read();
-}
-
-qint64 bytesOf(const QSize& size)
-{
-    return qint64(size.width()) * size.height() * 4;
 }
 
 bool onGuiThread()
@@ -121,16 +196,30 @@ public:
         return variant.isEmpty() ? &m_entries[key] : &m_scaled[key];
     }
 
-    // Takes bytes from the Open's budget; false, after a line on standard
-    // error, when they are not left.
-    bool spend(const QString& path, qint64 bytes)
+    // Takes what decoding the picture allocates from the Open's budget;
+    // false, after a line on standard error, when that is not left.
+    bool spend(const QString& path, const PictureCheck& picture)
     {
-        if (m_spent + bytes > m_budget) {
+        if (m_spent + picture.bytes > m_budget) {
             reportLine(QStringLiteral("Error: Pictures too large in total, left out: ") + path);
             return false;
         }
-        m_spent += bytes;
+        m_spent += picture.bytes;
         return true;
+    }
+
+    // After the decode: what the picture holds as shown (4 bytes a pixel at
+    // least) takes the place of what spend took. False, after the same line,
+    // when that is more than is left; the picture is then dropped.
+    bool settle(const QString& path, const PictureCheck& picture, const QImage& image)
+    {
+        const qint64 held = qMax(image.sizeInBytes(), qint64(image.width()) * image.height() * 4);
+        m_spent += held - picture.bytes;
+        if (m_spent <= m_budget)
+            return true;
+        m_spent -= held;
+        reportLine(QStringLiteral("Error: Pictures too large in total, left out: ") + path);
+        return false;
     }
 
 private:
@@ -154,8 +243,11 @@ Store::Entry* decodedEntry(Store& s, const QString& path)
         return e;
     e->done = true;
     const PictureCheck picture = check(path, Report::Lines);
-    if (picture.ok() && s.spend(path, bytesOf(picture.size)))
-        e->image = decode(path, picture);
+    if (picture.ok() && s.spend(path, picture)) {
+        const QImage image = decode(path, picture);
+        if (s.settle(path, picture, image))
+            e->image = image;
+    }
     return e;
 }
 
@@ -216,10 +308,11 @@ QPixmap readOutsidePixmap(const QString& path, const QSize& box, Qt::AspectRatio
     if (!e->done) {
         e->done = true;
         const PictureCheck picture = check(path, Report::Lines);
-        if (picture.ok()) {
+        // The decoder may hold the whole picture before it is scaled.
+        if (picture.ok() && s.spend(path, picture)) {
             const QSize scaled = box.isEmpty() ? QSize() : picture.size.scaled(box, mode);
-            if (s.spend(path, bytesOf(scaled.isValid() ? scaled : picture.size))) {
-                const QImage image = decode(path, picture, scaled);
+            const QImage image = decode(path, picture, scaled);
+            if (s.settle(path, picture, image)) {
                 if (onGuiThread())
                     e->pixmap = QPixmap::fromImage(image);
                 else

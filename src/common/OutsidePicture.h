@@ -6,10 +6,14 @@
 //   and decoding a drawing can take minutes);
 // - its size is read from the header before anything is decoded: one far
 //   larger than a phone screen (a 20000 x 20000 PNG decodes into 1.6 GB) is
-//   refused with one line on standard error;
+//   refused with one line on standard error. A GIF counts at the larger of
+//   its canvas and its first frame, as the decoder allocates the canvas
+//   whatever the frame; a JPEG of more scans than a photo has is refused,
+//   as each scan costs the decoder a pass over the whole picture;
 // - within one Open a picture is decoded once, however many entries name it,
 //   and the pictures of an Open together decode into at most
-//   MaxOpenPictureBytes; the caller goes on without a refused picture.
+//   MaxOpenPictureBytes, counted as the decoder allocates them; the caller
+//   goes on without a refused picture.
 
 #include <QByteArray>
 #include <QIcon>
@@ -28,24 +32,33 @@ constexpr int MaxPictureSide = 4096;
 // the largest size, or sixty full-HD wallpapers.
 constexpr qint64 MaxOpenPictureBytes = qint64(512) * 1024 * 1024;
 
+// The most scans a JPEG may hold. A progressive photo holds about ten; each
+// scan costs the decoder a pass over the whole picture, so a few kilobytes of
+// tiny scans can cost it minutes.
+constexpr int MaxJpegScans = 64;
+
 struct PictureCheck
 {
-    enum Verdict {
+    enum Verdict
+    {
         Picture,    // a raster picture within the bound
-        NoPicture,  // missing, unreadable, or not a raster format a phone shows
+        NoPicture,  // missing, unreadable, not a raster format a phone shows,
+                    // or a JPEG of more than MaxJpegScans scans
         TooLarge,   // wider or higher than MaxPictureSide
         SizeUnknown // a raster format whose header gives no size
     };
     Verdict verdict = NoPicture;
     QByteArray format; // "png", "jpeg", "bmp", "gif" or "webp"
-    QSize size;        // from the header
+    QSize size;        // from the header; for a GIF the canvas where that is larger
+    qint64 bytes = 0;  // what decoding it whole allocates
 
     bool ok() const { return verdict == Picture; }
 };
 
-// Reads the first bytes and the header only. TooLarge and SizeUnknown put
-// "Error: Picture too large: <path> (<w>x<h>)" or "Error: Picture size
-// unknown: <path>" on standard error.
+// Reads the first bytes and the header only, and a JPEG's segment markers.
+// TooLarge and SizeUnknown put "Error: Picture too large: <path> (<w>x<h>)"
+// or "Error: Picture size unknown: <path>" on standard error, a JPEG of too
+// many scans "Error: Picture of more than <n> scans: <path>".
 PictureCheck checkPicture(const QString& path);
 // The same without a line: for views that ask again on every paint.
 PictureCheck pictureHeader(const QString& path);

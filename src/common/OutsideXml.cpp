@@ -1,59 +1,123 @@
 #include "OutsideXml.h"
 
+#include "OutsideFile.h"
+#include "XmlAttributeTally.h"
+
+#include <QBuffer>
 #include <QDomDocument>
-#include <QFile>
-#include <QFileInfo>
+#include <QTextCodec>
 #include <QXmlStreamReader>
 
 namespace {
 
 thread_local OutsideXmlWatch* t_watch = nullptr;
 
-// Walks the whole document with the bounds; false with error filled at the
-// first one crossed, or where the document stops being well-formed.
-bool withinBounds(QXmlStreamReader& reader, XmlParseError* error)
+// The characters a stream reader makes of bytes: UTF-32 or UTF-16 when the
+// first bytes say so, else UTF-8, unless the XML declaration names another
+// encoding. The bounds are checked on these characters, as the readers will
+// see them.
+QString decodedAsReaderDoes(const QByteArray& bytes)
 {
+    int mib = 106; // UTF-8
+    if (bytes.size() >= 4) {
+        const auto b = [&bytes](int i) { return uchar(bytes.at(i)); };
+        if ((b(0) == 0 && b(1) == 0 && b(2) == 0xfe && b(3) == 0xff) ||
+            (b(0) == 0xff && b(1) == 0xfe && b(2) == 0 && b(3) == 0))
+            mib = 1017; // UTF-32 with byte order mark
+        else if (b(0) == 0x3c && b(1) == 0 && b(2) == 0 && b(3) == 0)
+            mib = 1019; // UTF-32LE
+        else if (b(0) == 0 && b(1) == 0 && b(2) == 0 && b(3) == 0x3c)
+            mib = 1018; // UTF-32BE
+        else if ((b(0) == 0xfe && b(1) == 0xff) || (b(0) == 0xff && b(1) == 0xfe))
+            mib = 1015; // UTF-16 with byte order mark
+        else if (b(0) == 0x3c && b(1) == 0)
+            mib = 1014; // UTF-16LE
+        else if (b(0) == 0 && b(1) == 0x3c)
+            mib = 1013; // UTF-16BE
+    }
+    QTextCodec* codec = QTextCodec::codecForMib(mib);
+    // The declaration alone: a reader on a device reads no further for it.
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader declaration(&device);
+    if (declaration.readNext() == QXmlStreamReader::StartDocument &&
+        !declaration.documentEncoding().isEmpty()) {
+        if (QTextCodec* declared = QTextCodec::codecForName(declaration.documentEncoding().toLatin1()))
+            codec = declared;
+    }
+    return codec->toUnicode(bytes);
+}
+
+// One walk over the document with the bounds; false with error filled at the
+// first one crossed, or where the document stops being well-formed. The text
+// reaches the reader piece by piece, each piece only after its start tags
+// were counted, so that the reader never takes a tag with too many
+// attributes.
+bool withinBounds(const QString& text, XmlParseError* error)
+{
+    constexpr int kPiece = 64 * 1024;
+    QXmlStreamReader reader{QString()}; // takes characters from here on
     reader.setNamespaceProcessing(false);
+    XmlAttributeTally attributes;
     int depth = 0;
     int elements = 0;
     qint64 run = 0; // one text value may come in several pieces (entities, CDATA)
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            run = 0;
-            if (++depth > MaxXmlDepth) {
-                reader.raiseError(QStringLiteral("Elements nested deeper than %1 levels.").arg(MaxXmlDepth));
-                break;
-            }
-            if (++elements > MaxXmlElements) {
-                reader.raiseError(QStringLiteral("More than %1 elements.").arg(MaxXmlElements));
-                break;
-            }
-            for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-                if (attribute.value().size() > MaxXmlValueChars) {
-                    reader.raiseError(QStringLiteral("A value longer than %1 characters.").arg(MaxXmlValueChars));
-                    break;
+    for (int fed = 0;;) {
+        int end = qMin(fed + kPiece, text.size());
+        if (end < text.size() && text.at(end - 1).isHighSurrogate())
+            ++end;
+        const int stop = attributes.scan(text, fed, end);
+        reader.addData(text.mid(fed, (stop < 0 ? end : stop) - fed));
+        const bool last = stop >= 0 || end == text.size();
+        fed = end;
+        for (QXmlStreamReader::TokenType token = reader.readNext();
+             token != QXmlStreamReader::Invalid && token != QXmlStreamReader::EndDocument;
+             token = reader.readNext()) {
+            switch (token) {
+            case QXmlStreamReader::StartElement:
+                run = 0;
+                if (++depth > MaxXmlDepth)
+                    reader.raiseError(
+                        QStringLiteral("Elements nested deeper than %1 levels.").arg(MaxXmlDepth));
+                else if (++elements > MaxXmlElements)
+                    reader.raiseError(QStringLiteral("More than %1 elements.").arg(MaxXmlElements));
+                for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+                    if (!reader.hasError() && attribute.value().size() > MaxXmlValueChars)
+                        reader.raiseError(
+                            QStringLiteral("A value longer than %1 characters.").arg(MaxXmlValueChars));
                 }
+                break;
+            case QXmlStreamReader::EndElement:
+                run = 0;
+                --depth;
+                break;
+            case QXmlStreamReader::Characters:
+                run += reader.text().size();
+                if (run > MaxXmlValueChars)
+                    reader.raiseError(QStringLiteral("A value longer than %1 characters.").arg(MaxXmlValueChars));
+                break;
+            case QXmlStreamReader::DTD:
+                // Our files declare no entities and no attribute defaults;
+                // expanding a forged entity costs without bound, and a
+                // default is added to every element of its name.
+                if (!reader.entityDeclarations().isEmpty())
+                    reader.raiseError(QStringLiteral("Entity declarations are not accepted."));
+                else if (reader.text().contains(QLatin1String("<!ATTLIST")))
+                    reader.raiseError(QStringLiteral("Attribute declarations are not accepted."));
+                break;
+            default:
+                break;
             }
-            break;
-        case QXmlStreamReader::EndElement:
-            run = 0;
-            --depth;
-            break;
-        case QXmlStreamReader::Characters:
-            run += reader.text().size();
-            if (run > MaxXmlValueChars)
-                reader.raiseError(QStringLiteral("A value longer than %1 characters.").arg(MaxXmlValueChars));
-            break;
-        case QXmlStreamReader::DTD:
-            // Our files declare no entities; expanding a forged one costs
-            // without bound.
-            if (!reader.entityDeclarations().isEmpty())
-                reader.raiseError(QStringLiteral("Entity declarations are not accepted."));
-            break;
-        default:
-            break;
         }
+        // Out of text before the end of the document: more comes, unless
+        // this was the last piece.
+        if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && !last)
+            continue;
+        if (stop >= 0 &&
+            (!reader.hasError() || reader.error() == QXmlStreamReader::PrematureEndOfDocumentError))
+            reader.raiseError(attributes.message());
+        break;
     }
     if (!reader.hasError())
         return true;
@@ -69,23 +133,22 @@ OutsideXml OutsideXml::load(const QString& path)
 {
     OutsideXml xml;
     xml.m_path = path;
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.exists() && !info.isSymLink()) {
-        xml.fail(Status::Missing, QStringLiteral("No such file or directory"));
-    } else if (!info.isFile()) {
-        xml.fail(Status::CannotOpen, QStringLiteral("Not a file"));
-    } else if (info.size() > MaxXmlFileBytes) {
-        xml.fail(Status::TooLarge, QStringLiteral("Larger than %1 bytes").arg(MaxXmlFileBytes));
-    } else if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        xml.fail(Status::CannotOpen, file.errorString());
-    } else {
-        // The size may change between the look and the read.
-        xml.m_bytes = file.read(MaxXmlFileBytes + 1);
-        if (xml.m_bytes.size() > MaxXmlFileBytes)
-            xml.fail(Status::TooLarge, QStringLiteral("Larger than %1 bytes").arg(MaxXmlFileBytes));
-        else
-            xml.check();
+    OutsideFile file = OutsideFile::read(path, MaxXmlFileBytes, true);
+    switch (file.status) {
+    case OutsideFile::Status::Ok:
+        xml.m_bytes = std::move(file.bytes);
+        xml.check();
+        break;
+    case OutsideFile::Status::Missing:
+        xml.fail(Status::Missing, file.error);
+        break;
+    case OutsideFile::Status::TooLarge:
+        xml.fail(Status::TooLarge, file.error);
+        break;
+    case OutsideFile::Status::CannotOpen:
+    case OutsideFile::Status::ReadFailed:
+        xml.fail(Status::CannotOpen, file.error);
+        break;
     }
     OutsideXmlWatch::note(xml);
     return xml;
@@ -116,12 +179,7 @@ OutsideXml OutsideXml::fromText(const QString& text)
 
 void OutsideXml::check()
 {
-    QXmlStreamReader reader;
-    if (m_isText)
-        reader.addData(m_text);
-    else
-        reader.addData(m_bytes);
-    if (!withinBounds(reader, &m_error)) {
+    if (!withinBounds(m_isText ? m_text : decodedAsReaderDoes(m_bytes), &m_error)) {
         m_status = Status::Refused;
         m_bytes.clear();
         m_text.clear();

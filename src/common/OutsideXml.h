@@ -1,10 +1,10 @@
 #pragma once
 // The one entry through which XML from outside reaches a reader. The whole
 // document is walked once by a stream reader, which keeps no stack, and is
-// refused when it is larger, deeper, has more elements or a longer value than
-// any file of ours, or declares entities; only then may a DOM builder or a
-// stream reader look at it. Readers take an OutsideXml, never a file, so a
-// reader cannot skip the bounds.
+// refused when it is larger, deeper, has more elements, attributes or a longer
+// value than any file of ours, or declares entities or attribute defaults;
+// only then may a DOM builder or a stream reader look at it. Readers take an
+// OutsideXml, never a file, so a reader cannot skip the bounds.
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +25,19 @@ constexpr int MaxXmlElements = 250000;
 // The longest text or attribute value: names, numbers and addresses, never
 // more than a few hundred characters in a file of ours.
 constexpr int MaxXmlValueChars = 64 * 1024;
+// The most attributes one element may carry: an entry of our menus carries
+// at most 14, an element of an application's manifest a few dozen. The
+// stream reader compares each attribute with every earlier one of its
+// element, so the cost of one element grows with the square of this.
+constexpr int MaxXmlElementAttributes = 256;
+// The most attributes one document may hold: a menu of 20,000 applications
+// carries at most 280,000, most far fewer. A DOM costs about 300 bytes per
+// attribute.
+constexpr int MaxXmlAttributes = 500000;
+// The most namespace declarations one document may make (a manifest makes
+// one or two): a reader that resolves namespaces looks through all those in
+// scope for every element.
+constexpr int MaxXmlNamespaceDeclarations = 64;
 
 // Where and why a parse failed, as the parser tells it.
 struct XmlParseError

@@ -6,6 +6,7 @@
 #include "CustPackage.h"
 #include "MainWindow.h"
 #include "OpenPackageFixture.h"
+#include "OutsideXml.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -13,6 +14,17 @@
 
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+namespace {
+// count attributes a0="" a1="" ...: about six bytes each.
+QByteArray attributes(int count)
+{
+    QByteArray all;
+    for (int i = 0; i < count; ++i)
+        all += " a" + QByteArray::number(i) + "=\"\"";
+    return all;
+}
+} // namespace
 
 class TestOpenPackageRefused : public QObject, private WindowUnderTest
 {
@@ -53,6 +65,24 @@ private slots:
             << 6 << "screen_display.xml" << write << QByteArray("<screen-display><a></screen-display>");
         QTest::newRow("Delmor page file is a folder") << 4 << "background_config.xml" << int(Change::Folder)
                                                       << QByteArray();
+        // Within every other bound, but a reader checks each attribute of
+        // an element against every earlier one.
+        QTest::newRow("Fenzic menu root of 100,000 attributes")
+            << 3 << "menu.xml" << write << "<menu version=\"4\"" + attributes(100000) + "/>";
+        QTest::newRow("Gorvid system root of 100,000 attributes")
+            << 1 << "system_config.xml" << write << "<system" + attributes(100000) + "/>";
+        QTest::newRow("Corvad element of one attribute too many")
+            << 5 << "call_config.xml" << write
+            << "<call-config><a" + attributes(MaxXmlElementAttributes + 1) + "/></call-config>";
+        QTest::newRow("Askel element of one attribute too many")
+            << 6 << "screen_display.xml" << write
+            << "<screen-display" + attributes(MaxXmlElementAttributes + 1) + "/>";
+        QTest::newRow("Esquin attributes spread over elements, one too many")
+            << 2 << "background_config.xml" << write
+            << "<background>" +
+                   ("<x" + attributes(MaxXmlElementAttributes) + "/>")
+                       .repeated(MaxXmlAttributes / MaxXmlElementAttributes + 1) +
+                   "</background>";
         QTest::newRow("Gorvid file its owner may not read")
             << 1 << "system_config.xml" << int(Change::Unreadable) << QByteArray("<system/>");
     }

@@ -7,6 +7,8 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QtEndian>
 
 namespace {
@@ -43,11 +45,47 @@ QByteArray pngHeaderOnly(quint32 width, quint32 height)
            chunk("IEND", QByteArray());
 }
 
-void makePicture(const QString& path, const QSize& size, const char* format = nullptr)
+void makePicture(const QString& path, const QSize& size, const char* format = nullptr,
+                 QImage::Format pixels = QImage::Format_RGB32)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, pixels);
     image.fill(Qt::darkCyan);
     QVERIFY(image.save(path, format));
+}
+
+// A GIF of a few dozen bytes: a canvas of width x height and one frame of a
+// single pixel in its corner.
+QByteArray gifWithCanvas(quint16 width, quint16 height)
+{
+    QByteArray screen(7, '\0');
+    qToLittleEndian(width, screen.data());
+    qToLittleEndian(height, screen.data() + 2);
+    screen[4] = char(0x80); // a global colour table of two colours
+    QByteArray frame(9, '\0');
+    qToLittleEndian(quint16(1), frame.data() + 4);
+    qToLittleEndian(quint16(1), frame.data() + 6);
+    return "GIF89a" + screen + QByteArray("\0\0\0\xff\xff\xff", 6) + ',' + frame +
+           QByteArray("\x02\x02\x44\x01\x00;", 6);
+}
+
+// A progressive JPEG as an editor writes it (about ten scans), and the same
+// with its last scan repeated until it holds scans in all.
+QByteArray progressiveJpeg(int scans = 0)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    QByteArray bytes = buffer.data();
+    if (scans == 0)
+        return bytes;
+    const int end = bytes.lastIndexOf("\xff\xd9");
+    const int lastScan = bytes.lastIndexOf("\xff\xda");
+    const int written = bytes.count("\xff\xda");
+    return bytes.left(end) + bytes.mid(lastScan, end - lastScan).repeated(scans - written) + bytes.mid(end);
 }
 
 // A drawing: a reader that judged by the name, or asked every plugin, would
@@ -71,7 +109,13 @@ private slots:
         makePicture(QStringLiteral("tall.jpg"), QSize(1, MaxPictureSide + 1));
         writeFile(QStringLiteral("huge.png"), pngHeaderOnly(20000, 20000));
         writeFile(QStringLiteral("text.png"), "no picture");
+        writeFile(QStringLiteral("canvas.gif"), gifWithCanvas(5000, 5000));
+        writeFile(QStringLiteral("edge.gif"), gifWithCanvas(MaxPictureSide, 3000));
         QTest::newRow("as large as allowed") << "edge.png" << true << QByteArray();
+        QTest::newRow("GIF canvas as large as allowed, one pixel frame")
+            << "edge.gif" << true << QByteArray();
+        QTest::newRow("GIF of one pixel on a 5000 x 5000 canvas")
+            << "canvas.gif" << false << QByteArray("Error: Picture too large: canvas.gif (5000x5000)\n");
         QTest::newRow("one pixel too wide")
             << "wide.png" << false << QByteArray("Error: Picture too large: wide.png (4097x1)\n");
         QTest::newRow("one pixel too tall")
@@ -108,6 +152,17 @@ private slots:
         makePicture(QStringLiteral("plain.jpg"), QSize(40, 30), "png");
         makePicture(QStringLiteral("bitmap.bmp"), QSize(40, 30));
         writeFile(QStringLiteral("huge.png"), pngHeaderOnly(20000, 20000));
+        writeFile(QStringLiteral("progressive.jpg"), progressiveJpeg());
+        writeFile(QStringLiteral("scans.jpg"), progressiveJpeg(MaxJpegScans));
+        writeFile(QStringLiteral("more-scans.jpg"), progressiveJpeg(MaxJpegScans + 1));
+        writeFile(QStringLiteral("small.gif"), gifWithCanvas(40, 30));
+        QTest::newRow("GIF") << "small.gif" << int(PictureCheck::Picture) << QByteArray("gif");
+        QTest::newRow("progressive JPEG")
+            << "progressive.jpg" << int(PictureCheck::Picture) << QByteArray("jpeg");
+        QTest::newRow("JPEG of as many scans as allowed")
+            << "scans.jpg" << int(PictureCheck::Picture) << QByteArray("jpeg");
+        QTest::newRow("JPEG of one scan more")
+            << "more-scans.jpg" << int(PictureCheck::NoPicture) << QByteArray("jpeg");
         QTest::newRow("drawing named .png") << "drawing.png" << int(PictureCheck::NoPicture) << QByteArray();
         QTest::newRow("text named .png") << "notes.png" << int(PictureCheck::SizeUnknown) << QByteArray("bmp");
         QTest::newRow("icon file named .png") << "windows-icon.png" << int(PictureCheck::NoPicture) << QByteArray();
@@ -134,7 +189,10 @@ private slots:
         QCOMPARE(!decodePicture(path).isNull(), shown);
         // Nothing that is refused reaches a decoder.
         QCOMPARE(OutsidePictures::decodeCount() - before, shown ? 3 : 0);
-        capture.take();
+        const QByteArray lines = capture.take();
+        if (path == QLatin1String("more-scans.jpg"))
+            QVERIFY2(lines.startsWith("Error: Picture of more than 64 scans: more-scans.jpg\n"),
+                     lines.constData());
     }
 
     // Forty entries naming one picture cost one decoding and one picture in
@@ -180,6 +238,46 @@ private slots:
         QVERIFY(!readOutsideIcon(QStringLiteral("p0.png")).isNull());
         OutsidePictures::beginOpen();
         QVERIFY(!readOutsidePixmap(QStringLiteral("p3.png")).isNull());
+    }
+
+    // The budget counts what decoding allocates: a GIF's whole canvas, eight
+    // bytes a pixel of a 16-bit PNG, not four bytes a pixel of the size
+    // its header gives.
+    void theBudgetCountsWhatDecodingAllocates_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<qint64>("decoded"); // bytes
+        writeFile(QStringLiteral("canvas.gif"), gifWithCanvas(3000, 3000));
+        makePicture(QStringLiteral("deep.png"), QSize(100, 100), "png", QImage::Format_RGBA64);
+        QTest::newRow("GIF of one pixel on a 3000 x 3000 canvas") << "canvas.gif" << qint64(3000) * 3000 * 4;
+        QTest::newRow("16-bit PNG") << "deep.png" << qint64(100) * 100 * 8;
+    }
+    void theBudgetCountsWhatDecodingAllocates()
+    {
+        QFETCH(QString, path);
+        QFETCH(qint64, decoded);
+        const auto copy = [&path](int n) {
+            const QString name = QStringLiteral("%1-%2").arg(n).arg(path);
+            QFile::remove(name);
+            QFile::copy(path, name);
+            return name;
+        };
+        StderrCapture capture;
+        OutsidePictures::beginOpen(2 * decoded + decoded / 2);
+        QVERIFY(!readOutsidePixmap(copy(1)).isNull());
+        QVERIFY(!readOutsidePixmap(copy(2)).isNull());
+        QVERIFY(capture.take().isEmpty());
+        QVERIFY(readOutsidePixmap(copy(3)).isNull());
+        QCOMPARE(capture.take(), "Error: Pictures too large in total, left out: 3-" + path.toUtf8() + '\n');
+
+        // A thumbnail keeps only its own pixels, but the decoder held the
+        // whole picture first.
+        OutsidePictures::beginOpen(decoded + decoded / 2);
+        QVERIFY(!readOutsidePixmap(copy(4), QSize(16, 16), Qt::KeepAspectRatio).isNull());
+        QVERIFY(!readOutsidePixmap(copy(5), QSize(16, 16), Qt::KeepAspectRatio).isNull());
+        OutsidePictures::beginOpen(decoded - 1);
+        QVERIFY(readOutsidePixmap(copy(6), QSize(16, 16), Qt::KeepAspectRatio).isNull());
+        QVERIFY(capture.take().startsWith("Error: Pictures too large in total, left out: 6-"));
     }
 
     // A photo of another shape fills the stored size: scaled with its aspect

@@ -13,6 +13,21 @@ QByteArray nested(int depth, const QByteArray& inside = QByteArray())
 {
     return QByteArray("<e>").repeated(depth) + inside + QByteArray("</e>").repeated(depth);
 }
+
+// count attributes a0="" a1="" ... (or xmlns:p0="u" ... as declarations).
+QByteArray attributes(int count, const char* name = "a", const QByteArray& value = QByteArray())
+{
+    QByteArray all;
+    for (int i = 0; i < count; ++i)
+        all += ' ' + QByteArray(name) + QByteArray::number(i) + "=\"" + value + '"';
+    return all;
+}
+
+QByteArray utf16(const QByteArray& ascii)
+{
+    const QString text = QString::fromLatin1(ascii);
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
 } // namespace
 
 class TestOutsideXml : public QObject
@@ -50,6 +65,42 @@ private slots:
             << "Entity declarations are not accepted.";
         QTest::newRow("our own doctype") << QByteArray("<!DOCTYPE myDocument><r/>") << ok << QString();
         QTest::newRow("not well-formed") << QByteArray("<r><a></r>") << refused << QString();
+
+        const QString inElement =
+            QStringLiteral("More than %1 attributes in one element.").arg(MaxXmlElementAttributes);
+        QTest::newRow("as many attributes as allowed")
+            << "<menu" + attributes(MaxXmlElementAttributes) + "/>" << ok << QString();
+        QTest::newRow("one attribute more")
+            << "<menu" + attributes(MaxXmlElementAttributes + 1) + "/>" << refused << inElement;
+        QTest::newRow("100,000 attributes on the root")
+            << "<menu version=\"4\"" + attributes(100000) + "><item func-name=\"Phone\"/></menu>" << refused
+            << inElement;
+        QTest::newRow("100,000 attributes in UTF-16")
+            << utf16("<menu" + attributes(100000) + "/>") << refused << inElement;
+        QTest::newRow("= and > in values, comments, CDATA and instructions")
+            << "<!DOCTYPE r [<!-- a=\" --><?p a=' ?><!ELEMENT r ANY>]><r" +
+                   attributes(MaxXmlElementAttributes, "a", "x=y&gt;'>=") + "><!--<e" + attributes(300) +
+                   "> --><![CDATA[<e" + attributes(300) + ">]]><?p" + attributes(300) + "?></r>"
+            << ok << QString();
+        const QByteArray many = "<x" + attributes(MaxXmlElementAttributes) + "/>";
+        const int elements = MaxXmlAttributes / MaxXmlElementAttributes;
+        QTest::newRow("as many attributes in all as allowed")
+            << "<r>" + many.repeated(elements) + "<x" +
+                   attributes(MaxXmlAttributes % MaxXmlElementAttributes) + "/></r>"
+            << ok << QString();
+        QTest::newRow("one attribute more in all")
+            << "<r>" + many.repeated(elements + 1) + "</r>" << refused
+            << QStringLiteral("More than %1 attributes.").arg(MaxXmlAttributes);
+        QTest::newRow("as many namespace declarations as allowed")
+            << "<r" + attributes(MaxXmlNamespaceDeclarations, "xmlns:p", "u") + " xmlnsa=\"\"/>" << ok
+            << QString();
+        QTest::newRow("one namespace declaration more")
+            << "<r xmlns = \"u\"><e" + attributes(MaxXmlNamespaceDeclarations, "xmlns:p", "u") + "/></r>"
+            << refused
+            << QStringLiteral("More than %1 namespace declarations.").arg(MaxXmlNamespaceDeclarations);
+        QTest::newRow("attribute defaults declared")
+            << QByteArray("<!DOCTYPE r [<!ATTLIST x a CDATA \"v\">]><r><x/></r>") << refused
+            << "Attribute declarations are not accepted.";
     }
     void boundsRefuseBeforeAnyReader()
     {

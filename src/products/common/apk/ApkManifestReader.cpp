@@ -2,9 +2,9 @@
 
 #include "Archiver.h"
 #include "AxmlToXml.h"
+#include "OutsideFile.h"
 #include "XmlReport.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -45,20 +45,22 @@ bool ApkManifestReader::readFromApk(const QString& apkPath, QString* xmlText)
 
 bool ApkManifestReader::decodeFile(const QString& manifestPath, QString* xmlText)
 {
-    QFile file(manifestPath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const OutsideFile file = OutsideFile::read(manifestPath, MaxManifestSize);
+    switch (file.status) {
+    case OutsideFile::Status::Ok:
+        break;
+    case OutsideFile::Status::Missing:
+    case OutsideFile::Status::CannotOpen:
         reportLine(QStringLiteral("Error: open input file failed."));
         return false;
-    }
-    if (file.size() > MaxManifestSize) {
+    case OutsideFile::Status::TooLarge:
         reportLine(QStringLiteral("Error: init file buffer."));
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size()) {
+    case OutsideFile::Status::ReadFailed:
         reportLine(QStringLiteral("Error: read file."));
         return false;
     }
+    const QByteArray& bytes = file.bytes;
     char* out = nullptr;
     size_t length = 0;
     if (AxmlToXml(&out, &length, bytes.constData(), static_cast<size_t>(bytes.size())) != 0) {

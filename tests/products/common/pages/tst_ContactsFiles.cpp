@@ -29,6 +29,26 @@ private slots:
         QTest::newRow("empty first line") << QByteArray("\nA,B") << QStringList();
         QTest::newRow("two commas") << QByteArray("A,,B") << QStringList({"A", "", "B"});
         QTest::newRow("second line ignored") << QByteArray("A\nB") << QStringList({"A"});
+
+        // What is read and kept is bounded: a list of millions of commas
+        // would otherwise cost gigabytes.
+        QByteArray numbers;
+        QStringList kept;
+        for (int i = 0; i < MaxIceContacts + 50; ++i) {
+            numbers += (i ? "," : "") + QByteArray::number(1000 + i);
+            if (i < MaxIceContacts)
+                kept << QString::number(1000 + i);
+        }
+        QTest::newRow("more contacts than are kept") << numbers << kept;
+        QTest::newRow("as many contacts as are kept")
+            << numbers.left(numbers.indexOf(',' + QByteArray::number(1000 + MaxIceContacts))) << kept;
+        QTest::newRow("a megabyte of commas")
+            << QByteArray(1024 * 1024, ',') << QStringList(QVector<QString>(MaxIceContacts).toList());
+        QTest::newRow("a contact cut where reading stops")
+            << "110,112," + QByteArray(MaxIceFileBytes, '9') << QStringList({"110", "112"});
+        QTest::newRow("a line as long as what is read")
+            << "110,112," + QByteArray(MaxIceFileBytes - 8, '9')
+            << QStringList({"110", "112", QString(MaxIceFileBytes - 8, QLatin1Char('9'))});
     }
     void iceReading()
     {

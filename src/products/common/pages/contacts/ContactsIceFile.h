@@ -5,6 +5,12 @@
 
 #include <QStringList>
 
+// The most ICE contacts read from a package: far more than anyone keeps for
+// emergencies, so that a forged list of millions of commas costs nothing.
+constexpr int MaxIceContacts = 100;
+// What is read of the file: a hundred contacts of a few hundred characters.
+constexpr qint64 MaxIceFileBytes = 64 * 1024;
+
 struct ContactsIceRead
 {
     enum Status
@@ -21,5 +27,7 @@ class ContactsIceFile
 public:
     static bool write(const QString& path, const QStringList& contacts);
     // Only the first line counts; it is split at every ",", empty pieces kept.
+    // At most MaxIceFileBytes are read and MaxIceContacts kept; a contact
+    // cut off at the end of what was read is left out.
     static ContactsIceRead read(const QString& path);
 };
