@@ -3797,6 +3797,10 @@
         <source>The ice contacts can't contain a comma</source>
         <translation>紧急联系人不能包含逗号</translation>
     </message>
+    <message>
+        <source>The ice list is full: it keeps at most %1 contacts of %2 KB in all</source>
+        <translation>紧急联系人列表已满：最多保存 %1 个联系人，共 %2 KB</translation>
+    </message>
 </context>
 <context>
     <name>Esquin_ScreenConfig</name>
@@ -5416,6 +5420,10 @@
     <message>
         <source>The ice contacts can't contain a comma</source>
         <translation>紧急联系人不能包含逗号</translation>
+    </message>
+    <message>
+        <source>The ice list is full: it keeps at most %1 contacts of %2 KB in all</source>
+        <translation>紧急联系人列表已满：最多保存 %1 个联系人，共 %2 KB</translation>
     </message>
 </context>
 <context>
@@ -10001,6 +10009,10 @@
     <message>
         <source>The ice contacts can't contain a comma</source>
         <translation>紧急联系人不能包含逗号</translation>
+    </message>
+    <message>
+        <source>The ice list is full: it keeps at most %1 contacts of %2 KB in all</source>
+        <translation>紧急联系人列表已满：最多保存 %1 个联系人，共 %2 KB</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "AppGlobals.h"
+#include "ContactsIceFile.h"
 #include "PageProducts.h"
 #include "PhonebookPage.h"
 #include "ScriptedPrompt.h"
@@ -138,6 +139,36 @@ private slots:
         QCOMPARE(m_page.editor->iceContacts(), rows);
         QCOMPARE(m_page.prompt->lastText(), message);
         QCOMPARE(find<QLineEdit>("iceLineEdit")->text(), fieldAfter);
+    }
+
+    // What the editor takes, Open gives back: the list stops where the file
+    // read stops, by count or by bytes.
+    void iceListStopsWhereOpenStops_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("length");
+        QTest::newRow("by count") << int(MaxIceContacts) << 8;
+        QTest::newRow("by bytes") << 60 << 1090;
+    }
+    void iceListStopsWhereOpenStops()
+    {
+        QFETCH(int, count);
+        QFETCH(int, length);
+        QStringList typed;
+        for (int i = 0; typed.size() <= count; ++i)
+            typed << QString::number(i).rightJustified(length, QLatin1Char('0'));
+        for (const QString& text : typed)
+            addIce(text);
+        const QStringList kept = m_page.editor->iceContacts();
+        QVERIFY(kept.size() < typed.size());
+        QCOMPARE(kept, typed.mid(0, kept.size()));
+        QCOMPARE(m_page.prompt->lastText(),
+                 QStringLiteral("The ice list is full: it keeps at most %1 contacts of %2 KB in all")
+                     .arg(MaxIceContacts)
+                     .arg(MaxIceFileBytes / 1024));
+        QVERIFY(m_page.setting->saveResult());
+        m_page.setting->readFormerConfigFile();
+        QCOMPARE(m_page.editor->iceContacts(), kept);
     }
 
     void iceEditsMarkThePageUnsaved()

@@ -16,6 +16,12 @@ bool ContactsIceFile::write(const QString& path, const QStringList& contacts)
     return true;
 }
 
+bool ContactsIceFile::fits(const QStringList& contacts)
+{
+    return contacts.size() <= MaxIceContacts &&
+           contacts.join(QLatin1Char(',')).toUtf8().size() <= MaxIceFileBytes;
+}
+
 ContactsIceRead ContactsIceFile::read(const QString& path)
 {
     ContactsIceRead r;

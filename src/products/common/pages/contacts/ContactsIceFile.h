@@ -26,6 +26,9 @@ class ContactsIceFile
 {
 public:
     static bool write(const QString& path, const QStringList& contacts);
+    // True when read() gives back every contact that write() stores: the
+    // editor takes no contact past this, so nothing typed is lost on Open.
+    static bool fits(const QStringList& contacts);
     // Only the first line counts; it is split at every ",", empty pieces kept.
     // At most MaxIceFileBytes are read and MaxIceContacts kept; a contact
     // cut off at the end of what was read is left out.

@@ -397,6 +397,14 @@ void PhonebookPage::slot_ice_add()
         iceLineEdit->clear();
         return;
     }
+    if (!ContactsIceFile::fits(iceContacts() << text)) {
+        UserPrompt::instance()->warning(
+            nullptr, tr_("Add ice contact"),
+            tr_("The ice list is full: it keeps at most %1 contacts of %2 KB in all")
+                .arg(MaxIceContacts)
+                .arg(MaxIceFileBytes / 1024));
+        return;
+    }
     iceListWidget->addItem(text);
     iceLineEdit->clear();
     saveFlag = false;
