@@ -73,13 +73,12 @@ QString MainWindow::fileKey(const QString& path)
 
 bool MainWindow::confirmReplace(const QString& custFile)
 {
-    if (!(QFileInfo::exists(custFile) || QFileInfo(custFile).isSymLink()) ||
-        knownCustFiles.contains(fileKey(custFile)))
+    if (!(QFileInfo::exists(custFile) || QFileInfo(custFile).isSymLink()) || fileKey(custFile) == contentSource)
         return true;
     const QMessageBox::StandardButton answer = UserPrompt::instance()->question(
         nullptr, tr("Save"),
-        tr("%1 already exists, and this page was neither opened from it nor saved to it since the product "
-           "was chosen. Replace it?")
+        tr("%1 already exists, and this page was not opened from it or saved to it last: it may hold another "
+           "package. Replace it?")
             .arg(QDir::toNativeSeparators(custFile)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
         {{QMessageBox::Yes, tr("Replace")}, {QMessageBox::No, tr("Cancel")}}, QMessageBox::Warning);
@@ -113,7 +112,7 @@ bool MainWindow::wrapCust()
             [&] { result = CustPackage::pack(tree, staging, custFile, limitSize); });
     switch (result.status) {
     case CustPackage::PackStatus::Ok:
-        knownCustFiles.insert(fileKey(custFile));
+        contentSource = fileKey(custFile);
         UserPrompt::instance()->information(nullptr, tr("Save"),
                                             tr("Current configuration has been preserved in") +
                                                 QLatin1Char(' ') + custFile);
@@ -236,7 +235,7 @@ void MainWindow::openFile()
         const QStringList failures = page ? page->readAllPages() : QStringList();
         if (failures.isEmpty()) {
             CustPackage::dropBackup(tmpBackupDir);
-            knownCustFiles.insert(fileKey(path));
+            contentSource = fileKey(path);
             warnIfOverSizeLimit(path);
             return;
         }

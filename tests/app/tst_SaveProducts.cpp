@@ -436,6 +436,69 @@ private slots:
         QVERIFY(prompt->texts(QStringLiteral("question")).isEmpty());
     }
 
+    // Open of the product's file, then Open of another package: the page now
+    // holds the other package, so a save to the product's file asks before
+    // it replaces that file, by Save and by "Save All" at the question
+    // before the next Open alike.
+    void saveAfterOpeningAnotherPackageAsks_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("saveAll");
+        for (const Product& p : products()) {
+            QTest::addRow("%s, Save", p.name) << p.id << false;
+            QTest::addRow("%s, Save All before an Open", p.name) << p.id << true;
+        }
+    }
+    void saveAfterOpeningAnotherPackageAsks()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, saveAll);
+        const QString custName = QLatin1String(product(id).custName);
+        QFile::remove(QStringLiteral("other"));
+        choose(id);
+        product(id).edit(page());
+        QVERIFY(window->save());
+        const QByteArray first = readFile(custName);
+        product(id).edit(page());
+        prompt->fileNames << absolute(QStringLiteral("other"));
+        QVERIFY(window->saveAs());
+        QVERIFY(readFile(QStringLiteral("other")) != first);
+
+        for (const QString& name : {custName, QStringLiteral("other")}) {
+            prompt->fileNames << absolute(name);
+            window->openFile();
+            QVERIFY(page()->allSaved());
+        }
+        product(id).edit(page());
+        prompt->clear();
+        if (saveAll) {
+            prompt->answers << QMessageBox::Save << QMessageBox::No;
+            prompt->fileNames << absolute(custName);
+            window->openFile();
+            QCOMPARE(prompt->fileNames.size(), 1); // the Open stopped at the question
+            prompt->fileNames.clear();
+        } else {
+            prompt->answers << QMessageBox::No;
+            QVERIFY(!window->save());
+        }
+        const QStringList asked = prompt->texts(QStringLiteral("question"));
+        QCOMPARE(asked.size(), saveAll ? 2 : 1);
+        QVERIFY2(asked.last().startsWith(QDir::current().absoluteFilePath(custName) +
+                                         QStringLiteral(" already exists")),
+                 qPrintable(asked.last()));
+        QCOMPARE(readFile(custName), first);
+        QVERIFY(!page()->allSaved());
+
+        // Replaced once, it is the page's file: the next save asks nothing.
+        prompt->answers << QMessageBox::Yes;
+        QVERIFY(window->save());
+        QVERIFY(readFile(custName) != first);
+        product(id).edit(page());
+        prompt->clear();
+        QVERIFY(window->save());
+        QVERIFY(prompt->texts(QStringLiteral("question")).isEmpty());
+    }
+
     // The copy in the working tree is what ships once the folder it came
     // from has moved away.
     void movedPictureFolderKeepsItsCopy_data()
