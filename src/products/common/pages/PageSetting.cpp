@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "PageFileName.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 
 PageSetting::PageSetting(QString path, QString pageTitle, QString* formerName)
@@ -54,7 +55,13 @@ void PageSetting::readFormerConfigFile()
     }
     if (QWidget* editor = editorWidget()) {
         workingTreeReplaced(editor);
+        const bool lacking = !QFileInfo::exists(filePath);
         readEditor(editor, filePath);
+        // A package without the page's file leaves the page at the defaults
+        // startFromDefaults put back, which is no edit. Their file is
+        // written, so that the working tree holds what the page shows.
+        if (lacking && !editorSaved(editor))
+            writeEditor(editor, filePath);
     }
 }
 
