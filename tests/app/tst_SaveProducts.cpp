@@ -11,8 +11,14 @@
 #include "Askel_ScreenDisplayWidget.h"
 #include "ConfigTabWidget.h"
 #include "CustPackage.h"
+#include "FolderOps.h"
+#include "HomeScreenGrid.h"
+#include "HomeScreenIcon.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
+#include "MenuRow.h"
+#include "MenuTreeWidget.h"
+#include "ProductEdits.h"
 #include "ScreensaverPage.h"
 #include "ScreensaverWidget.h"
 #include "ScriptedPrompt.h"
@@ -21,6 +27,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TopMenuManager.h"
+#include "TreeClicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -497,6 +504,115 @@ private slots:
         prompt->clear();
         QVERIFY(window->save());
         QVERIFY(prompt->texts(QStringLiteral("question")).isEmpty());
+    }
+
+    // A package without one page's file: the page shows its defaults,
+    // which is no edit, also after a package that set that page otherwise.
+    void openingAPackageWithoutAPageFileIsNoEdit_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Halvic") << 0 << "Contacts Setting" << "phonebook_config.xml";
+        QTest::newRow("Gorvid, system") << 1 << "System Setting" << "system_config.xml";
+        QTest::newRow("Gorvid, peripheral") << 1 << "Peripheral Setting" << "peripheral_config.xml";
+        QTest::newRow("Esquin") << 2 << "TaskBar Setting" << "taskbar_config.xml";
+        QTest::newRow("Fenzic") << 3 << "Screensaver Setting" << "screensaver_config.xml";
+        QTest::newRow("Delmor") << 4 << "Language&&keybord" << "language_config.xml";
+        QTest::newRow("Corvad") << 5 << "Screensaver Setting" << "screensaver_config.xml";
+        QTest::newRow("Askel") << 6 << "Screen Display Setting" << "screen_display.xml";
+    }
+    void openingAPackageWithoutAPageFileIsNoEdit()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, tab);
+        QFETCH(QString, file);
+        const QString custName = QLatin1String(product(id).custName);
+        choose(id);
+        applyEdit(*page(), *prompt, {tab, EditKind::ChangeSetting, {}});
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window->save());
+        QDir(QStringLiteral("lacking")).removeRecursively();
+        copyFolder(tmpDir, QStringLiteral("lacking"));
+        QVERIFY(QFile::remove(QStringLiteral("lacking/") + file));
+        QCOMPARE(int(CustPackage::pack(QStringLiteral("lacking"), packageTmpDir, QStringLiteral("packageB"), false)
+                         .status),
+                 int(CustPackage::PackStatus::Ok));
+
+        for (const QString& package : {custName, QStringLiteral("packageB")}) {
+            prompt->clear();
+            prompt->fileNames << absolute(package);
+            window->openFile();
+            QCOMPARE(prompt->texts(QStringLiteral("question")), QStringList());
+            QVERIFY2(page()->allSaved(), qPrintable(package));
+        }
+        QVERIFY(!backToTopAsks(QMessageBox::Cancel));
+    }
+
+    // Unticking an entry takes its icons off the home screens. An Undo of
+    // the menu brings the entry back but not the icons: the layout page
+    // then counts as changed, so the next save does not drop them unasked,
+    // and its own Undo brings them back.
+    void untickedEntryLeavesTheLayoutChanged_data()
+    {
+        QTest::addColumn<int>("id");
+        for (int id : {0, 2, 3, 4})
+            QTest::addRow("%s", product(id).name) << id;
+    }
+    void untickedEntryLeavesTheLayoutChanged()
+    {
+        QFETCH(int, id);
+        choose(id);
+        QWidget* layoutTab = tabNamed(*page(), QStringLiteral("Layout Setting"));
+        QWidget* menuTab = tabNamed(*page(), QStringLiteral("App Setting"));
+        QVERIFY(layoutTab && menuTab);
+        auto* grid = layoutTab->findChild<HomeScreenGrid*>();
+        QVERIFY(grid);
+        QStringList before;
+        for (HomeScreenIcon* icon : grid->icons())
+            before << icon->matchText();
+        applyEdit(*page(), *prompt, {QStringLiteral("Layout Setting"), EditKind::PlaceIcon, {}});
+        if (QTest::currentTestFailed())
+            return;
+        QString name;
+        for (HomeScreenIcon* icon : grid->icons()) {
+            if (!before.contains(icon->matchText()))
+                name = icon->matchText();
+        }
+        QVERIFY(!name.isEmpty());
+        const auto placed = [grid, &name] {
+            int n = 0;
+            for (HomeScreenIcon* icon : grid->icons())
+                n += icon->matchText() == name ? 1 : 0;
+            return n;
+        };
+        QVERIFY(window->save());
+        QVERIFY(page()->allSaved());
+
+        page()->tabWidget->setCurrentWidget(menuTab);
+        QCoreApplication::processEvents();
+        auto* tree = menuTab->findChild<MenuTreeWidget*>();
+        const auto entry = [tree, &name] {
+            for (QTreeWidgetItem* row : MenuRow::preorder(tree->invisibleRootItem())) {
+                if (MenuRow::funcName(row) == name)
+                    return row;
+            }
+            return static_cast<QTreeWidgetItem*>(nullptr);
+        };
+        QVERIFY(entry());
+        clickRowCheckBox(tree, entry());
+        QVERIFY(!MenuRow::isChecked(entry()));
+        QCOMPARE(placed(), 0);
+        window->onAction(window->undoAct);
+        QVERIFY(MenuRow::isChecked(entry()));
+        QVERIFY(placed() == 1 || !page()->allSaved());
+        QVERIFY(backToTopAsks(QMessageBox::Cancel));
+
+        page()->tabWidget->setCurrentWidget(layoutTab);
+        window->onAction(window->undoAct);
+        QCOMPARE(placed(), 1);
+        QVERIFY(page()->allSaved());
     }
 
     // The copy in the working tree is what ships once the folder it came
