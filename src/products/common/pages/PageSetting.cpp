@@ -41,8 +41,10 @@ void PageSetting::workingTreeReplaced(QWidget*) {}
 
 void PageSetting::startFromDefaults()
 {
-    if (editorWidget())
+    if (editorWidget()) {
         m_defaults.restore();
+        m_atDefaults = true;
+    }
 }
 
 void PageSetting::readFormerConfigFile()
@@ -60,9 +62,10 @@ void PageSetting::readFormerConfigFile()
         // A package without the page's file leaves the page at the defaults
         // startFromDefaults put back, which is no edit. Their file is
         // written, so that the working tree holds what the page shows.
-        if (lacking && !editorSaved(editor))
+        if (lacking && m_atDefaults && !editorSaved(editor))
             writeEditor(editor, filePath);
     }
+    m_atDefaults = false;
 }
 
 void PageSetting::setFormerValues()
