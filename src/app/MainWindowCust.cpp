@@ -90,6 +90,9 @@ bool MainWindow::doSave()
     InnerWidget* page = topMenuManager->innerWidget;
     if (page && !confirmReplace(CustPackage::custFilePathFor(CustPackage::zipPathFor(custPath))))
         return false;
+    // Until a package comes of it, Undo takes a page back to the last one.
+    if (page)
+        runBusy(tr("saving the cust file"), [page] { page->keepLastPackage(); });
     if (!page || !page->saveAll()) {
         showSaveErrorBox(page ? page->saveFailures() : QList<InnerWidget::SaveFailure>());
         return false;

@@ -24,6 +24,7 @@
 #include "ScriptedPrompt.h"
 #include "Setting.h"
 #include "ShippedConfig.h"
+#include "ShownValues.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TopMenuManager.h"
@@ -299,6 +300,74 @@ private slots:
         QVERIFY(other->isSaved());
         QVERIFY(!page()->allSaved());
         QVERIFY(backToTopAsks(QMessageBox::Cancel));
+    }
+
+    // A save that wrote no package left its edits in the working tree;
+    // Undo still takes the tab back to the last package written, so that
+    // the user can get back under the size limit, and the page is saved.
+    void undoAfterAFailedSaveShowsTheLastPackage_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("failure");
+        for (const Product& p : products())
+            QTest::addRow("%s, archiver fails", p.name) << p.id << QStringLiteral("archiver");
+        QTest::addRow("Corvad, package too large") << 5 << QStringLiteral("too large");
+        QTest::addRow("Askel, package too large") << 6 << QStringLiteral("too large");
+    }
+    void undoAfterAFailedSaveShowsTheLastPackage()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, failure);
+        const Product& p = product(id);
+        const bool tooLarge = failure == QLatin1String("too large");
+        choose(id);
+        QVERIFY(window->save());
+        const QByteArray first = readFile(QLatin1String(p.custName));
+        QHash<Setting*, QStringList> saved;
+        for (Setting* s : qAsConst(page()->settings))
+            saved.insert(s, shownValues(s->settingWidget));
+
+        if (tooLarge) {
+            // Each within what its field takes, together over the limit.
+            if (id == 6) {
+                makeNoiseFolder(QStringLiteral("user/background"), 2600000);
+                auto* display = child<Askel_ScreenDisplayWidget>(page());
+                display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
+                prompt->fileNames << absolute(QStringLiteral("user/background/noise.png"));
+                display->picturePushButton->click();
+            }
+            makeNoiseFolder(QStringLiteral("user/pics"), id == 6 ? 3000000 : 5200000);
+            p.pictures.choose(page(), *prompt, absolute(QStringLiteral("user/pics")));
+        } else {
+            product(id).edit(page());
+            setArchiverProgram(QStringLiteral("/nonexistent/7z"));
+        }
+        Setting* edited = nullptr;
+        for (Setting* s : qAsConst(page()->settings)) {
+            if (!edited && !s->isSaved())
+                edited = s;
+        }
+        QVERIFY(edited);
+        selectTabOf(edited);
+        const QStringList editedValues = shownValues(edited->settingWidget);
+        QVERIFY(!window->save());
+        QCOMPARE(prompt->lastText(), tooLarge ? kTooLarge : QStringLiteral("Error : Generate CUST zip file error, "
+                                                                             "tool may damaged!"));
+        QVERIFY(!page()->allSaved());
+
+        window->onAction(window->undoAct);
+        QVERIFY(edited->isSaved());
+        QVERIFY(page()->allSaved());
+        const QStringList undone = shownValues(edited->settingWidget);
+        QVERIFY(undone != editedValues);
+        // A picture's field that the file cannot fill keeps its text.
+        if (!tooLarge)
+            QCOMPARE(undone, saved.value(edited));
+
+        // The package as it was, within the limit.
+        setArchiverProgram(QString());
+        QVERIFY(window->save());
+        QVERIFY(QFileInfo(QLatin1String(p.custName)).size() < first.size() + 100000);
     }
 
     // Pictures that no choice shows any more leave the working tree, and the
