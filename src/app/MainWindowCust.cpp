@@ -73,7 +73,8 @@ QString MainWindow::fileKey(const QString& path)
 
 bool MainWindow::confirmReplace(const QString& custFile)
 {
-    if (!(QFileInfo::exists(custFile) || QFileInfo(custFile).isSymLink()) || fileKey(custFile) == contentSource)
+    if (!(QFileInfo::exists(custFile) || QFileInfo(custFile).isSymLink()) ||
+        fileKey(custFile) == contentSource)
         return true;
     const QMessageBox::StandardButton answer = UserPrompt::instance()->question(
         nullptr, tr("Save"),

@@ -50,7 +50,10 @@ int depth(const QString& path)
 
 } // namespace
 
-LastPackageTree::LastPackageTree(QString tree, QString copy) : m_tree(std::move(tree)), m_copy(std::move(copy)) {}
+LastPackageTree::LastPackageTree(QString tree, QString copy)
+    : m_tree(std::move(tree)), m_copy(std::move(copy))
+{
+}
 
 bool LastPackageTree::keep()
 {

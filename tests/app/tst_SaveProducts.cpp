@@ -351,8 +351,9 @@ private slots:
         selectTabOf(edited);
         const QStringList editedValues = shownValues(edited->settingWidget);
         QVERIFY(!window->save());
-        QCOMPARE(prompt->lastText(), tooLarge ? kTooLarge : QStringLiteral("Error : Generate CUST zip file error, "
-                                                                             "tool may damaged!"));
+        QCOMPARE(prompt->lastText(), tooLarge ? kTooLarge
+                                              : QStringLiteral("Error : Generate CUST zip file error, "
+                                                               "tool may damaged!"));
         QVERIFY(!page()->allSaved());
 
         window->onAction(window->undoAct);
@@ -582,14 +583,22 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("file");
-        QTest::newRow("Halvic") << 0 << "Contacts Setting" << "phonebook_config.xml";
-        QTest::newRow("Gorvid, system") << 1 << "System Setting" << "system_config.xml";
-        QTest::newRow("Gorvid, peripheral") << 1 << "Peripheral Setting" << "peripheral_config.xml";
-        QTest::newRow("Esquin") << 2 << "TaskBar Setting" << "taskbar_config.xml";
-        QTest::newRow("Fenzic") << 3 << "Screensaver Setting" << "screensaver_config.xml";
-        QTest::newRow("Delmor") << 4 << "Language&&keybord" << "language_config.xml";
-        QTest::newRow("Corvad") << 5 << "Screensaver Setting" << "screensaver_config.xml";
-        QTest::newRow("Askel") << 6 << "Screen Display Setting" << "screen_display.xml";
+        QTest::newRow("Halvic") << 0 << "Contacts Setting"
+                                << "phonebook_config.xml";
+        QTest::newRow("Gorvid, system") << 1 << "System Setting"
+                                        << "system_config.xml";
+        QTest::newRow("Gorvid, peripheral") << 1 << "Peripheral Setting"
+                                            << "peripheral_config.xml";
+        QTest::newRow("Esquin") << 2 << "TaskBar Setting"
+                                << "taskbar_config.xml";
+        QTest::newRow("Fenzic") << 3 << "Screensaver Setting"
+                                << "screensaver_config.xml";
+        QTest::newRow("Delmor") << 4 << "Language&&keybord"
+                                << "language_config.xml";
+        QTest::newRow("Corvad") << 5 << "Screensaver Setting"
+                                << "screensaver_config.xml";
+        QTest::newRow("Askel") << 6 << "Screen Display Setting"
+                               << "screen_display.xml";
     }
     void openingAPackageWithoutAPageFileIsNoEdit()
     {
@@ -605,9 +614,10 @@ private slots:
         QDir(QStringLiteral("lacking")).removeRecursively();
         copyFolder(tmpDir, QStringLiteral("lacking"));
         QVERIFY(QFile::remove(QStringLiteral("lacking/") + file));
-        QCOMPARE(int(CustPackage::pack(QStringLiteral("lacking"), packageTmpDir, QStringLiteral("packageB"), false)
-                         .status),
-                 int(CustPackage::PackStatus::Ok));
+        QCOMPARE(
+            int(CustPackage::pack(QStringLiteral("lacking"), packageTmpDir, QStringLiteral("packageB"), false)
+                    .status),
+            int(CustPackage::PackStatus::Ok));
 
         for (const QString& package : {custName, QStringLiteral("packageB")}) {
             prompt->clear();

@@ -17,10 +17,12 @@ QMap<QString, QByteArray> contents(const QString& root)
 {
     QMap<QString, QByteArray> out;
     const QDir base(QDir(root).absolutePath());
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        out.insert(base.relativeFilePath(it.fileInfo().absoluteFilePath()), it.fileInfo().isDir() ? QByteArray("/") : readFile(path));
+        out.insert(base.relativeFilePath(it.fileInfo().absoluteFilePath()),
+                   it.fileInfo().isDir() ? QByteArray("/") : readFile(path));
     }
     return out;
 }
@@ -61,7 +63,8 @@ private slots:
         writeFile(QStringLiteral("tree/other.xml"), "<other>written again</other>");
         const LastPackageTree::Listing after = tree.list();
         const QSet<QString> page = LastPackageTree::changedPaths(before, between);
-        QCOMPARE(page, (QSet<QString>{"page.xml", "pics/old", "pics/old/a.png", "pics/new", "pics/new/b.png"}));
+        QCOMPARE(page,
+                 (QSet<QString>{"page.xml", "pics/old", "pics/old/a.png", "pics/new", "pics/new/b.png"}));
         QCOMPARE(LastPackageTree::changedPaths(between, after), QSet<QString>{"other.xml"});
         QCOMPARE(tree.pathInTree(QStringLiteral("./tree/pics/new/b.png")), QStringLiteral("pics/new/b.png"));
         QVERIFY(tree.pathInTree(QStringLiteral("kept/page.xml")).isNull());

@@ -159,7 +159,8 @@ void MenuEditor::connectRules()
         m_rulesConnection =
             connect(m_treeWidget, &QTreeWidget::itemChanged, this, &MenuEditor::treeItemChanged);
     else
-        m_rulesConnection = connect(m_treeWidget, &QTreeWidget::itemClicked, this, &MenuEditor::checkBoxClicked);
+        m_rulesConnection =
+            connect(m_treeWidget, &QTreeWidget::itemClicked, this, &MenuEditor::checkBoxClicked);
 }
 
 void MenuEditor::checkBoxClicked(QTreeWidgetItem* item, int column)
