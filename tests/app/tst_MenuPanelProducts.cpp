@@ -147,6 +147,25 @@ class TestMenuPanelProducts : public QObject
         QVERIFY(menu.tree && menu.edit);
     }
     bool showsPanel() const { return menu.edit->isVisibleTo(window.get()); }
+    // The menu tab of product id and two shown entries, one below the other,
+    // whose panel values are "value-A" and "value-B", as a package would
+    // give them: the saved page is the start. Both stay null when the test
+    // failed or was skipped (a product whose menu shows no panel).
+    void openPairWithValues(int id, QTreeWidgetItem** a, QTreeWidgetItem** b)
+    {
+        openMenuTab(id);
+        if (QTest::currentTestFailed())
+            return;
+        if (!showsPanel())
+            QSKIP("this product's menu shows no property panel");
+        QTreeWidgetItem* first = nullptr;
+        QTreeWidgetItem* second = nullptr;
+        QVERIFY(findPair(menu, &first, &second));
+        first->setText(menu.column, QStringLiteral("value-A"));
+        second->setText(menu.column, QStringLiteral("value-B"));
+        *a = first;
+        *b = second;
+    }
 
 private slots:
     void initTestCase() { QVERIFY(installProgramFiles()); }
@@ -180,17 +199,11 @@ private slots:
     {
         QFETCH(int, id);
         QFETCH(Move, move);
-        openMenuTab(id);
-        if (QTest::currentTestFailed())
-            return;
-        if (!showsPanel())
-            QSKIP("this product's menu shows no property panel");
         QTreeWidgetItem* a = nullptr;
         QTreeWidgetItem* b = nullptr;
-        QVERIFY(findPair(menu, &a, &b));
-        // As a package would give them; the saved page is the start.
-        a->setText(menu.column, QStringLiteral("value-A"));
-        b->setText(menu.column, QStringLiteral("value-B"));
+        openPairWithValues(id, &a, &b);
+        if (!b)
+            return;
         if (move == Move::CheckBoxClick)
             b->setCheckState(0, Qt::Unchecked);
         clickRow(menu.tree, a);
@@ -282,16 +295,11 @@ private slots:
     void hiddenEntryShowsItsOwnValues()
     {
         QFETCH(int, id);
-        openMenuTab(id);
-        if (QTest::currentTestFailed())
-            return;
-        if (!showsPanel())
-            QSKIP("this product's menu shows no property panel");
         QTreeWidgetItem* a = nullptr;
         QTreeWidgetItem* b = nullptr;
-        QVERIFY(findPair(menu, &a, &b));
-        a->setText(menu.column, QStringLiteral("value-A"));
-        b->setText(menu.column, QStringLiteral("value-B"));
+        openPairWithValues(id, &a, &b);
+        if (!b)
+            return;
         clickRow(menu.tree, a);
         QCOMPARE(menu.edit->text(), QStringLiteral("value-A"));
         clickRowCheckBox(menu.tree, b);

@@ -173,6 +173,18 @@ void makeNoiseFolder(const QString& folder, qint64 bytes)
     writeFile(folder + QStringLiteral("/noise.png"), noise);
 }
 
+// A row per product whose archiver fails, and a row per product whose
+// package may be too large.
+void addFailureRows()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("failure");
+    for (const Product& p : products())
+        QTest::addRow("%s, archiver fails", p.name) << p.id << QStringLiteral("archiver");
+    QTest::addRow("Corvad, package too large") << 5 << QStringLiteral("too large");
+    QTest::addRow("Askel, package too large") << 6 << QStringLiteral("too large");
+}
+
 } // namespace
 
 class TestSaveProducts : public QObject
@@ -207,6 +219,21 @@ class TestSaveProducts : public QObject
     }
     QString absolute(const QString& path) const { return QDir(path).absolutePath(); }
     void selectTabOf(Setting* setting) { page()->tabWidget->setCurrentWidget(setting->settingWidget); }
+    // Pictures that do not compress chosen as a user chooses them: a folder
+    // for the screen saver and, where backgroundBytes is not 0, Askel's
+    // background picture.
+    void choosePictures(const Product& p, qint64 folderBytes, qint64 backgroundBytes)
+    {
+        if (backgroundBytes > 0) {
+            makeNoiseFolder(QStringLiteral("user/background"), backgroundBytes);
+            auto* display = child<Askel_ScreenDisplayWidget>(page());
+            display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
+            prompt->fileNames << absolute(QStringLiteral("user/background/noise.png"));
+            display->picturePushButton->click();
+        }
+        makeNoiseFolder(QStringLiteral("user/pics"), folderBytes);
+        p.pictures.choose(page(), *prompt, absolute(QStringLiteral("user/pics")));
+    }
 
 private slots:
     void initTestCase()
@@ -241,12 +268,7 @@ private slots:
     // saved only once a cust file holds them.
     void refusedSaveLeavesEditsUnsaved_data()
     {
-        QTest::addColumn<int>("id");
-        QTest::addColumn<QString>("failure");
-        for (const Product& p : products())
-            QTest::addRow("%s, archiver fails", p.name) << p.id << QStringLiteral("archiver");
-        QTest::addRow("Corvad, package too large") << 5 << QStringLiteral("too large");
-        QTest::addRow("Askel, package too large") << 6 << QStringLiteral("too large");
+        addFailureRows();
     }
     void refusedSaveLeavesEditsUnsaved()
     {
@@ -307,12 +329,7 @@ private slots:
     // the user can get back under the size limit, and the page is saved.
     void undoAfterAFailedSaveShowsTheLastPackage_data()
     {
-        QTest::addColumn<int>("id");
-        QTest::addColumn<QString>("failure");
-        for (const Product& p : products())
-            QTest::addRow("%s, archiver fails", p.name) << p.id << QStringLiteral("archiver");
-        QTest::addRow("Corvad, package too large") << 5 << QStringLiteral("too large");
-        QTest::addRow("Askel, package too large") << 6 << QStringLiteral("too large");
+        addFailureRows();
     }
     void undoAfterAFailedSaveShowsTheLastPackage()
     {
@@ -329,15 +346,7 @@ private slots:
 
         if (tooLarge) {
             // Each within what its field takes, together over the limit.
-            if (id == 6) {
-                makeNoiseFolder(QStringLiteral("user/background"), 2600000);
-                auto* display = child<Askel_ScreenDisplayWidget>(page());
-                display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
-                prompt->fileNames << absolute(QStringLiteral("user/background/noise.png"));
-                display->picturePushButton->click();
-            }
-            makeNoiseFolder(QStringLiteral("user/pics"), id == 6 ? 3000000 : 5200000);
-            p.pictures.choose(page(), *prompt, absolute(QStringLiteral("user/pics")));
+            choosePictures(p, id == 6 ? 3000000 : 5200000, id == 6 ? 2600000 : 0);
         } else {
             product(id).edit(page());
             setArchiverProgram(QStringLiteral("/nonexistent/7z"));
@@ -394,15 +403,7 @@ private slots:
         QFETCH(qint64, backgroundBytes);
         const Product& p = product(id);
         choose(id);
-        if (backgroundBytes > 0) {
-            makeNoiseFolder(QStringLiteral("user/background"), backgroundBytes);
-            auto* display = child<Askel_ScreenDisplayWidget>(page());
-            display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
-            prompt->fileNames << absolute(QStringLiteral("user/background/noise.png"));
-            display->picturePushButton->click();
-        }
-        makeNoiseFolder(QStringLiteral("user/pics"), folderBytes);
-        p.pictures.choose(page(), *prompt, absolute(QStringLiteral("user/pics")));
+        choosePictures(p, folderBytes, backgroundBytes);
         QVERIFY(!window->save());
         QCOMPARE(prompt->lastText(), kTooLarge);
         QVERIFY(QFileInfo::exists(p.pictures.copy + QStringLiteral("/noise.png")));
