@@ -266,10 +266,7 @@ private slots:
 
     // Every page marks itself saved as it writes its file; the edits are
     // saved only once a cust file holds them.
-    void refusedSaveLeavesEditsUnsaved_data()
-    {
-        addFailureRows();
-    }
+    void refusedSaveLeavesEditsUnsaved_data() { addFailureRows(); }
     void refusedSaveLeavesEditsUnsaved()
     {
         QFETCH(int, id);
@@ -327,10 +324,7 @@ private slots:
     // A save that wrote no package left its edits in the working tree;
     // Undo still takes the tab back to the last package written, so that
     // the user can get back under the size limit, and the page is saved.
-    void undoAfterAFailedSaveShowsTheLastPackage_data()
-    {
-        addFailureRows();
-    }
+    void undoAfterAFailedSaveShowsTheLastPackage_data() { addFailureRows(); }
     void undoAfterAFailedSaveShowsTheLastPackage()
     {
         QFETCH(int, id);
