@@ -84,7 +84,8 @@ void LastPackageTree::drop()
 LastPackageTree::Listing LastPackageTree::list() const
 {
     Listing out;
-    QDirIterator it(m_tree, kEntries, QDirIterator::Subdirectories);
+    const QString root = QDir::cleanPath(QFileInfo(m_tree).absoluteFilePath()) + QLatin1Char('/');
+    QDirIterator it(root, kEntries, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
@@ -97,7 +98,7 @@ LastPackageTree::Listing LastPackageTree::list() const
             stamp.modified = info.lastModified().toMSecsSinceEpoch();
             stamp.changed = info.metadataChangeTime().toMSecsSinceEpoch();
         }
-        out.insert(pathInTree(info.filePath()), stamp);
+        out.insert(info.filePath().mid(root.size()), stamp);
     }
     return out;
 }

@@ -34,9 +34,9 @@ public:
 
     LastPackageTree(QString tree, QString copy);
 
-    // Copies the tree, unless a copy is kept already: the tree still holds
-    // the last package then only where no save changed it. False when the
-    // copy could not be made whole (none is kept then).
+    // Copies the tree, unless a copy is kept already: that one still holds
+    // the last package, which the saves since changed in the tree. False
+    // when the copy could not be made whole (none is kept then).
     bool keep();
     bool isKept() const { return m_kept; }
     // The tree is a package again (written, or opened): the copy goes.
