@@ -10682,10 +10682,6 @@
         <translation>页面“%1”：%2</translation>
     </message>
     <message>
-        <source>%1 already exists, and this page was neither opened from it nor saved to it since the product was chosen. Replace it?</source>
-        <translation>%1 已存在，且自选择该产品以来，本页面既未从它打开，也未保存到它。是否替换？</translation>
-    </message>
-    <message>
         <source>This CUST file is larger than 5M, so it cannot be saved again as it is: remove pictures (choose another screen saver or background, or empty their fields) before you save.</source>
         <translation>此定制文件大于 5M，无法按原样再次保存：保存前请移除图片（选择其他屏幕保护或背景，或清空其路径）。</translation>
     </message>
@@ -10694,8 +10690,8 @@
         <translation>错误：定制文件中的 %1 无法读取，未打开任何文件。</translation>
     </message>
     <message>
-        <source>Error : The CUST file would be too large to open again: it may unpack to at most %1 MB in %2 files. It was not saved.</source>
-        <translation>错误：定制文件过大，保存后将无法再次打开：解压后最多只能有 %1 MB、%2 个文件。未保存。</translation>
+        <source>%1 already exists, and this page was not opened from it or saved to it last: it may hold another package. Replace it?</source>
+        <translation>%1 已存在，且本页面最近一次并非从它打开或保存到它：它可能存有另一个包。是否替换？</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10704,6 +10700,10 @@
     <message>
         <source>Cust File(*.zip)</source>
         <translation>定制文件(*.zip)</translation>
+    </message>
+    <message>
+        <source>Error : The CUST file would be too large to open again: it may unpack to at most %1 MB in %2 files. It was not saved.</source>
+        <translation>错误：定制文件过大，保存后将无法再次打开：解压后最多只能有 %1 MB、%2 个文件。未保存。</translation>
     </message>
     <message>
         <source>Cust File(*)</source>

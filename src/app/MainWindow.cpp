@@ -93,7 +93,7 @@ void MainWindow::onChangeCentralWidget(int flag)
         statusBar();
         makeWorkingTreeFolders(tmpDir);
         page->saveAll();
-        knownCustFiles.clear();
+        contentSource.clear();
         custPath = QDir::currentPath() + QLatin1Char('/') + currentCustName;
         return;
     }

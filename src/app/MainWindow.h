@@ -8,7 +8,6 @@
 
 #include <QMainWindow>
 #include <QProcess>
-#include <QSet>
 #include <QTranslator>
 
 #include <functional>
@@ -121,9 +120,9 @@ private:
     // Runs work with runInBackground, holding the busy mark named what and
     // showing the loading overlay over the page.
     void runBusy(const QString& what, const std::function<void()>& work);
-    // True when custFile may be written: it does not exist, or the page was
-    // opened from it or saved to it since the product was chosen, or the user
-    // agreed to replace it.
+    // True when custFile may be written: it does not exist, or it is the
+    // file the page's content came from (contentSource), or the user agreed
+    // to replace it.
     bool confirmReplace(const QString& custFile);
     static QString fileKey(const QString& path);
     void showServerSummary();
@@ -140,8 +139,9 @@ private:
     void showZipErrorBox();
     void showOkBox(const QString& text);
 
-    // Cust files opened or written since the product was chosen (absolute,
-    // cleaned paths): saving over them asks nothing. A page starts from its
-    // defaults each time the product is chosen, so the memory starts afresh.
-    QSet<QString> knownCustFiles;
+    // The cust file the page's content came from: the one opened or written
+    // last (absolute, cleaned path); empty while the page holds the defaults
+    // of a newly chosen product. Saving over it asks nothing; any other
+    // existing file may hold another package, which a save would replace.
+    QString contentSource;
 };

@@ -74,12 +74,12 @@ QString MainWindow::fileKey(const QString& path)
 bool MainWindow::confirmReplace(const QString& custFile)
 {
     if (!(QFileInfo::exists(custFile) || QFileInfo(custFile).isSymLink()) ||
-        knownCustFiles.contains(fileKey(custFile)))
+        fileKey(custFile) == contentSource)
         return true;
     const QMessageBox::StandardButton answer = UserPrompt::instance()->question(
         nullptr, tr("Save"),
-        tr("%1 already exists, and this page was neither opened from it nor saved to it since the product "
-           "was chosen. Replace it?")
+        tr("%1 already exists, and this page was not opened from it or saved to it last: it may hold another "
+           "package. Replace it?")
             .arg(QDir::toNativeSeparators(custFile)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
         {{QMessageBox::Yes, tr("Replace")}, {QMessageBox::No, tr("Cancel")}}, QMessageBox::Warning);
@@ -91,6 +91,9 @@ bool MainWindow::doSave()
     InnerWidget* page = topMenuManager->innerWidget;
     if (page && !confirmReplace(CustPackage::custFilePathFor(CustPackage::zipPathFor(custPath))))
         return false;
+    // Until a package comes of it, Undo takes a page back to the last one.
+    if (page)
+        runBusy(tr("saving the cust file"), [page] { page->keepLastPackage(); });
     if (!page || !page->saveAll()) {
         showSaveErrorBox(page ? page->saveFailures() : QList<InnerWidget::SaveFailure>());
         return false;
@@ -115,7 +118,7 @@ bool MainWindow::wrapCust()
             [&] { result = CustPackage::pack(tree, staging, custFile, limitSize, leaveOut); });
     switch (result.status) {
     case CustPackage::PackStatus::Ok:
-        knownCustFiles.insert(fileKey(custFile));
+        contentSource = fileKey(custFile);
         UserPrompt::instance()->information(nullptr, tr("Save"),
                                             tr("Current configuration has been preserved in") +
                                                 QLatin1Char(' ') + custFile);
@@ -248,7 +251,7 @@ void MainWindow::openFile()
         const QStringList failures = page ? page->readAllPages() : QStringList();
         if (failures.isEmpty()) {
             CustPackage::dropBackup(tmpBackupDir);
-            knownCustFiles.insert(fileKey(path));
+            contentSource = fileKey(path);
             warnIfOverSizeLimit(path);
             return;
         }

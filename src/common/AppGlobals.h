@@ -9,3 +9,4 @@ extern QString currentCustName; // "brenitv2cust" until a product is chosen
 extern QString packageTmpDir;   // "./package_tmp_dir"
 extern QString tmpBackupDir;    // "./tmp_backup"
 extern QString tmpOpenDir;      // "./tmp_open": an opened package until it is accepted
+extern QString tmpSavedDir;     // "./tmp_saved": the working tree as the last package left it

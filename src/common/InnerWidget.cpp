@@ -34,7 +34,8 @@ public:
 
 } // namespace
 
-InnerWidget::InnerWidget(QWidget* parent, Qt::WindowFlags f) : QWidget(parent, f)
+InnerWidget::InnerWidget(QWidget* parent, Qt::WindowFlags f)
+    : QWidget(parent, f), m_lastPackage(tmpDir, tmpSavedDir)
 {
     // Names an earlier product's package claimed bind no page of this one.
     clearFileNameClaims();
@@ -45,6 +46,7 @@ InnerWidget::~InnerWidget()
     for (Setting* s : qAsConst(settings))
         delete s;
     settings.clear();
+    m_lastPackage.drop();
 }
 
 void InnerWidget::init()
@@ -55,6 +57,7 @@ void InnerWidget::init()
     createTabWidget();
     addSettingTabs();
     m_written = false;
+    forgetLastPackage();
 }
 
 void InnerWidget::createTabWidget()
@@ -197,11 +200,18 @@ bool InnerWidget::allSaved()
     return true;
 }
 
+bool InnerWidget::keepLastPackage()
+{
+    return m_lastPackage.keep();
+}
+
 bool InnerWidget::saveAll()
 {
     bool ok = true;
     m_saveFailures.clear();
     m_leftOut.clear();
+    const bool noting = m_lastPackage.isKept();
+    LastPackageTree::Listing before = noting ? m_lastPackage.list() : LastPackageTree::Listing();
     for (Setting* s : qAsConst(settings)) {
         if (!s)
             continue;
@@ -216,7 +226,18 @@ bool InnerWidget::saveAll()
         // first write after init() lays down the defaults, the starting point.
         const bool edited = m_written && !s->isSaved();
         SaveProblem::clear();
-        if (s->saveResult()) {
+        const bool written = s->saveResult();
+        if (noting) {
+            LastPackageTree::Listing after = m_lastPackage.list();
+            QSet<QString>& changed = m_changedBy[s];
+            changed += LastPackageTree::changedPaths(before, after);
+            // Its own file, even when rewritten too quickly for its stamp to show.
+            const QString own = m_lastPackage.pathInTree(s->filePath);
+            if (!own.isNull())
+                changed.insert(own);
+            before = std::move(after);
+        }
+        if (written) {
             if (edited)
                 m_writtenEdits.insert(s);
             continue;
@@ -233,6 +254,13 @@ bool InnerWidget::saveAll()
 void InnerWidget::packageWritten()
 {
     m_writtenEdits.clear();
+    forgetLastPackage();
+}
+
+void InnerWidget::forgetLastPackage()
+{
+    m_lastPackage.drop();
+    m_changedBy.clear();
 }
 
 QString InnerWidget::pageName(const Setting* page) const
@@ -261,6 +289,7 @@ void InnerWidget::openAll()
         }
     }
     m_writtenEdits.clear();
+    forgetLastPackage();
 }
 
 QStringList InnerWidget::readAllPages()
@@ -289,6 +318,13 @@ void InnerWidget::restoreCurrent()
     OutsidePictures::beginOpen();
     for (Setting* s : qAsConst(settings)) {
         if (s && s->settingWidget == current) {
+            // A save that wrote no package left its edits in the working
+            // tree: the page's share goes back to the last package first.
+            const auto changed = m_changedBy.constFind(s);
+            if (changed != m_changedBy.cend() && m_lastPackage.putBack(*changed)) {
+                m_changedBy.remove(s);
+                m_writtenEdits.remove(s);
+            }
             s->setFormerValues();
             return;
         }

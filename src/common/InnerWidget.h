@@ -2,6 +2,8 @@
 // Base of every product page: a tab widget with one tab per listed Setting,
 // optionally preceded by the product's own "Config Setting" tab.
 
+#include "LastPackageTree.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -48,6 +50,13 @@ public:
     // holds them. The first call after init() writes the page's starting
     // point, which is no edit.
     virtual bool saveAll();
+    // Keeps a copy of the working tree as the last package (or the product's
+    // defaults) left it, before a saveAll that may end without a package;
+    // until a package is written or opened, each page's share of what the
+    // saves change is noted, for its Undo. Touches no widget. False when no
+    // copy could be kept: an Undo after a failed save then reads what that
+    // save wrote.
+    bool keepLastPackage();
     // A cust file holding the working tree as the pages last wrote it was
     // written.
     void packageWritten();
@@ -60,6 +69,9 @@ public:
     // tree that a page found but could not read ("path: reason"), and every
     // page whose file is a folder. Empty when all pages read their files.
     QStringList readAllPages();
+    // Undo: the current tab shows the last package written or opened again.
+    // What saves since wrote of its page in the working tree is put back
+    // first; the other pages keep what they wrote.
     virtual void restoreCurrent();
 
     void createTabWidget();
@@ -82,8 +94,16 @@ private:
     // The page's name as its tab shows it now; its title when it has no tab.
     QString pageName(const Setting* page) const;
 
+    // The working tree holds a package again: the copy and the pages'
+    // shares of what saves changed are forgotten.
+    void forgetLastPackage();
+
     // Pages whose edits are in the working tree but in no cust file yet.
     QSet<const Setting*> m_writtenEdits;
+    LastPackageTree m_lastPackage;
+    // Paths of the working tree (relative to it) that each page's saves
+    // changed since the copy was kept.
+    QHash<const Setting*, QSet<QString>> m_changedBy;
     QList<SaveFailure> m_saveFailures;
     struct PageSwitch
     {

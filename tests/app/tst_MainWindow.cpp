@@ -390,8 +390,9 @@ private slots:
         writeFile(QStringLiteral("fenziccust"), "yesterday's package");
         const QString question =
             QDir::current().absoluteFilePath(QStringLiteral("fenziccust")) +
-            QStringLiteral(" already exists, and this page was neither opened from it nor saved to it since "
-                           "the product was chosen. Replace it?");
+            QStringLiteral(
+                " already exists, and this page was not opened from it or saved to it last: it may "
+                "hold another package. Replace it?");
         openPage();
         prompt->answers.enqueue(QMessageBox::No);
         QVERIFY(!window->save());

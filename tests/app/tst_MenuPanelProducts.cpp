@@ -147,6 +147,25 @@ class TestMenuPanelProducts : public QObject
         QVERIFY(menu.tree && menu.edit);
     }
     bool showsPanel() const { return menu.edit->isVisibleTo(window.get()); }
+    // The menu tab of product id and two shown entries, one below the other,
+    // whose panel values are "value-A" and "value-B", as a package would
+    // give them: the saved page is the start. Both stay null when the test
+    // failed or was skipped (a product whose menu shows no panel).
+    void openPairWithValues(int id, QTreeWidgetItem** a, QTreeWidgetItem** b)
+    {
+        openMenuTab(id);
+        if (QTest::currentTestFailed())
+            return;
+        if (!showsPanel())
+            QSKIP("this product's menu shows no property panel");
+        QTreeWidgetItem* first = nullptr;
+        QTreeWidgetItem* second = nullptr;
+        QVERIFY(findPair(menu, &first, &second));
+        first->setText(menu.column, QStringLiteral("value-A"));
+        second->setText(menu.column, QStringLiteral("value-B"));
+        *a = first;
+        *b = second;
+    }
 
 private slots:
     void initTestCase() { QVERIFY(installProgramFiles()); }
@@ -180,17 +199,11 @@ private slots:
     {
         QFETCH(int, id);
         QFETCH(Move, move);
-        openMenuTab(id);
-        if (QTest::currentTestFailed())
-            return;
-        if (!showsPanel())
-            QSKIP("this product's menu shows no property panel");
         QTreeWidgetItem* a = nullptr;
         QTreeWidgetItem* b = nullptr;
-        QVERIFY(findPair(menu, &a, &b));
-        // As a package would give them; the saved page is the start.
-        a->setText(menu.column, QStringLiteral("value-A"));
-        b->setText(menu.column, QStringLiteral("value-B"));
+        openPairWithValues(id, &a, &b);
+        if (!b)
+            return;
         if (move == Move::CheckBoxClick)
             b->setCheckState(0, Qt::Unchecked);
         clickRow(menu.tree, a);
@@ -241,6 +254,65 @@ private slots:
         QCOMPARE(a->text(menu.column), QStringLiteral("value-A"));
         QCOMPARE(treeValues(menu.tree, b), others);
         QVERIFY(!menuPage->isSaved());
+    }
+
+    // Clicks that only look at entries, shown or hidden, current or not,
+    // change nothing: the page stays saved, and Back To Top asks nothing.
+    void lookingAtEntriesIsNoEdit_data() { addProductRows(); }
+    void lookingAtEntriesIsNoEdit()
+    {
+        QFETCH(int, id);
+        openMenuTab(id);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(page()->allSaved());
+        QTreeWidgetItem* a = nullptr;
+        QTreeWidgetItem* b = nullptr;
+        QVERIFY(findPair(menu, &a, &b));
+        QTreeWidgetItem* hidden = nullptr;
+        for (QTreeWidgetItem* row : MenuRow::preorder(menu.tree->invisibleRootItem())) {
+            if (!hidden && row->checkState(0) == Qt::Unchecked)
+                hidden = row;
+        }
+        for (QTreeWidgetItem* row : {a, b, b, hidden}) {
+            if (!row)
+                continue;
+            clickRow(menu.tree, row);
+            QCOMPARE(menu.tree->currentItem(), row);
+            QVERIFY2(page()->allSaved(), qPrintable(row->text(0)));
+        }
+        QTest::keyClick(menu.tree, Qt::Key_Up);
+        QVERIFY(page()->allSaved());
+        prompt->clear();
+        window->onAction(window->backToTopAct);
+        QCOMPARE(prompt->texts(QStringLiteral("question")), QStringList());
+        QCOMPARE(window->centralWidget(), window->topMenuManager->topWidget());
+    }
+
+    // An entry hidden by a click on its check box becomes current and shows
+    // its own values, greyed, not those of the entry shown before.
+    void hiddenEntryShowsItsOwnValues_data() { addProductRows(); }
+    void hiddenEntryShowsItsOwnValues()
+    {
+        QFETCH(int, id);
+        QTreeWidgetItem* a = nullptr;
+        QTreeWidgetItem* b = nullptr;
+        openPairWithValues(id, &a, &b);
+        if (!b)
+            return;
+        clickRow(menu.tree, a);
+        QCOMPARE(menu.edit->text(), QStringLiteral("value-A"));
+        clickRowCheckBox(menu.tree, b);
+        QCOMPARE(b->checkState(0), Qt::Unchecked);
+        QCOMPARE(menu.tree->currentItem(), b);
+        QCOMPARE(menu.edit->text(), QStringLiteral("value-B"));
+        QVERIFY(!menu.edit->isEnabled());
+
+        // Shown again, it is edited as before.
+        clickRowCheckBox(menu.tree, b);
+        QCOMPARE(b->checkState(0), Qt::Checked);
+        QCOMPARE(menu.edit->text(), QStringLiteral("value-B"));
+        QVERIFY(menu.edit->isEnabled());
     }
 
     // A link without a type, as a new one, shows neither type: the buttons

@@ -317,6 +317,9 @@ private slots:
         }
         const QStringList shown = shownValues(tabNamed(*page(), tab));
         QVERIFY2(shown == defaults, qPrintable(lineDiff(defaults, shown).join(QLatin1Char('\n'))));
+        // The page holds B now: replacing A is the user's choice.
+        prompt->answers.clear();
+        prompt->answers.enqueue(QMessageBox::Yes);
         QVERIFY2(window->save(), qPrintable(prompt->lastText()));
         QCOMPARE(QString::fromUtf8(readFile(pageFile)), QString::fromUtf8(defaultFile));
     }

@@ -12,18 +12,26 @@
 #include "ConfigTabWidget.h"
 #include "CorvadModule.h"
 #include "CustPackage.h"
+#include "FolderOps.h"
 #include "Gorvid_ConfigFlags.h"
+#include "HomeScreenGrid.h"
+#include "HomeScreenIcon.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
 #include "MaintenanceWidget.h"
+#include "MenuRow.h"
+#include "MenuTreeWidget.h"
+#include "ProductEdits.h"
 #include "ScreensaverPage.h"
 #include "ScreensaverWidget.h"
 #include "ScriptedPrompt.h"
 #include "Setting.h"
 #include "ShippedConfig.h"
+#include "ShownValues.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TopMenuManager.h"
+#include "TreeClicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,6 +177,18 @@ void makeNoiseFolder(const QString& folder, qint64 bytes)
     writeFile(folder + QStringLiteral("/noise.png"), noise);
 }
 
+// A row per product whose archiver fails, and a row per product whose
+// package may be too large.
+void addFailureRows()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("failure");
+    for (const Product& p : products())
+        QTest::addRow("%s, archiver fails", p.name) << p.id << QStringLiteral("archiver");
+    QTest::addRow("Corvad, package too large") << 5 << QStringLiteral("too large");
+    QTest::addRow("Askel, package too large") << 6 << QStringLiteral("too large");
+}
+
 } // namespace
 
 class TestSaveProducts : public QObject
@@ -247,6 +267,21 @@ class TestSaveProducts : public QObject
             count += page()->tabWidget->isTabEnabled(i) ? 0 : 1;
         return count;
     }
+    // Pictures that do not compress chosen as a user chooses them: a folder
+    // for the screen saver and, where backgroundBytes is not 0, Askel's
+    // background picture.
+    void choosePictures(const Product& p, qint64 folderBytes, qint64 backgroundBytes)
+    {
+        if (backgroundBytes > 0) {
+            makeNoiseFolder(QStringLiteral("user/background"), backgroundBytes);
+            auto* display = child<Askel_ScreenDisplayWidget>(page());
+            display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
+            prompt->fileNames << absolute(QStringLiteral("user/background/noise.png"));
+            display->picturePushButton->click();
+        }
+        makeNoiseFolder(QStringLiteral("user/pics"), folderBytes);
+        p.pictures.choose(page(), *prompt, absolute(QStringLiteral("user/pics")));
+    }
 
 private slots:
     void initTestCase()
@@ -279,15 +314,7 @@ private slots:
 
     // Every page marks itself saved as it writes its file; the edits are
     // saved only once a cust file holds them.
-    void refusedSaveLeavesEditsUnsaved_data()
-    {
-        QTest::addColumn<int>("id");
-        QTest::addColumn<QString>("failure");
-        for (const Product& p : products())
-            QTest::addRow("%s, archiver fails", p.name) << p.id << QStringLiteral("archiver");
-        QTest::addRow("Corvad, package too large") << 5 << QStringLiteral("too large");
-        QTest::addRow("Askel, package too large") << 6 << QStringLiteral("too large");
-    }
+    void refusedSaveLeavesEditsUnsaved_data() { addFailureRows(); }
     void refusedSaveLeavesEditsUnsaved()
     {
         QFETCH(int, id);
@@ -342,6 +369,59 @@ private slots:
         QVERIFY(backToTopAsks(QMessageBox::Cancel));
     }
 
+    // A save that wrote no package left its edits in the working tree;
+    // Undo still takes the tab back to the last package written, so that
+    // the user can get back under the size limit, and the page is saved.
+    void undoAfterAFailedSaveShowsTheLastPackage_data() { addFailureRows(); }
+    void undoAfterAFailedSaveShowsTheLastPackage()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, failure);
+        const Product& p = product(id);
+        const bool tooLarge = failure == QLatin1String("too large");
+        choose(id);
+        QVERIFY(window->save());
+        const QByteArray first = readFile(QLatin1String(p.custName));
+        QHash<Setting*, QStringList> saved;
+        for (Setting* s : qAsConst(page()->settings))
+            saved.insert(s, shownValues(s->settingWidget));
+
+        if (tooLarge) {
+            // Each within what its field takes, together over the limit.
+            choosePictures(p, id == 6 ? 3000000 : 5200000, id == 6 ? 2600000 : 0);
+        } else {
+            product(id).edit(page());
+            setArchiverProgram(QStringLiteral("/nonexistent/7z"));
+        }
+        Setting* edited = nullptr;
+        for (Setting* s : qAsConst(page()->settings)) {
+            if (!edited && !s->isSaved())
+                edited = s;
+        }
+        QVERIFY(edited);
+        selectTabOf(edited);
+        const QStringList editedValues = shownValues(edited->settingWidget);
+        QVERIFY(!window->save());
+        QCOMPARE(prompt->lastText(), tooLarge ? kTooLarge
+                                              : QStringLiteral("Error : Generate CUST zip file error, "
+                                                               "tool may damaged!"));
+        QVERIFY(!page()->allSaved());
+
+        window->onAction(window->undoAct);
+        QVERIFY(edited->isSaved());
+        QVERIFY(page()->allSaved());
+        const QStringList undone = shownValues(edited->settingWidget);
+        QVERIFY(undone != editedValues);
+        // A picture's field that the file cannot fill keeps its text.
+        if (!tooLarge)
+            QCOMPARE(undone, saved.value(edited));
+
+        // The package as it was, within the limit.
+        setArchiverProgram(QString());
+        QVERIFY(window->save());
+        QVERIFY(QFileInfo(QLatin1String(p.custName)).size() < first.size() + 100000);
+    }
+
     // Pictures that no choice shows any more leave the working tree, and the
     // package that was too large can then be saved.
     // Askel's folder beside its background picture; Corvad's folder alone.
@@ -365,15 +445,7 @@ private slots:
         QFETCH(qint64, backgroundBytes);
         const Product& p = product(id);
         choose(id);
-        if (backgroundBytes > 0) {
-            makeNoiseFolder(QStringLiteral("user/background"), backgroundBytes);
-            auto* display = child<Askel_ScreenDisplayWidget>(page());
-            display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
-            prompt->fileNames << absolute(QStringLiteral("user/background/noise.png"));
-            display->picturePushButton->click();
-        }
-        makeNoiseFolder(QStringLiteral("user/pics"), folderBytes);
-        p.pictures.choose(page(), *prompt, absolute(QStringLiteral("user/pics")));
+        choosePictures(p, folderBytes, backgroundBytes);
         QVERIFY(!window->save());
         QCOMPARE(prompt->lastText(), kTooLarge);
         QVERIFY(QFileInfo::exists(p.pictures.copy + QStringLiteral("/noise.png")));
@@ -482,6 +554,187 @@ private slots:
         prompt->clear();
         QVERIFY(window->save());
         QVERIFY(prompt->texts(QStringLiteral("question")).isEmpty());
+    }
+
+    // Open of the product's file, then Open of another package: the page now
+    // holds the other package, so a save to the product's file asks before
+    // it replaces that file, by Save and by "Save All" at the question
+    // before the next Open alike.
+    void saveAfterOpeningAnotherPackageAsks_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("saveAll");
+        for (const Product& p : products()) {
+            QTest::addRow("%s, Save", p.name) << p.id << false;
+            QTest::addRow("%s, Save All before an Open", p.name) << p.id << true;
+        }
+    }
+    void saveAfterOpeningAnotherPackageAsks()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, saveAll);
+        const QString custName = QLatin1String(product(id).custName);
+        QFile::remove(QStringLiteral("other"));
+        choose(id);
+        product(id).edit(page());
+        QVERIFY(window->save());
+        const QByteArray first = readFile(custName);
+        product(id).edit(page());
+        prompt->fileNames << absolute(QStringLiteral("other"));
+        QVERIFY(window->saveAs());
+        QVERIFY(readFile(QStringLiteral("other")) != first);
+
+        for (const QString& name : {custName, QStringLiteral("other")}) {
+            prompt->fileNames << absolute(name);
+            window->openFile();
+            QVERIFY(page()->allSaved());
+        }
+        product(id).edit(page());
+        prompt->clear();
+        if (saveAll) {
+            prompt->answers << QMessageBox::Save << QMessageBox::No;
+            prompt->fileNames << absolute(custName);
+            window->openFile();
+            QCOMPARE(prompt->fileNames.size(), 1); // the Open stopped at the question
+            prompt->fileNames.clear();
+        } else {
+            prompt->answers << QMessageBox::No;
+            QVERIFY(!window->save());
+        }
+        const QStringList asked = prompt->texts(QStringLiteral("question"));
+        QCOMPARE(asked.size(), saveAll ? 2 : 1);
+        QVERIFY2(asked.last().startsWith(QDir::current().absoluteFilePath(custName) +
+                                         QStringLiteral(" already exists")),
+                 qPrintable(asked.last()));
+        QCOMPARE(readFile(custName), first);
+        QVERIFY(!page()->allSaved());
+
+        // Replaced once, it is the page's file: the next save asks nothing.
+        prompt->answers << QMessageBox::Yes;
+        QVERIFY(window->save());
+        QVERIFY(readFile(custName) != first);
+        product(id).edit(page());
+        prompt->clear();
+        QVERIFY(window->save());
+        QVERIFY(prompt->texts(QStringLiteral("question")).isEmpty());
+    }
+
+    // A package without one page's file: the page shows its defaults,
+    // which is no edit, also after a package that set that page otherwise.
+    void openingAPackageWithoutAPageFileIsNoEdit_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Halvic") << 0 << "Contacts Setting"
+                                << "phonebook_config.xml";
+        QTest::newRow("Gorvid, system") << 1 << "System Setting"
+                                        << "system_config.xml";
+        QTest::newRow("Gorvid, peripheral") << 1 << "Peripheral Setting"
+                                            << "peripheral_config.xml";
+        QTest::newRow("Esquin") << 2 << "TaskBar Setting"
+                                << "taskbar_config.xml";
+        QTest::newRow("Fenzic") << 3 << "Screensaver Setting"
+                                << "screensaver_config.xml";
+        QTest::newRow("Delmor") << 4 << "Language&&keybord"
+                                << "language_config.xml";
+        QTest::newRow("Corvad") << 5 << "Screensaver Setting"
+                                << "screensaver_config.xml";
+        QTest::newRow("Askel") << 6 << "Screen Display Setting"
+                               << "screen_display.xml";
+    }
+    void openingAPackageWithoutAPageFileIsNoEdit()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, tab);
+        QFETCH(QString, file);
+        const QString custName = QLatin1String(product(id).custName);
+        choose(id);
+        applyEdit(*page(), *prompt, {tab, EditKind::ChangeSetting, {}});
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window->save());
+        QDir(QStringLiteral("lacking")).removeRecursively();
+        copyFolder(tmpDir, QStringLiteral("lacking"));
+        QVERIFY(QFile::remove(QStringLiteral("lacking/") + file));
+        QCOMPARE(
+            int(CustPackage::pack(QStringLiteral("lacking"), packageTmpDir, QStringLiteral("packageB"), false)
+                    .status),
+            int(CustPackage::PackStatus::Ok));
+
+        for (const QString& package : {custName, QStringLiteral("packageB")}) {
+            prompt->clear();
+            prompt->fileNames << absolute(package);
+            window->openFile();
+            QCOMPARE(prompt->texts(QStringLiteral("question")), QStringList());
+            QVERIFY2(page()->allSaved(), qPrintable(package));
+        }
+        QVERIFY(!backToTopAsks(QMessageBox::Cancel));
+    }
+
+    // Unticking an entry takes its icons off the home screens. An Undo of
+    // the menu brings the entry back but not the icons: the layout page
+    // then counts as changed, so the next save does not drop them unasked,
+    // and its own Undo brings them back.
+    void untickedEntryLeavesTheLayoutChanged_data()
+    {
+        QTest::addColumn<int>("id");
+        for (int id : {0, 2, 3, 4})
+            QTest::addRow("%s", product(id).name) << id;
+    }
+    void untickedEntryLeavesTheLayoutChanged()
+    {
+        QFETCH(int, id);
+        choose(id);
+        QWidget* layoutTab = tabNamed(*page(), QStringLiteral("Layout Setting"));
+        QWidget* menuTab = tabNamed(*page(), QStringLiteral("App Setting"));
+        QVERIFY(layoutTab && menuTab);
+        auto* grid = layoutTab->findChild<HomeScreenGrid*>();
+        QVERIFY(grid);
+        QStringList before;
+        for (HomeScreenIcon* icon : grid->icons())
+            before << icon->matchText();
+        applyEdit(*page(), *prompt, {QStringLiteral("Layout Setting"), EditKind::PlaceIcon, {}});
+        if (QTest::currentTestFailed())
+            return;
+        QString name;
+        for (HomeScreenIcon* icon : grid->icons()) {
+            if (!before.contains(icon->matchText()))
+                name = icon->matchText();
+        }
+        QVERIFY(!name.isEmpty());
+        const auto placed = [grid, &name] {
+            int n = 0;
+            for (HomeScreenIcon* icon : grid->icons())
+                n += icon->matchText() == name ? 1 : 0;
+            return n;
+        };
+        QVERIFY(window->save());
+        QVERIFY(page()->allSaved());
+
+        page()->tabWidget->setCurrentWidget(menuTab);
+        QCoreApplication::processEvents();
+        auto* tree = menuTab->findChild<MenuTreeWidget*>();
+        const auto entry = [tree, &name] {
+            for (QTreeWidgetItem* row : MenuRow::preorder(tree->invisibleRootItem())) {
+                if (MenuRow::funcName(row) == name)
+                    return row;
+            }
+            return static_cast<QTreeWidgetItem*>(nullptr);
+        };
+        QVERIFY(entry());
+        clickRowCheckBox(tree, entry());
+        QVERIFY(!MenuRow::isChecked(entry()));
+        QCOMPARE(placed(), 0);
+        window->onAction(window->undoAct);
+        QVERIFY(MenuRow::isChecked(entry()));
+        QVERIFY(placed() == 1 || !page()->allSaved());
+        QVERIFY(backToTopAsks(QMessageBox::Cancel));
+
+        page()->tabWidget->setCurrentWidget(layoutTab);
+        window->onAction(window->undoAct);
+        QCOMPARE(placed(), 1);
+        QVERIFY(page()->allSaved());
     }
 
     // The copy in the working tree is what ships once the folder it came

@@ -314,21 +314,19 @@ void Askel_MenuWidget::fillPanel(QTreeWidgetItem* item)
 {
     m_shown = item;
     AskelMenuPanel* p = m_panel;
-    const QList<QGroupBox*> groups = {p->otherGroupBox, p->iconGroupBox, p->dynamicIconGroupBox,
-                                      p->displayNameGroupBox};
-    if (!item || item->checkState(Label) != Qt::Checked) {
-        for (QGroupBox* g : groups)
-            g->setEnabled(false);
-        return;
-    }
-    for (QGroupBox* g : groups)
-        g->setEnabled(true);
-    p->iconCheckBox->setChecked(!item->text(Icon).isEmpty());
-    p->iconLineEdit->setText(item->text(Icon));
-    p->dynamicIconCheckBox->setChecked(!item->text(DynamicIcon).isEmpty());
-    p->dynamicIconLineEdit->setText(item->text(DynamicIcon));
-    p->displayNameCheckBox->setChecked(!item->text(DisplayName).isEmpty());
-    p->displayNameLineEdit->setText(item->text(DisplayName));
+    // A hidden entry shows its own values, greyed, never those of the entry
+    // shown before; no entry shows an empty panel.
+    const QTreeWidgetItem blank;
+    const QTreeWidgetItem* shown = item ? item : &blank;
+    const bool enabled = item && item->checkState(Label) == Qt::Checked;
+    for (QGroupBox* g : {p->otherGroupBox, p->iconGroupBox, p->dynamicIconGroupBox, p->displayNameGroupBox})
+        g->setEnabled(enabled);
+    p->iconCheckBox->setChecked(!shown->text(Icon).isEmpty());
+    p->iconLineEdit->setText(shown->text(Icon));
+    p->dynamicIconCheckBox->setChecked(!shown->text(DynamicIcon).isEmpty());
+    p->dynamicIconLineEdit->setText(shown->text(DynamicIcon));
+    p->displayNameCheckBox->setChecked(!shown->text(DisplayName).isEmpty());
+    p->displayNameLineEdit->setText(shown->text(DisplayName));
     p->configFileLineEdit->clear();
     p->linkUrlLineEdit->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -336,14 +334,14 @@ void Askel_MenuWidget::fillPanel(QTreeWidgetItem* item)
              p->configFileLabel, p->configFileLineEdit, p->hideLabel, p->hideCheckBox})
         w->setEnabled(false);
 
-    const QString kind = item->text(Kind);
-    if (kind == kItem && AskelMenuNames::hasPageFile(item->text(FuncName))) {
+    const QString kind = shown->text(Kind);
+    if (kind == kItem && AskelMenuNames::hasPageFile(shown->text(FuncName))) {
         p->configFileLabel->setEnabled(true);
         p->configFileLineEdit->setEnabled(true);
-        p->configFileLineEdit->setText(item->text(ConfigFile));
+        p->configFileLineEdit->setText(shown->text(ConfigFile));
         p->hideLabel->setEnabled(true);
         p->hideCheckBox->setEnabled(true);
-        p->hideCheckBox->setChecked(!item->text(Hide).isEmpty());
+        p->hideCheckBox->setChecked(!shown->text(Hide).isEmpty());
     } else if (kind == kLink) {
         for (QWidget* w :
              std::initializer_list<QWidget*>{p->typeLabel, p->normalRadioButton, p->zylappRadioButton,
@@ -352,10 +350,10 @@ void Askel_MenuWidget::fillPanel(QTreeWidgetItem* item)
         // A link without a type shows none, never the type of the entry
         // shown before.
         p->typeButtonGroup->setExclusive(false);
-        p->normalRadioButton->setChecked(item->text(Type) == QLatin1String("normal"));
-        p->zylappRadioButton->setChecked(item->text(Type) == QLatin1String("zylapp"));
+        p->normalRadioButton->setChecked(shown->text(Type) == QLatin1String("normal"));
+        p->zylappRadioButton->setChecked(shown->text(Type) == QLatin1String("zylapp"));
         p->typeButtonGroup->setExclusive(true);
-        p->linkUrlLineEdit->setText(item->text(LinkUrl));
+        p->linkUrlLineEdit->setText(shown->text(LinkUrl));
     }
 }
 

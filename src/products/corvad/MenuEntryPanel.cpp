@@ -193,19 +193,21 @@ void Menu::showCurrentEntry()
 void Menu::fillPanel(QTreeWidgetItem* item)
 {
     m_shown = item;
+    // A hidden entry shows its own values, greyed, never those of the entry
+    // shown before; no entry shows an empty panel.
+    const QTreeWidgetItem blank;
+    const QTreeWidgetItem* shown = item ? item : &blank;
     const bool checked = item && item->checkState(LabelColumn) != Qt::Unchecked;
     for (QGroupBox* group : {groupBoxOther, groupBoxIcon, groupBoxIconAnimation, groupBoxDisplayName})
         group->setEnabled(checked);
-    if (!checked)
-        return;
 
-    const QString icon = MenuRow::text(item, IconColumn);
+    const QString icon = MenuRow::text(shown, IconColumn);
     checkBoxIcon->setChecked(!icon.isNull());
     lineEditIcon->setText(icon);
-    const QString name = MenuRow::text(item, DisplayNameColumn);
+    const QString name = MenuRow::text(shown, DisplayNameColumn);
     checkBoxDisplayName->setChecked(!name.isNull());
     lineEditDisplayName->setText(name);
-    const QString mode = MenuRow::text(item, IconAnimationColumn);
+    const QString mode = MenuRow::text(shown, IconAnimationColumn);
     if (mode.isNull()) {
         checkBoxIconAnimation->setChecked(false);
         comboBoxMode->setCurrentIndex(-1);
@@ -228,8 +230,8 @@ void Menu::fillPanel(QTreeWidgetItem* item)
                        static_cast<QWidget*>(lineEditArg)})
         w->setEnabled(false);
 
-    const QString kind = MenuRow::kind(item);
-    const QString func = MenuRow::funcName(item);
+    const QString kind = MenuRow::kind(shown);
+    const QString func = MenuRow::funcName(shown);
     if (kind == MenuKind::Item) {
         labelQuickLaunch->setEnabled(true);
         checkBoxQuickLaunch->setEnabled(true);
@@ -238,11 +240,11 @@ void Menu::fillPanel(QTreeWidgetItem* item)
         if (func == QLatin1String("phonebook") || func == QLatin1String("settings")) {
             labelConfigFile->setEnabled(true);
             lineEditConfigFile->setEnabled(true);
-            lineEditConfigFile->setText(MenuRow::text(item, ConfigFileColumn));
+            lineEditConfigFile->setText(MenuRow::text(shown, ConfigFileColumn));
         }
-        checkBoxQuickLaunch->setChecked(MenuRow::text(item, QuickLaunchColumn) == QLatin1String("1"));
-        if (MenuRow::isSet(item, ArgColumn))
-            lineEditArg->setText(MenuRow::text(item, ArgColumn));
+        checkBoxQuickLaunch->setChecked(MenuRow::text(shown, QuickLaunchColumn) == QLatin1String("1"));
+        if (MenuRow::isSet(shown, ArgColumn))
+            lineEditArg->setText(MenuRow::text(shown, ArgColumn));
     } else if (kind == MenuKind::Applet) {
         labelArg->setEnabled(true);
         lineEditArg->setEnabled(true);
@@ -251,23 +253,23 @@ void Menu::fillPanel(QTreeWidgetItem* item)
                                            QStringLiteral("news_videos_applet"), QStringLiteral("BLF_applet")};
         if (kNamed.contains(func))
             checkBoxDisplayName->setEnabled(false);
-        if (MenuRow::isSet(item, ArgColumn))
-            lineEditArg->setText(MenuRow::text(item, ArgColumn));
+        if (MenuRow::isSet(shown, ArgColumn))
+            lineEditArg->setText(MenuRow::text(shown, ArgColumn));
     } else if (kind == MenuKind::Link) {
         for (QWidget* w : {static_cast<QWidget*>(labelType), static_cast<QWidget*>(radioButtonNormal),
                            static_cast<QWidget*>(radioButtonZylapp), static_cast<QWidget*>(labelQuickLaunch),
                            static_cast<QWidget*>(checkBoxQuickLaunch), static_cast<QWidget*>(labelLinkUrl),
                            static_cast<QWidget*>(lineEditLinkUrl)})
             w->setEnabled(true);
-        checkBoxQuickLaunch->setChecked(MenuRow::text(item, QuickLaunchColumn) == QLatin1String("1"));
+        checkBoxQuickLaunch->setChecked(MenuRow::text(shown, QuickLaunchColumn) == QLatin1String("1"));
         // A link without a type, as a new one, shows none, never the type
         // of the link shown before.
-        const QString type = MenuRow::text(item, TypeColumn);
+        const QString type = MenuRow::text(shown, TypeColumn);
         buttonGroupType->setExclusive(false);
         radioButtonNormal->setChecked(type == QLatin1String("normal"));
         radioButtonZylapp->setChecked(type == QLatin1String("zylapp"));
         buttonGroupType->setExclusive(true);
-        lineEditLinkUrl->setText(MenuRow::text(item, LinkUrlColumn));
+        lineEditLinkUrl->setText(MenuRow::text(shown, LinkUrlColumn));
     }
 }
 

@@ -256,11 +256,12 @@ private slots:
                                  << "display-name icon dynamic-icon"
                                  << ""
                                  << "";
-        // The fields keep the last entry's values, all disabled.
+        // A hidden entry shows its own values, never the last entry's, all
+        // disabled.
         QTest::newRow("unchecked") << "weather"
                                    << ""
-                                   << "Web"
-                                   << "http://w";
+                                   << ""
+                                   << "";
     }
     void panelPerKind()
     {

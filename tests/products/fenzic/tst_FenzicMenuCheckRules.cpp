@@ -161,14 +161,17 @@ private slots:
         QVERIFY(!menu.isSaved());
     }
 
-    void clickingAHiddenMainApplicationWarnsAgain()
+    // A click that leaves the box as it was only shows the entry: its rules
+    // do not run again, so nothing warns again and nothing is reported.
+    void clickingAHiddenMainApplicationOnlyShowsIt()
     {
         TestMenu menu;
         toggle(menu, QStringLiteral("Phone"), false);
+        QSignalSpy spy(&menu, &MenuEditor::menuCheckStateChanged);
         emit menu.treeWidget()->itemClicked(byFunc(menu, QStringLiteral("Phone")), 0);
         QCOMPARE(m_prompt.texts(QStringLiteral("warning")),
-                 QStringList({"Hide main app may cause system instability",
-                              "Hide main app may cause system instability"}));
+                 QStringList({"Hide main app may cause system instability"}));
+        QCOMPARE(spy.count(), 0);
         QVERIFY(!MenuRow::isChecked(byFunc(menu, QStringLiteral("Phone"))));
     }
 

@@ -199,7 +199,9 @@ private slots:
         writeFile(QStringLiteral("tmp/menuTemp.xml"), "old");
         QVERIFY(QDir().mkpath(QStringLiteral("tmp/menu.xml")));
         Fenzic_Menu* menu = p.menu()->menuWidget();
-        emit menu->treeWidget()->itemClicked(menu->treeWidget()->topLevelItem(0), 0);
+        QTreeWidgetItem* row = menu->treeWidget()->topLevelItem(0);
+        row->setCheckState(0, row->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        emit menu->treeWidget()->itemClicked(row, 0);
         QVERIFY(!p.menu()->saveResult());
         QVERIFY(!p.menu()->isSaved());
         QVERIFY(QFile::exists(QStringLiteral("tmp/apkTmp/parked.apk")));

@@ -306,8 +306,10 @@ void HomeScreenGrid::configHomeScreen(int n)
 
 void HomeScreenGrid::removeUncheckedApplet(QString name, bool on)
 {
-    if (!on)
-        discardIcons([&](HomeScreenIcon* icon) { return icon->matchText() == name; });
+    // The menu took the entry away: the home screens no longer hold its
+    // icons, and an Undo of the menu does not bring them back.
+    if (!on && discardIcons([&](HomeScreenIcon* icon) { return icon->matchText() == name; }) > 0)
+        m_saved = false;
 }
 
 void HomeScreenGrid::showTopLeftPos(HomeScreenIcon* icon, bool flag)

@@ -102,6 +102,8 @@ void LayoutSettingBase::addThirdPartyAppFinished(QString name, QString packageNa
 void LayoutSettingBase::delThirdPartyAppFinished(QString name, QString packageName, QString className)
 {
     qCDebug(lcProducts) << "enter in delThirdPartyAppFinished slot";
+    // Its icons leave the home screens as an unticked entry's do.
+    editor()->homeScreenGrid()->removeUncheckedApplet(name, false);
     editor()->dragPalette()->removeThirdPartyApp(name, packageName, className);
     editor()->homeScreenGrid()->removeCatalogueEntry(name, packageName, className);
 }

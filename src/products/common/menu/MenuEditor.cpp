@@ -160,7 +160,15 @@ void MenuEditor::connectRules()
             connect(m_treeWidget, &QTreeWidget::itemChanged, this, &MenuEditor::treeItemChanged);
     else
         m_rulesConnection =
-            connect(m_treeWidget, &QTreeWidget::itemClicked, this, &MenuEditor::treeItemChanged);
+            connect(m_treeWidget, &QTreeWidget::itemClicked, this, &MenuEditor::checkBoxClicked);
+}
+
+void MenuEditor::checkBoxClicked(QTreeWidgetItem* item, int column)
+{
+    // A click that only showed the entry is no edit: the rules run for a
+    // box the click (or a key) changed.
+    if (item && m_treeWidget->takeCheckChange() == item)
+        treeItemChanged(item, column);
 }
 
 void MenuEditor::setCheckedByRule(QTreeWidgetItem* row, bool checked)

@@ -92,6 +92,8 @@ protected slots:
     // Filling is no edit: it leaves the entries and the saved mark alone.
     void showCurrentEntry();
     void treeItemChanged(QTreeWidgetItem* item, int column);
+    // With click-driven rules: runs them when the click changed item's box.
+    void checkBoxClicked(QTreeWidgetItem* item, int column);
     void openIconFile_Slot();
     void lineEditIconChange_Slot(QString text);
     void checkBoxIcon_Slot(bool checked);

@@ -22,6 +22,7 @@ bool MenuEditor::readFile(const QString& fileName)
         // The catalogue names no settings file: there is nothing more to read.
         MenuXmlReader(m_data, root, this).readCatalogue(doc.documentElement());
         updateSelectAllCheckBox();
+        m_treeWidget->takeCheckChange(); // the read's, not the user's
         return true;
     }
     QDomDocument catalogue;
@@ -51,6 +52,7 @@ bool MenuEditor::readFile(const QString& fileName)
     // Without a flags byte the file restores nothing.
     if (m_data.flags)
         readSettingsConfig();
+    m_treeWidget->takeCheckChange(); // the read's, not the user's
     return true;
 }
 

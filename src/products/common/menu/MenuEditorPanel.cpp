@@ -45,23 +45,23 @@ void MenuEditor::fillPanel(QTreeWidgetItem* item)
 {
     m_shown = item;
     MenuPanel& p = m_panel;
-    if (!item || !MenuRow::isChecked(item))
-        p.comboBoxBootUp->setCurrentIndex(0);
+    // A hidden entry shows its own values, greyed, never those of the entry
+    // shown before; no entry shows an empty panel.
+    const QTreeWidgetItem blank;
+    const QTreeWidgetItem* shown = item ? item : &blank;
     const bool enabled =
         item && !(MenuRow::hasCheckState(item) && item->checkState(LabelColumn) == Qt::Unchecked);
     p.groupBoxOther->setEnabled(enabled);
     p.groupBoxIcon->setEnabled(enabled);
     p.groupBoxIconAnimation->setEnabled(enabled);
     p.groupBoxDisplayName->setEnabled(enabled);
-    if (!enabled)
-        return;
 
-    p.checkBoxIcon->setChecked(MenuRow::isSet(item, IconColumn));
-    p.lineEditIcon->setText(MenuRow::text(item, IconColumn));
-    p.checkBoxDisplayName->setChecked(MenuRow::isSet(item, DisplayNameColumn));
-    p.lineEditDisplayName->setText(MenuRow::text(item, DisplayNameColumn));
-    const QString mode = MenuRow::text(item, IconAnimationColumn);
-    p.checkBoxIconAnimation->setChecked(MenuRow::isSet(item, IconAnimationColumn));
+    p.checkBoxIcon->setChecked(MenuRow::isSet(shown, IconColumn));
+    p.lineEditIcon->setText(MenuRow::text(shown, IconColumn));
+    p.checkBoxDisplayName->setChecked(MenuRow::isSet(shown, DisplayNameColumn));
+    p.lineEditDisplayName->setText(MenuRow::text(shown, DisplayNameColumn));
+    const QString mode = MenuRow::text(shown, IconAnimationColumn);
+    p.checkBoxIconAnimation->setChecked(MenuRow::isSet(shown, IconAnimationColumn));
     p.comboBoxIconAnimation->setCurrentIndex(mode == kZoomIn ? 0 : mode == kZoomMax ? 1 : -1);
     p.lineEditConfigFile->clear();
     p.lineEditArg->clear();
@@ -75,18 +75,18 @@ void MenuEditor::fillPanel(QTreeWidgetItem* item)
                        static_cast<QWidget*>(p.comboBoxBootUp)})
         w->setEnabled(false);
 
-    const QString kind = MenuRow::kind(item);
-    const QString func = MenuRow::funcName(item);
+    const QString kind = MenuRow::kind(shown);
+    const QString func = MenuRow::funcName(shown);
     if (kind == MenuKind::Item || kind == MenuKind::ThirdApp) {
         p.argLabel->setEnabled(true);
         p.lineEditArg->setEnabled(true);
         if (func == m_data.contactsFuncName || func == m_data.settingsFuncName) {
             p.configFileLabel->setEnabled(true);
             p.lineEditConfigFile->setEnabled(true);
-            p.lineEditConfigFile->setText(MenuRow::text(item, ConfigFileColumn));
+            p.lineEditConfigFile->setText(MenuRow::text(shown, ConfigFileColumn));
         }
-        if (MenuRow::isSet(item, ArgColumn))
-            p.lineEditArg->setText(MenuRow::text(item, ArgColumn));
+        if (MenuRow::isSet(shown, ArgColumn))
+            p.lineEditArg->setText(MenuRow::text(shown, ArgColumn));
         if (kind != MenuKind::ThirdApp)
             return;
         // At most one further application starts with the phone.
@@ -94,7 +94,7 @@ void MenuEditor::fillPanel(QTreeWidgetItem* item)
             p.bootLabel->setEnabled(true);
             p.comboBoxBootUp->setEnabled(true);
         }
-        const QString boot = MenuRow::text(item, BootColumn);
+        const QString boot = MenuRow::text(shown, BootColumn);
         // An application without a boot value shows "Not boot" and keeps none.
         if (boot.isNull() || boot == QLatin1String("0"))
             return;
@@ -102,21 +102,22 @@ void MenuEditor::fillPanel(QTreeWidgetItem* item)
         p.comboBoxBootUp->setEnabled(true);
         p.comboBoxBootUp->setCurrentIndex(boot == QLatin1String("1") ? 1 : 2);
         // A booting application read from a file counts once it is shown.
-        m_bootAppSet = true;
+        if (enabled)
+            m_bootAppSet = true;
     } else if (kind == MenuKind::Applet) {
         p.argLabel->setEnabled(true);
         p.lineEditArg->setEnabled(true);
         if (m_data.appletsWithoutDisplayName.contains(func))
             p.checkBoxDisplayName->setEnabled(false);
-        if (MenuRow::isSet(item, ArgColumn))
-            p.lineEditArg->setText(MenuRow::text(item, ArgColumn));
+        if (MenuRow::isSet(shown, ArgColumn))
+            p.lineEditArg->setText(MenuRow::text(shown, ArgColumn));
     } else if (kind == MenuKind::Link || kind == MenuKind::MarketApp) {
         p.typeLabel->setEnabled(true);
         p.radioButtonNormal->setEnabled(true);
         p.radioButtonZylapp->setEnabled(true);
         // A link without a type shows none, never the type of the entry
         // shown before.
-        const QString type = MenuRow::text(item, TypeColumn);
+        const QString type = MenuRow::text(shown, TypeColumn);
         p.buttonGroupType->setExclusive(false);
         p.radioButtonNormal->setChecked(type == QLatin1String("normal"));
         p.radioButtonZylapp->setChecked(type == QLatin1String("zylapp"));

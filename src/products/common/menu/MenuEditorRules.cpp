@@ -36,6 +36,8 @@ void MenuEditor::treeItemChanged(QTreeWidgetItem* item, int)
         }
     }
     applyLinkedChecks(item, checked);
+    // The boxes the rules set are part of this change.
+    m_treeWidget->takeCheckChange();
 }
 
 void MenuEditor::stopBootOfHidden(QTreeWidgetItem* item)
@@ -128,6 +130,7 @@ void MenuEditor::setAppletCheckState(QString funcName, bool checked)
         row = MenuRow::findByKey(root, MenuKind::Item, funcName, AppletNameColumn);
     if (row)
         MenuRow::setChecked(row, checked);
+    m_treeWidget->takeCheckChange(); // the layout's, not a click's
 }
 
 void MenuEditor::setScreensaverCheckState(unsigned char flagApplet)
@@ -142,6 +145,7 @@ void MenuEditor::setScreensaverCheckState(unsigned char flagApplet)
             row = MenuRow::findByKey(root, MenuKind::Applet, func);
         if (row)
             MenuRow::setChecked(row, true);
+        m_treeWidget->takeCheckChange(); // the screen saver page's, not a click's
         return;
     }
 }

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+#include <utility>
+
 namespace {
 
 const QString kRowsFormat = QStringLiteral("application/x-qabstractitemmodeldatalist");
@@ -30,7 +32,15 @@ QList<QTreeWidgetItem*> movedRows(QTreeWidget* tree)
 
 } // namespace
 
-MenuTreeWidget::MenuTreeWidget(QWidget* parent) : QTreeWidget(parent) {}
+MenuTreeWidget::MenuTreeWidget(QWidget* parent) : QTreeWidget(parent)
+{
+    // An item reports only a value that really changed, with its role.
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex&, const QVector<int>& roles) {
+                if (topLeft.column() == 0 && roles.contains(Qt::CheckStateRole))
+                    m_checkChange = itemFromIndex(topLeft);
+            });
+}
 
 void MenuTreeWidget::setMenuLook()
 {
@@ -141,6 +151,11 @@ void MenuTreeWidget::keyPressEvent(QKeyEvent* event)
     QTreeWidget::keyPressEvent(event);
     if (row && row == currentItem() && row->data(0, Qt::CheckStateRole) != before)
         emit itemClicked(row, 0);
+}
+
+QTreeWidgetItem* MenuTreeWidget::takeCheckChange()
+{
+    return std::exchange(m_checkChange, nullptr);
 }
 
 bool MenuTreeWidget::clickMakesCurrent(QTreeWidgetItem* item)

@@ -27,6 +27,11 @@ public:
     // the editor shows it afresh.
     bool clickMakesCurrent(QTreeWidgetItem* item);
 
+    // The row whose check box changed last, by a click, a key or a program,
+    // or null; taking it forgets it. A click after which the clicked row is
+    // not the one taken only looked at the row.
+    QTreeWidgetItem* takeCheckChange();
+
 signals:
     // After every drop event, whatever it did.
     void afterDrop();
@@ -37,4 +42,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTreeWidgetItem* m_checkChange = nullptr; // compared only, never followed
 };

@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "PageFileName.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 
 PageSetting::PageSetting(QString path, QString pageTitle, QString* formerName)
@@ -40,8 +41,10 @@ void PageSetting::workingTreeReplaced(QWidget*) {}
 
 void PageSetting::startFromDefaults()
 {
-    if (editorWidget())
+    if (editorWidget()) {
         m_defaults.restore();
+        m_atDefaults = true;
+    }
 }
 
 void PageSetting::readFormerConfigFile()
@@ -54,8 +57,15 @@ void PageSetting::readFormerConfigFile()
     }
     if (QWidget* editor = editorWidget()) {
         workingTreeReplaced(editor);
+        const bool lacking = !QFileInfo::exists(filePath);
         readEditor(editor, filePath);
+        // A package without the page's file leaves the page at the defaults
+        // startFromDefaults put back, which is no edit. Their file is
+        // written, so that the working tree holds what the page shows.
+        if (lacking && m_atDefaults && !editorSaved(editor))
+            writeEditor(editor, filePath);
     }
+    m_atDefaults = false;
 }
 
 void PageSetting::setFormerValues()

@@ -51,4 +51,5 @@ private:
     EditorDefaults m_defaults;
     const QString m_defaultPath;
     QString* m_formerName;
+    bool m_atDefaults = false; // startFromDefaults ran, no read since
 };

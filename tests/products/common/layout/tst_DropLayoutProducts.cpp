@@ -986,7 +986,9 @@ private slots:
         grid->removeUncheckedApplet(app, false);
         QCOMPARE(iconsNamed(*grid, app).size(), 0);
         QCOMPARE(grid->icons().size(), 1);
-        QVERIFY(grid->isSaved());
+        // The screens changed: an Undo of the menu does not bring the icons
+        // back, so the next save must not drop them unasked.
+        QVERIFY(!grid->isSaved());
     }
 
     void screensAddedAndLimited_data() { addProductRows(); }

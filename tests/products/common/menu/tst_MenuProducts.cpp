@@ -570,7 +570,7 @@ private slots:
             << "MPK" << false << split("MPK:0|MPK(6X1) applet:0|MPK(4X1) applet:0|MPK(2X1) applet:0") << 0;
         QTest::newRow("esquin show MPK 4")
             << "esquin"
-            << "MPK"
+            << "MPK|MPK(4X1) applet"
             << "MPK(4X1) applet" << true << split("MPK(4X1) applet:1|MPK:1") << 0;
         QTest::newRow("esquin show MPK again") << "esquin"
                                                << "MPK|MPK(6X1) applet"
@@ -640,7 +640,7 @@ private slots:
             << "MPK" << false << split("MPK:0|MPK (5x3) applet:0|MPK (4x3) applet:0|MPK (2x3) applet:0") << 0;
         QTest::newRow("halvic show MPK 4")
             << "halvic"
-            << "MPK"
+            << "MPK|MPK (4x3) applet"
             << "MPK (4x3) applet" << true << split("MPK (4x3) applet:1|MPK:1") << 0;
         QTest::newRow("halvic hide one MPK applet")
             << "halvic"
@@ -655,7 +655,7 @@ private slots:
             << 0;
         QTest::newRow("halvic show a settings applet")
             << "halvic"
-            << "Settings"
+            << "Settings|System Setting (3x1) applet"
             << "System Setting (3x1) applet" << true << split("System Setting (3x1) applet:1|Settings:1")
             << 0;
         QTest::newRow("halvic hide Browser")
