@@ -16,6 +16,7 @@
 #include "WindowUnderTest.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -107,6 +108,8 @@ private slots:
         QCOMPARE(prompt->texts(QStringLiteral("warning")), QStringList());
         const QStringList placed = searchBars(currentPage());
         QCOMPARE(placed.size(), 1);
+        // The product's own file holds the package saved at the start.
+        prompt->answers << QMessageBox::Yes;
         QVERIFY(window->save());
         QVERIFY2(readFile(file).contains(kSearchEntry.toUtf8()), readFile(file).constData());
 
