@@ -74,7 +74,7 @@ public:
         names.sort();
         return names;
     }
-    QStringList iconList() const { return m_iconList; }
+    QStringList iconList() const { return m_iconList.values(); }
     bool appletImport() const { return m_appletImport; }
     QSize appletSize() const { return QSize(m_appletWidth, m_appletHeight); }
 

@@ -36,7 +36,7 @@ public:
     using MenuEditor::addSubmenu_Slot;
     using MenuEditor::customContextMenuRequested_Slot;
     using MenuEditor::deleteItem_Slot;
-    QStringList iconList() const { return m_iconList; }
+    QStringList iconList() const { return m_iconList.values(); }
 
 protected:
     bool askNewFolder(QString* name, QString* iconPath) override

@@ -58,8 +58,10 @@ QByteArray writeMenu(const QTreeWidgetItem* root, unsigned char flags = 0xFF, QS
     writer.setIconFolder(tmpDir + QStringLiteral("/icon"));
     if (!writer.write(&buffer, root))
         return QByteArray();
-    if (apks)
-        *apks = writer.apkInUse();
+    if (apks) {
+        *apks = writer.apkInUse().values();
+        apks->sort();
+    }
     return buffer.data();
 }
 

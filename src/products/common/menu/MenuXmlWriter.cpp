@@ -93,8 +93,7 @@ void MenuXmlWriter::writeIcon(QXmlStreamWriter& xml, const QTreeWidgetItem* row)
     if (!m_iconFolder.isEmpty())
         name = shipIcon(path, name);
     xml.writeAttribute(QStringLiteral("icon"), QStringLiteral("icon/") + name);
-    if (!m_iconInUse.contains(name))
-        m_iconInUse.append(name);
+    m_iconInUse.insert(name);
 }
 
 bool MenuXmlWriter::needsAppletElement(const QTreeWidgetItem* row) const
@@ -119,7 +118,7 @@ void MenuXmlWriter::writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* row)
     xml.writeAttribute(QStringLiteral("func-name"), func);
     if (kind == MenuKind::ThirdApp) {
         const QString apk = func.contains(QLatin1String(".apk")) ? func : func + QStringLiteral(".apk");
-        m_apkInUse.append(apk);
+        m_apkInUse.insert(apk);
         if (m_data.thirdAppCarriesPackage) {
             writeOptional(xml, row, "packageName", PackageNameColumn);
             writeOptional(xml, row, "className", ClassNameColumn);

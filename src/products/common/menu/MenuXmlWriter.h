@@ -5,6 +5,7 @@
 // its own when another picture has its name) and records which APK and icon
 // files the written rows use, for the editor's housekeeping.
 
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -33,9 +34,9 @@ public:
     bool writeFile(const QString& fileName, const QTreeWidgetItem* root);
 
     // APK file names (with ".apk") of the further applications written.
-    QStringList apkInUse() const { return m_apkInUse; }
+    const QSet<QString>& apkInUse() const { return m_apkInUse; }
     // File names of the icons the written rows use.
-    QStringList iconInUse() const { return m_iconInUse; }
+    const QSet<QString>& iconInUse() const { return m_iconInUse; }
     // File names this write put into the icon folder.
     QStringList iconCopied() const { return m_iconCopied; }
 
@@ -58,7 +59,7 @@ private:
     unsigned char m_flags;
     QString m_iconFolder;
     std::function<void(QXmlStreamWriter&)> m_closing;
-    QStringList m_apkInUse;
-    QStringList m_iconInUse;
+    QSet<QString> m_apkInUse;
+    QSet<QString> m_iconInUse;
     QStringList m_iconCopied;
 };
