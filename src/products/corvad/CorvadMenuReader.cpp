@@ -42,11 +42,26 @@ QString firstChildText(const QDomElement& element)
 
 } // namespace
 
+CorvadMenuReader::CorvadMenuReader(Menu& menu)
+    : m_menu(menu),
+      m_entries(menu.treeWidget->invisibleRootItem(),
+                [](const QTreeWidgetItem* row) {
+                    return MenuRow::kind(row) != MenuKind::Link && !MenuRow::isFolder(row) ? MenuRow::funcName(row)
+                                                                                           : QString();
+                }),
+      m_folders(menu.treeWidget->invisibleRootItem(),
+                [](const QTreeWidgetItem* row) { return MenuRow::isFolder(row) ? MenuRow::funcName(row) : QString(); })
+{
+}
+
 bool CorvadMenuReader::read(const QString& path)
 {
     QDomDocument doc;
-    if (!loadXmlDocument(path, &doc))
-        return false;
+    return loadXmlDocument(path, &doc) && read(doc);
+}
+
+bool CorvadMenuReader::read(const QDomDocument& doc)
+{
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("menu")) {
         reportNotA(QStringLiteral("menu"));
@@ -104,9 +119,22 @@ void CorvadMenuReader::pullToTop(QTreeWidgetItem* entry)
     m_menu.moveToTop(entry);
 }
 
+QTreeWidgetItem* CorvadMenuReader::findEntry(const QString& funcName)
+{
+    return m_entries.first(funcName);
+}
+
+QTreeWidgetItem* CorvadMenuReader::unusedFolder(const QString& funcName, const QTreeWidgetItem* folder)
+{
+    return m_folders.first(funcName, [this, folder](const QTreeWidgetItem* row) {
+        return !m_used.contains(const_cast<QTreeWidgetItem*>(row)) &&
+               !(folder && (row == folder || MenuRow::isInside(folder, row)));
+    });
+}
+
 QTreeWidgetItem* CorvadMenuReader::parseTopLevelEntry(const QDomElement& element)
 {
-    QTreeWidgetItem* entry = m_menu.findEntry(element.attribute(kFuncName));
+    QTreeWidgetItem* entry = findEntry(element.attribute(kFuncName));
     if (!entry)
         return nullptr;
     // Also out of a catalogue folder: the user put it at the top.
@@ -119,14 +147,17 @@ QTreeWidgetItem* CorvadMenuReader::parseTopLevelEntry(const QDomElement& element
 QTreeWidgetItem* CorvadMenuReader::parseFolderEntry(const QDomElement& element, QTreeWidgetItem* folder)
 {
     const QString func = element.attribute(kFuncName);
-    QTreeWidgetItem* existing = m_menu.findEntry(func);
+    QTreeWidgetItem* existing = findEntry(func);
     if (!existing)
         return nullptr;
     m_menu.forgetShown(existing);
     m_linksOf.clear(); // it may have been a folder's link
+    m_entries.withdraw(existing);
+    m_folders.withdraw(existing);
     delete existing;
     m_menu.createTreeItem(element, folder);
     QTreeWidgetItem* entry = folder->child(folder->childCount() - 1);
+    m_entries.file(entry);
     const QString tag = element.tagName();
     if (tag == MenuKind::Item || tag == MenuKind::Applet)
         applyEntry(entry, element, tag == MenuKind::Applet);
@@ -246,17 +277,7 @@ QTreeWidgetItem* CorvadMenuReader::parseSubmenuElement(const QDomElement& elemen
     QTreeWidget* tree = m_menu.treeWidget;
     const QString func = element.attribute(kFuncName);
     // Only a folder, and never the one being filled or one around it.
-    QTreeWidgetItem* entry = nullptr;
-    if (!func.isEmpty()) {
-        for (QTreeWidgetItem* row : MenuRow::preorder(tree->invisibleRootItem())) {
-            if (MenuRow::isFolder(row) && !m_used.contains(row) &&
-                MenuRow::funcName(row).compare(func, Qt::CaseInsensitive) == 0 &&
-                !(folder && (row == folder || MenuRow::isInside(folder, row)))) {
-                entry = row;
-                break;
-            }
-        }
-    }
+    QTreeWidgetItem* entry = unusedFolder(func, folder);
     if (entry && folder) {
         MenuRow::detach(entry);
         folder->addChild(entry);

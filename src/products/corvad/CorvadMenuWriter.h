@@ -5,6 +5,7 @@
 // pictures never share a copy; after a write that succeeded, copies that no
 // entry names any more are removed.
 
+#include <QByteArray>
 #include <QString>
 
 class QTreeWidget;
@@ -15,4 +16,7 @@ public:
     // True only when the file is in place; otherwise one "Error: Cannot
     // write file" line on standard error.
     static bool write(const QTreeWidget* tree, const QString& path);
+    // The document write() would write, in memory and touching no file: the
+    // pictures are named as they would ship, none is copied or removed.
+    static QByteArray copyOf(const QTreeWidget* tree);
 };
