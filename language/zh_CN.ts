@@ -1143,6 +1143,17 @@
     </message>
 </context>
 <context>
+    <name>ChosenPicture</name>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
+</context>
+<context>
     <name>Corvad::ConfigWidget</name>
     <message>
         <source>PhonebookSetting:</source>
@@ -10692,6 +10703,14 @@
     <message>
         <source>Error : %1 in the CUST file cannot be read; nothing was opened.</source>
         <translation>错误：定制文件中的 %1 无法读取，未打开任何文件。</translation>
+    </message>
+    <message>
+        <source>Page "%1", entry "%2": %3 does not exist</source>
+        <translation>页面“%1”，条目“%2”：%3 不存在</translation>
+    </message>
+    <message>
+        <source>Page "%1", entry "%2": %3 is no picture that the phone can show</source>
+        <translation>页面“%1”，条目“%2”：%3 不是话机能够显示的图片</translation>
     </message>
 </context>
 <context>

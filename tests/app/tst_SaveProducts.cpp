@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -163,6 +164,17 @@ void makeNoiseFolder(const QString& folder, qint64 bytes)
     QRandomGenerator generator(45);
     generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
     writeFile(folder + QStringLiteral("/noise.png"), noise);
+}
+
+// A picture of noise, which does not compress: a PNG of about bytes.
+void makeNoisePicture(const QString& path, qint64 bytes)
+{
+    QImage picture(1000, int(bytes / 3000) + 1, QImage::Format_RGB32);
+    QRandomGenerator generator(46);
+    for (int y = 0; y < picture.height(); ++y)
+        generator.fillRange(reinterpret_cast<quint32*>(picture.scanLine(y)), picture.width());
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(picture.save(path));
 }
 
 } // namespace
@@ -318,7 +330,7 @@ private slots:
         const Product& p = product(id);
         choose(id);
         if (backgroundBytes > 0) {
-            makeNoiseFolder(QStringLiteral("user/background"), backgroundBytes);
+            makeNoisePicture(QStringLiteral("user/background/noise.png"), backgroundBytes);
             auto* display = child<Askel_ScreenDisplayWidget>(page());
             display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
             prompt->fileNames << absolute(QStringLiteral("user/background/noise.png"));
@@ -472,7 +484,7 @@ private slots:
     void movedAskelPictureKeepsItsCopy()
     {
         choose(6);
-        writeFile(QStringLiteral("user/bg.png"), "background");
+        const QByteArray background = writePicture(QStringLiteral("user/bg.png"));
         auto* display = child<Askel_ScreenDisplayWidget>(page());
         display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
         prompt->fileNames << absolute(QStringLiteral("user/bg.png"));
@@ -484,7 +496,7 @@ private slots:
         product(6).edit(page());
         QVERIFY(window->save());
         QCOMPARE(display->pictureCopy(), copy);
-        QCOMPARE(readFile(tmpDir + QLatin1Char('/') + copy), QByteArray("background"));
+        QCOMPARE(readFile(tmpDir + QLatin1Char('/') + copy), background);
     }
 
     // A user-defined language file that does not exist: the package would

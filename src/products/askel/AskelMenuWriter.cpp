@@ -3,8 +3,10 @@
 #include "AskelMenuColumn.h"
 #include "AskelMenuNames.h"
 #include "CheckedXmlWrite.h"
+#include "ChosenPicture.h"
 #include "IconCopyStore.h"
 #include "SafeName.h"
+#include "SaveProblem.h"
 
 #include <QTreeWidgetItem>
 #include <QXmlStreamWriter>
@@ -48,6 +50,27 @@ QList<const QTreeWidgetItem*> AskelMenuWriter::writtenEntries(const QTreeWidgetI
     return entries;
 }
 
+const QTreeWidgetItem* AskelMenuWriter::entryWithRefusedPicture(const QTreeWidgetItem* holder,
+                                                                QString* picture) const
+{
+    bool heldBack = false;
+    for (const QTreeWidgetItem* entry : writtenEntries(holder, &heldBack)) {
+        for (int column : {int(AskelColumn::Icon), int(AskelColumn::DynamicIcon)}) {
+            const QString path = entry->text(column);
+            if (!path.isEmpty() && isSafeFileName(path.section(QLatin1Char('/'), -1)) &&
+                !ChosenPicture::canShip(path)) {
+                *picture = path;
+                return entry;
+            }
+        }
+        if (entry->text(AskelColumn::Kind) == kSubmenu) {
+            if (const QTreeWidgetItem* inside = entryWithRefusedPicture(entry, picture))
+                return inside;
+        }
+    }
+    return nullptr;
+}
+
 void AskelMenuWriter::writeMenu(QXmlStreamWriter& xml, const QTreeWidgetItem* root)
 {
     m_iconNames.clear();
@@ -60,6 +83,14 @@ void AskelMenuWriter::writeMenu(QXmlStreamWriter& xml, const QTreeWidgetItem* ro
 
 bool AskelMenuWriter::writeFile(const QString& fileName, const QTreeWidgetItem* root)
 {
+    // The package would name a picture it lacks.
+    QString picture;
+    if (m_icons) {
+        if (const QTreeWidgetItem* entry = entryWithRefusedPicture(root, &picture)) {
+            SaveProblem::report(picture, entry->text(AskelColumn::Label));
+            return false;
+        }
+    }
     return writeXmlDocument(fileName, [this, root](QXmlStreamWriter& xml) { writeMenu(xml, root); });
 }
 

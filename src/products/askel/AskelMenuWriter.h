@@ -3,6 +3,8 @@
 // without a version) and ships the pictures they name into the package's
 // icon folder. The phone loads the first ten entries of the menu and of each
 // submenu: no more are written, and the writer says when it held some back.
+// An entry whose picture cannot ship (missing, or refused by the picture
+// judge) stops the write.
 
 #include <QByteArray>
 #include <QSet>
@@ -20,7 +22,8 @@ public:
 
     // Writes the entries below root through QSaveFile; true only when the
     // file is in place. Otherwise "Error: Cannot write file..." on standard
-    // error, and the previous file stays.
+    // error (the previous file stays), or the picture and entry that stopped
+    // it reported to SaveProblem (nothing written).
     bool writeFile(const QString& fileName, const QTreeWidgetItem* root);
     // The same document in memory, shipping nothing.
     QByteArray document(const QTreeWidgetItem* root);
@@ -39,6 +42,9 @@ private:
     void writeMenu(QXmlStreamWriter& xml, const QTreeWidgetItem* root);
     // The checked entries of holder that are written, the first ten.
     QList<const QTreeWidgetItem*> writtenEntries(const QTreeWidgetItem* holder, bool* heldBack) const;
+    // The first written entry below holder whose picture cannot ship; the
+    // picture in *picture.
+    const QTreeWidgetItem* entryWithRefusedPicture(const QTreeWidgetItem* holder, QString* picture) const;
     void writePicture(QXmlStreamWriter& xml, const char* attribute, const QString& path);
 
     IconCopyStore* m_icons;

@@ -7,6 +7,7 @@
 #include "AskelMenuReader.h"
 #include "AskelMenuWriter.h"
 #include "Askel_AddDialog.h"
+#include "ChosenPicture.h"
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "OutsidePicture.h"
@@ -405,7 +406,7 @@ void Askel_MenuWidget::choosePicture(QLineEdit* edit, int column, bool showInTre
     QTreeWidgetItem* row = editedEntry();
     const QString file = UserPrompt::instance()->openFileName(this, tr("select icon dialog"), tr("/home"),
                                                               tr("Image File(*.png *.jpg *.bmp)"));
-    if (file.isEmpty() || !row)
+    if (file.isEmpty() || !row || !ChosenPicture::accept(file))
         return;
     edit->setText(file);
     if (showInTree)

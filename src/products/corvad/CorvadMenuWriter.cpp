@@ -1,10 +1,12 @@
 #include "CorvadMenuWriter.h"
 
 #include "AppGlobals.h"
+#include "ChosenPicture.h"
 #include "CorvadModule.h"
 #include "IconCopyStore.h"
 #include "MenuRow.h"
 #include "SafeName.h"
+#include "SaveProblem.h"
 #include "CheckedXmlWrite.h"
 #include "XmlReport.h"
 
@@ -30,6 +32,28 @@ bool sameFile(const QString& a, const QString& b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+// The first written entry below holder whose picture cannot ship; its
+// picture in *picture.
+const QTreeWidgetItem* entryWithRefusedPicture(const QTreeWidgetItem* holder, QString* picture)
+{
+    for (int i = 0; i < holder->childCount(); ++i) {
+        const QTreeWidgetItem* entry = holder->child(i);
+        if (!isWritten(entry) || MenuRow::kind(entry).isEmpty())
+            continue;
+        const QString source = MenuRow::text(entry, IconColumn);
+        if (MenuRow::isSet(entry, IconColumn) && isSafeFileName(source.section(QLatin1Char('/'), -1)) &&
+            !ChosenPicture::canShip(source)) {
+            *picture = source;
+            return entry;
+        }
+        if (MenuRow::kind(entry) == MenuKind::Submenu) {
+            if (const QTreeWidgetItem* inside = entryWithRefusedPicture(entry, picture))
+                return inside;
+        }
+    }
+    return nullptr;
 }
 
 class Writer
@@ -189,6 +213,12 @@ void writeMenu(QXmlStreamWriter& xml, const QTreeWidget* tree, bool ships, QSet<
 
 bool CorvadMenuWriter::write(const QTreeWidget* tree, const QString& path)
 {
+    // The package would name a picture it lacks.
+    QString picture;
+    if (const QTreeWidgetItem* entry = entryWithRefusedPicture(tree->invisibleRootItem(), &picture)) {
+        SaveProblem::report(picture, entry->text(LabelColumn));
+        return false;
+    }
     QSet<QString> claimed;
     const bool ok =
         writeXmlDocument(path, [tree, &claimed](QXmlStreamWriter& xml) { writeMenu(xml, tree, true, &claimed); });
