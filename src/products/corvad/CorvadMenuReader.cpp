@@ -246,13 +246,10 @@ QTreeWidgetItem* CorvadMenuReader::parseLinkElement(const QDomElement& element, 
     // Only a link of the same folder that no element took yet: two links of
     // one name stay two, and no application turns into a link.
     QTreeWidgetItem* entry = unusedLink(holder, name);
-    if (!entry) {
+    const bool isNew = !entry;
+    if (isNew) {
         entry = new QTreeWidgetItem;
         entry->setFlags(kEntryFlags);
-        if (folder)
-            folder->addChild(entry);
-        else
-            tree->insertTopLevelItem(0, entry);
     } else if (!folder) {
         pullToTop(entry);
     }
@@ -269,6 +266,12 @@ QTreeWidgetItem* CorvadMenuReader::parseLinkElement(const QDomElement& element, 
     MenuRow::setText(entry, LinkUrlColumn, url.isCharacterData() ? url.nodeValue() : QString());
     MenuRow::setText(entry, KindColumn, element.tagName());
     applyIcon(entry, element, false);
+    // Filled before it joins the tree, which then hears of it once: a file
+    // of thousands of links would otherwise update it for every value.
+    if (isNew && folder)
+        folder->addChild(entry);
+    else if (isNew)
+        tree->insertTopLevelItem(0, entry);
     return entry;
 }
 
@@ -278,6 +281,7 @@ QTreeWidgetItem* CorvadMenuReader::parseSubmenuElement(const QDomElement& elemen
     const QString func = element.attribute(kFuncName);
     // Only a folder, and never the one being filled or one around it.
     QTreeWidgetItem* entry = unusedFolder(func, folder);
+    const bool isNew = !entry;
     if (entry && folder) {
         MenuRow::detach(entry);
         folder->addChild(entry);
@@ -285,10 +289,6 @@ QTreeWidgetItem* CorvadMenuReader::parseSubmenuElement(const QDomElement& elemen
         pullToTop(entry);
     } else {
         entry = new QTreeWidgetItem;
-        if (folder)
-            folder->addChild(entry);
-        else
-            tree->insertTopLevelItem(0, entry);
         const QString name = element.attribute(kDisplayName);
         entry->setText(LabelColumn, name.isEmpty() ? func : name);
     }
@@ -300,6 +300,12 @@ QTreeWidgetItem* CorvadMenuReader::parseSubmenuElement(const QDomElement& elemen
     MenuRow::setText(entry, KindColumn, element.tagName());
     applyIcon(entry, element, true);
     entry->setFlags(kFolderFlags);
+    // Filled before it joins the tree, and there before its entries are
+    // read: they must see which folders stand around it.
+    if (isNew && folder)
+        folder->addChild(entry);
+    else if (isNew)
+        tree->insertTopLevelItem(0, entry);
 
     QSet<QTreeWidgetItem*> named;
     for (QDomNode n = element.firstChild(); !n.isNull(); n = n.nextSibling()) {
