@@ -9,12 +9,9 @@
 //   bench_open [runs]      run from the build's bench/ folder; the program's
 //                          data (config/, language/) is taken from ../bin
 #include "AppGlobals.h"
+#include "BenchPage.h"
 #include "BenchRuns.h"
-#include "InnerWidget.h"
-#include "MainWindow.h"
-#include "ProductButton.h"
 #include "SilentPrompt.h"
-#include "TopMenuManager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,14 +58,7 @@ int runOnce(int argc, char** argv, int product, int entries)
     SilentPrompt prompt;
     UserPrompt::setInstance(&prompt);
     MainWindow window;
-    window.show();
-    QApplication::processEvents();
-    const QList<ProductButton*> buttons = window.centralWidget()->findChildren<ProductButton*>();
-    if (product >= buttons.size())
-        return 1;
-    buttons.at(product)->click();
-    QApplication::processEvents();
-    InnerWidget* page = window.findChild<TopMenuManager*>()->innerWidget;
+    InnerWidget* page = openProductPage(window, product);
     if (!page || !writeMenu(tmpDir + QStringLiteral("/menu.xml"), product, entries))
         return 1;
     QElapsedTimer timer;
