@@ -75,6 +75,11 @@ bool CorvadMenuReader::read(const QDomDocument& doc)
     m_menu.m_shown = nullptr;
     m_menu.contextItem = nullptr;
     tree->clear();
+    // Nothing an earlier read of this reader saw is in the tree any more.
+    m_entries.reset();
+    m_folders.reset();
+    m_used.clear();
+    m_linksOf.clear();
     m_menu.buildCatalogue();
     parseMenuElement(root);
     m_menu.m_reading = false;
@@ -139,7 +144,6 @@ QTreeWidgetItem* CorvadMenuReader::parseTopLevelEntry(const QDomElement& element
         return nullptr;
     // Also out of a catalogue folder: the user put it at the top.
     pullToTop(entry);
-    m_linksOf.clear(); // the entry may have been a folder's link
     applyEntry(entry, element, element.tagName() == MenuKind::Applet);
     return entry;
 }
@@ -151,7 +155,6 @@ QTreeWidgetItem* CorvadMenuReader::parseFolderEntry(const QDomElement& element, 
     if (!existing)
         return nullptr;
     m_menu.forgetShown(existing);
-    m_linksOf.clear(); // it may have been a folder's link
     m_entries.withdraw(existing);
     m_folders.withdraw(existing);
     delete existing;

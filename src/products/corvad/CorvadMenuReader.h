@@ -62,7 +62,8 @@ private:
     QSet<QTreeWidgetItem*> m_used; // links and folders an element already took
     // The links each folder held before this read, by name with case folded,
     // in their order: a menu of thousands of links finds each one without a
-    // walk of its folder.
+    // walk of its folder. Only links are listed, and no link stops being one
+    // or leaves its folder, so moving or deleting another entry keeps them.
     QHash<QTreeWidgetItem*, QHash<QString, QList<QTreeWidgetItem*>>> m_linksOf;
     QTreeWidgetItem* unusedLink(QTreeWidgetItem* holder, const QString& name);
 };

@@ -37,6 +37,13 @@ void MenuRowIndex::file(QTreeWidgetItem* row)
     m_filedAs.insert(row, key);
 }
 
+void MenuRowIndex::reset()
+{
+    m_made = false;
+    m_rows.clear();
+    m_filedAs.clear();
+}
+
 void MenuRowIndex::withdraw(const QTreeWidgetItem* row)
 {
     if (!m_made)

@@ -31,6 +31,8 @@ public:
     void file(QTreeWidgetItem* row);
     // Before the reader deletes row: neither it nor a row inside it is found.
     void withdraw(const QTreeWidgetItem* row);
+    // The tree was emptied: the next look-up files its rows afresh.
+    void reset();
 
 private:
     void make();
