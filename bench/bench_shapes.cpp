@@ -3,6 +3,8 @@
 // Save have them read and write the working tree (7z is not timed):
 //   submenus  Corvad and Askel: Open of a menu.xml of 5,000, 10,000 and
 //             20,000 submenus, each holding one link;
+//   mixed     Corvad: Open of a menu.xml of as many links, each after an
+//             application it brings to the top;
 //   reopen    the five Android products: Open of a package of 5,000, 10,000
 //             and 20,000 imported applications, then the timed Open of a
 //             small package;
@@ -12,7 +14,7 @@
 // anything under 2 s, and no run over 1 GB. Each line gives the median
 // milliseconds and the largest peak memory of the runs.
 //
-//   bench_shapes [runs] [submenus|reopen|save]
+//   bench_shapes [runs] [submenus|mixed|reopen|save]
 //                          run from the build's bench/ folder; the program's
 //                          data (config/, language/) is taken from ../bin
 #include "AppGlobals.h"
@@ -40,13 +42,16 @@ struct Shape
 
 const Shape kShapes[] = {
     {"submenus", {5, 6}, {5000, 10000, 20000}},
+    {"mixed", {5}, {5000, 10000, 20000}},
     {"reopen", {0, 1, 2, 3, 4}, {5000, 10000, 20000}},
     {"save", {3}, {20000, 40000, 80000}},
 };
 
-// Submenus with a link each (func-names the catalogues do not hold), or
-// imported applications.
-bool writeMenu(const QString& path, bool submenus, int entries)
+enum class Entries { Submenus, Mixed, Imports };
+
+// Submenus with a link each (func-names the catalogues do not hold), links
+// each after an application of the catalogue, or imported applications.
+bool writeMenu(const QString& path, Entries kind, int entries)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -54,7 +59,10 @@ bool writeMenu(const QString& path, bool submenus, int entries)
     QTextStream out(&file);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu>\n";
     for (int n = 0; n < entries; ++n) {
-        if (submenus)
+        if (kind == Entries::Mixed)
+            out << "  <item func-name=\"camera\"/>\n  <link display-name=\"Link " << n
+                << "\" type=\"normal\"><link-url>http://site" << n << ".invalid/</link-url></link>\n";
+        else if (kind == Entries::Submenus)
             out << "  <submenu func-name=\"folder" << n << "\" display-name=\"Folder " << n
                 << "\">\n    <link display-name=\"Link " << n
                 << "\" type=\"normal\"><link-url>http://site" << n << ".invalid/</link-url></link>\n  </submenu>\n";
@@ -86,15 +94,18 @@ int runOnce(int argc, char** argv, const QString& shape, int product, int entrie
     MainWindow window;
     InnerWidget* page = openProductPage(window, product);
     const QString menu = tmpDir + QStringLiteral("/menu.xml");
-    if (!page || !writeMenu(menu, shape == QLatin1String("submenus"), entries))
+    const Entries kind = shape == QLatin1String("submenus") ? Entries::Submenus
+                         : shape == QLatin1String("mixed")  ? Entries::Mixed
+                                                            : Entries::Imports;
+    if (!page || !writeMenu(menu, kind, entries))
         return 1;
     QElapsedTimer timer;
-    if (shape == QLatin1String("submenus"))
+    if (kind != Entries::Imports)
         timer.start();
     if (!readAll(page))
         return 1;
     if (shape == QLatin1String("reopen")) {
-        if (!writeMenu(menu, false, 1))
+        if (!writeMenu(menu, Entries::Imports, 1))
             return 1;
         timer.start();
         if (!readAll(page))
