@@ -1143,6 +1143,17 @@
     </message>
 </context>
 <context>
+    <name>ChosenPicture</name>
+    <message>
+        <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
+        <translation>%1 不是话机能够显示的图片（PNG、JPEG、BMP 或 GIF），未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.</source>
+        <translation>%1 为 %2 x %3 像素，图片最大为 %4 x %4 像素，未添加任何内容。</translation>
+    </message>
+</context>
+<context>
     <name>Corvad::ConfigWidget</name>
     <message>
         <source>PhonebookSetting:</source>
@@ -10690,8 +10701,12 @@
         <translation>错误：定制文件中的 %1 无法读取，未打开任何文件。</translation>
     </message>
     <message>
-        <source>%1 already exists, and this page was not opened from it or saved to it last: it may hold another package. Replace it?</source>
-        <translation>%1 已存在，且本页面最近一次并非从它打开或保存到它：它可能存有另一个包。是否替换？</translation>
+        <source>Page "%1", entry "%2": %3 does not exist</source>
+        <translation>页面“%1”，条目“%2”：%3 不存在</translation>
+    </message>
+    <message>
+        <source>Page "%1", entry "%2": %3 is no picture that the phone can show</source>
+        <translation>页面“%1”，条目“%2”：%3 不是话机能够显示的图片</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10700,6 +10715,10 @@
     <message>
         <source>Cust File(*.zip)</source>
         <translation>定制文件(*.zip)</translation>
+    </message>
+    <message>
+        <source>%1 already exists, and this page was not opened from it or saved to it last: it may hold another package. Replace it?</source>
+        <translation>%1 已存在，且本页面最近一次并非从它打开或保存到它：它可能存有另一个包。是否替换？</translation>
     </message>
     <message>
         <source>Error : The CUST file would be too large to open again: it may unpack to at most %1 MB in %2 files. It was not saved.</source>

@@ -131,8 +131,14 @@ void MainWindow::showSaveErrorBox(const QList<InnerWidget::SaveFailure>& failure
     QString text = tr("Current system configure exist error, cust file creation failed.");
     for (const InnerWidget::SaveFailure& failure : failures) {
         const bool missing = !QFileInfo::exists(failure.file) && !QFileInfo(failure.file).isSymLink();
-        text += QLatin1Char('\n') + (missing ? tr("Page \"%1\": %2 does not exist") : tr("Page \"%1\": %2"))
-                                         .arg(failure.page, failure.file);
+        text += QLatin1Char('\n');
+        if (failure.entry.isEmpty())
+            text += (missing ? tr("Page \"%1\": %2 does not exist") : tr("Page \"%1\": %2"))
+                        .arg(failure.page, failure.file);
+        else // an entry's picture
+            text += (missing ? tr("Page \"%1\", entry \"%2\": %3 does not exist")
+                             : tr("Page \"%1\", entry \"%2\": %3 is no picture that the phone can show"))
+                        .arg(failure.page, failure.entry, failure.file);
     }
     UserPrompt::instance()->warning(nullptr, tr("Save"), text);
 }

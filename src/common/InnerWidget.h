@@ -20,11 +20,13 @@ public:
     explicit InnerWidget(QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
     ~InnerWidget() override;
 
-    // A page that refused to write, and the file that stopped it.
+    // A page that refused to write, the file that stopped it and, where the
+    // file belongs to one, the page's entry (a menu entry's picture).
     struct SaveFailure
     {
         QString page;
         QString file;
+        QString entry;
     };
 
     virtual void init();

@@ -3,10 +3,16 @@
 #include <QDir>
 
 namespace {
-QString& reported()
+struct Reported
 {
-    static QString file;
-    return file;
+    QString file;
+    QString entry;
+};
+
+Reported& reported()
+{
+    static Reported problem;
+    return problem;
 }
 } // namespace
 
@@ -14,17 +20,22 @@ namespace SaveProblem {
 
 void clear()
 {
-    reported().clear();
+    reported() = Reported();
 }
 
-void report(const QString& file)
+void report(const QString& file, const QString& entry)
 {
-    reported() = QDir::toNativeSeparators(file);
+    reported() = {QDir::toNativeSeparators(file), entry};
 }
 
 QString file()
 {
-    return reported();
+    return reported().file;
+}
+
+QString entry()
+{
+    return reported().entry;
 }
 
 } // namespace SaveProblem

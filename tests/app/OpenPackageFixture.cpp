@@ -16,12 +16,11 @@
 Snapshot snapshot(const QString& root)
 {
     Snapshot out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    const QDir top(QDir(root).absolutePath());
+    QDirIterator it(top.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (it.fileName() == QLatin1String("menuTemp.xml"))
-            continue;
-        out.insert(QDir(root).relativeFilePath(path),
+        out.insert(top.relativeFilePath(path),
                    it.fileInfo().isDir() ? QByteArray("<dir>")
                                          : QCryptographicHash::hash(readFile(path), QCryptographicHash::Md5));
     }

@@ -11,8 +11,7 @@ class ScriptedPrompt;
 
 using Snapshot = QMap<QString, QByteArray>;
 
-// Everything below root as relative path -> content digest (the older menu
-// editors' scratch copy, written anew at every read, left out).
+// Everything below root as relative path -> content digest.
 Snapshot snapshot(const QString& root);
 // The entries where two snapshots differ, for a failure message.
 QString differences(const Snapshot& a, const Snapshot& b);

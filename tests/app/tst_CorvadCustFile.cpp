@@ -116,6 +116,7 @@ private slots:
             QDir(QLatin1String(folder)).removeRecursively();
         QFile::remove(QStringLiteral("brenitv2cust"));
         QVERIFY(installShippedConfig(QStringLiteral("default*")));
+        QVERIFY(installShippedConfig(QStringLiteral("Veltrona Network.png")));
         prompt = new ScriptedPrompt;
         window = new MainWindow;
         window->show();

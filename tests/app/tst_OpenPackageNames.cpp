@@ -8,6 +8,7 @@
 #include "OpenPackageFixture.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
+#include "ShippedConfig.h"
 #include "TestMain.h"
 #include "WindowUnderTest.h"
 
@@ -23,6 +24,8 @@ private:
     void open(const QString& file) { openCust(window, prompt, file); }
 
 private slots:
+    // The program's own pictures (the catalogues' icons) lie in config/.
+    void initTestCase() { QVERIFY(installShippedConfig(QStringLiteral("*.png"))); }
     void init() { startWindow(); }
     void cleanup() { stopWindow(); }
 

@@ -7,11 +7,13 @@
 #include "MainWindow.h"
 #include "OpenPackageFixture.h"
 #include "OutsideXml.h"
+#include "ProductWindow.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "WindowUnderTest.h"
 
+#include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -35,6 +37,8 @@ private:
     void open(const QString& file) { openCust(window, prompt, file); }
 
 private slots:
+    // The program's own pictures (the catalogues' icons) lie in config/.
+    void initTestCase() { QVERIFY(installShippedConfig(QStringLiteral("*.png"))); }
     void init() { startWindow(); }
     void cleanup() { stopWindow(); }
 
@@ -115,6 +119,51 @@ private slots:
         QVERIFY(window->save());
         after = snapshot(tmpDir);
         QVERIFY2(after == before, qPrintable(differences(before, after)));
+    }
+
+    // Reading a page writes nothing and removes nothing: neither when a
+    // package opens nor when the pages read the tree again after a refused
+    // one. A picture no entry names (an unticked entry's, say) stays.
+    void readingLeavesTheTreeAsItIs_data()
+    {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<QString>("brokenFile"); // empty: the package opens
+        const char* const pageFiles[] = {"settings_config.xml", "system_config.xml", "background_config.xml",
+                                         "background_config.xml", "background_config.xml", "call_config.xml",
+                                         "screen_display.xml"};
+        for (int product = 0; product < kProductCount; ++product) {
+            const char* name = kChooserProducts[product];
+            QTest::addRow("%s, opened", name) << product << QString();
+            QTest::addRow("%s, refused", name) << product << QString::fromLatin1(pageFiles[product]);
+        }
+    }
+    void readingLeavesTheTreeAsItIs()
+    {
+        QFETCH(int, product);
+        QFETCH(QString, brokenFile);
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
+            QSKIP("7z is not installed");
+        choose(product);
+        open(currentCustName);
+        QVERIFY(window->save());
+        QImage spare(300, 300, QImage::Format_RGB32);
+        spare.fill(Qt::darkCyan);
+        QVERIFY(spare.save(tmpDir + QStringLiteral("/icon/spare.png")));
+        const Snapshot before = snapshot(tmpDir);
+        QVERIFY(packChanged(brokenFile.isEmpty() ? QStringLiteral("webfile/extra.txt") : brokenFile,
+                            Change::Write, brokenFile.isEmpty() ? QByteArray("extra") : QByteArray("<a><b></a>")));
+        Snapshot expected = snapshot(QStringLiteral("changed"));
+
+        open(QStringLiteral("changed.cust"));
+        if (brokenFile.isEmpty()) {
+            QVERIFY2(prompt->texts(QStringLiteral("question")).isEmpty(), qPrintable(prompt->lastText()));
+            QVERIFY2(prompt->texts(QStringLiteral("warning")).isEmpty(), qPrintable(prompt->lastText()));
+        } else {
+            QVERIFY2(prompt->lastText().contains(brokenFile), qPrintable(prompt->lastText()));
+            expected = before;
+        }
+        const Snapshot after = snapshot(tmpDir);
+        QVERIFY2(after == expected, qPrintable(differences(expected, after)));
     }
 
 };

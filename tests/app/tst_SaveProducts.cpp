@@ -36,6 +36,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -189,6 +190,17 @@ void addFailureRows()
     QTest::addRow("Askel, package too large") << 6 << QStringLiteral("too large");
 }
 
+// A picture of noise, which does not compress: a PNG of about bytes.
+void makeNoisePicture(const QString& path, qint64 bytes)
+{
+    QImage picture(1000, int(bytes / 3000) + 1, QImage::Format_RGB32);
+    QRandomGenerator generator(46);
+    for (int y = 0; y < picture.height(); ++y)
+        generator.fillRange(reinterpret_cast<quint32*>(picture.scanLine(y)), picture.width());
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(picture.save(path));
+}
+
 } // namespace
 
 class TestSaveProducts : public QObject
@@ -273,7 +285,7 @@ class TestSaveProducts : public QObject
     void choosePictures(const Product& p, qint64 folderBytes, qint64 backgroundBytes)
     {
         if (backgroundBytes > 0) {
-            makeNoiseFolder(QStringLiteral("user/background"), backgroundBytes);
+            makeNoisePicture(QStringLiteral("user/background/noise.png"), backgroundBytes);
             auto* display = child<Askel_ScreenDisplayWidget>(page());
             display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
             prompt->fileNames << absolute(QStringLiteral("user/background/noise.png"));
@@ -773,7 +785,7 @@ private slots:
     void movedAskelPictureKeepsItsCopy()
     {
         choose(6);
-        writeFile(QStringLiteral("user/bg.png"), "background");
+        const QByteArray background = writePicture(QStringLiteral("user/bg.png"));
         auto* display = child<Askel_ScreenDisplayWidget>(page());
         display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
         prompt->fileNames << absolute(QStringLiteral("user/bg.png"));
@@ -785,7 +797,7 @@ private slots:
         product(6).edit(page());
         QVERIFY(window->save());
         QCOMPARE(display->pictureCopy(), copy);
-        QCOMPARE(readFile(tmpDir + QLatin1Char('/') + copy), QByteArray("background"));
+        QCOMPARE(readFile(tmpDir + QLatin1Char('/') + copy), background);
     }
 
     // A user-defined language file that does not exist: the package would

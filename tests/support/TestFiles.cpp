@@ -1,8 +1,10 @@
 #include "TestFiles.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QtTest>
 
 void writeFile(const QString& path, const QByteArray& content)
@@ -11,6 +13,35 @@ void writeFile(const QString& path, const QByteArray& content)
     QFile f(path);
     QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     QCOMPARE(f.write(content), qint64(content.size()));
+}
+
+QByteArray writePicture(const QString& path, const QSize& size, const QColor& colour)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(colour);
+    if (!picture.save(path))
+        qWarning("cannot write the picture %s", qPrintable(path));
+    return readFile(path);
+}
+
+QByteArray writePicture(const QString& path, const QColor& colour)
+{
+    return writePicture(path, QSize(40, 30), colour);
+}
+
+QByteArray bmpHeaderOnly(int width, int height)
+{
+    QByteArray bmp;
+    QDataStream out(&bmp, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(62) << quint32(0) << quint32(54);                  // file size, reserved, pixel offset
+    out << quint32(40) << qint32(width) << qint32(height);             // info header size, width, height
+    out << quint16(1) << quint16(24) << quint32(0) << quint32(0);      // planes, bits, no compression, size
+    out << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);   // resolution, colours
+    out << quint64(0);                                                 // the first pixels
+    return bmp;
 }
 
 QByteArray readFile(const QString& path)

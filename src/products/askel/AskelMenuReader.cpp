@@ -40,8 +40,18 @@ QTreeWidgetItem* newEntry(QTreeWidgetItem* parent, int index)
 
 } // namespace
 
+namespace {
+QString labelOf(const QTreeWidgetItem* entry, bool link)
+{
+    return (entry->text(AskelColumn::Kind) == kLink) == link ? entry->text(AskelColumn::Label) : QString();
+}
+} // namespace
+
 AskelMenuReader::AskelMenuReader(QTreeWidget* tree, QString iconFolder)
-    : m_tree(tree), m_iconFolder(std::move(iconFolder))
+    : m_tree(tree),
+      m_iconFolder(std::move(iconFolder)),
+      m_entries(tree->invisibleRootItem(), [](const QTreeWidgetItem* e) { return labelOf(e, false); }),
+      m_links(tree->invisibleRootItem(), [](const QTreeWidgetItem* e) { return labelOf(e, true); })
 {
 }
 
@@ -84,71 +94,37 @@ void AskelMenuReader::createTree(const QDomElement& root)
         createItem(child, m_tree->invisibleRootItem());
 }
 
+bool AskelMenuReader::isEntry(const QDomElement& element)
+{
+    const QString tag = element.tagName();
+    return tag == kItem || tag == kLink || tag == kSubmenu;
+}
+
 void AskelMenuReader::updateTree(const QDomElement& root)
 {
-    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        applyTopLevel(child);
-}
-
-QTreeWidgetItem* AskelMenuReader::findEntry(const QString& key) const
-{
-    if (key.isEmpty())
-        return nullptr;
-    for (QTreeWidgetItem* entry : MenuRow::preorder(m_tree->invisibleRootItem())) {
-        if (entry->text(AskelColumn::Kind) != kLink &&
-            entry->text(AskelColumn::Label).compare(key, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return nullptr;
-}
-
-QTreeWidgetItem* AskelMenuReader::findLink(const QString& key) const
-{
-    if (key.isEmpty())
-        return nullptr;
-    if (!m_linksIndexed) {
-        m_linksByLabel.clear();
-        for (QTreeWidgetItem* entry : MenuRow::preorder(m_tree->invisibleRootItem())) {
-            if (MenuRow::kind(entry) == kLink)
-                m_linksByLabel[MenuRow::text(entry, AskelColumn::Label).toCaseFolded()].append(entry);
+    m_heldBackTopLevel = m_heldBackInSubmenu = false;
+    int taken = 0;
+    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (!isEntry(child))
+            continue;
+        if (taken++ == AskelMenuNames::kEntriesPerLevel) {
+            m_heldBackTopLevel = true;
+            break;
         }
-        m_linksIndexed = true;
+        applyTopLevel(child);
     }
-    auto found = m_linksByLabel.find(key.toCaseFolded());
-    if (found == m_linksByLabel.end())
-        return nullptr;
-    // Entries filed under a label they no longer show leave the list.
-    QList<QTreeWidgetItem*>& links = *found;
-    for (int i = links.size() - 1; i >= 0; --i) {
-        QTreeWidgetItem* link = links.at(i);
-        if (MenuRow::kind(link) != kLink ||
-            MenuRow::text(link, AskelColumn::Label).compare(key, Qt::CaseInsensitive) != 0 ||
-            links.indexOf(link) != i)
-            links.removeAt(i);
-    }
-    if (links.size() == 1)
-        return links.first();
-    if (links.isEmpty())
-        return nullptr;
-    return MenuRow::findByKey(m_tree->invisibleRootItem(), kLink, key, AskelColumn::Label);
 }
 
-void AskelMenuReader::indexLink(QTreeWidgetItem* entry)
+void AskelMenuReader::fileEntry(QTreeWidgetItem* entry)
 {
-    if (m_linksIndexed)
-        m_linksByLabel[MenuRow::text(entry, AskelColumn::Label).toCaseFolded()].append(entry);
+    m_entries.file(entry);
+    m_links.file(entry);
 }
 
 void AskelMenuReader::deleteEntry(QTreeWidgetItem* entry)
 {
-    if (m_linksIndexed) {
-        QList<QTreeWidgetItem*> gone = MenuRow::preorder(entry);
-        gone.append(entry);
-        for (QTreeWidgetItem* link : qAsConst(gone)) {
-            if (MenuRow::kind(link) == kLink)
-                m_linksByLabel[MenuRow::text(link, AskelColumn::Label).toCaseFolded()].removeAll(link);
-        }
-    }
+    m_entries.withdraw(entry);
+    m_links.withdraw(entry);
     delete entry;
 }
 
@@ -221,6 +197,7 @@ void AskelMenuReader::updateItem(const QDomElement& element, QTreeWidgetItem* en
     entry->setText(AskelColumn::DisplayName, element.attribute(QStringLiteral("display-name")));
     entry->setText(AskelColumn::Hide, element.attribute(QStringLiteral("hide")));
     entry->setText(AskelColumn::Kind, kItem);
+    fileEntry(entry);
 }
 
 void AskelMenuReader::updateLink(const QDomElement& element, QTreeWidgetItem* entry)
@@ -234,7 +211,7 @@ void AskelMenuReader::updateLink(const QDomElement& element, QTreeWidgetItem* en
     entry->setText(AskelColumn::Type, element.attribute(QStringLiteral("type")));
     entry->setText(AskelColumn::Kind, kLink);
     entry->setText(AskelColumn::LinkUrl, firstChildText(element));
-    indexLink(entry);
+    fileEntry(entry);
 }
 
 void AskelMenuReader::updateSubmenu(const QDomElement& element, QTreeWidgetItem* entry)
@@ -244,15 +221,21 @@ void AskelMenuReader::updateSubmenu(const QDomElement& element, QTreeWidgetItem*
     applyPictures(element, entry);
     entry->setText(AskelColumn::DisplayName, element.attribute(QStringLiteral("display-name")));
     entry->setText(AskelColumn::Kind, kSubmenu);
+    fileEntry(entry);
 
     // The file's entries of this submenu are made again at its end, in file
     // order; the built-in entry each stands for leaves its default place.
     // Never this submenu or one above it: they are being filled.
+    int taken = 0;
     for (QDomElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
-        const QString tag = child.tagName();
-        if (tag != kItem && tag != kLink && tag != kSubmenu)
+        if (!isEntry(child))
             continue;
+        if (taken++ == AskelMenuNames::kEntriesPerLevel) {
+            m_heldBackInSubmenu = true;
+            break;
+        }
+        const QString tag = child.tagName();
         if (tag != kLink) {
             QTreeWidgetItem* found = findEntry(funcKey(child));
             if (found && found != entry && !MenuRow::isInside(entry, found))

@@ -6,8 +6,8 @@
 // the file that become paths are taken only as "icon/<bare name>" inside the
 // working tree.
 
-#include <QHash>
-#include <QList>
+#include "MenuRowIndex.h"
+
 #include <QString>
 
 class QDomElement;
@@ -26,14 +26,21 @@ public:
                                        bool withChildren = true);
     // One top-level entry per element child of root, after those there are.
     void createTree(const QDomElement& root);
-    // Lays the file's entries over the tree.
+    // Lays the file's entries over the tree: the first ten of the menu and
+    // of each submenu, as the phone loads them.
     void updateTree(const QDomElement& root);
+    // What the last updateTree left out: entries after the tenth of the
+    // menu, of a submenu.
+    bool heldBackTopLevel() const { return m_heldBackTopLevel; }
+    bool heldBackInSubmenu() const { return m_heldBackInSubmenu; }
 
     // "icon/<name>" of a menu file as a path in the icon folder; a null
     // string, after a line on standard error, for anything else.
     QString picturePath(const QString& value) const;
 
 private:
+    // An item, link or submenu element; the reader passes over anything else.
+    static bool isEntry(const QDomElement& element);
     void updateItem(const QDomElement& element, QTreeWidgetItem* entry);
     void updateLink(const QDomElement& element, QTreeWidgetItem* entry);
     void updateSubmenu(const QDomElement& element, QTreeWidgetItem* entry);
@@ -43,20 +50,20 @@ private:
 
     // The first entry, depth first, that is not a link and shows key
     // (ignoring case); the first link of that name. Empty keys find nothing.
-    QTreeWidgetItem* findEntry(const QString& key) const;
-    QTreeWidgetItem* findLink(const QString& key) const;
+    QTreeWidgetItem* findEntry(const QString& key) { return m_entries.first(key); }
+    QTreeWidgetItem* findLink(const QString& key) { return m_links.first(key); }
     void moveToFront(QTreeWidgetItem* entry);
-    // Files entry under its label for findLink, once it is a link of the tree.
-    void indexLink(QTreeWidgetItem* entry);
-    // Deletes entry; no link of its subtree is found any more.
+    // Files an entry the read made or renamed, for the look-ups.
+    void fileEntry(QTreeWidgetItem* entry);
+    // Deletes entry; nothing of its subtree is found any more.
     void deleteEntry(QTreeWidgetItem* entry);
 
     QTreeWidget* m_tree;
     QString m_iconFolder;
-    // The tree's links by case-folded label, made at the first look-up and
-    // kept as the read adds and deletes links: a file of thousands of links
-    // finds each without a walk of the tree. A label that more than one
-    // link shows is looked up by the walk, which knows the tree's order.
-    mutable QHash<QString, QList<QTreeWidgetItem*>> m_linksByLabel;
-    mutable bool m_linksIndexed = false;
+    // The tree's entries and links by label: a file of thousands of them
+    // finds each without a walk of the tree.
+    MenuRowIndex m_entries;
+    MenuRowIndex m_links;
+    bool m_heldBackTopLevel = false;
+    bool m_heldBackInSubmenu = false;
 };

@@ -1,34 +1,28 @@
 #include "AskelMenuWriter.h"
 
 #include "AskelMenuColumn.h"
+#include "AskelMenuNames.h"
 #include "CheckedXmlWrite.h"
+#include "ChosenPicture.h"
 #include "IconCopyStore.h"
 #include "SafeName.h"
-#include "UserPrompt.h"
+#include "SaveProblem.h"
 
-#include <QCoreApplication>
 #include <QTreeWidgetItem>
 #include <QXmlStreamWriter>
 
 namespace {
 
-bool isChecked(const QTreeWidgetItem* entry)
-{
-    return entry->checkState(AskelColumn::Label) == Qt::Checked;
-}
+const QString kItem = QStringLiteral("item");
+const QString kLink = QStringLiteral("link");
+const QString kSubmenu = QStringLiteral("submenu");
 
-void warnMoreThanTen(const char* text)
+bool isWritten(const QTreeWidgetItem* entry)
 {
-    const QString ok = QCoreApplication::translate("Askel_MenuWidget", "OK");
-    UserPrompt::instance()->question(nullptr, QString(),
-                                     QCoreApplication::translate("Askel_MenuWidget", text), QMessageBox::Ok,
-                                     QMessageBox::Ok, {{QMessageBox::Ok, ok}}, QMessageBox::Information);
+    const QString kind = entry->text(AskelColumn::Kind);
+    return entry->checkState(AskelColumn::Label) == Qt::Checked &&
+           (kind == kItem || kind == kSubmenu || kind == kLink);
 }
-
-const char* const kTopLevelWarning = QT_TRANSLATE_NOOP(
-    "Askel_MenuWidget", "More than ten top-level menu items, more items will not be loaded.");
-const char* const kSubmenuWarning =
-    QT_TRANSLATE_NOOP("Askel_MenuWidget", "More than ten submenu items, more items will not be loaded.");
 
 } // namespace
 
@@ -41,46 +35,97 @@ QString AskelMenuWriter::linkUrl(const QString& address)
     return QStringLiteral("http://") + address;
 }
 
+QList<const QTreeWidgetItem*> AskelMenuWriter::writtenEntries(const QTreeWidgetItem* holder, bool* heldBack) const
+{
+    QList<const QTreeWidgetItem*> entries;
+    for (int i = 0; i < holder->childCount(); ++i) {
+        if (!isWritten(holder->child(i)))
+            continue;
+        if (entries.size() == AskelMenuNames::kEntriesPerLevel) {
+            *heldBack = true;
+            break;
+        }
+        entries << holder->child(i);
+    }
+    return entries;
+}
+
+const QTreeWidgetItem* AskelMenuWriter::entryWithRefusedPicture(const QTreeWidgetItem* holder,
+                                                                QString* picture) const
+{
+    bool heldBack = false;
+    for (const QTreeWidgetItem* entry : writtenEntries(holder, &heldBack)) {
+        for (int column : {int(AskelColumn::Icon), int(AskelColumn::DynamicIcon)}) {
+            const QString path = entry->text(column);
+            if (!path.isEmpty() && isSafeFileName(path.section(QLatin1Char('/'), -1)) &&
+                !ChosenPicture::canShip(path)) {
+                *picture = path;
+                return entry;
+            }
+        }
+        if (entry->text(AskelColumn::Kind) == kSubmenu) {
+            if (const QTreeWidgetItem* inside = entryWithRefusedPicture(entry, picture))
+                return inside;
+        }
+    }
+    return nullptr;
+}
+
+void AskelMenuWriter::writeMenu(QXmlStreamWriter& xml, const QTreeWidgetItem* root)
+{
+    m_iconNames.clear();
+    m_heldBackTopLevel = m_heldBackInSubmenu = false;
+    xml.writeStartElement(QStringLiteral("menu"));
+    for (const QTreeWidgetItem* entry : writtenEntries(root, &m_heldBackTopLevel))
+        writeItem(xml, entry);
+    xml.writeEndElement();
+}
+
 bool AskelMenuWriter::writeFile(const QString& fileName, const QTreeWidgetItem* root)
 {
-    return writeXmlDocument(fileName, [this, root](QXmlStreamWriter& xml) {
-        m_iconNames.clear();
-        xml.writeStartElement(QStringLiteral("menu"));
-        int checked = 0;
-        for (int i = 0; i < root->childCount(); ++i)
-            checked += isChecked(root->child(i)) ? 1 : 0;
-        if (checked > 10)
-            warnMoreThanTen(kTopLevelWarning);
-        for (int i = 0; i < root->childCount(); ++i)
-            writeItem(xml, root->child(i));
-    });
+    // The package would name a picture it lacks.
+    QString picture;
+    if (m_icons) {
+        if (const QTreeWidgetItem* entry = entryWithRefusedPicture(root, &picture)) {
+            SaveProblem::report(picture, entry->text(AskelColumn::Label));
+            return false;
+        }
+    }
+    return writeXmlDocument(fileName, [this, root](QXmlStreamWriter& xml) { writeMenu(xml, root); });
+}
+
+QByteArray AskelMenuWriter::document(const QTreeWidgetItem* root)
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    writeMenu(xml, root);
+    xml.writeEndDocument();
+    return bytes;
 }
 
 void AskelMenuWriter::writePicture(QXmlStreamWriter& xml, const char* attribute, const QString& path)
 {
     if (path.isEmpty())
         return;
-    QString name = m_icons.ship(path);
-    // A picture that could not be shipped keeps its name, so the entry reads
-    // back as it was; the package then lacks the file.
+    // Not shipped (in memory, or the copy failed): named as it is.
+    QString name = m_icons ? m_icons->ship(path) : QString();
     if (name.isNull())
         name = path.section(QLatin1Char('/'), -1);
     if (!isSafeFileName(name))
         return;
     xml.writeAttribute(QLatin1String(attribute), QStringLiteral("icon/") + name);
-    if (!m_iconNames.contains(name))
-        m_iconNames.append(name);
+    m_iconNames.insert(name);
 }
 
 void AskelMenuWriter::writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* entry)
 {
-    const QString kind = entry->text(AskelColumn::Kind);
-    const bool known =
-        kind == QLatin1String("item") || kind == QLatin1String("submenu") || kind == QLatin1String("link");
-    if (!isChecked(entry) || !known)
+    if (!isWritten(entry))
         return;
+    const QString kind = entry->text(AskelColumn::Kind);
     xml.writeStartElement(kind);
-    if (kind != QLatin1String("link"))
+    if (kind != kLink)
         xml.writeAttribute(QStringLiteral("func-name"), entry->text(AskelColumn::FuncName));
     writePicture(xml, "icon", entry->text(AskelColumn::Icon));
     writePicture(xml, "dynamic-icon", entry->text(AskelColumn::DynamicIcon));
@@ -98,11 +143,9 @@ void AskelMenuWriter::writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* en
         xml.writeTextElement(QStringLiteral("config-file"), entry->text(AskelColumn::ConfigFile));
     if (!entry->text(AskelColumn::LinkUrl).isEmpty())
         xml.writeTextElement(QStringLiteral("link-url"), linkUrl(entry->text(AskelColumn::LinkUrl)));
-    if (kind == QLatin1String("submenu")) {
-        if (entry->childCount() > 10)
-            warnMoreThanTen(kSubmenuWarning);
-        for (int i = 0; i < entry->childCount(); ++i)
-            writeItem(xml, entry->child(i));
+    if (kind == kSubmenu) {
+        for (const QTreeWidgetItem* child : writtenEntries(entry, &m_heldBackInSubmenu))
+            writeItem(xml, child);
     }
     xml.writeEndElement();
 }

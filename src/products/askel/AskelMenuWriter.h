@@ -1,9 +1,13 @@
 #pragma once
 // Writes the checked entries of an Askel menu tree as menu.xml (root "menu"
 // without a version) and ships the pictures they name into the package's
-// icon folder. Warns, through the prompt seam, when a level holds more than
-// ten entries; the phone then loads only the first ten.
+// icon folder. The phone loads the first ten entries of the menu and of each
+// submenu: no more are written, and the writer says when it held some back.
+// An entry whose picture cannot ship (missing, or refused by the picture
+// judge) stops the write.
 
+#include <QByteArray>
+#include <QSet>
 #include <QStringList>
 
 class IconCopyStore;
@@ -13,23 +17,38 @@ class QXmlStreamWriter;
 class AskelMenuWriter
 {
 public:
-    explicit AskelMenuWriter(IconCopyStore& icons) : m_icons(icons) {}
+    // icons: where pictures are shipped; null names them without shipping.
+    explicit AskelMenuWriter(IconCopyStore* icons) : m_icons(icons) {}
 
     // Writes the entries below root through QSaveFile; true only when the
     // file is in place. Otherwise "Error: Cannot write file..." on standard
-    // error and the previous file stays.
+    // error (the previous file stays), or the picture and entry that stopped
+    // it reported to SaveProblem (nothing written).
     bool writeFile(const QString& fileName, const QTreeWidgetItem* root);
+    // The same document in memory, shipping nothing.
+    QByteArray document(const QTreeWidgetItem* root);
     void writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* entry);
 
     // Icon file names the last write named.
-    QStringList iconNames() const { return m_iconNames; }
+    QStringList iconNames() const { return m_iconNames.values(); }
+    // The last write left checked entries out: of the menu, of a submenu.
+    bool heldBackTopLevel() const { return m_heldBackTopLevel; }
+    bool heldBackInSubmenu() const { return m_heldBackInSubmenu; }
 
     // The link address as written: "http://" in front unless it names a scheme.
     static QString linkUrl(const QString& address);
 
 private:
+    void writeMenu(QXmlStreamWriter& xml, const QTreeWidgetItem* root);
+    // The checked entries of holder that are written, the first ten.
+    QList<const QTreeWidgetItem*> writtenEntries(const QTreeWidgetItem* holder, bool* heldBack) const;
+    // The first written entry below holder whose picture cannot ship; the
+    // picture in *picture.
+    const QTreeWidgetItem* entryWithRefusedPicture(const QTreeWidgetItem* holder, QString* picture) const;
     void writePicture(QXmlStreamWriter& xml, const char* attribute, const QString& path);
 
-    IconCopyStore& m_icons;
-    QStringList m_iconNames;
+    IconCopyStore* m_icons;
+    QSet<QString> m_iconNames;
+    bool m_heldBackTopLevel = false;
+    bool m_heldBackInSubmenu = false;
 };

@@ -20,11 +20,9 @@ namespace {
 Askel_AddDialog::Askel_AddDialog(QWidget* parent) : LinkFormDialog("Askel_AddDialog", parent)
 {
     addIconField(0);
-    QPushButton* browse = nullptr;
-    m_dynamicIconEdit = addField(1, QT_TRANSLATE_NOOP("Askel_AddDialog", "DynamicIcon:"), &browse);
-    connect(browse, &QPushButton::clicked, this, &Askel_AddDialog::openDynamicIconFile);
+    m_dynamicIconEdit = addPictureField(1, QT_TRANSLATE_NOOP("Askel_AddDialog", "DynamicIcon:"));
     addNameField(2);
-    connect(m_addButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_addButton, &QPushButton::clicked, this, &LinkFormDialog::addIfPicturesAccepted);
     finishForm("AddLink", {m_iconEdit, m_nameEdit, m_dynamicIconEdit}, ShrinkButtons);
 }
 
@@ -40,5 +38,5 @@ void Askel_AddDialog::setDynamicIconPath(const QString& path)
 
 void Askel_AddDialog::openDynamicIconFile()
 {
-    chooseFile(m_dynamicIconEdit, "select icon dialog", "Image File(*.png *.jpg *.bmp)");
+    choosePicture(m_dynamicIconEdit);
 }

@@ -3,7 +3,6 @@
 #include "Askel_MenuWidget.h"
 #include "Log.h"
 
-#include <QFile>
 #include <QGridLayout>
 
 namespace Askel {
@@ -23,11 +22,6 @@ Askel_MenuWidget* Askel_MenuSetting::menuWidget() const
     return m_menuWidget;
 }
 
-QString Askel_MenuSetting::tempFilePath() const
-{
-    return QString(filePath).replace(QStringLiteral("menu.xml"), QStringLiteral("menuTemp.xml"));
-}
-
 void Askel_MenuSetting::createWidget()
 {
     if (settingWidget)
@@ -44,10 +38,9 @@ bool Askel_MenuSetting::reread()
     if (!m_menuWidget || !m_menuWidget->readFile(filePath))
         return false;
     // Every reading brings the file's top-level entries to the front one by
-    // one, reversing them; reading a copy of the tree turns them round again.
-    const QString temp = tempFilePath();
-    if (m_menuWidget->writeFile(temp))
-        m_menuWidget->readFile(temp);
+    // one, reversing them; reading the tree's own copy turns them round
+    // again. Reading writes nothing.
+    m_menuWidget->rereadOwnCopy();
     return true;
 }
 
@@ -67,7 +60,6 @@ bool Askel_MenuSetting::saveResult()
 {
     qCDebug(lcProducts) << "saveResult in Askel_MenuSetting!";
     const bool ok = m_menuWidget && m_menuWidget->writeFile(filePath);
-    QFile::remove(tempFilePath());
     if (ok)
         m_menuWidget->removeUnusedIcons();
     return ok;

@@ -1,7 +1,7 @@
 #pragma once
 // The Askel "App Setting" page: the launcher menu editor on menu.xml. Rereads
-// the file through a menuTemp.xml copy, so that the tree takes the file's
-// order, and relays the editor's page flag byte to the product page.
+// the file, then the tree's own copy in memory, so that the tree takes the
+// file's order, and relays the editor's page flag byte to the product page.
 
 #include "Setting.h"
 
@@ -29,7 +29,6 @@ public:
     bool isSaved() override;
 
     Askel_MenuWidget* menuWidget() const;
-    QString tempFilePath() const;
 
 signals:
     void configFlagChanged(unsigned char configFlag);

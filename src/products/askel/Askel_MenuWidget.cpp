@@ -7,6 +7,7 @@
 #include "AskelMenuReader.h"
 #include "AskelMenuWriter.h"
 #include "Askel_AddDialog.h"
+#include "ChosenPicture.h"
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "OutsidePicture.h"
@@ -173,33 +174,68 @@ bool Askel_MenuWidget::readFile(const QString& fileName)
         reportNotA(QStringLiteral("menu"));
         return false;
     }
-    AskelMenuReader reader(m_treeWidget, tmpDir + QStringLiteral("/icon"));
     if (fileName == AskelMenuNames::defaultMenu) {
-        reader.createTree(root);
+        AskelMenuReader(m_treeWidget, tmpDir + QStringLiteral("/icon")).createTree(root);
+        emitPageFlags();
     } else {
-        const bool wasConnected = bool(m_itemChanged);
-        disconnectTree();
-        contextItem = nullptr;
-        m_treeWidget->clear();
-        readFile(AskelMenuNames::defaultMenu);
-        reader.updateTree(root);
-        selectFirst();
-        if (wasConnected)
-            connectTree();
-        saveFlag = true;
+        merge(root);
     }
+    return true;
+}
+
+void Askel_MenuWidget::merge(const QDomElement& root)
+{
+    const bool wasConnected = bool(m_itemChanged);
+    disconnectTree();
+    contextItem = nullptr;
+    m_treeWidget->clear();
+    readFile(AskelMenuNames::defaultMenu);
+    AskelMenuReader reader(m_treeWidget, tmpDir + QStringLiteral("/icon"));
+    reader.updateTree(root);
+    selectFirst();
+    if (wasConnected)
+        connectTree();
+    saveFlag = true;
     emitPageFlags();
+    warnHeldBack(reader.heldBackTopLevel(), reader.heldBackInSubmenu());
+}
+
+bool Askel_MenuWidget::rereadOwnCopy()
+{
+    AskelMenuWriter writer(nullptr);
+    QDomDocument doc;
+    XmlParseError error;
+    if (!parseXmlDocument(writer.document(m_treeWidget->invisibleRootItem()), &doc, &error)) {
+        reportParseError(error.line, error.column, error.message);
+        return false;
+    }
+    merge(doc.documentElement());
+    // What the tree held beyond ten on a level is gone now too.
+    warnHeldBack(writer.heldBackTopLevel(), writer.heldBackInSubmenu());
     return true;
 }
 
 bool Askel_MenuWidget::writeFile(const QString& fileName)
 {
-    AskelMenuWriter writer(m_icons);
+    AskelMenuWriter writer(&m_icons);
     if (!writer.writeFile(fileName, m_treeWidget->invisibleRootItem()))
         return false;
     m_iconNames = writer.iconNames();
     saveFlag = true;
+    warnHeldBack(writer.heldBackTopLevel(), writer.heldBackInSubmenu());
     return true;
+}
+
+void Askel_MenuWidget::warnHeldBack(bool topLevel, bool inSubmenu)
+{
+    const auto warn = [](const QString& text) {
+        UserPrompt::instance()->question(nullptr, QString(), text, QMessageBox::Ok, QMessageBox::Ok,
+                                         {{QMessageBox::Ok, tr("OK")}}, QMessageBox::Information);
+    };
+    if (topLevel)
+        warn(tr("More than ten top-level menu items, more items will not be loaded."));
+    if (inSubmenu)
+        warn(tr("More than ten submenu items, more items will not be loaded."));
 }
 
 void Askel_MenuWidget::removeUnusedIcons()
@@ -368,7 +404,7 @@ void Askel_MenuWidget::choosePicture(QLineEdit* edit, int column, bool showInTre
     QTreeWidgetItem* row = editedEntry();
     const QString file = UserPrompt::instance()->openFileName(this, tr("select icon dialog"), tr("/home"),
                                                               tr("Image File(*.png *.jpg *.bmp)"));
-    if (file.isEmpty() || !row)
+    if (file.isEmpty() || !row || !ChosenPicture::accept(file))
         return;
     edit->setText(file);
     if (showInTree)

@@ -16,6 +16,7 @@ class Askel_AddDialog;
 class MenuTreeWidget;
 class QAbstractButton;
 class QCheckBox;
+class QDomElement;
 class QLineEdit;
 class QMenu;
 class QTreeWidgetItem;
@@ -31,9 +32,13 @@ public:
     // False, with the tree, the saved flag and the tabs as they were, when
     // the file cannot be read or is no menu file.
     bool readFile(const QString& fileName);
-    // Writes the checked entries; the editor is saved only when the file is
-    // in place.
+    // Writes the checked entries, the first ten of each level, and says so
+    // when there were more; the editor is saved only when the file is in
+    // place.
     bool writeFile(const QString& fileName);
+    // Lays the file the tree would write over a fresh default menu, in
+    // memory: no file is written, no picture copied.
+    bool rereadOwnCopy();
     // After the package's menu.xml was written: removes the picture copies
     // this editor made that no written entry names any more.
     void removeUnusedIcons();
@@ -105,6 +110,11 @@ private:
     QTreeWidgetItem* editedEntry() const;
     void setCurrentText(int column, const QString& text);
     void emitPageFlags();
+    // The default menu with root laid over it.
+    void merge(const QDomElement& root);
+    // Tells the user that entries after the tenth of the menu (top level)
+    // or of a submenu are not loaded.
+    void warnHeldBack(bool topLevel, bool inSubmenu);
     QString t(const char* source) const;
 
     QCheckBox* m_selectCheckBox;

@@ -1,5 +1,6 @@
 #include "Askel_ScreenDisplayWidget.h"
 
+#include "ChosenPicture.h"
 #include "ScreensaverFolder.h"
 #include "StrictIntValidator.h"
 #include "UserPrompt.h"
@@ -167,6 +168,14 @@ void Askel_ScreenDisplayWidget::on_picturePushButton()
         return;
     if (QFileInfo(file).size() > SizeLimit) {
         showPictureSizeError();
+        return;
+    }
+    // Judged as every wallpaper is, and refused in the same words.
+    const ChosenPicture::Verdict verdict = ChosenPicture::judge(file);
+    if (verdict != ChosenPicture::Picture) {
+        UserPrompt::instance()->warning(nullptr, QString(), ChosenPicture::refusal(verdict, file, [](const char* text) {
+                                            return QCoreApplication::translate("Askel_ScreenDisplayWidget", text);
+                                        }));
         return;
     }
     pictureLineEdit->setText(file);

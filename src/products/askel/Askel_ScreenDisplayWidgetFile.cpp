@@ -4,6 +4,7 @@
 
 #include "AppGlobals.h"
 #include "AskelPackageNames.h"
+#include "ChosenPicture.h"
 #include "FolderOps.h"
 #include "Log.h"
 #include "OutsidePicture.h"
@@ -164,7 +165,8 @@ bool Askel_ScreenDisplayWidget::pictureEntry(QString& name)
         name = pictureName;
         return true;
     }
-    if (!source.isFile() || overlapsFolder(text, tmpDir) || source.size() > SizeLimit) {
+    if (!source.isFile() || overlapsFolder(text, tmpDir) || source.size() > SizeLimit ||
+        ChosenPicture::judge(text) != ChosenPicture::Picture) {
         qCDebug(lcProducts) << "Can't copy picture" << text;
         SaveProblem::report(text);
         name = pictureName;

@@ -42,11 +42,26 @@ QString firstChildText(const QDomElement& element)
 
 } // namespace
 
+CorvadMenuReader::CorvadMenuReader(Menu& menu)
+    : m_menu(menu),
+      m_entries(menu.treeWidget->invisibleRootItem(),
+                [](const QTreeWidgetItem* row) {
+                    return MenuRow::kind(row) != MenuKind::Link && !MenuRow::isFolder(row) ? MenuRow::funcName(row)
+                                                                                           : QString();
+                }),
+      m_folders(menu.treeWidget->invisibleRootItem(),
+                [](const QTreeWidgetItem* row) { return MenuRow::isFolder(row) ? MenuRow::funcName(row) : QString(); })
+{
+}
+
 bool CorvadMenuReader::read(const QString& path)
 {
     QDomDocument doc;
-    if (!loadXmlDocument(path, &doc))
-        return false;
+    return loadXmlDocument(path, &doc) && read(doc);
+}
+
+bool CorvadMenuReader::read(const QDomDocument& doc)
+{
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("menu")) {
         reportNotA(QStringLiteral("menu"));
@@ -60,6 +75,11 @@ bool CorvadMenuReader::read(const QString& path)
     m_menu.m_shown = nullptr;
     m_menu.contextItem = nullptr;
     tree->clear();
+    // Nothing an earlier read of this reader saw is in the tree any more.
+    m_entries.reset();
+    m_folders.reset();
+    m_used.clear();
+    m_linksOf.clear();
     m_menu.buildCatalogue();
     parseMenuElement(root);
     m_menu.m_reading = false;
@@ -104,14 +124,26 @@ void CorvadMenuReader::pullToTop(QTreeWidgetItem* entry)
     m_menu.moveToTop(entry);
 }
 
+QTreeWidgetItem* CorvadMenuReader::findEntry(const QString& funcName)
+{
+    return m_entries.first(funcName);
+}
+
+QTreeWidgetItem* CorvadMenuReader::unusedFolder(const QString& funcName, const QTreeWidgetItem* folder)
+{
+    return m_folders.first(funcName, [this, folder](const QTreeWidgetItem* row) {
+        return !m_used.contains(const_cast<QTreeWidgetItem*>(row)) &&
+               !(folder && (row == folder || MenuRow::isInside(folder, row)));
+    });
+}
+
 QTreeWidgetItem* CorvadMenuReader::parseTopLevelEntry(const QDomElement& element)
 {
-    QTreeWidgetItem* entry = m_menu.findEntry(element.attribute(kFuncName));
+    QTreeWidgetItem* entry = findEntry(element.attribute(kFuncName));
     if (!entry)
         return nullptr;
     // Also out of a catalogue folder: the user put it at the top.
     pullToTop(entry);
-    m_linksOf.clear(); // the entry may have been a folder's link
     applyEntry(entry, element, element.tagName() == MenuKind::Applet);
     return entry;
 }
@@ -119,14 +151,16 @@ QTreeWidgetItem* CorvadMenuReader::parseTopLevelEntry(const QDomElement& element
 QTreeWidgetItem* CorvadMenuReader::parseFolderEntry(const QDomElement& element, QTreeWidgetItem* folder)
 {
     const QString func = element.attribute(kFuncName);
-    QTreeWidgetItem* existing = m_menu.findEntry(func);
+    QTreeWidgetItem* existing = findEntry(func);
     if (!existing)
         return nullptr;
     m_menu.forgetShown(existing);
-    m_linksOf.clear(); // it may have been a folder's link
+    m_entries.withdraw(existing);
+    m_folders.withdraw(existing);
     delete existing;
     m_menu.createTreeItem(element, folder);
     QTreeWidgetItem* entry = folder->child(folder->childCount() - 1);
+    m_entries.file(entry);
     const QString tag = element.tagName();
     if (tag == MenuKind::Item || tag == MenuKind::Applet)
         applyEntry(entry, element, tag == MenuKind::Applet);
@@ -215,13 +249,10 @@ QTreeWidgetItem* CorvadMenuReader::parseLinkElement(const QDomElement& element, 
     // Only a link of the same folder that no element took yet: two links of
     // one name stay two, and no application turns into a link.
     QTreeWidgetItem* entry = unusedLink(holder, name);
-    if (!entry) {
+    const bool isNew = !entry;
+    if (isNew) {
         entry = new QTreeWidgetItem;
         entry->setFlags(kEntryFlags);
-        if (folder)
-            folder->addChild(entry);
-        else
-            tree->insertTopLevelItem(0, entry);
     } else if (!folder) {
         pullToTop(entry);
     }
@@ -238,6 +269,12 @@ QTreeWidgetItem* CorvadMenuReader::parseLinkElement(const QDomElement& element, 
     MenuRow::setText(entry, LinkUrlColumn, url.isCharacterData() ? url.nodeValue() : QString());
     MenuRow::setText(entry, KindColumn, element.tagName());
     applyIcon(entry, element, false);
+    // Filled before it joins the tree, which then hears of it once: a file
+    // of thousands of links would otherwise update it for every value.
+    if (isNew && folder)
+        folder->addChild(entry);
+    else if (isNew)
+        tree->insertTopLevelItem(0, entry);
     return entry;
 }
 
@@ -246,17 +283,8 @@ QTreeWidgetItem* CorvadMenuReader::parseSubmenuElement(const QDomElement& elemen
     QTreeWidget* tree = m_menu.treeWidget;
     const QString func = element.attribute(kFuncName);
     // Only a folder, and never the one being filled or one around it.
-    QTreeWidgetItem* entry = nullptr;
-    if (!func.isEmpty()) {
-        for (QTreeWidgetItem* row : MenuRow::preorder(tree->invisibleRootItem())) {
-            if (MenuRow::isFolder(row) && !m_used.contains(row) &&
-                MenuRow::funcName(row).compare(func, Qt::CaseInsensitive) == 0 &&
-                !(folder && (row == folder || MenuRow::isInside(folder, row)))) {
-                entry = row;
-                break;
-            }
-        }
-    }
+    QTreeWidgetItem* entry = unusedFolder(func, folder);
+    const bool isNew = !entry;
     if (entry && folder) {
         MenuRow::detach(entry);
         folder->addChild(entry);
@@ -264,10 +292,6 @@ QTreeWidgetItem* CorvadMenuReader::parseSubmenuElement(const QDomElement& elemen
         pullToTop(entry);
     } else {
         entry = new QTreeWidgetItem;
-        if (folder)
-            folder->addChild(entry);
-        else
-            tree->insertTopLevelItem(0, entry);
         const QString name = element.attribute(kDisplayName);
         entry->setText(LabelColumn, name.isEmpty() ? func : name);
     }
@@ -279,6 +303,12 @@ QTreeWidgetItem* CorvadMenuReader::parseSubmenuElement(const QDomElement& elemen
     MenuRow::setText(entry, KindColumn, element.tagName());
     applyIcon(entry, element, true);
     entry->setFlags(kFolderFlags);
+    // Filled before it joins the tree, and there before its entries are
+    // read: they must see which folders stand around it.
+    if (isNew && folder)
+        folder->addChild(entry);
+    else if (isNew)
+        tree->insertTopLevelItem(0, entry);
 
     QSet<QTreeWidgetItem*> named;
     for (QDomNode n = element.firstChild(); !n.isNull(); n = n.nextSibling()) {

@@ -7,23 +7,28 @@
 // unticked. Icons are taken only as "icon/<bare name>" of a picture in the
 // working tree's icon folder, page file names only as bare names.
 
+#include "MenuRowIndex.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStringList>
 
 class Menu;
+class QDomDocument;
 class QDomElement;
 class QTreeWidgetItem;
 
 class CorvadMenuReader
 {
 public:
-    explicit CorvadMenuReader(Menu& menu) : m_menu(menu) {}
+    explicit CorvadMenuReader(Menu& menu);
 
     // False, with the tree as it was, when path cannot be read or holds no
     // menu; the error line is on standard error.
     bool read(const QString& path);
+    // The same for a document in memory.
+    bool read(const QDomDocument& doc);
 
 private:
     void parseMenuElement(const QDomElement& root);
@@ -43,11 +48,22 @@ private:
     void updateTopLevelCheckStates(const QStringList& names);
     void pullToTop(QTreeWidgetItem* entry);
 
+    // The first application or applet of that name, and the first folder of
+    // that name that no element took and that is not folder or one around
+    // it; null when there is none.
+    QTreeWidgetItem* findEntry(const QString& funcName);
+    QTreeWidgetItem* unusedFolder(const QString& funcName, const QTreeWidgetItem* folder);
+
     Menu& m_menu;
+    // The tree's applications and folders by name: a file of thousands of
+    // elements finds each without a walk of the tree.
+    MenuRowIndex m_entries;
+    MenuRowIndex m_folders;
     QSet<QTreeWidgetItem*> m_used; // links and folders an element already took
     // The links each folder held before this read, by name with case folded,
     // in their order: a menu of thousands of links finds each one without a
-    // walk of its folder.
+    // walk of its folder. Only links are listed, and no link stops being one
+    // or leaves its folder, so moving or deleting another entry keeps them.
     QHash<QTreeWidgetItem*, QHash<QString, QList<QTreeWidgetItem*>>> m_linksOf;
     QTreeWidgetItem* unusedLink(QTreeWidgetItem* holder, const QString& name);
 };

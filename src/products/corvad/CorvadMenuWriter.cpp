@@ -1,10 +1,12 @@
 #include "CorvadMenuWriter.h"
 
 #include "AppGlobals.h"
+#include "ChosenPicture.h"
 #include "CorvadModule.h"
 #include "IconCopyStore.h"
 #include "MenuRow.h"
 #include "SafeName.h"
+#include "SaveProblem.h"
 #include "CheckedXmlWrite.h"
 #include "XmlReport.h"
 
@@ -32,10 +34,33 @@ bool sameFile(const QString& a, const QString& b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
+// The first written entry below holder whose picture cannot ship; its
+// picture in *picture.
+const QTreeWidgetItem* entryWithRefusedPicture(const QTreeWidgetItem* holder, QString* picture)
+{
+    for (int i = 0; i < holder->childCount(); ++i) {
+        const QTreeWidgetItem* entry = holder->child(i);
+        if (!isWritten(entry) || MenuRow::kind(entry).isEmpty())
+            continue;
+        const QString source = MenuRow::text(entry, IconColumn);
+        if (MenuRow::isSet(entry, IconColumn) && isSafeFileName(source.section(QLatin1Char('/'), -1)) &&
+            !ChosenPicture::canShip(source)) {
+            *picture = source;
+            return entry;
+        }
+        if (MenuRow::kind(entry) == MenuKind::Submenu) {
+            if (const QTreeWidgetItem* inside = entryWithRefusedPicture(entry, picture))
+                return inside;
+        }
+    }
+    return nullptr;
+}
+
 class Writer
 {
 public:
-    explicit Writer(QXmlStreamWriter& xml) : m_xml(xml) {}
+    // ships: pictures are copied into the icon folder; otherwise only named.
+    Writer(QXmlStreamWriter& xml, bool ships) : m_xml(xml), m_ships(ships) {}
 
     // Names in the icon folder that entries read from the package already
     // use: they keep them, whatever comes first in the tree.
@@ -127,7 +152,7 @@ private:
             name = freeName(name);
         const QString target = folder + QLatin1Char('/') + name;
         const QFileInfo info(source);
-        if (info.isFile() || source.startsWith(QLatin1String(":/"))) {
+        if (m_ships && (info.isFile() || source.startsWith(QLatin1String(":/")))) {
             QDir().mkpath(folder);
             // The picture may have changed since its last copy.
             if (QFileInfo::exists(target) && !sameFile(source, target))
@@ -151,6 +176,7 @@ private:
     }
 
     QXmlStreamWriter& m_xml;
+    const bool m_ships;
     QSet<QString> m_reserved;
     QSet<QString> m_claimed;
 };
@@ -170,22 +196,45 @@ void removeUnnamedIcons(const QTreeWidget* tree, QSet<QString> named)
     IconCopyStore::removeAllBut(iconFolder(), named);
 }
 
+// The document's root and entries; what the pictures became in *claimed.
+void writeMenu(QXmlStreamWriter& xml, const QTreeWidget* tree, bool ships, QSet<QString>* claimed)
+{
+    xml.writeStartElement(QStringLiteral("menu"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2"));
+    Writer writer(xml, ships);
+    writer.reserve(tree->invisibleRootItem());
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        writer.writeItem(tree->topLevelItem(i));
+    xml.writeEndElement();
+    *claimed = writer.claimed();
+}
+
 } // namespace
 
 bool CorvadMenuWriter::write(const QTreeWidget* tree, const QString& path)
 {
+    // The package would name a picture it lacks.
+    QString picture;
+    if (const QTreeWidgetItem* entry = entryWithRefusedPicture(tree->invisibleRootItem(), &picture)) {
+        SaveProblem::report(picture, entry->text(LabelColumn));
+        return false;
+    }
     QSet<QString> claimed;
-    const bool ok = writeXmlDocument(path, [tree, &claimed](QXmlStreamWriter& xml) {
-        xml.writeStartElement(QStringLiteral("menu"));
-        xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2"));
-        Writer writer(xml);
-        writer.reserve(tree->invisibleRootItem());
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            writer.writeItem(tree->topLevelItem(i));
-        xml.writeEndElement();
-        claimed = writer.claimed();
-    });
+    const bool ok =
+        writeXmlDocument(path, [tree, &claimed](QXmlStreamWriter& xml) { writeMenu(xml, tree, true, &claimed); });
     if (ok)
         removeUnnamedIcons(tree, claimed);
     return ok;
+}
+
+QByteArray CorvadMenuWriter::copyOf(const QTreeWidget* tree)
+{
+    QByteArray document;
+    QXmlStreamWriter xml(&document);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    QSet<QString> claimed;
+    writeMenu(xml, tree, false, &claimed);
+    xml.writeEndDocument();
+    return document;
 }

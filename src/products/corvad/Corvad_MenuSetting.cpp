@@ -4,7 +4,6 @@
 #include "Log.h"
 #include "Menu.h"
 
-#include <QFile>
 #include <QGridLayout>
 
 namespace Corvad {
@@ -50,11 +49,6 @@ void MenuSetting::workingTreeReplaced(QWidget*)
     m_opening = true;
 }
 
-QString MenuSetting::tempPath(const QString& path) const
-{
-    return QString(path).replace(QStringLiteral("menu.xml"), QStringLiteral("menuTemp.xml"));
-}
-
 void MenuSetting::readEditor(QWidget* editor, const QString& path)
 {
     auto* menu = static_cast<Menu*>(editor);
@@ -68,19 +62,13 @@ void MenuSetting::readEditor(QWidget* editor, const QString& path)
         return;
     }
     // A read reverses the order of the entries the file names; reading the
-    // tree's own copy turns it back.
-    const QString temp = tempPath(path);
-    if (temp != path && menu->writeMenuFile(temp))
-        menu->readMenuFile(temp);
+    // tree's own copy turns it back. Reading writes nothing.
+    menu->rereadOwnCopy();
 }
 
 bool MenuSetting::writeEditor(QWidget* editor, const QString& path)
 {
-    const bool ok = static_cast<Menu*>(editor)->writeMenuFile(path);
-    const QString temp = tempPath(path);
-    if (temp != path)
-        QFile::remove(temp);
-    return ok;
+    return static_cast<Menu*>(editor)->writeMenuFile(path);
 }
 
 bool MenuSetting::editorSaved(QWidget* editor) const

@@ -1,7 +1,7 @@
 #pragma once
 // The "App Setting" tab of the Corvad page: the menu editor Menu and
-// menu.xml. A reread goes through a copy (menuTemp.xml beside menu.xml) so
-// that the entries end in the file's order; a save removes the copy.
+// menu.xml. A reread reads the tree's own copy once more, in memory, so that
+// the entries end in the file's order.
 
 #include "PageSetting.h"
 
@@ -33,8 +33,6 @@ protected:
     bool editorSaved(QWidget* editor) const override;
 
 private:
-    QString tempPath(const QString& path) const;
-
     bool m_opening = false;
 };
 

@@ -37,6 +37,9 @@ public:
     // applied over a fresh catalogue. False, with the tree as it was, when
     // the file cannot be read or is no menu file.
     bool readMenuFile(const QString& path);
+    // Applies the file the tree would write over a fresh catalogue, in
+    // memory: no file is written, no picture copied or removed.
+    bool rereadOwnCopy();
     // Clears the tree and builds the catalogue alone.
     void resetToCatalogue();
     // The entry the panel shows and edits; null before the first selection.

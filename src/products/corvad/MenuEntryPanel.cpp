@@ -1,6 +1,7 @@
 #include "Menu.h"
 
 #include "AppTreeWidget.h"
+#include "ChosenPicture.h"
 #include "MenuRow.h"
 #include "OutsidePicture.h"
 #include "UserPrompt.h"
@@ -287,7 +288,7 @@ void Menu::openIconFile_Slot()
     const QString path = UserPrompt::instance()->openFileName(
         this, tr("Select an icon, recommended dimension: 64*64, recommended size: less than 500K."),
         tr("/home"), tr("Image File(*.png *.jpg *.bmp)"));
-    if (path.isEmpty() || !item)
+    if (path.isEmpty() || !item || !ChosenPicture::accept(path))
         return;
     lineEditIcon->setText(path);
     setEntryIcon(item, path);

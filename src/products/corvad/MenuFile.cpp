@@ -44,6 +44,17 @@ bool Menu::readMenuFile(const QString& path)
     return reader.read(path);
 }
 
+bool Menu::rereadOwnCopy()
+{
+    QDomDocument doc;
+    XmlParseError error;
+    if (!parseXmlDocument(CorvadMenuWriter::copyOf(treeWidget), &doc, &error)) {
+        reportParseError(error.line, error.column, error.message);
+        return false;
+    }
+    return CorvadMenuReader(*this).read(doc);
+}
+
 void Menu::buildCatalogue()
 {
     QDomDocument doc;

@@ -52,10 +52,3 @@ QList<int> caughtBytes(const QSignalSpy& spy)
     return out;
 }
 
-void writePicture(const QString& path, const QSize& size, Qt::GlobalColor colour)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    image.save(path);
-}

@@ -22,5 +22,3 @@ QTreeWidgetItem* entryNamed(const QTreeWidget* tree, const QString& name);
 
 // The page flag bytes a spy on configFlagChanged caught, in order.
 QList<int> caughtBytes(const QSignalSpy& spy);
-// A picture of one colour at path (its folder made).
-void writePicture(const QString& path, const QSize& size = QSize(60, 60), Qt::GlobalColor colour = Qt::blue);

@@ -336,9 +336,10 @@ private slots:
         QCOMPARE(written(editor), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu/>\n"));
     }
 
-    // More than ten entries on a level are written whole, with one warning
-    // per level and write.
-    void moreThanTenWarnings()
+    // The phone loads ten entries a level: the first ten checked ones of the
+    // menu and of each submenu are written, and a warning per level and
+    // write says that more were not.
+    void tenEntriesALevel()
     {
         auto editor = editorReading("<link display-name=\"L\"/>"
                                     "<submenu func-name=\"multimedia\"><link display-name=\"M\"/></submenu>");
@@ -349,20 +350,66 @@ private slots:
         QCOMPARE(multimedia->childCount(), 11);
         for (int i = 0; i < multimedia->childCount(); ++i)
             multimedia->child(i)->setCheckState(Label, i < 3 ? Qt::Checked : Qt::Unchecked);
-        const QByteArray out = written(*editor);
+        QCOMPARE(tree->topLevelItemCount(), 11);
+        QString lastTop = tree->topLevelItem(10)->text(FuncName);
+        QByteArray out = written(*editor);
         QCOMPARE(m_prompt.texts("question"),
-                 QStringList({"More than ten top-level menu items, more items will not be loaded.",
-                              "More than ten submenu items, more items will not be loaded."}));
+                 QStringList({"More than ten top-level menu items, more items will not be loaded."}));
         QDomDocument doc;
-        const QDomElement root = parse(doc, out);
+        QDomElement root = parse(doc, out);
         int top = 0;
-        for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            QVERIFY(e.attribute("func-name") != lastTop);
             ++top;
-        QCOMPARE(top, 11);
+        }
+        QCOMPARE(top, 10);
         QDomElement submenu = root.firstChildElement("submenu");
         while (submenu.attribute("func-name") != "multimedia")
             submenu = submenu.nextSiblingElement("submenu");
         QCOMPARE(submenu.childNodes().count(), 3);
+
+        // Eleven checked entries in a submenu, ten top-level ones.
+        for (int i = 0; i < multimedia->childCount(); ++i)
+            multimedia->child(i)->setCheckState(Label, Qt::Checked);
+        tree->topLevelItem(10)->setCheckState(Label, Qt::Unchecked);
+        m_prompt.clear();
+        out = written(*editor);
+        QCOMPARE(m_prompt.texts("question"),
+                 QStringList({"More than ten submenu items, more items will not be loaded."}));
+        root = parse(doc, out);
+        submenu = root.firstChildElement("submenu");
+        while (submenu.attribute("func-name") != "multimedia")
+            submenu = submenu.nextSiblingElement("submenu");
+        QCOMPARE(submenu.childNodes().count(), 10);
+    }
+
+    // A file of more entries a level than the phone loads: the first ten
+    // of the menu and of each submenu are read, and the user hears of it.
+    void readingTakesTenEntriesALevel_data()
+    {
+        QTest::addColumn<bool>("inSubmenu");
+        QTest::newRow("menu") << false;
+        QTest::newRow("submenu") << true;
+    }
+    void readingTakesTenEntriesALevel()
+    {
+        QFETCH(bool, inSubmenu);
+        QByteArray links;
+        for (int i = 0; i < 12; ++i)
+            links += "<link display-name=\"L" + QByteArray::number(i) + "\"/>";
+        auto editor =
+            editorReading(inSubmenu ? "<submenu func-name=\"mine\" display-name=\"Mine\">" + links + "</submenu>"
+                                    : links);
+        QStringList read;
+        for (const QTreeWidgetItem* e : MenuRow::preorder(editor->treeWidget()->invisibleRootItem())) {
+            if (e->text(Kind) == "link")
+                read << e->text(Label);
+        }
+        read.sort();
+        QCOMPARE(read, QStringList({"L0", "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9"}));
+        QCOMPARE(m_prompt.texts("question"),
+                 QStringList{inSubmenu ? "More than ten submenu items, more items will not be loaded."
+                                       : "More than ten top-level menu items, more items will not be loaded."});
     }
 
     void uncheckedSubmenuIsLeftOut()

@@ -12,6 +12,7 @@
 #include "ModalAnswer.h"
 #include "ScriptedPrompt.h"
 #include "StubTranslator.h"
+#include "ShippedConfig.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
@@ -81,6 +82,8 @@ void answerAdd(const QString& icon, const QString& dynamicIcon, const QString& n
         dialog->setDynamicIconPath(dynamicIcon);
         dialog->setDisplayName(name);
         dialog->addButton()->click();
+        if (dialog->isVisible()) // a refused picture: nothing is added
+            dialog->reject();
     });
 }
 
@@ -420,6 +423,7 @@ private slots:
         if (over == "calendar")
             entryNamed(tree, "application")->setExpanded(true);
         writePicture("home/pic.png");
+        writePicture("dyn.png");
         answerAdd("home/pic.png", "dyn.png", "News");
         requestMenuOver(editor, over.isEmpty() ? nullptr : entryNamed(tree, over), "addLink   ");
         QTreeWidgetItem* link = tree->currentItem();
@@ -449,6 +453,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         entryNamed(tree, "application")->setExpanded(true);
         QString preset, title;
+        QVERIFY(installShippedConfig(QStringLiteral("file.png")));
+        writePicture("d.png");
         answerAdd("./config/file.png", "d.png", "Tools", &preset, &title);
         requestMenuOver(editor, entryNamed(tree, "calendar"), "addSubmenu");
         QCOMPARE(preset, QString("./config/file.png"));
@@ -583,6 +589,7 @@ private slots:
         m_prompt.fileNames << QString();
         dialog.openDynamicIconFile();
         QCOMPARE(dialog.dynamicIconPath(), dynamicIcon);
+        writePicture("chosen.png");
         m_prompt.fileNames << "chosen.png";
         dialog.openDynamicIconFile();
         QCOMPARE(dialog.dynamicIconPath(), QString("chosen.png"));

@@ -36,14 +36,6 @@ void writeSized(const QString& path, qint64 size)
     QVERIFY(f.resize(size));
 }
 
-void writePicture(const QString& path, const QSize& size)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QVERIFY(image.save(path, "PNG"));
-}
-
 QByteArray displayFile(const QByteArray& saver, const QByteArray& background)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<screen-display><screensaver>" + saver +
@@ -218,7 +210,7 @@ private slots:
         QCOMPARE(tree(), kept);
 
         // Another folder and picture replace them.
-        writeSized("home/other.bmp", 10);
+        writePicture("home/other.bmp");
         reopened.pictureFolderLineEdit->setText("home/autumn");
         reopened.pictureLineEdit->setText("home/other.bmp");
         QVERIFY(reopened.writeScreenDisplayFile(kFile));
@@ -270,7 +262,10 @@ private slots:
         writeSized("home/pics/a.png", size / 2);
         writeSized("home/pics/sub/b.png", size - size / 2);
         writeSized("home/pics/.hidden", 100);
-        writeSized("home/big.png", size);
+        // A picture, padded after its end to the size.
+        writePicture("home/big.png");
+        QFile big("home/big.png");
+        QVERIFY(big.open(QIODevice::ReadWrite) && big.resize(size));
         W page;
         page.backgroundComboBox->setCurrentIndex(W::CustomizedBackground);
         QVERIFY(page.writeScreenDisplayFile(kFile));
@@ -283,6 +278,39 @@ private slots:
                  accepted ? QStringList()
                  : folder ? QStringList({"Error : User-defined Folder size limit is 5M!"})
                           : QStringList({"Error : Single picture size limit is 5M!"}));
+    }
+
+    // Browse takes only a picture the phone shows, judged as a wallpaper is
+    // and refused in its words: the field and the page stay as they were.
+    void browseJudgesThePicture_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("text named .png")
+            << QByteArray("not a picture")
+            << "chosen.png is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.";
+        QTest::newRow("16000 x 16000")
+            << bmpHeaderOnly(16000, 16000)
+            << "chosen.png is 16000 x 16000 pixels. A picture may be at most 4096 x 4096 pixels. Nothing was added.";
+    }
+    void browseJudgesThePicture()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, refusal);
+        writeFile("home/chosen.png", content);
+        W page;
+        page.backgroundComboBox->setCurrentIndex(W::CustomizedBackground);
+        QVERIFY(page.writeScreenDisplayFile(kFile));
+        m_prompt.fileNames << "home/chosen.png";
+        page.picturePushButton->click();
+        QVERIFY(page.pictureLineEdit->text().isEmpty());
+        QVERIFY(page.isSaved());
+        QCOMPARE(m_prompt.texts("warning"), QStringList{refusal});
+
+        // Typed instead, it stops the save.
+        page.pictureLineEdit->setText("home/chosen.png");
+        QVERIFY(!page.writeScreenDisplayFile(kFile));
+        QVERIFY(page.pictureCopy().isEmpty());
     }
 
     // Names from an opened package: only the page's own copies in the

@@ -1,6 +1,6 @@
 // The Askel product page: five tabs over six pages, tabs 1 to 4 following the
-// page functions checked in the menu, the menu page's reread through
-// menuTemp.xml, undo, a package whose menu cannot be read, a package saved
+// page functions checked in the menu, the menu page's reread through its own
+// copy (no file written), undo, a package whose menu cannot be read, a package saved
 // and opened again with the user's edits, and the order of the page's
 // teardown.
 #include "AppGlobals.h"
@@ -160,8 +160,9 @@ private slots:
         QVERIFY(!QFileInfo::exists("tmp/menuTemp.xml"));
     }
 
-    // An open reads menu.xml, writes the tree to menuTemp.xml and reads that:
-    // the file's entries come first in its order, the rest unchecked behind.
+    // An open reads menu.xml, then the tree's own copy in memory: the file's
+    // entries come first in its order, the rest unchecked behind; nothing is
+    // written.
     void openRereadsInFileOrder()
     {
         auto page = openPage();
@@ -184,20 +185,16 @@ private slots:
                 "-rssnews -weather -horoscope)"));
         QCOMPARE(enabledTabs(*page), QString("10000"));
         QVERIFY(page->allSaved());
-        QVERIFY(QFileInfo::exists("tmp/menuTemp.xml"));
-        QVERIFY(page->saveAll());
         QVERIFY(!QFileInfo::exists("tmp/menuTemp.xml"));
     }
 
     void menuFileThatCannotBeWritten()
     {
         auto page = openPage();
-        writeFile("tmp/menuTemp.xml", "<menu/>");
         QVERIFY(QDir().mkpath(kMenu));
         StderrCapture err;
         QVERIFY(!page->saveAll());
         QVERIFY(err.take().contains("Error: Cannot write file" + tmpDir.toUtf8() + "/menu.xml: "));
-        QVERIFY(!QFileInfo::exists("tmp/menuTemp.xml"));
     }
 
     void undoBringsBackTheFile()
@@ -257,7 +254,6 @@ private slots:
         page->restoreCurrent();
         QCOMPARE(entryNamed(treeOf(*page), "status")->text(DisplayName), QString("S"));
         QVERIFY(!page->allSaved());
-        QVERIFY(!QFileInfo::exists("tmp/menuTemp.xml") || !readFile("tmp/menuTemp.xml").contains("\"S\""));
 
         page->openAll();
         QVERIFY(err.take().contains("Error: Parse error at line 1"));

@@ -9,6 +9,7 @@
 #include "Menu.h"
 #include "MenuRow.h"
 #include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
 #include "StderrCapture.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -89,6 +90,8 @@ class TestCorvadMenu : public QObject
     Q_OBJECT
 
 private slots:
+    // The catalogue's link ships its picture from config/.
+    void initTestCase() { QVERIFY(installShippedConfig(QStringLiteral("*.png"))); }
     void init()
     {
         QDir(QStringLiteral("tmp")).removeRecursively();
@@ -267,8 +270,8 @@ private slots:
 
     void samePictureNamesStayApart()
     {
-        writeFile("a/p.png", "first");
-        writeFile("b/p.png", "second");
+        const QByteArray first = writePicture("a/p.png", QSize(8, 8), Qt::red);
+        const QByteArray second = writePicture("b/p.png", QSize(8, 8), Qt::blue);
         auto menu = freshMenu();
         MenuRow::setText(entry(*menu, "camera"), IconColumn, "a/p.png");
         MenuRow::setText(entry(*menu, "tetris"), IconColumn, "b/p.png");
@@ -278,12 +281,12 @@ private slots:
         QVERIFY(menu->readMenuFile("tmp/menu.xml"));
         const QString camera = MenuRow::text(entry(*menu, "camera"), IconColumn);
         const QString tetris = MenuRow::text(entry(*menu, "tetris"), IconColumn);
-        QCOMPARE(readFile(camera), QByteArray("first"));
-        QCOMPARE(readFile(tetris), QByteArray("second"));
+        QCOMPARE(readFile(camera), first);
+        QCOMPARE(readFile(tetris), second);
         // Saved again from the package's own copies: nothing moves.
         QVERIFY(menu->writeMenuFile("tmp/menu.xml"));
-        QCOMPARE(readFile(camera), QByteArray("first"));
-        QCOMPARE(readFile(tetris), QByteArray("second"));
+        QCOMPARE(readFile(camera), first);
+        QCOMPARE(readFile(tetris), second);
     }
 
     void entryElements_data()

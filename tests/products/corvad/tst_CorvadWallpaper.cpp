@@ -27,14 +27,6 @@ QStringList entries(const ScreenConfig& page)
     return out;
 }
 
-void writePicture(const QString& path, const QColor& colour)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(colour);
-    QVERIFY(image.save(path, "PNG"));
-}
-
 const QStringList kDefaults = {"wallpaper/default1.jpg", "wallpaper/default2.jpg", "wallpaper/default3.jpg",
                                "wallpaper/default4.jpg"};
 

@@ -1,7 +1,7 @@
 // The Corvad page: nine tabs over eight listed pages, tabs switched by the
 // page-enable byte and the Config Setting boxes, the menu page's reread
-// through menuTemp.xml, each Open starting from every page enabled, and Undo
-// finding its page whatever the tab titles say.
+// through its own copy (no file written), each Open starting from every page
+// enabled, and Undo finding its page whatever the tab titles say.
 #include "AppGlobals.h"
 #include "AppTreeWidget.h"
 #include "CorvadModule.h"
@@ -11,6 +11,7 @@
 #include "Menu.h"
 #include "MenuRow.h"
 #include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
 #include "StderrCapture.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -75,6 +76,8 @@ class TestWidgetCorvad : public QObject
     Q_OBJECT
 
 private slots:
+    // The catalogue's link ships its picture from config/.
+    void initTestCase() { QVERIFY(installShippedConfig(QStringLiteral("*.png"))); }
     void init()
     {
         QDir(QStringLiteral("tmp")).removeRecursively();
@@ -142,10 +145,9 @@ private slots:
         p.page.openAll();
         // The hidden settings entry is written too, and so read last.
         QCOMPARE(p.topLevel().mid(0, 4), QStringList({"settings", "status", "camera", "BLF"}));
-        QVERIFY(QFile::exists("tmp/menuTemp.xml"));
+        QVERIFY(!QFile::exists("tmp/menuTemp.xml"));
         QVERIFY(p.page.allSaved());
         QVERIFY(p.page.saveAll());
-        QVERIFY(!QFile::exists("tmp/menuTemp.xml"));
         QVERIFY(readFile("tmp/menu.xml").contains("<menu version=\"2\">"));
     }
 
@@ -178,7 +180,6 @@ private slots:
         QCOMPARE(p.topLevel().at(1), QStringLiteral("camera"));
         MenuRow::setText(p.menu()->treeWidget->topLevelItem(1), DisplayNameColumn, "edited");
         writeFile("tmp/menu.xml", "<menu><item>");
-        QFile::remove("tmp/menuTemp.xml");
         StderrCapture err;
         if (opening) {
             p.page.openAll();
@@ -252,13 +253,11 @@ private slots:
     void failedSaveIsReported()
     {
         Page p;
-        writeFile("tmp/menuTemp.xml", "old");
         QVERIFY(QDir().mkpath("tmp/menu.xml"));
         p.menu()->treeWidget->topLevelItem(3)->setCheckState(0, Qt::Unchecked);
         StderrCapture err;
         QVERIFY(!p.menuPage()->saveResult());
         QVERIFY(!p.menuPage()->isSaved());
-        QVERIFY(!QFile::exists("tmp/menuTemp.xml"));
     }
 
     // settings_config.xml names the files the pages really write, and only

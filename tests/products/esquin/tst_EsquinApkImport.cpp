@@ -16,6 +16,7 @@
 #include "ModalAnswer.h"
 #include "ScriptedImportMenu.h"
 #include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
 #include "TestMain.h"
 #include "WidgetEsquin.h"
 
@@ -52,6 +53,8 @@ class TestEsquinApkImport : public QObject
     ScriptedPrompt m_prompt;
 
 private slots:
+    // Imported applications and new folders take their pictures from config/.
+    void initTestCase() { QVERIFY(installShippedConfig(QStringLiteral("*.png"))); }
     void init()
     {
         // Every import runs the archiver on the chosen APK.

@@ -8,6 +8,7 @@
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -59,6 +60,8 @@ class TestEsquinMenu : public QObject
     ScriptedPrompt m_prompt;
 
 private slots:
+    // Imported applications and new folders take their pictures from config/.
+    void initTestCase() { QVERIFY(installShippedConfig(QStringLiteral("*.png"))); }
     void init()
     {
         QVERIFY(resetEsquinModule());

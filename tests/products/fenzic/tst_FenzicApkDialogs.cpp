@@ -4,6 +4,7 @@
 #include "Fenzic_AddThirdPartyAppletDialog.h"
 #include "Fenzic_AddThirdPartyDialog.h"
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QLineEdit>
@@ -157,9 +158,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("uri");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("all") << "missing.png"
+        QTest::newRow("all") << "pic.png"
                              << "Shop"
                              << "market://details?id=a" << true;
+        // Add refuses what is no picture, and says why.
+        QTest::newRow("missing icon") << "missing.png"
+                                      << "Shop"
+                                      << "market://details?id=a" << true;
         QTest::newRow("no icon") << ""
                                  << "Shop"
                                  << "u" << false;
@@ -186,8 +191,11 @@ private slots:
         dialog.uriEdit()->setText(uri);
         QCOMPARE(dialog.addButton()->isEnabled(), enabled);
         if (enabled) {
+            writePicture(QStringLiteral("pic.png"));
             dialog.addButton()->click();
-            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            const bool picture = icon == QLatin1String("pic.png");
+            QCOMPARE(dialog.result(), int(picture ? QDialog::Accepted : QDialog::Rejected));
+            QCOMPARE(m_prompt.texts(QStringLiteral("warning")).size(), picture ? 0 : 1);
         }
     }
 
@@ -198,6 +206,7 @@ private slots:
         dialog.openIconFile();
         QCOMPARE(dialog.iconPath(), QStringLiteral("old.png"));
         QCOMPARE(m_prompt.shown.last().title, QStringLiteral("select icon dialog"));
+        writePicture(QStringLiteral("new.png"));
         m_prompt.fileNames.enqueue(QStringLiteral("new.png"));
         dialog.openIconFile();
         QCOMPARE(dialog.iconPath(), QStringLiteral("new.png"));

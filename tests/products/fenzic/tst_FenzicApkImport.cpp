@@ -16,6 +16,7 @@
 #include "MenuTreeWidget.h"
 #include "PaletteIcon.h"
 #include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "WidgetFenzic.h"
@@ -74,7 +75,7 @@ public:
         names.sort();
         return names;
     }
-    QStringList iconList() const { return m_iconList; }
+    QStringList iconList() const { return m_iconList.values(); }
     bool appletImport() const { return m_appletImport; }
     QSize appletSize() const { return QSize(m_appletWidth, m_appletHeight); }
 
@@ -128,6 +129,8 @@ class TestFenzicApkImport : public QObject
 private slots:
     void initTestCase()
     {
+        // Imported applications and new folders take their pictures from config/.
+        QVERIFY(installShippedConfig(QStringLiteral("*.png")));
         if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
             QSKIP("7z is not installed");
         prompt = &m_prompt;

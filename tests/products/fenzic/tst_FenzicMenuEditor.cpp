@@ -8,6 +8,7 @@
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
@@ -36,7 +37,7 @@ public:
     using MenuEditor::addSubmenu_Slot;
     using MenuEditor::customContextMenuRequested_Slot;
     using MenuEditor::deleteItem_Slot;
-    QStringList iconList() const { return m_iconList; }
+    QStringList iconList() const { return m_iconList.values(); }
 
 protected:
     bool askNewFolder(QString* name, QString* iconPath) override
@@ -101,6 +102,8 @@ class TestFenzicMenuEditor : public QObject
     ScriptedPrompt m_prompt;
 
 private slots:
+    // Imported applications and new folders take their pictures from config/.
+    void initTestCase() { QVERIFY(installShippedConfig(QStringLiteral("*.png"))); }
     void init()
     {
         QDir(QStringLiteral("tmp")).removeRecursively();
@@ -234,11 +237,13 @@ private slots:
         QVERIFY(dialog.addButton()->isEnabled());
         dialog.setIconPath(QString());
         QVERIFY(!dialog.addButton()->isEnabled());
-        m_prompt.fileNames.enqueue(QStringLiteral("/home/u/pic.png"));
+        const QString picture = QDir().absoluteFilePath(QStringLiteral("home/u/pic.png"));
+        writePicture(picture);
+        m_prompt.fileNames.enqueue(picture);
         dialog.openIconFile();
-        QCOMPARE(dialog.iconPath(), QStringLiteral("/home/u/pic.png"));
+        QCOMPARE(dialog.iconPath(), picture);
         dialog.openIconFile(); // cancelled: the path stays
-        QCOMPARE(dialog.iconPath(), QStringLiteral("/home/u/pic.png"));
+        QCOMPARE(dialog.iconPath(), picture);
     }
 
     void deletingAFolderKeepsItsEntriesWhole()
@@ -572,7 +577,7 @@ private slots:
     {
         TestMenu menu;
         menu.addSubmenu_Slot();
-        writeFile(QStringLiteral("config/file.png"), "png");
+        writePicture(QStringLiteral("config/file.png"));
         QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
         QVERIFY(menu.isSaved());
         QVERIFY(QFile::exists(QStringLiteral("tmp/icon/file.png")));

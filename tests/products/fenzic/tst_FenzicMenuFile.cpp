@@ -58,8 +58,10 @@ QByteArray writeMenu(const QTreeWidgetItem* root, unsigned char flags = 0xFF, QS
     writer.setIconFolder(tmpDir + QStringLiteral("/icon"));
     if (!writer.write(&buffer, root))
         return QByteArray();
-    if (apks)
-        *apks = writer.apkInUse();
+    if (apks) {
+        *apks = writer.apkInUse().values();
+        apks->sort();
+    }
     return buffer.data();
 }
 
@@ -191,6 +193,9 @@ private slots:
 
     void roundTripKeepsEveryEntry()
     {
+        // The package's pictures.
+        for (const char* name : {"contacts.png", "folder.png", "mail.png"})
+            writePicture(QStringLiteral("tmp/icon/") + QLatin1String(name));
         QTreeWidgetItem first;
         QVERIFY(readMenu(&first, QStringLiteral(VC_TESTDATA_DIR "/menu_every_kind.xml")));
         QStringList apks;
@@ -400,7 +405,7 @@ private slots:
     {
         writeFile(QStringLiteral("secret.png"), "outside");
         QVERIFY(QDir().mkpath(QStringLiteral("tmp/pics")));
-        writeFile(QStringLiteral("tmp/pics/ok.png"), "inside");
+        writePicture(QStringLiteral("tmp/pics/ok.png"));
         QVERIFY(QFile::link(QFileInfo(QStringLiteral("secret.png")).absoluteFilePath(),
                             QStringLiteral("tmp/icon/link.png")));
 

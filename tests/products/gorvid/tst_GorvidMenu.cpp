@@ -12,6 +12,7 @@
 #include "MenuTreeWidget.h"
 #include "ScriptedPrompt.h"
 #include "StderrCapture.h"
+#include "ShippedConfig.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
@@ -76,6 +77,8 @@ class TestGorvidMenu : public QObject
     ScriptedPrompt m_prompt;
 
 private slots:
+    // Imported applications and new folders take their pictures from config/.
+    void initTestCase() { QVERIFY(installShippedConfig(QStringLiteral("*.png"))); }
     void init()
     {
         QVERIFY(resetGorvidModule());
@@ -84,8 +87,8 @@ private slots:
 
     void writtenReadAndWrittenAgainUnchanged()
     {
-        writeFile(QStringLiteral("tmp/icon/game.png"), "game picture");
-        writeFile(QStringLiteral("tmp/icon/web.png"), "web picture");
+        writePicture(QStringLiteral("tmp/icon/game.png"), Qt::red);
+        writePicture(QStringLiteral("tmp/icon/web.png"), Qt::green);
         QFile::copy(QStringLiteral(VC_TESTDATA_DIR "/gorvid_menu_every_kind.xml"), QStringLiteral("tmp/menu.xml"));
         TestMenu menu;
         QVERIFY(menu.readFile(QStringLiteral("tmp/menu.xml")));

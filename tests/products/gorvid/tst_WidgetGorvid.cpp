@@ -14,6 +14,7 @@
 #include "MenuTreeWidget.h"
 #include "ModalAnswer.h"
 #include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
 #include "TestMain.h"
 #include "WidgetGorvid.h"
 
@@ -49,6 +50,8 @@ class TestWidgetGorvid : public QObject
     ScriptedPrompt m_prompt;
 
 private slots:
+    // Imported applications and new folders take their pictures from config/.
+    void initTestCase() { QVERIFY(installShippedConfig(QStringLiteral("*.png"))); }
     void init()
     {
         QVERIFY(resetGorvidModule());
@@ -128,7 +131,7 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
             QSKIP("the archiver 7z is missing");
-        writeFile(QStringLiteral("chosen.png"), "a picture");
+        const QByteArray picture = writePicture(QStringLiteral("chosen.png"));
         auto page = openPage();
         QVERIFY(page->saveAll());
         Gorvid_MenuSetting* menuSetting = menuPage(*page);
@@ -162,7 +165,7 @@ private slots:
         QVERIFY(written.contains("<thirdApp func-name=\"apk_launcher_widget\" hide=\"0\" icon=\"icon/chosen.png\" "
                                  "display-name=\"Volume\"/>"));
         QVERIFY(written.contains("<customApp customAppIndex=\"" + QByteArray::number(offered) + "\">Volume</customApp>"));
-        QCOMPARE(readFile(QStringLiteral("tmp/icon/chosen.png")), QByteArray("a picture"));
+        QCOMPARE(readFile(QStringLiteral("tmp/icon/chosen.png")), picture);
         const QByteArray custom = readFile(QStringLiteral("tmp/custom_app_file.xml"));
         QVERIFY(custom.contains("<string name=\"package\">a2dp.Vol</string>"));
         QVERIFY(custom.contains("<string name=\"main_class_name\">a2dp.Vol.main</string>"));

@@ -20,6 +20,7 @@
 #include "MenuTreeWidget.h"
 #include "ModalAnswer.h"
 #include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "WidgetHalvic.h"
@@ -83,6 +84,8 @@ class TestWidgetHalvic : public QObject
     ScriptedPrompt m_prompt;
 
 private slots:
+    // Imported applications and new folders take their pictures from config/.
+    void initTestCase() { QVERIFY(installShippedConfig(QStringLiteral("*.png"))); }
     void init()
     {
         QVERIFY(freshWorkingTree());

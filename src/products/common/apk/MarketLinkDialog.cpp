@@ -8,7 +8,7 @@ MarketLinkDialog::MarketLinkDialog(const char* trContext, QWidget* parent) : Lin
     addIconField(0);
     addNameField(1);
     m_uriEdit = addField(2, "Application uri:");
-    connect(m_addButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_addButton, &QPushButton::clicked, this, &LinkFormDialog::addIfPicturesAccepted);
     finishForm("Add Market Application", {m_iconEdit, m_nameEdit, m_uriEdit}, ShrinkButtons);
 }
 

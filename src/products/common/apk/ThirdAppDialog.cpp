@@ -59,7 +59,8 @@ void ThirdAppDialog::doAddAction()
 {
     const bool iconThere = m_iconRow == HiddenIcon || QFileInfo(m_iconEdit->text()).isFile();
     if (iconThere && QFileInfo::exists(m_apkEdit->text())) {
-        accept();
+        if (picturesAccepted())
+            accept();
         return;
     }
     UserPrompt::instance()->warning(nullptr, t("Add Third Party Application"),

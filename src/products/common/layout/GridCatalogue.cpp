@@ -91,19 +91,20 @@ bool GridCatalogue::remove(const QString& name)
     return true;
 }
 
-QStringList GridCatalogue::removeAllImported()
+QStringList GridCatalogue::removeImportedExcept(const QSet<QString>& kept)
 {
     QStringList names;
-    QVector<Record> kept;
-    kept.reserve(m_records.size());
+    QVector<Record> left;
+    left.reserve(m_records.size());
     for (const Record& r : qAsConst(m_records)) {
-        if (r.imported)
+        if (r.imported && !kept.contains(r.name))
             names << r.name;
         else
-            kept << r;
+            left << r;
     }
-    m_records.swap(kept);
+    m_records.swap(left);
     m_importedAt.clear();
+    indexImportedFrom(0);
     return names;
 }
 

@@ -5,6 +5,7 @@
 // are appended at the end and can be taken out again.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -33,8 +34,11 @@ public:
     // Takes out the imported record of name (all its fields at once); false
     // when there is none. Records read from the catalogue stay.
     bool remove(const QString& name);
-    // Takes out every imported record; returns their names.
-    QStringList removeAllImported();
+    // Takes out every imported record but those named in kept, in one pass
+    // (a package of thousands of imports gives way to the next in one go);
+    // returns the names taken out.
+    QStringList removeImportedExcept(const QSet<QString>& kept);
+    QStringList removeAllImported() { return removeImportedExcept({}); }
 
     const QVector<Record>& records() const { return m_records; }
     int size() const { return m_records.size(); }

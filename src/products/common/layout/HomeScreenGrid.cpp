@@ -204,10 +204,11 @@ void HomeScreenGrid::removeCatalogueEntry(const QString& name, const QString&, c
         discardIcons([&](HomeScreenIcon* icon) { return icon->matchText() == name; });
 }
 
-QStringList HomeScreenGrid::removeImportedEntries()
+QStringList HomeScreenGrid::removeImportedEntries(const QSet<QString>& kept)
 {
-    const QStringList names = m_catalogue.removeAllImported();
-    discardIcons([&](HomeScreenIcon* icon) { return names.contains(icon->matchText()); });
+    const QStringList names = m_catalogue.removeImportedExcept(kept);
+    const QSet<QString> gone(names.cbegin(), names.cend());
+    discardIcons([&](HomeScreenIcon* icon) { return gone.contains(icon->matchText()); });
     return names;
 }
 

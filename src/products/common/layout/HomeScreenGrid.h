@@ -76,8 +76,9 @@ public:
     bool readCatalogue(const QString& path);
     void addCatalogueEntry(const QString& name, const QString& packageName, const QString& className);
     void removeCatalogueEntry(const QString& name, const QString& packageName, const QString& className);
-    // Drops every imported application with its icons; returns their names.
-    QStringList removeImportedEntries();
+    // Drops every imported application but those named in kept, with their
+    // icons; returns their names.
+    QStringList removeImportedEntries(const QSet<QString>& kept = {});
     QString displayTitle(const QString& name) const;
 
     // Files. The favorites path is the caller's; desktop_config.xml always

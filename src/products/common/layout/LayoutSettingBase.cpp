@@ -110,18 +110,10 @@ void LayoutSettingBase::delThirdPartyAppFinished(QString name, QString packageNa
 
 void LayoutSettingBase::dropImportsNotInMenu()
 {
+    // In one go each: the package before may have held thousands.
     const QSet<QString> kept = importedApplicationsInMenu();
-    PaletteWidget* palette = editor()->dragPalette();
-    for (const QString& name : palette->thirdPartyApps()) {
-        if (!kept.contains(name))
-            palette->removeThirdPartyApp(name, QString(), QString());
-    }
-    HomeScreenGrid* grid = editor()->homeScreenGrid();
-    const auto records = grid->catalogue().records();
-    for (const auto& record : records) {
-        if (record.imported && !kept.contains(record.name))
-            grid->removeCatalogueEntry(record.name, record.packageName, record.className);
-    }
+    editor()->dragPalette()->removeThirdPartyAppsExcept(kept);
+    editor()->homeScreenGrid()->removeImportedEntries(kept);
 }
 
 QSet<QString> LayoutSettingBase::importedApplicationsInMenu()

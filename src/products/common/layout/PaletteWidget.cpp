@@ -368,6 +368,40 @@ void PaletteWidget::removeThirdPartyApp(const QString& name, const QString&, con
     layoutEntries();
 }
 
+void PaletteWidget::removeThirdPartyAppsExcept(const QSet<QString>& kept)
+{
+    const auto gone = [&](const QString& name) { return m_thirdPartyNames.contains(name) && !kept.contains(name); };
+    // The imported entries built so far close the list: a built-in entry of
+    // an imported name ("Music") stays.
+    const int firstImported = m_iconList.size() - (m_thirdPartyApps.size() - m_pendingApps.size());
+    for (int i = m_iconList.size() - 1; i >= firstImported && i >= 0; --i) {
+        PaletteIcon* entry = m_iconList.at(i);
+        const QString name = entry->matchText();
+        if (gone(name)) {
+            m_iconList.removeAt(i);
+            m_byMatchText.remove(name, entry);
+            delete entry;
+        }
+    }
+    QStringList pending;
+    for (const QString& name : qAsConst(m_pendingApps)) {
+        if (!gone(name))
+            pending << name;
+    }
+    m_pendingApps.swap(pending);
+    QStringList names;
+    for (const QString& name : qAsConst(m_thirdPartyApps)) {
+        if (gone(name)) {
+            m_uncheckedImports.remove(name);
+            m_thirdPartyNames.remove(name);
+        } else {
+            names << name;
+        }
+    }
+    m_thirdPartyApps.swap(names);
+    layoutEntries();
+}
+
 QStringList PaletteWidget::thirdPartyApps() const
 {
     return m_thirdPartyApps;

@@ -37,6 +37,9 @@ public:
     void addThirdPartyApp(const QString& name, const QString& packageName, const QString& className,
                           const QSize& size);
     void removeThirdPartyApp(const QString& name, const QString& packageName, const QString& className);
+    // Removes every imported application but those named in kept, and lays
+    // the bench out once.
+    void removeThirdPartyAppsExcept(const QSet<QString>& kept);
     // Names of the imported applications the palette holds.
     QStringList thirdPartyApps() const;
     // Empties both benches and rebuilds them from the catalogue at path.

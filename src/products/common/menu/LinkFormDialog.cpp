@@ -1,5 +1,6 @@
 #include "LinkFormDialog.h"
 
+#include "ChosenPicture.h"
 #include "UserPrompt.h"
 
 #include <QCoreApplication>
@@ -39,9 +40,31 @@ QLineEdit* LinkFormDialog::addField(int row, const char* label, QPushButton** br
 
 void LinkFormDialog::addIconField(int row)
 {
+    m_iconEdit = addPictureField(row, "Icon:");
+}
+
+QLineEdit* LinkFormDialog::addPictureField(int row, const char* label)
+{
     QPushButton* browse = nullptr;
-    m_iconEdit = addField(row, "Icon:", &browse);
-    connect(browse, &QPushButton::clicked, this, &LinkFormDialog::openIconFile);
+    QLineEdit* edit = addField(row, label, &browse);
+    connect(browse, &QPushButton::clicked, this, [this, edit] { choosePicture(edit); });
+    m_pictures << edit;
+    return edit;
+}
+
+bool LinkFormDialog::picturesAccepted() const
+{
+    for (const QLineEdit* edit : m_pictures) {
+        if (!edit->text().isEmpty() && !ChosenPicture::accept(edit->text()))
+            return false;
+    }
+    return true;
+}
+
+void LinkFormDialog::addIfPicturesAccepted()
+{
+    if (picturesAccepted())
+        accept();
 }
 
 void LinkFormDialog::addNameField(int row)
@@ -100,9 +123,17 @@ void LinkFormDialog::chooseFile(QLineEdit* edit, const char* caption, const char
         edit->setText(file);
 }
 
+void LinkFormDialog::choosePicture(QLineEdit* edit)
+{
+    const QString file = UserPrompt::instance()->openFileName(this, t("select icon dialog"), QStringLiteral("/home"),
+                                                              t("Image File(*.png *.jpg *.bmp)"));
+    if (!file.isEmpty() && ChosenPicture::accept(file))
+        edit->setText(file);
+}
+
 void LinkFormDialog::openIconFile()
 {
-    chooseFile(m_iconEdit, "select icon dialog", "Image File(*.png *.jpg *.bmp)");
+    choosePicture(m_iconEdit);
 }
 
 void LinkFormDialog::enableFindButton()

@@ -1,8 +1,10 @@
 #pragma once
 // The form the menu editors' "add" dialogs share: labelled line edits, an icon
 // field whose Browse button asks for an image, a display name, and Add/Close
-// buttons. "Add" is enabled while every required field holds text. Texts are
-// translated in the product dialog's context.
+// buttons. "Add" is enabled while every required field holds text. A picture
+// field takes, and "Add" accepts, only a picture the phone can show (the
+// judge of chosen pictures says why not). Texts are translated in the product
+// dialog's context.
 
 #include <QDialog>
 #include <QList>
@@ -25,6 +27,8 @@ public:
 public slots:
     void openIconFile();
     void enableFindButton();
+    // Accepts the dialog unless a picture field names a refused picture.
+    void addIfPicturesAccepted();
 
 protected:
     enum ButtonSizing { DefaultButtons, ShrinkButtons };
@@ -39,8 +43,15 @@ protected:
     // The "Icon:" field with its Browse button, and the "Display Name:" field.
     void addIconField(int row);
     void addNameField(int row);
+    // A labelled picture field whose Browse button asks for an image.
+    QLineEdit* addPictureField(int row, const char* label);
+    // Every picture field that holds text names a picture the phone shows;
+    // the first that does not is told to the user.
+    bool picturesAccepted() const;
     // Lets the user pick a file; a chosen one replaces the edit's text.
     void chooseFile(QLineEdit* edit, const char* caption, const char* filter);
+    // The same for an image, which replaces the text only when it is taken.
+    void choosePicture(QLineEdit* edit);
     // Lays the Add and Close buttons below the form, Add disabled until the
     // required fields hold text, and fixes the height the form needs.
     void finishForm(const char* title, const QList<QLineEdit*>& required, ButtonSizing sizing);
@@ -54,4 +65,5 @@ private:
     const char* m_context;
     QGridLayout* m_grid;
     QList<QLineEdit*> m_required;
+    QList<QLineEdit*> m_pictures;
 };

@@ -7,7 +7,7 @@ MenuAddLinkDialog::MenuAddLinkDialog(const char* trContext, QWidget* parent) : L
 {
     addIconField(0);
     addNameField(1);
-    connect(m_addButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_addButton, &QPushButton::clicked, this, &LinkFormDialog::addIfPicturesAccepted);
     finishForm("AddLink", {m_iconEdit, m_nameEdit}, DefaultButtons);
 }
 

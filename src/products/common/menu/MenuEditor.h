@@ -167,10 +167,12 @@ protected:
     QString t(const char* source) const;
 
     const ProductMenuData& m_data;
-    QStringList m_apkInUseList;  // APK files the last write named
-    QStringList m_iconInUseList; // icon files the last write named
-    QSet<QString> m_apkList;     // APK files this editor brought into the package
-    QStringList m_iconList;      // icon files entries added in this editor use, or a save shipped
+    // Sets, not lists: a package holds tens of thousands of imports, and each
+    // save looks every one of them up.
+    QSet<QString> m_apkInUseList;  // APK files the last write named
+    QSet<QString> m_iconInUseList; // icon files the last write named
+    QSet<QString> m_apkList;       // APK files this editor brought into the package
+    QSet<QString> m_iconList;      // icon files entries added in this editor use, or a save shipped
 
 private:
     void rowApplied(QTreeWidgetItem* row) override;

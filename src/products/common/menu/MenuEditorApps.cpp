@@ -120,9 +120,7 @@ QTreeWidgetItem* MenuEditor::insertThirdAppRow(const QString& displayName, const
     m_treeWidget->insertTopLevelItem(0, row);
     entryShownChanged(row, true);
     showRow(row);
-    const QString icon = QFileInfo(iconPath).fileName();
-    if (!m_iconList.contains(icon))
-        m_iconList.append(icon);
+    m_iconList.insert(QFileInfo(iconPath).fileName());
     m_saved = false;
     return row;
 }
@@ -132,7 +130,7 @@ void MenuEditor::removeUnusedIcons()
     // An entry hidden, or with its icon switched off, keeps its picture for
     // when it comes back.
     const QString folder = tmpDir + QStringLiteral("/icon");
-    QSet<QString> named(m_iconInUseList.cbegin(), m_iconInUseList.cend());
+    QSet<QString> named = m_iconInUseList;
     for (const QTreeWidgetItem* row : MenuRow::preorder(m_treeWidget->invisibleRootItem())) {
         for (int column : {int(IconColumn), int(SavedIconColumn)}) {
             const QString name = IconCopyStore::nameInFolder(folder, MenuRow::text(row, column));
@@ -141,11 +139,7 @@ void MenuEditor::removeUnusedIcons()
         }
     }
     IconCopyStore::removeAllBut(folder, named);
-    const QStringList added = m_iconList;
-    for (const QString& name : added) {
-        if (!m_iconInUseList.contains(name))
-            m_iconList.removeAll(name);
-    }
+    m_iconList.intersect(m_iconInUseList);
 }
 
 void MenuEditor::updateSelectAllCheckBox()

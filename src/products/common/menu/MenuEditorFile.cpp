@@ -82,10 +82,8 @@ bool MenuEditor::writeFile(const QString& fileName)
     m_apkInUseList = writer.apkInUse();
     m_iconInUseList = writer.iconInUse();
     // A picture this save shipped goes again once no entry uses it.
-    for (const QString& name : writer.iconCopied()) {
-        if (!m_iconList.contains(name))
-            m_iconList.append(name);
-    }
+    for (const QString& name : writer.iconCopied())
+        m_iconList.insert(name);
     if (!menuOk)
         return false;
     const bool companionsOk = writeCompanionFiles();

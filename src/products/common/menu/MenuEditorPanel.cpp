@@ -1,5 +1,6 @@
 #include "MenuEditor.h"
 
+#include "ChosenPicture.h"
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "OutsidePicture.h"
@@ -164,7 +165,7 @@ void MenuEditor::openIconFile_Slot()
         return;
     const QString file = UserPrompt::instance()->openFileName(this, t("select icon dialog"), t("/home"),
                                                               t("Image File(*.png *.jpg *.bmp)"));
-    if (file.isEmpty())
+    if (file.isEmpty() || !ChosenPicture::accept(file))
         return;
     m_panel.lineEditIcon->setText(file);
     row->setIcon(LabelColumn, readOutsideIcon(file));

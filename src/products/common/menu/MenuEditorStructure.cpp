@@ -92,8 +92,7 @@ void MenuEditor::addSubmenu_Slot()
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     showRow(row);
     const QString file = QFileInfo(icon).fileName();
-    if (!m_iconList.contains(file))
-        m_iconList.append(file);
+    m_iconList.insert(file);
     // Showing the folder is no edit; adding it is.
     m_saved = false;
 }

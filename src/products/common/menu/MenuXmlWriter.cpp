@@ -1,10 +1,12 @@
 #include "MenuXmlWriter.h"
 
+#include "ChosenPicture.h"
 #include "FolderOps.h"
 #include "IconCopyStore.h"
 #include "MenuRow.h"
 #include "ProductMenuData.h"
 #include "SafeName.h"
+#include "SaveProblem.h"
 #include "XmlReport.h"
 
 #include <QDir>
@@ -30,6 +32,9 @@ bool MenuXmlWriter::write(QIODevice* device, const QTreeWidgetItem* root)
     m_apkInUse.clear();
     m_iconInUse.clear();
     m_iconCopied.clear();
+    m_shipped.clear();
+    m_refusedIcon.clear();
+    m_refusedEntry.clear();
     QXmlStreamWriter xml(device);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
@@ -50,7 +55,13 @@ bool MenuXmlWriter::writeFile(const QString& fileName, const QTreeWidgetItem* ro
         reportCannotWrite(fileName, file.errorString());
         return false;
     }
-    if (!write(&file, root) || !file.commit()) {
+    const bool written = write(&file, root);
+    if (!m_refusedIcon.isNull()) {
+        file.cancelWriting();
+        SaveProblem::report(m_refusedIcon, m_refusedEntry);
+        return false;
+    }
+    if (!written || !file.commit()) {
         reportCannotWrite(fileName, file.errorString());
         return false;
     }
@@ -73,7 +84,7 @@ QString MenuXmlWriter::shipIcon(const QString& path, const QString& name)
         const QString target = m_iconFolder + QLatin1Char('/') + candidate;
         if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink()) {
             if (!QFile::copy(path, target))
-                return name; // an unreadable source keeps the name it had
+                return QString();
             m_iconCopied.append(candidate);
             return candidate;
         }
@@ -90,11 +101,22 @@ void MenuXmlWriter::writeIcon(QXmlStreamWriter& xml, const QTreeWidgetItem* row)
     QString name = path.section(QLatin1Char('/'), -1);
     if (!isSafeFileName(name))
         return;
-    if (!m_iconFolder.isEmpty())
-        name = shipIcon(path, name);
+    if (!m_iconFolder.isEmpty()) {
+        // Once per picture and write: thousands of imports share one icon.
+        auto shipped = m_shipped.find(path);
+        if (shipped == m_shipped.end())
+            shipped = m_shipped.insert(path, ChosenPicture::canShip(path) ? shipIcon(path, name) : QString());
+        if (shipped->isNull()) {
+            if (m_refusedIcon.isNull()) {
+                m_refusedIcon = path;
+                m_refusedEntry = row->text(LabelColumn);
+            }
+            return;
+        }
+        name = *shipped;
+    }
     xml.writeAttribute(QStringLiteral("icon"), QStringLiteral("icon/") + name);
-    if (!m_iconInUse.contains(name))
-        m_iconInUse.append(name);
+    m_iconInUse.insert(name);
 }
 
 bool MenuXmlWriter::needsAppletElement(const QTreeWidgetItem* row) const
@@ -119,7 +141,7 @@ void MenuXmlWriter::writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* row)
     xml.writeAttribute(QStringLiteral("func-name"), func);
     if (kind == MenuKind::ThirdApp) {
         const QString apk = func.contains(QLatin1String(".apk")) ? func : func + QStringLiteral(".apk");
-        m_apkInUse.append(apk);
+        m_apkInUse.insert(apk);
         if (m_data.thirdAppCarriesPackage) {
             writeOptional(xml, row, "packageName", PackageNameColumn);
             writeOptional(xml, row, "className", ClassNameColumn);

@@ -3,8 +3,12 @@
 // folders nested, with the attributes of the product's menu format. Copies
 // every icon a row uses into the working tree's icon folder (under a name of
 // its own when another picture has its name) and records which APK and icon
-// files the written rows use, for the editor's housekeeping.
+// files the written rows use, for the editor's housekeeping. A row whose
+// icon is no picture that can ship (missing, or refused by the picture
+// judge) stops the file: the package would lack what it names.
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -29,13 +33,13 @@ public:
     bool write(QIODevice* device, const QTreeWidgetItem* root);
     // Writes through QSaveFile: the previous file stays whole unless the new
     // one was written completely. Reports "Error: Cannot write file..." on
-    // failure.
+    // failure, or the icon and entry that stopped it to SaveProblem.
     bool writeFile(const QString& fileName, const QTreeWidgetItem* root);
 
     // APK file names (with ".apk") of the further applications written.
-    QStringList apkInUse() const { return m_apkInUse; }
+    const QSet<QString>& apkInUse() const { return m_apkInUse; }
     // File names of the icons the written rows use.
-    QStringList iconInUse() const { return m_iconInUse; }
+    const QSet<QString>& iconInUse() const { return m_iconInUse; }
     // File names this write put into the icon folder.
     QStringList iconCopied() const { return m_iconCopied; }
 
@@ -44,7 +48,8 @@ public:
 
 private:
     // Copies the picture at path into the icon folder under name or, when
-    // another picture has that name, under a free one; returns the name used.
+    // another picture has that name, under a free one; returns the name used,
+    // null when the copy failed.
     QString shipIcon(const QString& path, const QString& name);
     void writeIcon(QXmlStreamWriter& xml, const QTreeWidgetItem* row);
     void writeOptional(QXmlStreamWriter& xml, const QTreeWidgetItem* row, const char* name, int column);
@@ -58,7 +63,10 @@ private:
     unsigned char m_flags;
     QString m_iconFolder;
     std::function<void(QXmlStreamWriter&)> m_closing;
-    QStringList m_apkInUse;
-    QStringList m_iconInUse;
+    QSet<QString> m_apkInUse;
+    QSet<QString> m_iconInUse;
     QStringList m_iconCopied;
+    QHash<QString, QString> m_shipped; // by icon path (null: cannot ship); thousands of entries share one
+    QString m_refusedIcon;          // the first icon that could not ship, and its entry
+    QString m_refusedEntry;
 };

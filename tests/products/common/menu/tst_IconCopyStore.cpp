@@ -13,14 +13,6 @@
 
 namespace {
 
-void writePicture(const QString& path, const QSize& size, const QColor& colour)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    QVERIFY(image.save(path));
-}
-
 QColor colourAt(const QString& path)
 {
     return QImage(path).pixelColor(0, 0);

@@ -29,6 +29,7 @@
 #include "MenuXmlReader.h"
 #include "MenuXmlWriter.h"
 #include "OutsidePicture.h"
+#include "SaveProblem.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -955,8 +956,8 @@ private slots:
         // Two entries of a package share the picture icon/x.png; one of
         // them gets another picture that is also called x.png.
         QFETCH(QString, productName);
-        writeFile(QStringLiteral("tmp/icon/x.png"), "old picture");
-        writeFile(QStringLiteral("outside/x.png"), "new picture");
+        const QByteArray oldPicture = writePicture(QStringLiteral("tmp/icon/x.png"), Qt::red);
+        const QByteArray newPicture = writePicture(QStringLiteral("outside/x.png"), Qt::green);
         ProductMenu menu(product(productName).data());
         QVERIFY(menu.readShown("<menu><link display-name=\"A\" hide=\"0\" icon=\"icon/x.png\"/>"
                                "<link display-name=\"B\" hide=\"0\" icon=\"icon/x.png\"/></menu>"));
@@ -977,14 +978,66 @@ private slots:
         // Saved twice: the second save finds its own copy and makes no other.
         for (int save = 0; save < 2; ++save) {
             QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
-            QCOMPARE(shipped(QStringLiteral("A")), QByteArray("new picture"));
-            QCOMPARE(shipped(QStringLiteral("B")), QByteArray("old picture"));
+            QCOMPARE(shipped(QStringLiteral("A")), newPicture);
+            QCOMPARE(shipped(QStringLiteral("B")), oldPicture);
             QCOMPARE(QDir(QStringLiteral("tmp/icon")).entryList(QDir::Files).size(), 2);
         }
         // Once no entry uses the copy, a save drops it.
         menu.deleteRow(rowOf(root, QStringLiteral("A")));
         QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
         QCOMPARE(QDir(QStringLiteral("tmp/icon")).entryList(QDir::Files), QStringList({"x.png"}));
+    }
+
+    // A picture the phone cannot show never ships: Browse says why and
+    // leaves the entry's icon as it was; one typed, or named by a package,
+    // that is missing or refused stops the save, which names the entry and
+    // the file and leaves menu.xml as it was.
+    void refusedPictureNeverShips_data()
+    {
+        productColumn();
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::addColumn<QString>("refusal");
+        for (const Product& p : kProducts) {
+            QTest::addRow("%s, drawing", p.name)
+                << p.name << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"/>")
+                << "x.png is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.";
+            QTest::addRow("%s, 16000 x 16000", p.name)
+                << p.name << bmpHeaderOnly(16000, 16000)
+                << "x.png is 16000 x 16000 pixels. A picture may be at most 4096 x 4096 pixels. Nothing was added.";
+            QTest::addRow("%s, missing", p.name) << p.name << QByteArray() << QString();
+        }
+    }
+    void refusedPictureNeverShips()
+    {
+        QFETCH(QString, productName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, refusal);
+        const QByteArray good = writePicture(QStringLiteral("tmp/icon/good.png"));
+        const QString chosen = QDir().absoluteFilePath(QStringLiteral("outside/x.png"));
+        if (!content.isEmpty())
+            writeFile(chosen, content);
+        ProductMenu menu(product(productName).data());
+        QVERIFY(menu.readShown("<menu><link display-name=\"A\" hide=\"0\" icon=\"icon/good.png\"/></menu>"));
+        QVERIFY(menu.writeFile(QStringLiteral("tmp/menu.xml")));
+        const QByteArray written = readFile(QStringLiteral("tmp/menu.xml"));
+        QTreeWidgetItem* row = rowOf(menu.treeWidget()->invisibleRootItem(), QStringLiteral("A"));
+
+        if (!refusal.isEmpty()) {
+            m_prompt.fileNames.enqueue(chosen);
+            menu.browseIcon(row);
+            QCOMPARE(m_prompt.texts(QStringLiteral("warning")), QStringList{refusal});
+            QCOMPARE(MenuRow::text(row, IconColumn), tmpDir + QStringLiteral("/icon/good.png"));
+        }
+
+        // Typed into the panel's field.
+        MenuRow::setText(row, IconColumn, chosen);
+        SaveProblem::clear();
+        QVERIFY(!menu.writeFile(QStringLiteral("tmp/menu.xml")));
+        QCOMPARE(SaveProblem::file(), QDir::toNativeSeparators(chosen));
+        QCOMPARE(SaveProblem::entry(), QStringLiteral("A"));
+        QCOMPARE(readFile(QStringLiteral("tmp/menu.xml")), written);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("tmp/icon/x.png")));
+        QCOMPARE(readFile(QStringLiteral("tmp/icon/good.png")), good);
     }
 
     void settingsFileIsTheOneTheSettingsEntryNames_data()
@@ -1031,7 +1084,7 @@ private slots:
         // in this package or any later one. Hidden entries keep theirs.
         QFETCH(QString, productName);
         for (const char* name : {"app.png", "shown.png", "hidden.png", "stray.png"})
-            writeFile(QStringLiteral("tmp/icon/") + QLatin1String(name), name);
+            writePicture(QStringLiteral("tmp/icon/") + QLatin1String(name));
         ProductMenu menu(product(productName).data());
         QVERIFY(menu.readShown("<menu><thirdApp func-name=\"app\" display-name=\"App\" hide=\"0\" "
                                "icon=\"icon/app.png\"/>"

@@ -1,5 +1,6 @@
 #include "ChosenWallpaper.h"
 
+#include "ChosenPicture.h"
 #include "OutsidePicture.h"
 
 #include <QFile>
@@ -7,25 +8,22 @@
 #include <QImage>
 #include <QImageWriter>
 
-const char* const ChosenWallpaper::noPictureText =
-    "%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.";
-const char* const ChosenWallpaper::tooLargeText =
-    "%1 is %2 x %3 pixels. A picture may be at most %4 x %4 pixels. Nothing was added.";
 const char* const ChosenWallpaper::recommendedText = "Recommended size: %1 x %2 pixels.";
 
 ChosenWallpaper::Outcome ChosenWallpaper::store(const QString& chosen, const QString& target, const QSize& kept,
                                                 const QSize& stored)
 {
-    const PictureCheck picture = checkPicture(chosen);
-    if (picture.verdict == PictureCheck::TooLarge)
-        return TooLarge;
-    if (!picture.ok())
-        return NoPicture;
     // Decoded even when it is copied as it is: a picture whose header is
     // sound but whose data is not would show nothing on the phone.
-    const QImage image = decodePicture(chosen);
-    if (image.isNull())
+    QImage image;
+    switch (ChosenPicture::judge(chosen, &image)) {
+    case ChosenPicture::TooLarge:
+        return TooLarge;
+    case ChosenPicture::NoPicture:
         return NoPicture;
+    case ChosenPicture::Picture:
+        break;
+    }
     if (image.size() == kept) {
         if (QFile::copy(chosen, target))
             return Kept;
@@ -46,10 +44,6 @@ ChosenWallpaper::Outcome ChosenWallpaper::store(const QString& chosen, const QSt
 QString ChosenWallpaper::refusal(Outcome outcome, const QString& chosen,
                                  const std::function<QString(const char*)>& tr)
 {
-    const QString name = QFileInfo(chosen).fileName();
-    if (outcome == TooLarge) {
-        const QSize size = pictureHeader(chosen).size;
-        return tr(tooLargeText).arg(name).arg(size.width()).arg(size.height()).arg(MaxPictureSide);
-    }
-    return tr(noPictureText).arg(name);
+    return ChosenPicture::refusal(outcome == TooLarge ? ChosenPicture::TooLarge : ChosenPicture::NoPicture, chosen,
+                                  tr);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // A picture the user chose as a wallpaper, put into the package's wallpaper
-// folder: refused when it is no picture a phone shows or is beyond the
-// largest size taken; copied as it is when it has the recommended size;
+// folder: refused when the judge of chosen pictures refuses it; copied as it is when it has the recommended size;
 // otherwise filled into the size the phone is given, its aspect kept and
 // the overflow cut off evenly, never squeezed. Every wallpaper page takes
 // its pictures through here and tells the user in its own words.
@@ -27,10 +26,9 @@ public:
     static Outcome store(const QString& chosen, const QString& target, const QSize& kept, const QSize& stored);
 
     // Texts, untranslated: the pages list them for the translators in their
-    // own contexts and translate them there.
-    static const char* const noPictureText;     // %1: the chosen file
-    static const char* const tooLargeText;      // %1: the file, %2 x %3 its size, %4 the limit
-    static const char* const recommendedText;   // %1 x %2: the recommended size
+    // own contexts and translate them there. A refusal is in the words of
+    // every chosen picture (ChosenPicture).
+    static const char* const recommendedText; // %1 x %2: the recommended size
 
     // The text of a refusal (NoPicture or TooLarge), translated by tr.
     static QString refusal(Outcome outcome, const QString& chosen,

@@ -1,0 +1,257 @@
+// A menu entry's picture in every product, through the main window and the
+// real archiver: a picture the phone cannot show is refused where the user
+// browses for it and never reaches the entry; a path typed into the entry's
+// icon field that names no file, or no picture, stops the save with a
+// message that names the entry and the file, and no cust file is written
+// until the entry is mended.
+
+#include "AppGlobals.h"
+#include "ApkFixture.h"
+#include "AppTreeWidget.h"
+#include "AskelMenuColumn.h"
+#include "AskelMenuPanel.h"
+#include "Askel_MenuWidget.h"
+#include "InnerWidget.h"
+#include "MainWindow.h"
+#include "Menu.h"
+#include "MenuColumn.h"
+#include "MenuEditor.h"
+#include "MenuTreeWidget.h"
+#include "ModalAnswer.h"
+#include "ProductEdits.h"
+#include "ProductWindow.h"
+#include "ScriptedPrompt.h"
+#include "TestFiles.h"
+#include "TestMain.h"
+#include "ThirdAppDialog.h"
+#include "TreeClicks.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+
+const char* const kCustNames[] = {"halviccust", "gorvidcust", "esquincust", "fenziccust",
+                                  "delmorcust", "brenitv2cust", "askelcust"};
+
+// The icon part of a product's panel and the tree it edits.
+struct IconPanel
+{
+    QTreeWidget* tree = nullptr;
+    QCheckBox* box = nullptr;
+    QLineEdit* edit = nullptr;
+    QPushButton* browse = nullptr;
+    int kindColumn = KindColumn;
+    int iconColumn = IconColumn;
+};
+
+IconPanel iconPanel(QWidget* tab)
+{
+    IconPanel p;
+    if (auto* editor = tab->findChild<MenuEditor*>()) {
+        p.tree = editor->treeWidget();
+        p.box = editor->panel().checkBoxIcon;
+        p.edit = editor->panel().lineEditIcon;
+        p.browse = editor->panel().pushButtonBrowse;
+    } else if (auto* menu = tab->findChild<Menu*>()) {
+        p.tree = menu->treeWidget;
+        p.box = menu->checkBoxIcon;
+        p.edit = menu->lineEditIcon;
+        p.browse = menu->pushButtonBrowse;
+    } else if (auto* askel = tab->findChild<Askel_MenuWidget*>()) {
+        p.tree = askel->treeWidget();
+        p.box = askel->panel()->iconCheckBox;
+        p.edit = askel->panel()->iconLineEdit;
+        p.browse = askel->panel()->iconBrowseButton;
+        p.kindColumn = AskelColumn::Kind;
+        p.iconColumn = AskelColumn::Icon;
+    }
+    return p;
+}
+
+// The first shown built-in entry at the top level.
+QTreeWidgetItem* shownItem(const IconPanel& p)
+{
+    for (int i = 0; i < p.tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = p.tree->topLevelItem(i);
+        if (row->checkState(0) == Qt::Checked && row->text(p.kindColumn) == QLatin1String("item"))
+            return row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestEntryPictures : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompt* prompt = nullptr;
+    std::unique_ptr<MainWindow> window;
+    IconPanel panel;
+    QTreeWidgetItem* entry = nullptr;
+
+    InnerWidget* page() const { return window->topMenuManager->innerWidget; }
+
+    // The product's menu tab, its first shown entry current in the panel.
+    void openEntry(int id)
+    {
+        window.reset(openProductWindow(id));
+        QVERIFY(window);
+        QWidget* tab = tabNamed(*page(), QStringLiteral("App Setting"));
+        QVERIFY(tab);
+        page()->tabWidget->setCurrentWidget(tab);
+        QCoreApplication::processEvents();
+        panel = iconPanel(tab);
+        QVERIFY(panel.tree && panel.box && panel.edit && panel.browse);
+        entry = shownItem(panel);
+        QVERIFY(entry);
+        clickRow(panel.tree, entry);
+        QCOMPARE(panel.tree->currentItem(), entry);
+        if (!panel.box->isChecked())
+            panel.box->click();
+        QVERIFY(panel.edit->isEnabled());
+    }
+    QString absolute(const QString& path) const { return QDir::current().absoluteFilePath(path); }
+    // A drawing named like a picture; its path.
+    QString writeDrawing() const
+    {
+        const QString drawing = absolute(QStringLiteral("user/drawing.png"));
+        writeFile(drawing, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"/>");
+        return drawing;
+    }
+    static QString drawingRefusal()
+    {
+        return QStringLiteral("drawing.png is no picture that the phone can show (PNG, JPEG, BMP or GIF). "
+                              "Nothing was added.");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
+            QSKIP("7z is not installed");
+        QVERIFY(installProgramFiles());
+    }
+    void init()
+    {
+        for (const char* folder : {"tmp", "user"})
+            QDir(QLatin1String(folder)).removeRecursively();
+        for (const char* name : kCustNames)
+            QFile::remove(QLatin1String(name));
+        prompt = new ScriptedPrompt;
+    }
+    void cleanup()
+    {
+        if (window) {
+            prompt->answers.enqueue(QMessageBox::Discard);
+            window.reset();
+        }
+        entry = nullptr;
+        delete prompt;
+    }
+
+    void typedPictureThatCannotShipStopsTheSave_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QByteArray>("content"); // empty: no file
+        for (int id = 0; id < kProductCount; ++id) {
+            QTest::addRow("%s, no file", kChooserProducts[id]) << id << QByteArray();
+            QTest::addRow("%s, text named .png", kChooserProducts[id]) << id << QByteArray("not a picture");
+        }
+    }
+    void typedPictureThatCannotShipStopsTheSave()
+    {
+        QFETCH(int, id);
+        QFETCH(QByteArray, content);
+        const QString picture = absolute(QStringLiteral("user/icon.png"));
+        if (!content.isEmpty())
+            writeFile(picture, content);
+        openEntry(id);
+        if (QTest::currentTestFailed())
+            return;
+        const QString label = entry->text(0);
+        panel.edit->selectAll();
+        QTest::keyClicks(panel.edit, picture);
+        QCOMPARE(entry->text(panel.iconColumn), picture);
+
+        prompt->clear();
+        QVERIFY(!window->save());
+        QCOMPARE(prompt->texts(QStringLiteral("warning")),
+                 QStringList{QStringLiteral("Current system configure exist error, cust file creation failed.\n"
+                                            "Page \"App Setting\", entry \"%1\": %2 %3")
+                                 .arg(label, QDir::toNativeSeparators(picture),
+                                      content.isEmpty() ? QStringLiteral("does not exist")
+                                                        : QStringLiteral("is no picture that the phone can show"))});
+        QVERIFY(!QFileInfo::exists(QLatin1String(kCustNames[id])));
+        QVERIFY(!page()->allSaved());
+
+        // The icon switched off, the package is written.
+        panel.box->click();
+        prompt->clear();
+        QVERIFY(window->save());
+        QVERIFY(QFileInfo::exists(QLatin1String(kCustNames[id])));
+        QVERIFY(!QFileInfo::exists(tmpDir + QStringLiteral("/icon/icon.png")));
+    }
+
+    void browsedPictureTheJudgeRefusesIsLeftOut_data() { addProductRows(); }
+    void browsedPictureTheJudgeRefusesIsLeftOut()
+    {
+        QFETCH(int, id);
+        const QString drawing = writeDrawing();
+        openEntry(id);
+        if (QTest::currentTestFailed())
+            return;
+        const QString before = entry->text(panel.iconColumn);
+        prompt->clear();
+        prompt->fileNames << drawing;
+        panel.browse->click();
+        QCOMPARE(prompt->texts(QStringLiteral("warning")),
+                 QStringList{drawingRefusal()});
+        QCOMPARE(entry->text(panel.iconColumn), before);
+        QVERIFY(panel.edit->text() != drawing);
+    }
+
+    // Gorvid and Delmor ask for an imported application's icon: the import
+    // dialog takes no drawing, says why, and nothing is imported.
+    void importWithRefusedIconAddsNothing_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("Gorvid") << 1;
+        QTest::newRow("Delmor") << 4;
+    }
+    void importWithRefusedIconAddsNothing()
+    {
+        QFETCH(int, id);
+        const QString drawing = writeDrawing();
+        openEntry(id);
+        if (QTest::currentTestFailed())
+            return;
+        const int entries = panel.tree->topLevelItemCount();
+        bool stayedOpen = false;
+        answerNext<ThirdAppDialog>([&](ThirdAppDialog* dialog) {
+            dialog->setIconPath(drawing);
+            dialog->setDisplayName(QStringLiteral("Volume"));
+            dialog->setApkPath(apkFixture("apk_launcher_widget.apk"));
+            dialog->addButton()->click();
+            stayedOpen = dialog->isVisible();
+            dialog->reject();
+        });
+        prompt->clear();
+        QVERIFY(QMetaObject::invokeMethod(page()->tabWidget->currentWidget()->findChild<MenuEditor*>(),
+                                          "addThirdParty_Slot"));
+        QVERIFY(stayedOpen);
+        QCOMPARE(prompt->texts(QStringLiteral("warning")),
+                 QStringList{drawingRefusal()});
+        QCOMPARE(panel.tree->topLevelItemCount(), entries);
+        QVERIFY(!QFileInfo::exists(tmpDir + QStringLiteral("/apk/apk_launcher_widget.apk")));
+    }
+};
+
+VC_TEST_MAIN(TestEntryPictures)
+#include "tst_EntryPictures.moc"
