@@ -10,6 +10,7 @@
 #include "MainWindow.h"
 #include "OpenPackageFixture.h"
 #include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TopMenuManager.h"
@@ -79,6 +80,8 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
             QSKIP("7z is not installed");
+        // The pictures a default Corvad menu ships.
+        QVERIFY(installShippedConfig(QStringLiteral("*.png")));
     }
     void init() { startWindow(); }
     void cleanup() { stopWindow(); }
