@@ -1,13 +1,18 @@
 #include "HttpdThread.h"
 
-#include "HttpdAnswer.h"
+#include "HttpdConnection.h"
 #include "HttpdRequest.h"
 #include "HttpdSocket.h"
 #include "Log.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
+
+namespace {
+// Accepted in one go before the connections already held get their turn.
+constexpr int kAcceptsPerRound = 64;
+// How long (ms) the copies of the files outlive the last connection.
+constexpr qint64 kSnapshotsKeptMs = 10000;
+} // namespace
 
 HttpdThread::HttpdThread(qintptr descriptor, const HttpdLimits& limits, HttpdSnapshotCache* snapshots)
     : QThread(nullptr), socketDescriptor(descriptor), m_limits(limits), m_snapshots(snapshots)
@@ -23,172 +28,212 @@ HttpdThread::~HttpdThread()
 void HttpdThread::run()
 {
     HttpdSocket::ignoreBrokenPipe();
-    HttpdSocket socket(socketDescriptor);
-    if (!socket.open()) {
+    m_poller = std::make_unique<HttpdPoller>();
+    if (!m_poller->isValid()) {
+        qCWarning(lcHttpd) << "no event queue for the server";
+        emit error(QAbstractSocket::SocketResourceError);
+        return;
+    }
+    m_poller->watch(socketDescriptor, HttpdSocket::Readable, this);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0;
+    while (!isInterruptionRequested()) {
+        const std::vector<HttpdPoller::Ready>& ready = m_poller->wait(m_limits.pollSliceMs);
+        const qint64 now = clock.elapsed();
+        for (const HttpdPoller::Ready& event : ready) {
+            if (event.key == this) {
+                acceptWaiting(now);
+                continue;
+            }
+            auto* connection = static_cast<HttpdConnection*>(event.key);
+            if (connection->stage() == HttpdConnection::Stage::Done)
+                continue;
+            connection->onEvents(event.events, now);
+            settle(connection);
+        }
+        if (now - lastTick >= m_limits.pollSliceMs) {
+            tick(now);
+            lastTick = now;
+        }
+        m_ended.clear();
+    }
+    endAll(clock.elapsed());
+    m_poller.reset();
+}
+
+void HttpdThread::acceptWaiting(qint64 now)
+{
+    for (int i = 0; i < kAcceptsPerRound; ++i) {
+        const qint64 accepted = HttpdSocket::accept(socketDescriptor);
+        if (accepted == HttpdSocket::WouldBlock)
+            return;
+        if (accepted == HttpdSocket::OutOfDescriptors) {
+            // The connection stays queued; accepting resumes once descriptors may have come free.
+            qCDebug(lcHttpd) << "no descriptor for a connection, accepting rests" << m_limits.acceptRetryMs << "ms";
+            m_poller->watch(socketDescriptor, 0, this);
+            m_acceptResumesAt = now + m_limits.acceptRetryMs;
+            return;
+        }
+        if (accepted >= 0)
+            admit(qintptr(accepted), now);
+    }
+}
+
+void HttpdThread::admit(qintptr descriptor, qint64 now)
+{
+    const QHostAddress peer = HttpdSocket::peerAddress(descriptor);
+    if (peer.isNull() || !makePlaceFor(peer, now)) {
+        HttpdSocket::closeDescriptor(descriptor);
+        return;
+    }
+    auto owned = std::make_unique<HttpdConnection>(descriptor, peer, now, m_limits, m_snapshots, *m_poller);
+    HttpdConnection* connection = owned.get();
+    if (!connection->open()) {
         emit error(QAbstractSocket::UnsupportedSocketOperationError);
         return;
     }
-    getMessage(socket);
+    m_connections.emplace(connection, std::move(owned));
+    ++m_perPeer[peer];
+    m_count = int(m_connections.size());
+    // Phones send the request line in one packet, which is mostly here already.
+    connection->onEvents(HttpdSocket::Readable, now);
+    settle(connection);
 }
 
-void HttpdThread::getMessage(HttpdSocket& socket)
+bool HttpdThread::makePlaceFor(const QHostAddress& peer, qint64 now)
 {
-    QElapsedTimer clock;
-    clock.start();
-    // Bytes past the request limits stay with the system instead of piling up here.
-    QByteArray received;
-    received.reserve(m_limits.maxHeaderBytes + 1);
-    HttpdRequest::Verdict verdict;
-    for (;;) {
-        verdict = HttpdRequest::parse(received, m_limits);
-        if (verdict.status != HttpdRequest::Status::Incomplete)
-            break;
-        // A short time for the line alone, so idle connections cannot pile up.
-        const qint64 left = m_limits.requestLineTimeoutMs - clock.elapsed();
-        if (left <= 0 || socket.inputEnded() || isInterruptionRequested()) {
-            qCDebug(lcHttpd) << "request not complete, connection dropped";
-            return; // the socket resets the connection
-        }
-        const int ready = socket.wait(HttpdSocket::Readable, int(qMin<qint64>(left, m_limits.pollSliceMs)));
-        if (ready & HttpdSocket::Broken)
-            return;
-        if (ready & HttpdSocket::Readable) {
-            const int had = received.size();
-            received.resize(m_limits.maxHeaderBytes + 1);
-            const qint64 got = socket.read(received.data() + had, received.size() - had);
-            received.resize(had + int(qMax<qint64>(got, 0)));
-            if (got == HttpdSocket::Failed)
-                return;
-        }
-    }
-
-    switch (verdict.status) {
-    case HttpdRequest::Status::Served: {
-        emit singleRequest(announcement(verdict.name));
-        const bool sent = sendFile(socket, verdict.name);
-        emit singleRequest(sent ? tr("Server has received the request, send cust file finished.")
-                                : tr("Can not find the cust file, transmit failed."));
-        break;
-    }
-    case HttpdRequest::Status::NotServed:
-        answer(socket, HttpdAnswer::notFound());
-        break;
-    case HttpdRequest::Status::TooLarge:
-    case HttpdRequest::Status::Incomplete:
-        answer(socket, HttpdAnswer::badRequest());
-        break;
-    }
-}
-
-bool HttpdThread::sendFile(HttpdSocket& socket, const QString& custName)
-{
-    // One open file from first byte to last: a file replaced meanwhile is not mixed in.
-    QFile file(HttpdAnswer::sourceFile(custName));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        qCDebug(lcHttpd) << "cannot open" << file.fileName() << file.errorString();
-        socket.close();
+    auto hasFreePlace = [this](int held) {
+        const int free = m_limits.maxConnections - int(m_connections.size());
+        return free > 0 && (held < m_limits.lightPeerConnections || free > m_limits.reservedConnections);
+    };
+    int held = m_perPeer.value(peer);
+    if (held < m_limits.maxConnectionsPerPeer && hasFreePlace(held))
+        return true;
+    held -= endingAt(peer, now);
+    if (held >= m_limits.maxConnectionsPerPeer) {
+        qCDebug(lcHttpd) << peer << "holds" << held << "connections, connection closed";
         return false;
     }
-    const std::shared_ptr<const HttpdSnapshotCache::Snapshot> frozen =
-        m_limits.zeroCopy && m_snapshots ? m_snapshots->take(file.fileName(), file.handle()) : nullptr;
-    const qint64 size = frozen ? frozen->size : file.size();
-    QElapsedTimer idle;
-    idle.start();
-    const QByteArray header = HttpdAnswer::header(QDateTime::currentDateTime());
-    const qint64 sent = sendAll(socket, header.constData(), header.size(), idle)
-                            ? sendBody(socket, file, frozen.get(), size, idle)
-                            : -1;
-    if (sent != size) {
-        // A file that shrank or failed under us: the peer must not take a short body for the whole.
-        qCDebug(lcHttpd) << "transfer of" << file.fileName() << "broken off after" << qMax<qint64>(sent, 0)
-                         << "of" << size;
-        socket.abort();
+    if (hasFreePlace(held))
+        return true;
+    HttpdConnection* yielding = yieldingConnection(held, now);
+    if (!yielding) {
+        qCDebug(lcHttpd) << "no place for" << peer << "holding" << held << "connections, connection closed";
         return false;
     }
-    socket.close();
+    yielding->drop(now);
+    settle(yielding);
     return true;
 }
 
-qint64 HttpdThread::sendBody(HttpdSocket& socket, QFile& file, const HttpdSnapshotCache::Snapshot* frozen,
-                             qint64 size, QElapsedTimer& idle)
+HttpdConnection* HttpdThread::yieldingConnection(int held, qint64 now) const
 {
-    bool zeroCopy = frozen != nullptr;
-    QByteArray chunk;
-    qint64 sent = 0;
-    while (sent < size && !isInterruptionRequested()) {
-        if (zeroCopy) {
-            qint64 offset = sent;
-            const qint64 step = qMin<qint64>(m_limits.zeroCopyStepBytes, size - sent);
-            const qint64 got = socket.sendFile(frozen->descriptor, &offset, step);
-            if (got > 0) {
-                sent += got;
-                idle.restart();
-            } else if (got == HttpdSocket::WouldBlock) {
-                if (!waitToSend(socket, idle))
-                    break;
-            } else if (got == HttpdSocket::Unsupported && sent == 0) {
-                qCDebug(lcHttpd) << "no sendfile for" << file.fileName() << "- copying";
-                zeroCopy = false;
-            } else {
-                break; // the peer is gone
-            }
-            continue;
+    HttpdConnection* waiting = nullptr;
+    HttpdConnection* stalled = nullptr;
+    for (const auto& entry : m_connections) {
+        HttpdConnection* connection = entry.first;
+        if (connection->stage() == HttpdConnection::Stage::Request) {
+            // Phones send the line at once: the longer a connection has gone
+            // without, the surer it is no phone.
+            if (!waiting || connection->acceptedAt() < waiting->acceptedAt())
+                waiting = connection;
+        } else if (now - connection->progressAt() >= m_limits.stallMs &&
+                   m_perPeer.value(connection->peer()) > held + 1 &&
+                   (!stalled || connection->progressAt() < stalled->progressAt())) {
+            // Stalled readers of one crowd would otherwise take each other's places at once.
+            stalled = connection;
         }
-        if (chunk.isEmpty())
-            chunk.resize(m_limits.chunkBytes);
-        const qint64 got = file.read(chunk.data(), qMin<qint64>(chunk.size(), size - sent));
-        if (got <= 0 || !sendAll(socket, chunk.constData(), got, idle))
+    }
+    return waiting ? waiting : stalled;
+}
+
+int HttpdThread::endingAt(const QHostAddress& peer, qint64 now)
+{
+    // A phone that fetches again closes its last connection just before; its
+    // end may not have been read yet.
+    int ended = 0;
+    std::vector<HttpdConnection*> lingering;
+    for (const auto& entry : m_connections) {
+        if (entry.first->stage() == HttpdConnection::Stage::Lingering && entry.first->peer() == peer)
+            lingering.push_back(entry.first);
+    }
+    for (HttpdConnection* connection : lingering) {
+        connection->onEvents(HttpdSocket::Readable, now);
+        ended += connection->stage() == HttpdConnection::Stage::Done ? 1 : 0;
+        settle(connection);
+    }
+    return ended;
+}
+
+void HttpdThread::settle(HttpdConnection* connection)
+{
+    const QVector<HttpdConnection::Report> reports = connection->takeReports();
+    for (HttpdConnection::Report report : reports) {
+        switch (report) {
+        case HttpdConnection::Report::Announced:
+            emit singleRequest(announcement(connection->name()));
             break;
-        sent += got;
-    }
-    if (sent == size)
-        qCDebug(lcHttpd).noquote() << file.fileName() << size << "bytes sent"
-                                   << (zeroCopy ? "by sendfile" : "by copying");
-    return sent;
-}
-
-bool HttpdThread::sendAll(HttpdSocket& socket, const char* data, qint64 size, QElapsedTimer& idle)
-{
-    while (size > 0) {
-        const qint64 taken = socket.write(data, size);
-        if (taken > 0) {
-            data += taken;
-            size -= taken;
-            idle.restart();
-        } else if (taken != HttpdSocket::WouldBlock || !waitToSend(socket, idle)) {
-            return false;
+        case HttpdConnection::Report::Finished:
+            emit singleRequest(tr("Server has received the request, send cust file finished."));
+            break;
+        case HttpdConnection::Report::Missing:
+            emit singleRequest(tr("Can not find the cust file, transmit failed."));
+            break;
+        case HttpdConnection::Report::BrokenOff:
+            emit singleRequest(tr("The terminal did not take the whole cust file, transmit failed."));
+            break;
         }
     }
-    return true;
+    if (connection->stage() != HttpdConnection::Stage::Done)
+        return;
+    const auto it = m_connections.find(connection);
+    if (it == m_connections.end())
+        return;
+    const auto peer = m_perPeer.find(connection->peer());
+    if (peer != m_perPeer.end() && --peer.value() <= 0)
+        m_perPeer.erase(peer);
+    m_ended.push_back(std::move(it->second));
+    m_connections.erase(it);
+    m_count = int(m_connections.size());
 }
 
-bool HttpdThread::waitToSend(HttpdSocket& socket, QElapsedTimer& idle)
+void HttpdThread::tick(qint64 now)
 {
-    for (;;) {
-        const qint64 left = m_limits.sendIdleTimeoutMs - idle.elapsed();
-        if (left <= 0 || isInterruptionRequested())
-            return false;
-        // Input is still taken meanwhile: a peer that ended it is only done
-        // talking, and anything else it sends is dropped.
-        const int events = HttpdSocket::Writable | (socket.inputEnded() ? 0 : HttpdSocket::Readable);
-        const int ready = socket.wait(events, int(qMin<qint64>(left, m_limits.pollSliceMs)));
-        if (ready & HttpdSocket::Broken)
-            return false;
-        if (ready & HttpdSocket::Readable)
-            socket.discardInput();
-        if (ready & HttpdSocket::Writable)
-            return true;
+    if (m_acceptResumesAt >= 0 && now >= m_acceptResumesAt) {
+        m_acceptResumesAt = -1;
+        m_poller->watch(socketDescriptor, HttpdSocket::Readable, this);
+    }
+    std::vector<HttpdConnection*> held;
+    held.reserve(m_connections.size());
+    for (const auto& entry : m_connections)
+        held.push_back(entry.first);
+    for (HttpdConnection* connection : held) {
+        connection->onTick(now);
+        settle(connection);
+    }
+    // The copies of the files are kept for the next phones while connections
+    // come and go, and given back a while after the last one ended.
+    if (!m_connections.empty()) {
+        m_idleSince = now;
+    } else if (m_idleSince >= 0 && now - m_idleSince >= kSnapshotsKeptMs) {
+        if (m_snapshots)
+            m_snapshots->clear();
+        m_idleSince = -1;
     }
 }
 
-void HttpdThread::answer(HttpdSocket& socket, const QByteArray& bytes)
+void HttpdThread::endAll(qint64 now)
 {
-    QElapsedTimer idle;
-    idle.start();
-    if (sendAll(socket, bytes.constData(), bytes.size(), idle))
-        socket.close();
-    else
-        socket.abort();
+    m_poller->watch(socketDescriptor, 0, this);
+    std::vector<HttpdConnection*> held;
+    for (const auto& entry : m_connections)
+        held.push_back(entry.first);
+    for (HttpdConnection* connection : held) {
+        connection->drop(now);
+        settle(connection);
+    }
+    m_ended.clear();
 }
 
 QString HttpdThread::announcement(const QString& custName)

@@ -1,32 +1,46 @@
 #pragma once
-// Serves one accepted connection in a thread of its own: reads the request
-// within its limits, answers a served name with the header and the file, and
-// reports each step worth logging as one line. The socket is made, used and
-// destroyed inside run(), so no other thread ever touches it.
+// Serves every connection of the server in one thread of its own, away from
+// the window's event loop: it accepts from the listening socket, reads each
+// request line, answers a served name with the header and the file, and
+// reports each step worth logging as one line. The places are bounded: one
+// peer address holds a few, the last ones are kept for addresses that hold
+// few, and when all are taken a newcomer takes the place of a connection
+// that has not asked for anything yet, or of a reader that has stalled at an
+// address that holds more than the newcomer's. No connection holds a thread
+// or waits on one.
 
 #include "HttpdLimits.h"
+#include "HttpdPoller.h"
 #include "HttpdSnapshotCache.h"
 
 #include <QAbstractSocket>
+#include <QHash>
+#include <QHostAddress>
 #include <QThread>
 
-class HttpdSocket;
-class QElapsedTimer;
-class QFile;
+#include <atomic>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class HttpdConnection;
 
 class HttpdThread : public QThread
 {
     Q_OBJECT
 
 public:
-    // Takes over descriptor: run() closes it on every path, and so does the
-    // caller through HttpdSocket::closeDescriptor() if the thread never runs.
-    // Files are sent without copying them through memory only with snapshots,
+    // Accepts from the non-blocking listening socket socketDescriptor, which
+    // stays its owner's; limits.maxConnections is the number of places. Files
+    // are sent without copying them through memory only with snapshots,
     // which must outlive the thread.
-    explicit HttpdThread(qintptr descriptor, const HttpdLimits& limits = HttpdLimits(),
+    explicit HttpdThread(qintptr socketDescriptor, const HttpdLimits& limits = HttpdLimits(),
                          HttpdSnapshotCache* snapshots = nullptr);
-    // Asks a still running connection to end and waits for it.
+    // Asks the thread to end and waits for it.
     ~HttpdThread() override;
+
+    // Connections held now.
+    int connectionCount() const { return m_count.load(); }
 
 signals:
     void error(QAbstractSocket::SocketError socketError);
@@ -36,23 +50,36 @@ protected:
     void run() override;
 
 private:
-    void getMessage(HttpdSocket& socket);
-    bool sendFile(HttpdSocket& socket, const QString& custName);
-    void answer(HttpdSocket& socket, const QByteArray& bytes);
-
-    // The sending below gives up when the peer went away, took no byte for
-    // the idle time (idle restarts at every byte taken), or a stop was requested.
-    bool sendAll(HttpdSocket& socket, const char* data, qint64 size, QElapsedTimer& idle);
-    // Hands over the first size bytes of the file, from its sealed copy
-    // frozen where there is one, never more, and returns how many went; fewer
-    // than size when the file ended early or sending broke off.
-    qint64 sendBody(HttpdSocket& socket, QFile& file, const HttpdSnapshotCache::Snapshot* frozen, qint64 size,
-                    QElapsedTimer& idle);
-    bool waitToSend(HttpdSocket& socket, QElapsedTimer& idle);
+    void acceptWaiting(qint64 now);
+    void admit(qintptr descriptor, qint64 now);
+    // Whether peer may take one more place, freeing one if it must and may.
+    bool makePlaceFor(const QHostAddress& peer, qint64 now);
+    // The connection that gives its place to a newcomer from an address that
+    // holds held: the one that has waited longest for its request line, else
+    // the reader stalled longest of an address that holds more than held + 1;
+    // null when there is none.
+    HttpdConnection* yieldingConnection(int held, qint64 now) const;
+    // Ends the connections of peer that have delivered their answer and
+    // whose peer has closed; how many.
+    int endingAt(const QHostAddress& peer, qint64 now);
+    // Words the connection's reports and lets go of it once it has ended.
+    void settle(HttpdConnection* connection);
+    void tick(qint64 now);
+    void endAll(qint64 now);
 
     static QString announcement(const QString& custName);
 
     qintptr socketDescriptor;
     HttpdLimits m_limits;
     HttpdSnapshotCache* m_snapshots;
+    std::atomic<int> m_count{0};
+
+    // Used by the serving thread alone.
+    std::unique_ptr<HttpdPoller> m_poller;
+    std::unordered_map<HttpdConnection*, std::unique_ptr<HttpdConnection>> m_connections;
+    // Ended during one round of events, freed after it: later events of the round may name them.
+    std::vector<std::unique_ptr<HttpdConnection>> m_ended;
+    QHash<QHostAddress, int> m_perPeer;
+    qint64 m_acceptResumesAt = -1;
+    qint64 m_idleSince = 0;
 };
