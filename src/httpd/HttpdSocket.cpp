@@ -91,12 +91,8 @@ qint64 HttpdSocket::read(char* data, qint64 maxSize)
             m_inputEnded = true;
             return 0;
         }
-        if (interrupted())
-            continue;
-        if (wouldBlock())
-            return WouldBlock;
-        m_broken = true;
-        return Failed;
+        if (const qint64 result = failure())
+            return result;
     }
 }
 
@@ -118,13 +114,19 @@ qint64 HttpdSocket::write(const char* data, qint64 size)
         const auto taken = ::send(Native(m_descriptor), data, int(qMin<qint64>(size, 1 << 30)), kNoSignal);
         if (taken >= 0)
             return taken;
-        if (interrupted())
-            continue;
-        if (wouldBlock())
-            return WouldBlock;
-        m_broken = true;
-        return Failed;
+        if (const qint64 result = failure())
+            return result;
     }
+}
+
+qint64 HttpdSocket::failure()
+{
+    if (interrupted())
+        return 0;
+    if (wouldBlock())
+        return WouldBlock;
+    m_broken = true;
+    return Failed;
 }
 
 qint64 HttpdSocket::sendFile(int fileDescriptor, qint64* offset, qint64 count)

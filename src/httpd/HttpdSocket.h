@@ -80,6 +80,10 @@ public:
     static void closeDescriptor(qintptr descriptor);
 
 private:
+    // What the call that just failed means: 0 when it is to be made again,
+    // WouldBlock, or Failed for a connection that is no longer usable.
+    qint64 failure();
+
     qintptr m_descriptor;
     bool m_inputEnded = false;
     bool m_broken = false;
