@@ -56,9 +56,10 @@ void printPort(quint16 port)
     std::fflush(stdout);
 }
 
-int serveInWindow(const QString& folder)
+int serveInWindow(int argc, char** argv)
 {
-    QDir::setCurrent(folder);
+    QApplication app(argc, argv);
+    QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
     SilentPrompt prompt;
     UserPrompt::setInstance(&prompt);
     MainWindow window;
@@ -86,11 +87,11 @@ int main(int argc, char** argv)
 {
     // As the program itself does at start.
     HttpdDescriptors::raiseLimit();
-    QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--window") == 0)
+        return serveInWindow(argc, argv);
+    QCoreApplication app(argc, argv);
     HttpdLimits limits;
     limits.maxConnectionsPerPeer = limits.maxConnections;
-    if (argc == 3 && qstrcmp(argv[1], "--window") == 0)
-        return serveInWindow(QString::fromLocal8Bit(argv[2]));
     if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--serve") == 0)
         return serveAlone(QString::fromLocal8Bit(argv[2]), argc == 4 && qstrcmp(argv[3], "--copy") == 0, limits);
 

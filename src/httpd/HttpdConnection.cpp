@@ -1,15 +1,17 @@
 #include "HttpdConnection.h"
 
 #include "HttpdAnswer.h"
+#include "HttpdPlaces.h"
 #include "HttpdPoller.h"
 #include "Log.h"
 
 #include <QDateTime>
 
 HttpdConnection::HttpdConnection(qintptr descriptor, const QHostAddress& peer, qint64 now,
-                                 const HttpdLimits& limits, HttpdSnapshotCache* snapshots, HttpdPoller& poller)
+                                 const HttpdLimits& limits, HttpdSnapshotCache* snapshots, HttpdPoller& poller,
+                                 HttpdThread* owner)
     : m_socket(descriptor), m_peer(peer), m_limits(limits), m_snapshots(snapshots), m_poller(poller),
-      m_acceptedAt(now), m_progressAt(now)
+      m_owner(owner), m_acceptedAt(now), m_progressAt(now)
 {
 }
 
@@ -19,8 +21,9 @@ HttpdConnection::~HttpdConnection()
         abort();
 }
 
-bool HttpdConnection::open()
+bool HttpdConnection::open(HttpdPlaces* places)
 {
+    m_places = places;
     if (!m_socket.open())
         return false;
     watchFor(HttpdSocket::Readable);
@@ -36,7 +39,7 @@ QVector<HttpdConnection::Report> HttpdConnection::takeReports()
 
 void HttpdConnection::onEvents(int events, qint64 now)
 {
-    switch (m_stage) {
+    switch (m_stage.load()) {
     case Stage::Request:
         readRequest(now);
         break;
@@ -60,7 +63,7 @@ void HttpdConnection::onEvents(int events, qint64 now)
 
 void HttpdConnection::onTick(qint64 now)
 {
-    switch (m_stage) {
+    switch (m_stage.load()) {
     case Stage::Request:
         // A short time for the line alone, so idle connections cannot pile up.
         if (now - m_acceptedAt >= m_limits.requestLineTimeoutMs) {
@@ -110,6 +113,10 @@ void HttpdConnection::readRequest(qint64 now)
 void HttpdConnection::answer(const HttpdRequest::Verdict& verdict, qint64 now)
 {
     m_received = QByteArray();
+    if (m_places && !m_places->promote(this)) {
+        abort();
+        return;
+    }
     switch (verdict.status) {
     case HttpdRequest::Status::Served:
         m_name = verdict.name;
@@ -169,13 +176,14 @@ void HttpdConnection::send(qint64 now)
             m_frozen.reset();
             m_chunk = QByteArray();
             m_socket.shutdownSend();
+            m_answerBytes = m_head.size() + m_size;
             m_stage = Stage::Lingering;
             m_lingerSince = now;
             linger(now);
             return;
         }
         if (taken > 0) {
-            m_progressAt = now;
+            noteProgress(&m_handedMark, m_headSent + m_bodySent, now);
         } else if (taken == HttpdSocket::WouldBlock) {
             watchFor(HttpdSocket::Writable | (m_socket.inputEnded() ? 0 : HttpdSocket::Readable));
             return;
@@ -242,9 +250,17 @@ bool HttpdConnection::allAcknowledged(qint64 now)
         return m_stage == Stage::Lingering; // the system does not tell: what it took is taken
     if (acknowledged > m_acknowledged) {
         m_acknowledged = acknowledged;
-        m_progressAt = now;
+        noteProgress(&m_acknowledgedMark, acknowledged, now);
     }
     return m_stage == Stage::Lingering && acknowledged >= m_head.size() + m_size;
+}
+
+void HttpdConnection::noteProgress(qint64* mark, qint64 bytes, qint64 now)
+{
+    if (bytes - *mark < m_limits.stallBytes && bytes < m_head.size() + m_size)
+        return;
+    *mark = bytes;
+    m_progressAt = now;
 }
 
 void HttpdConnection::watchFor(int events)
@@ -255,9 +271,17 @@ void HttpdConnection::watchFor(int events)
     m_watched = events;
 }
 
+bool HttpdConnection::isDelivered() const
+{
+    const qint64 answer = m_answerBytes.load();
+    return answer >= 0 && m_socket.acknowledgedBytes() >= answer;
+}
+
 void HttpdConnection::finish()
 {
     watchFor(0);
+    if (m_places)
+        m_places->release(this);
     m_socket.close();
     m_stage = Stage::Done;
     if (m_isFile)
@@ -267,6 +291,8 @@ void HttpdConnection::finish()
 void HttpdConnection::abort()
 {
     watchFor(0);
+    if (m_places)
+        m_places->release(this);
     m_socket.abort();
     m_stage = Stage::Done;
     if (m_isFile)

@@ -15,7 +15,11 @@
 #include <QHostAddress>
 #include <QVector>
 
+#include <atomic>
+
+class HttpdPlaces;
 class HttpdPoller;
+class HttpdThread;
 
 class HttpdConnection
 {
@@ -36,15 +40,18 @@ public:
     };
 
     // Takes over descriptor and watches it with poller, which it leaves
-    // before closing. now: ms on the serving thread's clock, as in every call.
+    // before closing; owner is the thread that advances it. now: ms on the
+    // clock of the server's places, as in every call.
     HttpdConnection(qintptr descriptor, const QHostAddress& peer, qint64 now, const HttpdLimits& limits,
-                    HttpdSnapshotCache* snapshots, HttpdPoller& poller);
+                    HttpdSnapshotCache* snapshots, HttpdPoller& poller, HttpdThread* owner);
     ~HttpdConnection();
     HttpdConnection(const HttpdConnection&) = delete;
     HttpdConnection& operator=(const HttpdConnection&) = delete;
 
-    // Makes the socket non-blocking and starts watching it; false when it is no usable socket.
-    bool open();
+    // Makes the socket non-blocking and starts watching it; false when it
+    // is no usable socket. The connection leaves places, where it was booked,
+    // just before it closes.
+    bool open(HttpdPlaces* places);
 
     // Advances on the socket's events (HttpdSocket::Event bits).
     void onEvents(int events, qint64 now);
@@ -53,13 +60,24 @@ public:
     // Ends the connection at once: its place goes to another, or the server stops.
     void drop(qint64 now);
 
-    Stage stage() const { return m_stage; }
+    // These may be read from any thread.
+    Stage stage() const { return m_stage.load(); }
     const QHostAddress& peer() const { return m_peer; }
+    HttpdThread* owner() const { return m_owner; }
+    qint64 acceptedAt() const { return m_acceptedAt; }
+    // When the peer last took HttpdLimits::stallBytes of the answer (or the answer began).
+    qint64 progressAt() const { return m_progressAt.load(); }
+    // Whether the peer's system has acknowledged the whole answer; while
+    // the connection is booked in its places, from any thread.
+    bool isDelivered() const;
+    // Whether bytes of the request wait to be read; the same.
+    bool hasInput() const { return m_socket.hasInput(); }
+    // Another thread has given its place to a newcomer: its owner is to drop it.
+    void askToYield() { m_yield = true; }
+    bool isAskedToYield() const { return m_yield.load(); }
+
     // The served name asked for; empty before.
     const QString& name() const { return m_name; }
-    qint64 acceptedAt() const { return m_acceptedAt; }
-    // When the peer last took a byte of the answer (or the answer began).
-    qint64 progressAt() const { return m_progressAt; }
 
     // The reports since the last call, in their order.
     QVector<Report> takeReports();
@@ -76,6 +94,9 @@ private:
     // Whether the peer's system acknowledged every byte of the answer,
     // noting the time of any progress.
     bool allAcknowledged(qint64 now);
+    // The peer has taken bytes in all, as counted from *mark: progress once
+    // they are stallBytes more, or the whole answer.
+    void noteProgress(qint64* mark, qint64 bytes, qint64 now);
     void watchFor(int events);
     // The end: gracefully once the peer has everything, else by a reset that
     // no peer takes for a whole answer.
@@ -87,11 +108,16 @@ private:
     const HttpdLimits& m_limits;
     HttpdSnapshotCache* m_snapshots;
     HttpdPoller& m_poller;
+    HttpdThread* const m_owner;
+    HttpdPlaces* m_places = nullptr;
     int m_watched = 0;
 
-    Stage m_stage = Stage::Request;
-    qint64 m_acceptedAt;
-    qint64 m_progressAt;
+    std::atomic<Stage> m_stage{Stage::Request};
+    const qint64 m_acceptedAt;
+    std::atomic<qint64> m_progressAt;
+    std::atomic<bool> m_yield{false};
+    // The bytes of the whole answer, once all are handed over.
+    std::atomic<qint64> m_answerBytes{-1};
     qint64 m_lingerSince = 0;
     QByteArray m_received;
 
@@ -108,6 +134,8 @@ private:
     qint64 m_chunkAt = 0;
     qint64 m_chunkEnd = 0;
     qint64 m_acknowledged = 0;
+    qint64 m_handedMark = 0;
+    qint64 m_acknowledgedMark = 0;
 
     QVector<Report> m_reports;
 };

@@ -14,12 +14,14 @@ struct HttpdLimits
     // Time from the accepted connection to the complete request line, in ms;
     // the line alone decides the answer, so no header is waited for.
     int requestLineTimeoutMs = 5000;
-    // Longest time, in ms, in which a peer takes no byte of the answer.
+    // Longest time, in ms, in which a peer takes fewer than stallBytes of the answer.
     int sendIdleTimeoutMs = 30000;
-    // When every place is taken, an answer whose peer has taken no byte for
-    // this long (ms) gives its place to a newcomer: a reader that stalls goes
-    // long before one that reads.
+    // When every place is taken, an answer whose peer has taken fewer than
+    // stallBytes in stallMs gives its place to a newcomer: a reader that
+    // stalls goes long before one that reads. (A peer that does not read
+    // still takes a few bytes now and then, as its system makes room.)
     int stallMs = 2000;
+    int stallBytes = 16 * 1024;
     // After the last byte, how long (ms) the peer's further input is read and
     // dropped before the connection closes while the peer neither ends its
     // side nor stops talking; closing on unread input would reset the
@@ -32,23 +34,28 @@ struct HttpdLimits
     bool zeroCopy = true;
     // Bytes the system is asked to send from the file in one call.
     int zeroCopyStepBytes = 1024 * 1024;
-    // Connections held at once, at most; fewer when the open-file limit
-    // leaves room for fewer (see descriptorMargin).
+    // Connections answered at once, at most, and as many waiting for their
+    // request line; fewer when the open-file limit leaves room for fewer
+    // (see descriptorMargin). When all waiting places are taken, the
+    // connection that has waited longest gives way to a new one.
     int maxConnections = 512;
-    // Descriptors a connection holds at most: its socket and the open file.
-    int descriptorsPerConnection = 2;
+    // Descriptors a place takes at most: the socket and the open file of an
+    // answer, and the socket of a connection waiting for its request line.
+    int descriptorsPerConnection = 3;
     // Descriptors kept free for the rest of the program (saving, the archiver).
     int descriptorMargin = 64;
-    // Connections served at once for one peer address, so that one host
-    // cannot take every place.
+    // Connections, waiting or answered, of one peer address, so that one
+    // host cannot take every place.
     int maxConnectionsPerPeer = 32;
-    // The last places are kept for addresses that hold fewer than
-    // lightPeerConnections: a few hosts that hold many cannot shut out the
-    // phones of the rest of the network. When no place is left, a newcomer
-    // takes the place of a connection that has not sent its request line, or
-    // of a stalled reader at an address that holds more than its own.
+    // The last places to answer in are kept for addresses that are answered
+    // in fewer than lightPeerConnections: a few hosts that hold many cannot
+    // shut out the phones of the rest of the network. When no such place is
+    // left, a connection that asks takes the place of a stalled reader at an
+    // address that is answered in more than its own.
     int reservedConnections = 128;
     int lightPeerConnections = 4;
+    // Threads that accept and serve, each any number of connections.
+    int serveThreads = 2;
     // How long (ms) accepting rests after the system refused a descriptor.
     int acceptRetryMs = 100;
     // Longest wait, in ms, before the serving thread looks at its clocks and

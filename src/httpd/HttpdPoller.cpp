@@ -5,26 +5,40 @@
 #ifdef Q_OS_LINUX
 #include <cerrno>
 #include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace {
 constexpr int kBatch = 128;
 }
 
-HttpdPoller::HttpdPoller() : m_poll(::epoll_create1(EPOLL_CLOEXEC))
+HttpdPoller::HttpdPoller()
+    : m_poll(::epoll_create1(EPOLL_CLOEXEC)), m_wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
     m_ready.reserve(kBatch);
+    if (m_poll >= 0 && m_wake >= 0)
+        watch(m_wake, HttpdSocket::Readable, &m_wake);
 }
 
 HttpdPoller::~HttpdPoller()
 {
     if (m_poll >= 0)
         ::close(m_poll);
+    if (m_wake >= 0)
+        ::close(m_wake);
 }
 
 bool HttpdPoller::isValid() const
 {
-    return m_poll >= 0;
+    return m_poll >= 0 && m_wake >= 0;
+}
+
+void HttpdPoller::wake()
+{
+    const eventfd_t one = 1;
+    if (::write(m_wake, &one, sizeof one) < 0) {
+        // Already woken as far as the counter goes.
+    }
 }
 
 void HttpdPoller::watch(qintptr descriptor, int events, void* key)
@@ -47,6 +61,13 @@ const std::vector<HttpdPoller::Ready>& HttpdPoller::wait(int timeoutMs)
     m_ready.clear();
     const int count = ::epoll_wait(m_poll, events, kBatch, timeoutMs);
     for (int i = 0; i < count; ++i) {
+        if (events[i].data.ptr == &m_wake) {
+            eventfd_t woken = 0;
+            if (::read(m_wake, &woken, sizeof woken) < 0) {
+                // Read by an earlier round.
+            }
+            continue;
+        }
         const uint32_t e = events[i].events;
         m_ready.push_back({events[i].data.ptr, ((e & EPOLLIN) ? int(HttpdSocket::Readable) : 0) |
                                                    ((e & EPOLLOUT) ? int(HttpdSocket::Writable) : 0) |
@@ -76,6 +97,8 @@ bool HttpdPoller::isValid() const
 {
     return true;
 }
+
+void HttpdPoller::wake() {}
 
 void HttpdPoller::watch(qintptr descriptor, int events, void* key)
 {

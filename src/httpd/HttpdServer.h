@@ -1,6 +1,6 @@
 #pragma once
-// Listens for phones and hands the listening socket to one HttpdThread, which
-// accepts and serves every connection away from the window's event loop:
+// Listens for phones and hands the listening socket to a few HttpdThreads,
+// which accept and serve every connection away from the window's event loop:
 // nothing the window does can delay a phone. The number of places follows
 // from the descriptors the process may still open.
 
@@ -11,7 +11,9 @@
 #include <QTcpServer>
 
 #include <memory>
+#include <vector>
 
+class HttpdPlaces;
 class HttpdThread;
 
 class HttpdServer : public QTcpServer
@@ -27,17 +29,17 @@ public:
     void setLimits(const HttpdLimits& limits);
     const HttpdLimits& limits() const { return m_limits; }
 
-    // Listens as QTcpServer does and starts the serving thread, which accepts
-    // from then on; false when either fails.
+    // Listens as QTcpServer does and starts the serving threads, which accept
+    // from then on; false when listening fails or no thread starts.
     bool listen(const QHostAddress& address = QHostAddress::Any, quint16 port = 0);
 
     // Connections held now.
     int connectionCount() const;
     // Connections that may be held at once while listening; 0 otherwise.
-    int places() const { return m_places; }
+    int places() const;
 
     // Stops accepting, ends every connection and waits until the serving
-    // thread has; it notices within HttpdLimits::pollSliceMs.
+    // threads have; they notice at once.
     void stopServing();
 
 signals:
@@ -45,7 +47,7 @@ signals:
 
 private:
     HttpdLimits m_limits;
-    int m_places = 0;
     HttpdSnapshotCache m_snapshots;
-    std::unique_ptr<HttpdThread> m_thread;
+    std::unique_ptr<HttpdPlaces> m_places;
+    std::vector<std::unique_ptr<HttpdThread>> m_threads;
 };

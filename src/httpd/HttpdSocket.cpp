@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <pthread.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -94,6 +95,17 @@ qint64 HttpdSocket::read(char* data, qint64 maxSize)
         if (const qint64 result = failure())
             return result;
     }
+}
+
+bool HttpdSocket::hasInput() const
+{
+#ifdef Q_OS_WIN
+    u_long waiting = 0;
+    return ::ioctlsocket(Native(m_descriptor), FIONREAD, &waiting) == 0 && waiting > 0;
+#else
+    int waiting = 0;
+    return ::ioctl(int(m_descriptor), FIONREAD, &waiting) == 0 && waiting > 0;
+#endif
 }
 
 void HttpdSocket::discardInput()

@@ -43,6 +43,8 @@ public:
     // when the socket closes makes the system reset the connection.
     void discardInput();
     bool inputEnded() const { return m_inputEnded; }
+    // Whether bytes from the peer wait to be read.
+    bool hasInput() const;
     // True once a read or write found the connection reset or otherwise unusable.
     bool isBroken() const { return m_broken; }
 

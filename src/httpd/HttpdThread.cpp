@@ -1,11 +1,10 @@
 #include "HttpdThread.h"
 
 #include "HttpdConnection.h"
+#include "HttpdPlaces.h"
 #include "HttpdRequest.h"
 #include "HttpdSocket.h"
 #include "Log.h"
-
-#include <QElapsedTimer>
 
 namespace {
 // Accepted in one go before the connections already held get their turn.
@@ -14,33 +13,40 @@ constexpr int kAcceptsPerRound = 64;
 constexpr qint64 kSnapshotsKeptMs = 10000;
 } // namespace
 
-HttpdThread::HttpdThread(qintptr descriptor, const HttpdLimits& limits, HttpdSnapshotCache* snapshots)
-    : QThread(nullptr), socketDescriptor(descriptor), m_limits(limits), m_snapshots(snapshots)
+HttpdThread::HttpdThread(qintptr descriptor, const HttpdLimits& limits, HttpdPlaces* places,
+                         HttpdSnapshotCache* snapshots)
+    : QThread(nullptr), socketDescriptor(descriptor), m_limits(limits), m_places(places), m_snapshots(snapshots)
 {
 }
 
 HttpdThread::~HttpdThread()
 {
     requestInterruption();
+    m_poller.wake();
     wait();
+}
+
+void HttpdThread::yieldAsked()
+{
+    m_yieldAsked = true;
+    m_poller.wake();
 }
 
 void HttpdThread::run()
 {
     HttpdSocket::ignoreBrokenPipe();
-    m_poller = std::make_unique<HttpdPoller>();
-    if (!m_poller->isValid()) {
+    if (!m_poller.isValid()) {
         qCWarning(lcHttpd) << "no event queue for the server";
         emit error(QAbstractSocket::SocketResourceError);
         return;
     }
-    m_poller->watch(socketDescriptor, HttpdSocket::Readable, this);
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastTick = 0;
+    m_poller.watch(socketDescriptor, HttpdSocket::Readable, this);
+    qint64 lastTick = m_places->now();
     while (!isInterruptionRequested()) {
-        const std::vector<HttpdPoller::Ready>& ready = m_poller->wait(m_limits.pollSliceMs);
-        const qint64 now = clock.elapsed();
+        const std::vector<HttpdPoller::Ready>& ready = m_poller.wait(m_limits.pollSliceMs);
+        const qint64 now = m_places->now();
+        if (m_yieldAsked.exchange(false))
+            dropYielding(now);
         for (const HttpdPoller::Ready& event : ready) {
             if (event.key == this) {
                 acceptWaiting(now);
@@ -58,8 +64,8 @@ void HttpdThread::run()
         }
         m_ended.clear();
     }
-    endAll(clock.elapsed());
-    m_poller.reset();
+    endAll(m_places->now());
+    m_poller.watch(socketDescriptor, 0, this);
 }
 
 void HttpdThread::acceptWaiting(qint64 now)
@@ -71,7 +77,7 @@ void HttpdThread::acceptWaiting(qint64 now)
         if (accepted == HttpdSocket::OutOfDescriptors) {
             // The connection stays queued; accepting resumes once descriptors may have come free.
             qCDebug(lcHttpd) << "no descriptor for a connection, accepting rests" << m_limits.acceptRetryMs << "ms";
-            m_poller->watch(socketDescriptor, 0, this);
+            m_poller.watch(socketDescriptor, 0, this);
             m_acceptResumesAt = now + m_limits.acceptRetryMs;
             return;
         }
@@ -83,87 +89,24 @@ void HttpdThread::acceptWaiting(qint64 now)
 void HttpdThread::admit(qintptr descriptor, qint64 now)
 {
     const QHostAddress peer = HttpdSocket::peerAddress(descriptor);
-    if (peer.isNull() || !makePlaceFor(peer, now)) {
+    if (peer.isNull()) {
         HttpdSocket::closeDescriptor(descriptor);
         return;
     }
-    auto owned = std::make_unique<HttpdConnection>(descriptor, peer, now, m_limits, m_snapshots, *m_poller);
+    auto owned = std::make_unique<HttpdConnection>(descriptor, peer, now, m_limits, m_snapshots, m_poller, this);
     HttpdConnection* connection = owned.get();
-    if (!connection->open()) {
+    if (!m_places->admit(connection))
+        return; // the connection resets as it goes
+    m_connections.emplace(connection, std::move(owned));
+    if (!connection->open(m_places)) {
         emit error(QAbstractSocket::UnsupportedSocketOperationError);
+        connection->drop(now);
+        settle(connection);
         return;
     }
-    m_connections.emplace(connection, std::move(owned));
-    ++m_perPeer[peer];
-    m_count = int(m_connections.size());
     // Phones send the request line in one packet, which is mostly here already.
     connection->onEvents(HttpdSocket::Readable, now);
     settle(connection);
-}
-
-bool HttpdThread::makePlaceFor(const QHostAddress& peer, qint64 now)
-{
-    auto hasFreePlace = [this](int held) {
-        const int free = m_limits.maxConnections - int(m_connections.size());
-        return free > 0 && (held < m_limits.lightPeerConnections || free > m_limits.reservedConnections);
-    };
-    int held = m_perPeer.value(peer);
-    if (held < m_limits.maxConnectionsPerPeer && hasFreePlace(held))
-        return true;
-    held -= endingAt(peer, now);
-    if (held >= m_limits.maxConnectionsPerPeer) {
-        qCDebug(lcHttpd) << peer << "holds" << held << "connections, connection closed";
-        return false;
-    }
-    if (hasFreePlace(held))
-        return true;
-    HttpdConnection* yielding = yieldingConnection(held, now);
-    if (!yielding) {
-        qCDebug(lcHttpd) << "no place for" << peer << "holding" << held << "connections, connection closed";
-        return false;
-    }
-    yielding->drop(now);
-    settle(yielding);
-    return true;
-}
-
-HttpdConnection* HttpdThread::yieldingConnection(int held, qint64 now) const
-{
-    HttpdConnection* waiting = nullptr;
-    HttpdConnection* stalled = nullptr;
-    for (const auto& entry : m_connections) {
-        HttpdConnection* connection = entry.first;
-        if (connection->stage() == HttpdConnection::Stage::Request) {
-            // Phones send the line at once: the longer a connection has gone
-            // without, the surer it is no phone.
-            if (!waiting || connection->acceptedAt() < waiting->acceptedAt())
-                waiting = connection;
-        } else if (now - connection->progressAt() >= m_limits.stallMs &&
-                   m_perPeer.value(connection->peer()) > held + 1 &&
-                   (!stalled || connection->progressAt() < stalled->progressAt())) {
-            // Stalled readers of one crowd would otherwise take each other's places at once.
-            stalled = connection;
-        }
-    }
-    return waiting ? waiting : stalled;
-}
-
-int HttpdThread::endingAt(const QHostAddress& peer, qint64 now)
-{
-    // A phone that fetches again closes its last connection just before; its
-    // end may not have been read yet.
-    int ended = 0;
-    std::vector<HttpdConnection*> lingering;
-    for (const auto& entry : m_connections) {
-        if (entry.first->stage() == HttpdConnection::Stage::Lingering && entry.first->peer() == peer)
-            lingering.push_back(entry.first);
-    }
-    for (HttpdConnection* connection : lingering) {
-        connection->onEvents(HttpdSocket::Readable, now);
-        ended += connection->stage() == HttpdConnection::Stage::Done ? 1 : 0;
-        settle(connection);
-    }
-    return ended;
 }
 
 void HttpdThread::settle(HttpdConnection* connection)
@@ -190,31 +133,33 @@ void HttpdThread::settle(HttpdConnection* connection)
     const auto it = m_connections.find(connection);
     if (it == m_connections.end())
         return;
-    const auto peer = m_perPeer.find(connection->peer());
-    if (peer != m_perPeer.end() && --peer.value() <= 0)
-        m_perPeer.erase(peer);
     m_ended.push_back(std::move(it->second));
     m_connections.erase(it);
-    m_count = int(m_connections.size());
+}
+
+void HttpdThread::dropYielding(qint64 now)
+{
+    for (HttpdConnection* connection : held()) {
+        if (connection->isAskedToYield()) {
+            connection->drop(now);
+            settle(connection);
+        }
+    }
 }
 
 void HttpdThread::tick(qint64 now)
 {
     if (m_acceptResumesAt >= 0 && now >= m_acceptResumesAt) {
         m_acceptResumesAt = -1;
-        m_poller->watch(socketDescriptor, HttpdSocket::Readable, this);
+        m_poller.watch(socketDescriptor, HttpdSocket::Readable, this);
     }
-    std::vector<HttpdConnection*> held;
-    held.reserve(m_connections.size());
-    for (const auto& entry : m_connections)
-        held.push_back(entry.first);
-    for (HttpdConnection* connection : held) {
+    for (HttpdConnection* connection : held()) {
         connection->onTick(now);
         settle(connection);
     }
     // The copies of the files are kept for the next phones while connections
     // come and go, and given back a while after the last one ended.
-    if (!m_connections.empty()) {
+    if (m_places->count() > 0) {
         m_idleSince = now;
     } else if (m_idleSince >= 0 && now - m_idleSince >= kSnapshotsKeptMs) {
         if (m_snapshots)
@@ -225,15 +170,20 @@ void HttpdThread::tick(qint64 now)
 
 void HttpdThread::endAll(qint64 now)
 {
-    m_poller->watch(socketDescriptor, 0, this);
-    std::vector<HttpdConnection*> held;
-    for (const auto& entry : m_connections)
-        held.push_back(entry.first);
-    for (HttpdConnection* connection : held) {
+    for (HttpdConnection* connection : held()) {
         connection->drop(now);
         settle(connection);
     }
     m_ended.clear();
+}
+
+std::vector<HttpdConnection*> HttpdThread::held() const
+{
+    std::vector<HttpdConnection*> connections;
+    connections.reserve(m_connections.size());
+    for (const auto& entry : m_connections)
+        connections.push_back(entry.first);
+    return connections;
 }
 
 QString HttpdThread::announcement(const QString& custName)

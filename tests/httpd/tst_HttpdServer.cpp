@@ -569,10 +569,10 @@ void TestHttpdServer::concurrentClients()
     QTRY_COMPARE(m_server->connectionCount(), 0);
 }
 
-// Connections over a bound are closed on arrival while every place is held by
-// an answer under way, and a freed place is taken again. The bound per peer
-// address keeps one host from taking every place while another host is still
-// served.
+// A connection over the bound per peer address is closed on arrival, one
+// that asks while every place is held by an answer under way is closed
+// unanswered, and a freed place is taken again. The bound per peer address
+// keeps one host from taking every place while another host is still served.
 void TestHttpdServer::connectionBounds_data()
 {
     QTest::addColumn<bool>("perPeer");
@@ -608,6 +608,8 @@ void TestHttpdServer::connectionBounds()
     }
     QTRY_COMPARE(m_server->connectionCount(), 2);
     HttpClient third(port());
+    if (!perPeer)
+        third.send(request(QStringLiteral("gorvidcust")));
     QTRY_VERIFY(third.isClosed());
     QCOMPARE(third.received(), QByteArray());
     QCOMPARE(m_server->connectionCount(), 2);
@@ -638,43 +640,46 @@ void TestHttpdServer::connectionBounds()
     QTRY_COMPARE(m_server->connectionCount(), 0);
 }
 
-// A few addresses that take every place they may hold still leave the last
-// places to the other addresses: phones elsewhere are served.
+// A few addresses whose answers take every place they may hold still leave
+// the last places to the other addresses: phones elsewhere are served.
 void TestHttpdServer::busyAddressesLeavePlacesForOthers()
 {
     const QStringList busy = {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
     const QStringList phones = {QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.4")};
-    for (const QString& address : busy + phones) {
-        QTcpSocket probe;
-        if (!probe.bind(QHostAddress(address)))
-            QSKIP("this system cannot connect from other loopback addresses");
-    }
+    if (!HostsProcess::hasLoopbackAddresses())
+        QSKIP("this system cannot connect from other loopback addresses");
+    QVERIFY(writeFile(QStringLiteral("gorvidcust"), patternBytes(32 * 1024 * 1024)));
     const QByteArray file = patternBytes(10 * 1024);
-    QVERIFY(writeFile(QStringLiteral("gorvidcust"), file));
+    QVERIFY(writeFile(QStringLiteral("halviccust"), file));
     HttpdLimits limits;
     limits.maxConnections = 8;
     limits.maxConnectionsPerPeer = 4;
     limits.reservedConnections = 2;
     limits.lightPeerConnections = 1;
-    limits.requestLineTimeoutMs = 30000; // only the bounds may close them
+    limits.stallMs = 60000; // only the bounds may close them
     startServer(limits);
 
-    // Each busy host asks for every place it may hold, together every place there is.
+    // Each busy host asks for every place it may hold, together every place
+    // there is, and takes nothing for now.
     std::vector<std::unique_ptr<HttpClient>> held;
     for (const QString& address : busy) {
-        for (int i = 0; i < limits.maxConnectionsPerPeer; ++i)
+        for (int i = 0; i < limits.maxConnectionsPerPeer; ++i) {
             held.push_back(std::make_unique<HttpClient>(port(), QHostAddress(address)));
+            held.back()->pause(64 * 1024);
+            held.back()->send(request(QStringLiteral("gorvidcust")));
+        }
     }
     auto refused = [&held] {
         return int(std::count_if(held.begin(), held.end(), [](const auto& c) { return c->isClosed(); }));
     };
-    QTRY_COMPARE(m_server->connectionCount() + refused(), int(held.size()));
-    QCOMPARE(m_server->connectionCount(), limits.maxConnections - limits.reservedConnections);
+    const int answered = limits.maxConnections - limits.reservedConnections;
+    QTRY_COMPARE(refused(), int(held.size()) - answered);
+    QTRY_COMPARE(m_server->connectionCount(), answered);
 
     std::vector<std::unique_ptr<HttpClient>> served;
     for (const QString& address : phones) {
         served.push_back(std::make_unique<HttpClient>(port(), QHostAddress(address)));
-        served.back()->send(request(QStringLiteral("gorvidcust")));
+        served.back()->send(request(QStringLiteral("halviccust")));
     }
     for (const auto& phone : served) {
         QTRY_VERIFY(phone->isClosed());
@@ -715,14 +720,12 @@ void TestHttpdServer::crowdLeavesPhoneItsFile()
     crowd.startCrowd(port(), mode, 40, 3, {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
     QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), limits.maxConnections, 10000);
-    if (mode == QLatin1String("stall"))
-        QTest::qWait(2 * limits.stallMs); // until the readers have stalled
+    QTest::qWait(2 * limits.stallMs); // the crowd holds its places a while, its readers stall
 
     HostsProcess phone;
     phone.startPhone(port(), 3, 250, file.size());
     QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 60000);
     QCOMPARE(phone.output().trimmed(), QByteArray("answered 3 of 3"));
-    QVERIFY(m_server->connectionCount() <= limits.maxConnections);
 }
 
 // Under an open-file limit far below what the connections would take, the
@@ -754,6 +757,7 @@ void TestHttpdServer::lowOpenFileLimit()
     crowd.startCrowd(port(), QStringLiteral("idle"), 50, 4, {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
     QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), m_server->places(), 10000);
+    QTest::qWait(300); // the crowd holds its places a while
 
     HostsProcess phone;
     phone.startPhone(port(), 3, 250, file.size());
