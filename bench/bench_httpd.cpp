@@ -9,9 +9,10 @@
 //   --serve FOLDER [--copy]
 //                     the server alone on a free port of 127.0.0.1; --copy
 //                     sends every file through memory instead of sendfile
-// Both print the port and their process id and serve until killed. Without a mode, all clients come from one
-// address here, standing for as many phones, so the bound per peer address
-// is lifted to the overall one.
+// Both print the port and their process id and serve until killed. In every
+// mode the clients come from one address, standing for as many phones, so
+// the bounds per peer address (its share, the places kept for others) are
+// lifted.
 
 #include "HttpdDescriptors.h"
 #include "HttpdServer.h"
@@ -50,6 +51,16 @@ bool fetch(quint16 port)
 }
 
 // The port to load, and the process whose memory to read.
+// The clients of a load test all come from one address, standing for as many
+// phones: the bounds per peer address are lifted.
+HttpdLimits oneAddressForMany()
+{
+    HttpdLimits limits;
+    limits.maxConnectionsPerPeer = 2 * limits.maxConnections;
+    limits.reservedConnections = 0;
+    return limits;
+}
+
 void printPort(quint16 port)
 {
     std::printf("%u %lld\n", unsigned(port), qint64(QCoreApplication::applicationPid()));
@@ -64,6 +75,10 @@ int serveInWindow(int argc, char** argv)
     UserPrompt::setInstance(&prompt);
     MainWindow window;
     window.show();
+    // The service "&Open HTTPD" makes, but for the one setting below.
+    window.httpdService = new HttpdService;
+    window.httpdService->setLimits(oneAddressForMany());
+    QObject::connect(window.httpdService, &HttpdService::httpdMsg, &window, &MainWindow::onHTTPDMsg);
     if (!window.startHttpd())
         return 1;
     printPort(window.httpdService->port());
@@ -90,8 +105,7 @@ int main(int argc, char** argv)
     if (argc == 3 && qstrcmp(argv[1], "--window") == 0)
         return serveInWindow(argc, argv);
     QCoreApplication app(argc, argv);
-    HttpdLimits limits;
-    limits.maxConnectionsPerPeer = limits.maxConnections;
+    const HttpdLimits limits = oneAddressForMany();
     if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--serve") == 0)
         return serveAlone(QString::fromLocal8Bit(argv[2]), argc == 4 && qstrcmp(argv[3], "--copy") == 0, limits);
 

@@ -25,7 +25,8 @@
 #   when missing. The window is shown on a private X server when xvfb-run is
 #   installed, else offscreen. SERVER=alone loads the server without the
 #   window; COPY=1 (with it) copies files instead of using sendfile. NOFILE
-#   sets the soft open-file limit the server starts with (default 1024);
+#   sets the soft open-file limit the server starts with (default 1024),
+#   and with HARD=1 the hard limit too, as `ulimit -n` in a shell does;
 #   ATTACKS the attacks to run (default all four, "" for none).
 # Installs wrk, nginx-light and curl with apt-get when they are missing.
 set -eu
@@ -36,6 +37,8 @@ duration=${DURATION:-10}
 levels=${LEVELS:-50 200}
 phone_count=${PHONE:-10}
 nofile=${NOFILE:-1024}
+limit="ulimit -S -n $nofile"
+[ "${HARD:-0}" = 1 ] && limit="ulimit -n $nofile"
 attacks=${ATTACKS-flood slowline readers stalled}
 
 need=""
@@ -109,14 +112,14 @@ if [ "${SERVER:-window}" = alone ]; then
     mode="the server alone"
     copy=""
     [ "${COPY:-0}" = 1 ] && copy=--copy
-    sh -c "ulimit -S -n $nofile; exec \"\$0\" --serve \"\$1\" $copy" "$bench" "$dir/www" >"$dir/port" 2>"$dir/server.log" & wrapper=$!
+    sh -c "$limit; exec \"\$0\" --serve \"\$1\" $copy" "$bench" "$dir/www" >"$dir/port" 2>"$dir/server.log" & wrapper=$!
 elif command -v xvfb-run >/dev/null; then
     mode="the main window with its request log, on a private X server"
-    xvfb-run -a -s '-screen 0 1280x800x24' sh -c "ulimit -S -n $nofile; exec \"\$0\" --window \"\$1\"" "$bench" "$dir/www" \
+    xvfb-run -a -s '-screen 0 1280x800x24' sh -c "$limit; exec \"\$0\" --window \"\$1\"" "$bench" "$dir/www" \
         >"$dir/port" 2>"$dir/server.log" & wrapper=$!
 else
     mode="the main window with its request log, offscreen"
-    QT_QPA_PLATFORM=offscreen sh -c "ulimit -S -n $nofile; exec \"\$0\" --window \"\$1\"" "$bench" "$dir/www" \
+    QT_QPA_PLATFORM=offscreen sh -c "$limit; exec \"\$0\" --window \"\$1\"" "$bench" "$dir/www" \
         >"$dir/port" 2>"$dir/server.log" & wrapper=$!
 fi
 
@@ -163,7 +166,7 @@ alive() {
     kill -0 "$server" 2>/dev/null
 }
 
-echo "Ours: $mode, soft open-file limit $nofile at start."
+echo "Ours: $mode, started with \`$limit\`; $(grep -o 'serving [0-9]* connections at once' "$dir/server.log" || true)."
 echo "5 MB file, wrk with up to 4 threads, ${duration} s per run, median of $runs runs; one connection per request"
 printf '%8s %14s %14s %7s %16s %14s\n' clients "ours req/s" "nginx req/s" ratio "failed ours/ng" "our peak mem"
 for c in $levels; do
@@ -188,8 +191,10 @@ done
 
 [ -n "$attacks" ] || exit 0
 crowd_bin="$build/bench/bench_crowd"
-# The phone: 127.0.0.253, away from every crowd address.
+# The phone: 127.0.0.253, away from every crowd address. The server's open
+# descriptors are counted as it starts.
 phone() {
+    ls "/proc/$server/fd" | wc -l >"$dir/descriptors"
     "$crowd_bin" "$ours_port" phone "$phone_count" --first 253 --size 5242880 --timeout-ms 10000 || true
 }
 start_crowd() { # mode addresses per-address
@@ -213,7 +218,7 @@ end_crowd() {
 }
 echo
 echo "Attacks on our server; the phone on another address fetches the 5 MB file $phone_count times (10 s time-out each)"
-printf '%-58s %18s %10s\n' attack "phone answered" "server"
+printf '%-58s %16s %8s %12s\n' attack "phone answered" server descriptors
 for attack in $attacks; do
     case $attack in
     flood)
@@ -246,8 +251,9 @@ for attack in $attacks; do
         exit 2
         ;;
     esac
+    descriptors=$(cat "$dir/descriptors")
     state="alive"
     alive || state="DEAD"
-    printf '%-58s %18s %10s\n' "$what" "${answered#answered }" "$state"
+    printf '%-58s %16s %8s %12s\n' "$what" "${answered#answered }" "$state" "$descriptors"
     alive || exit 1
 done

@@ -155,6 +155,9 @@ bool HttpdConnection::openFile(const QString& custName)
         m_frozen = m_snapshots->take(m_file.fileName(), m_file.handle());
     m_copying = !m_frozen;
     m_size = m_frozen ? m_frozen->size : m_file.size();
+    // The sealed copy holds the bytes; the descriptor goes back to the places' budget.
+    if (m_frozen)
+        m_file.close();
     return true;
 }
 
@@ -213,7 +216,9 @@ qint64 HttpdConnection::sendBody()
         if (m_chunk.isEmpty())
             m_chunk.resize(m_limits.chunkBytes);
         // A file that shrank under us ends here: the peer must not take a short body for the whole.
-        const qint64 got = m_file.read(m_chunk.data(), qMin<qint64>(m_chunk.size(), m_size - m_bodySent));
+        const qint64 want = qMin<qint64>(m_chunk.size(), m_size - m_bodySent);
+        const qint64 got = m_frozen ? m_frozen->read(m_bodySent, m_chunk.data(), want)
+                                    : m_file.read(m_chunk.data(), want);
         if (got <= 0) {
             qCDebug(lcHttpd) << m_file.fileName() << "ended after" << m_bodySent << "of" << m_size << "bytes";
             return HttpdSocket::Failed;

@@ -59,6 +59,15 @@ HttpdSnapshotCache::Snapshot::~Snapshot()
         ::close(descriptor);
 }
 
+qint64 HttpdSnapshotCache::Snapshot::read(qint64 offset, char* data, qint64 count) const
+{
+    for (;;) {
+        const ssize_t got = ::pread(descriptor, data, size_t(count), off_t(offset));
+        if (got >= 0 || errno != EINTR)
+            return qint64(got);
+    }
+}
+
 std::shared_ptr<const HttpdSnapshotCache::Snapshot> HttpdSnapshotCache::take(const QString& name,
                                                                              int fileDescriptor)
 {
@@ -81,6 +90,11 @@ std::shared_ptr<const HttpdSnapshotCache::Snapshot> HttpdSnapshotCache::take(con
 }
 #else
 HttpdSnapshotCache::Snapshot::~Snapshot() = default;
+
+qint64 HttpdSnapshotCache::Snapshot::read(qint64, char*, qint64) const
+{
+    return -1;
+}
 
 std::shared_ptr<const HttpdSnapshotCache::Snapshot> HttpdSnapshotCache::take(const QString&, int)
 {

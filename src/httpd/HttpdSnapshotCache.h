@@ -20,6 +20,9 @@ public:
         Snapshot(const Snapshot&) = delete;
         Snapshot& operator=(const Snapshot&) = delete;
         ~Snapshot();
+        // Up to count bytes from offset on, for a socket that cannot take the
+        // file itself; the count, 0 at the end, -1 on failure.
+        qint64 read(qint64 offset, char* data, qint64 count) const;
 
         int descriptor = -1; // a read-only, sealed memory file
         qint64 size = 0;
