@@ -155,7 +155,7 @@ bool HttpdConnection::openFile(const QString& custName)
         m_frozen = m_snapshots->take(m_file.fileName(), m_file.handle());
     m_copying = !m_frozen;
     m_size = m_frozen ? m_frozen->size : m_file.size();
-    // The sealed copy holds the bytes; the descriptor goes back to the places' budget.
+    // The private copy holds the bytes; the descriptor goes back to the places' budget.
     if (m_frozen)
         m_file.close();
     return true;

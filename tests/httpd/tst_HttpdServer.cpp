@@ -433,7 +433,7 @@ void TestHttpdServer::sendingWayIsTheOneAsked()
 // The file is cut short while its answer is under way, as an in-place save
 // would do: the peer never gets a byte that was not in the file. Read from
 // the file itself, the answer breaks off with a true prefix and the log tells
-// of the failure; from the sealed copy, the file as it was goes out whole.
+// of the failure; from the private copy, the file as it was goes out whole.
 void TestHttpdServer::shrinkingFileSendsNoForeignBytes_data()
 {
     QTest::addColumn<bool>("zeroCopy");
@@ -447,7 +447,7 @@ void TestHttpdServer::shrinkingFileSendsNoForeignBytes()
     QFETCH(bool, whole);
 #ifndef Q_OS_LINUX
     if (whole)
-        QSKIP("files are sent from sealed copies on Linux only");
+        QSKIP("files are sent from private copies on Linux only");
 #endif
     const QByteArray file = patternBytes(32 * 1024 * 1024, 3);
     QVERIFY(writeFile(QStringLiteral("fenziccust"), file));

@@ -7,6 +7,10 @@
 //     slowline  sends its request line a byte every --gap-ms
 //     stall     asks for the file with a tiny receive buffer and never reads
 //     trickle   asks for the file and reads 1 KB every --gap-ms
+//     fetch     asks for the file, reads it at full speed and asks again, as
+//               many phones would; prints "fetched N in S s, F failed" at
+//               the end (an answer counts when it ends with at least --size
+//               bytes received)
 //   Dropped connections are opened again after --reconnect-ms. Prints "ready" once every
 //   connection has been up, and runs until its standard input (when a pipe)
 //   ends or --seconds have passed.
@@ -23,6 +27,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -99,6 +104,7 @@ struct Member
     size_t sent = 0;
     long long nextAt = 0;
     bool everUp = false;
+    long long received = 0;
 };
 
 // What a member waits for: a stalled reader reads nothing, a trickling one only when its time has come.
@@ -132,7 +138,10 @@ int runCrowd(const Options& options)
     };
     const bool watchInput = ::fstat(STDIN_FILENO, &input) == 0 && S_ISFIFO(input.st_mode);
     std::vector<pollfd> polled;
-    char scratch[65536];
+    static char scratch[1 << 20];
+    long long fetched = 0;
+    long long failed = 0;
+    const long long start = nowMs();
     while (nowMs() < end) {
         long long now = nowMs();
         int everUp = 0;
@@ -172,14 +181,24 @@ int runCrowd(const Options& options)
                 dropped = error != 0;
                 member.up = !dropped;
                 member.everUp = member.everUp || member.up;
-                if (member.up && (options.mode == "stall" || options.mode == "trickle")) {
+                if (member.up && (options.mode == "stall" || options.mode == "trickle" || options.mode == "fetch")) {
                     member.sent = line.size();
                     ::send(member.fd, line.data(), line.size(), MSG_NOSIGNAL);
+                }
+            } else if (member.up && options.mode == "fetch" && (events & (POLLIN | POLLERR | POLLHUP))) {
+                ssize_t got;
+                while ((got = ::recv(member.fd, scratch, sizeof scratch, MSG_DONTWAIT)) > 0)
+                    member.received += got;
+                dropped = got == 0 || errno != EAGAIN;
+                if (dropped) {
+                    const bool whole = got == 0 && member.received >= std::max(1LL, options.size);
+                    ++(whole ? fetched : failed);
+                    member.received = 0;
                 }
             } else if (member.up && (events & (POLLERR | POLLHUP))) {
                 dropped = true; // reset
             } else if (member.up && (events & POLLIN)) {
-                const size_t want = options.mode == "trickle" ? 1024 : sizeof scratch;
+                const size_t want = options.mode == "trickle" ? 1024 : 65536;
                 const ssize_t got = ::recv(member.fd, scratch, want, MSG_DONTWAIT);
                 dropped = got == 0 || (got < 0 && errno != EAGAIN);
                 if (options.mode == "trickle")
@@ -195,13 +214,17 @@ int runCrowd(const Options& options)
                 ::close(member.fd);
                 member.fd = -1;
                 member.up = false;
-                member.nextAt = now + options.reconnectMs;
+                member.nextAt = options.mode == "fetch" ? now : now + options.reconnectMs;
             }
         }
     }
     for (const Member& member : members) {
         if (member.fd >= 0)
             ::close(member.fd);
+    }
+    if (options.mode == "fetch") {
+        std::printf("fetched %lld in %.1f s, %lld failed\n", fetched, double(nowMs() - start) / 1000.0, failed);
+        std::fflush(stdout);
     }
     return 0;
 }
