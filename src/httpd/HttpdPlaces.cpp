@@ -17,9 +17,12 @@ bool HttpdPlaces::admit(HttpdConnection* connection)
         qCDebug(lcHttpd) << connection->peer() << "holds" << held << "connections, connection closed";
         return false;
     }
-    if (m_waiting >= m_limits.maxConnections && !makeRoom(false, connection->peer()))
+    if (m_waiting >= m_limits.maxConnections && !makeRoom(false, 0))
         return false;
-    book(connection, false);
+    m_booked.emplace(connection, false);
+    ++m_waiting;
+    ++m_peers[connection->peer()].held;
+    m_count = int(m_booked.size());
     return true;
 }
 
@@ -31,13 +34,18 @@ bool HttpdPlaces::promote(HttpdConnection* connection)
         return false;
     if (it->second)
         return true;
-    const int held = answeredAt(connection->peer());
     const int free = m_limits.maxConnections - m_answered;
-    if ((free <= 0 || (held >= m_limits.lightPeerConnections && free <= m_limits.reservedConnections)) &&
-        !makeRoom(true, connection->peer())) {
-        qCDebug(lcHttpd) << "no place to answer" << connection->peer() << "holding" << held
-                         << "answers, connection closed";
-        return false;
+    auto hasPlace = [this, free](int held) {
+        return free > 0 && (held < m_limits.lightPeerConnections || free > m_limits.reservedConnections);
+    };
+    // Only when the place is in doubt are the address's answers asked whether they are taken in full.
+    if (!hasPlace(m_peers.value(connection->peer()).answered)) {
+        const int held = answeredAt(connection->peer());
+        if (!hasPlace(held) && !makeRoom(true, held)) {
+            qCDebug(lcHttpd) << "no place to answer" << connection->peer() << "holding" << held
+                             << "answers, connection closed";
+            return false;
+        }
     }
     it->second = true;
     --m_waiting;
@@ -53,10 +61,9 @@ void HttpdPlaces::release(HttpdConnection* connection)
         forget(connection);
 }
 
-bool HttpdPlaces::makeRoom(bool answered, const QHostAddress& peer)
+bool HttpdPlaces::makeRoom(bool answered, int held)
 {
     const qint64 now = this->now();
-    const int held = answered ? answeredAt(peer) : 0;
     HttpdConnection* yielding = nullptr;
     for (const auto& entry : m_booked) {
         HttpdConnection* connection = entry.first;
@@ -92,16 +99,6 @@ int HttpdPlaces::answeredAt(const QHostAddress& peer) const
     for (const auto& entry : m_booked)
         held -= entry.second && entry.first->peer() == peer && entry.first->isDelivered() ? 1 : 0;
     return held;
-}
-
-void HttpdPlaces::book(HttpdConnection* connection, bool answered)
-{
-    m_booked.emplace(connection, answered);
-    ++(answered ? m_answered : m_waiting);
-    Peer& peer = m_peers[connection->peer()];
-    ++peer.held;
-    peer.answered += answered ? 1 : 0;
-    m_count = int(m_booked.size());
 }
 
 void HttpdPlaces::forget(HttpdConnection* connection)

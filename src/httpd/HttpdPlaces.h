@@ -44,15 +44,15 @@ public:
     int places() const { return m_limits.maxConnections; }
 
 private:
-    // Frees a place in the pool of waiting or of answered connections for
-    // a connection of peer: the connection that gives it up leaves the book
-    // at once, and its thread is asked to end it. False when none may.
-    bool makeRoom(bool answered, const QHostAddress& peer);
+    // Frees a place in the pool of waiting or of answered connections for a
+    // connection whose address is answered in held: the connection that
+    // gives it up leaves the book at once, and its thread is asked to end
+    // it. False when none may.
+    bool makeRoom(bool answered, int held);
     // The connections of peer being answered whose answer it has not yet
     // taken in full (a phone that fetches again may not have been seen
     // closing its last connection).
     int answeredAt(const QHostAddress& peer) const;
-    void book(HttpdConnection* connection, bool answered);
     void forget(HttpdConnection* connection);
 
     struct Peer
