@@ -71,8 +71,12 @@ stop_crowd() {
 }
 stop() {
     stop_crowd
+    # With our server gone, xvfb-run ends its X server itself.
     if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
-    if [ -n "$wrapper" ]; then kill "$wrapper" 2>/dev/null || true; wait "$wrapper" 2>/dev/null || true; fi
+    if [ -n "$wrapper" ]; then
+        [ -n "$server" ] || kill "$wrapper" 2>/dev/null || true
+        wait "$wrapper" 2>/dev/null || true
+    fi
     if [ -n "$static" ]; then kill -QUIT "$static" 2>/dev/null || true; wait "$static" 2>/dev/null || true; fi
     rm -rf "$dir"
 }
