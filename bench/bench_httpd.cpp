@@ -1,15 +1,26 @@
 // Load on the provisioning server: a 5 MB cust file fetched by 1, 50 and 200
 // clients at once on 127.0.0.1. Prints requests/s, MB/s, failures and the
 // peak resident memory; makes no assertions.
-// With "--serve FOLDER [--copy]" it only serves FOLDER on a free port of
-// 127.0.0.1, printing the port, until it is killed (bench/httpd_load.sh drives
-// it with wrk); --copy sends every file through memory instead of sendfile.
-// All clients come from one address here, standing for as many phones, so the
-// bound per peer address is lifted to the overall one.
+// bench/httpd_load.sh drives the two serving modes with wrk, beside nginx:
+//   --window FOLDER   the program as the administrator runs it: the main
+//                     window, its server opened as "&Open HTTPD" does (port
+//                     80, or a free port), the request log shown, FOLDER the
+//                     program's folder
+//   --serve FOLDER [--copy]
+//                     the server alone on a free port of 127.0.0.1; --copy
+//                     sends every file through memory instead of sendfile
+// Both print the port and their process id and serve until killed. In every
+// mode the clients come from one address, standing for as many phones, so
+// the bounds per peer address (its share, the places kept for others) are
+// lifted.
 
+#include "HttpdDescriptors.h"
 #include "HttpdServer.h"
+#include "HttpdService.h"
+#include "MainWindow.h"
+#include "SilentPrompt.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,24 +49,66 @@ bool fetch(quint16 port)
         received += socket.readAll().size();
     return received > kFileSize;
 }
+
+// The port to load, and the process whose memory to read.
+// The clients of a load test all come from one address, standing for as many
+// phones: the bounds per peer address are lifted.
+HttpdLimits oneAddressForMany()
+{
+    HttpdLimits limits;
+    limits.maxConnectionsPerPeer = 2 * limits.maxConnections;
+    limits.reservedConnections = 0;
+    return limits;
+}
+
+void printPort(quint16 port)
+{
+    std::printf("%u %lld\n", unsigned(port), qint64(QCoreApplication::applicationPid()));
+    std::fflush(stdout);
+}
+
+int serveInWindow(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    SilentPrompt prompt;
+    UserPrompt::setInstance(&prompt);
+    MainWindow window;
+    window.show();
+    // The service "&Open HTTPD" makes, but for the one setting below.
+    window.httpdService = new HttpdService;
+    window.httpdService->setLimits(oneAddressForMany());
+    QObject::connect(window.httpdService, &HttpdService::httpdMsg, &window, &MainWindow::onHTTPDMsg);
+    if (!window.startHttpd())
+        return 1;
+    printPort(window.httpdService->port());
+    return QApplication::exec();
+}
+
+int serveAlone(const QString& folder, bool copy, HttpdLimits limits)
+{
+    QDir::setCurrent(folder);
+    limits.zeroCopy = !copy;
+    static HttpdServer server;
+    server.setLimits(limits);
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 1;
+    printPort(server.serverPort());
+    return QCoreApplication::exec();
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // As the program itself does at start.
+    HttpdDescriptors::raiseLimit();
+    if (argc == 3 && qstrcmp(argv[1], "--window") == 0)
+        return serveInWindow(argc, argv);
     QCoreApplication app(argc, argv);
-    HttpdLimits limits;
-    limits.maxConnectionsPerPeer = limits.maxConnections;
-    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--serve") == 0) {
-        QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
-        limits.zeroCopy = !(argc == 4 && qstrcmp(argv[3], "--copy") == 0);
-        static HttpdServer server;
-        server.setLimits(limits);
-        if (!server.listen(QHostAddress::LocalHost, 0))
-            return 1;
-        std::printf("%u\n", unsigned(server.serverPort()));
-        std::fflush(stdout);
-        return app.exec();
-    }
+    const HttpdLimits limits = oneAddressForMany();
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--serve") == 0)
+        return serveAlone(QString::fromLocal8Bit(argv[2]), argc == 4 && qstrcmp(argv[3], "--copy") == 0, limits);
+
     QTemporaryDir work;
     QDir::setCurrent(work.path());
     QFile file(QStringLiteral("fenziccust"));
@@ -81,7 +134,6 @@ int main(int argc, char** argv)
                 if (!fetch(port))
                     ++failures;
             });
-        // Let the server's own event loop accept while the clients run.
         while (std::any_of(runs.cbegin(), runs.cend(), [](const QFuture<void>& f) { return !f.isFinished(); }))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;

@@ -1,21 +1,45 @@
 #!/bin/sh
-# The provisioning server against nginx (sendfile on, 2 workers), both on a
-# free port of 127.0.0.1 serving one generated 5 MB cust file, loaded with wrk
-# (up to 4 threads) by 1, 8, 50 and 200 clients. Every request has its own
-# connection, as a phone's has. Each client count runs RUNS times (default 3)
-# for DURATION seconds (default 10), the two servers taking turns; printed are
-# the medians of requests/s, their ratio, failed requests and our server's
-# peak memory. Bodies are checked byte for byte with curl first.
+# The provisioning server as the administrator runs it -- the main window with
+# its request log shown, started under the open-file limit of a desktop session
+# (soft limit 1024) -- against nginx (sendfile on, 2 workers), both on
+# 127.0.0.1 serving one generated 5 MB cust file, loaded with wrk (up to 4
+# threads) by 50 and 200 clients. Every request has its own connection, as a
+# phone's has. Each client count runs RUNS times (default 3) for DURATION
+# seconds (default 10), the two servers taking turns; printed are the medians
+# of requests/s, their ratio, failed requests and our server's peak memory.
+# Bodies are checked byte for byte with curl first.
+#
+# Then the attacks, one after the other. While each runs against our server,
+# a phone on another address fetches the file PHONE times (default 10), one
+# after the other, each with a 10 s time-out as a phone has; printed is how
+# many of them were answered in full:
+#   flood     wrk with 200 clients (the request log takes two lines a request)
+#   slowline  750 connections from 250 addresses, each sending its request
+#             line a byte a second
+#   readers   2,000 connections from 100 addresses, each reading its answer
+#             at 1 KB a second
+#   stalled   400 connections from 200 addresses that ask and stop reading
+#
 # Usage: bench/httpd_load.sh [BUILD_DIR]
 #   BUILD_DIR defaults to build-release, configured here as a Release build
-#   when missing. COPY=1 makes our server copy files instead of using sendfile.
-# Installs wrk and nginx-light with apt-get when they are missing.
+#   when missing. The window is shown on a private X server when xvfb-run is
+#   installed, else offscreen. SERVER=alone loads the server without the
+#   window; COPY=1 (with it) copies files instead of using sendfile. NOFILE
+#   sets the soft open-file limit the server starts with (default 1024),
+#   and with HARD=1 the hard limit too, as `ulimit -n` in a shell does;
+#   ATTACKS the attacks to run (default all four, "" for none).
+# Installs wrk, nginx-light and curl with apt-get when they are missing.
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build-release}
 runs=${RUNS:-3}
 duration=${DURATION:-10}
-levels=${LEVELS:-1 8 50 200}
+levels=${LEVELS:-50 200}
+phone_count=${PHONE:-10}
+nofile=${NOFILE:-1024}
+limit="ulimit -S -n $nofile"
+[ "${HARD:-0}" = 1 ] && limit="ulimit -n $nofile"
+attacks=${ATTACKS-flood slowline readers stalled}
 
 need=""
 command -v wrk >/dev/null || need="$need wrk"
@@ -34,13 +58,25 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     . tools/fresh-moc.sh
     fresh_moc "$build"
 fi
-cmake --build "$build" --target bench_httpd >/dev/null
+cmake --build "$build" --target bench_httpd bench_crowd >/dev/null
 
+wrapper=""
 server=""
 static=""
+crowd=""
 dir=$(mktemp -d)
+stop_crowd() {
+    if [ -n "$crowd" ]; then kill "$crowd" 2>/dev/null || true; wait "$crowd" 2>/dev/null || true; fi
+    crowd=""
+}
 stop() {
-    if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
+    stop_crowd
+    # With our server gone, xvfb-run ends its X server itself.
+    if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
+    if [ -n "$wrapper" ]; then
+        [ -n "$server" ] || kill "$wrapper" 2>/dev/null || true
+        wait "$wrapper" 2>/dev/null || true
+    fi
     if [ -n "$static" ]; then kill -QUIT "$static" 2>/dev/null || true; wait "$static" 2>/dev/null || true; fi
     rm -rf "$dir"
 }
@@ -74,14 +110,32 @@ http {
 EOF
 "$nginx" -e "$dir/nginx-error.log" -p "$dir/" -c "$dir/nginx.conf" & static=$!
 
-copy=""
-[ "${COPY:-0}" = 1 ] && copy=--copy
-"$build/bench/bench_httpd" --serve "$dir/www" $copy >"$dir/port" 2>"$dir/server.log" & server=$!
+# Our server prints its port and its process id.
+bench="$build/bench/bench_httpd"
+if [ "${SERVER:-window}" = alone ]; then
+    mode="the server alone"
+    copy=""
+    [ "${COPY:-0}" = 1 ] && copy=--copy
+    sh -c "$limit; exec \"\$0\" --serve \"\$1\" $copy" "$bench" "$dir/www" >"$dir/port" 2>"$dir/server.log" & wrapper=$!
+elif command -v xvfb-run >/dev/null; then
+    mode="the main window with its request log, on a private X server"
+    xvfb-run -a -s '-screen 0 1280x800x24' sh -c "$limit; exec \"\$0\" --window \"\$1\"" "$bench" "$dir/www" \
+        >"$dir/port" 2>"$dir/server.log" & wrapper=$!
+else
+    mode="the main window with its request log, offscreen"
+    QT_QPA_PLATFORM=offscreen sh -c "$limit; exec \"\$0\" --window \"\$1\"" "$bench" "$dir/www" \
+        >"$dir/port" 2>"$dir/server.log" & wrapper=$!
+fi
 
 ours_url=""
 nginx_url="http://127.0.0.1:$static_port/fenziccust"
-for _ in $(seq 1 50); do
-    [ -s "$dir/port" ] && ours_url="http://127.0.0.1:$(cat "$dir/port")/fenziccust"
+for _ in $(seq 1 100); do
+    if [ -s "$dir/port" ]; then
+        set -- $(cat "$dir/port")
+        ours_port=$1
+        server=$2
+        ours_url="http://127.0.0.1:$ours_port/fenziccust"
+    fi
     [ -n "$ours_url" ] && curl -s -o /dev/null --max-time 5 "$nginx_url" && break
     sleep 0.2
 done
@@ -95,10 +149,10 @@ done
 # Prints "requests/s failed" for one wrk run. Our server ends each answer by
 # closing, which wrk counts as a read error besides the finished request, so
 # only read errors beyond the finished requests are failures.
-load() { # url clients
+load() { # url clients seconds
     threads=4
     [ "$2" -lt 4 ] && threads=$2
-    wrk -t "$threads" -c "$2" -d "${duration}s" --timeout 10s -H "Connection: close" "$1" >"$dir/wrk.out" 2>&1 || true
+    wrk -t "$threads" -c "$2" -d "${3:-$duration}s" --timeout 10s -H "Connection: close" "$1" >"$dir/wrk.out" 2>&1 || true
     awk '/requests in/ {n = $1}
          /Socket errors/ {gsub(",", ""); c = $4; r = $6; w = $8; t = $10}
          /Non-2xx/ {bad = $NF}
@@ -112,7 +166,11 @@ median() {
 peak() {
     awk '/VmHWM/ {printf "%.0f MB", $2 / 1024}' "/proc/$server/status"
 }
+alive() {
+    kill -0 "$server" 2>/dev/null
+}
 
+echo "Ours: $mode, started with \`$limit\`; $(grep -o 'serving [0-9]* connections at once' "$dir/server.log" || true)."
 echo "5 MB file, wrk with up to 4 threads, ${duration} s per run, median of $runs runs; one connection per request"
 printf '%8s %14s %14s %7s %16s %14s\n' clients "ours req/s" "nginx req/s" ratio "failed ours/ng" "our peak mem"
 for c in $levels; do
@@ -133,4 +191,73 @@ for c in $levels; do
     ratio=$(awk -v a="$mo" -v b="$mt" 'BEGIN {printf "%.2f", (b > 0) ? a / b : 0}')
     printf '%8d %14.1f %14.1f %7s %16s %14s\n' "$c" "$mo" "$mt" "$ratio" "$failed_ours/$failed_theirs" "$(peak)"
     if [ -n "${VERBOSE:-}" ]; then echo "   runs: ours$ours; nginx$theirs"; fi
+done
+
+[ -n "$attacks" ] || exit 0
+crowd_bin="$build/bench/bench_crowd"
+# The phone: 127.0.0.253, away from every crowd address. The server's open
+# descriptors are counted as it starts.
+phone() {
+    ls "/proc/$server/fd" | wc -l >"$dir/descriptors"
+    "$crowd_bin" "$ours_port" phone "$phone_count" --first 253 --size 5242880 --timeout-ms 10000 || true
+}
+start_crowd() { # mode addresses per-address
+    rm -f "$dir/crowd.out"
+    mkfifo "$dir/crowd.in"
+    # The crowd runs until its input ends.
+    sleep 100000 >"$dir/crowd.in" &
+    holder=$!
+    "$crowd_bin" "$ours_port" "$1" "$2" "$3" --gap-ms 1000 <"$dir/crowd.in" >"$dir/crowd.out" & crowd=$!
+    rm -f "$dir/crowd.in"
+    for _ in $(seq 1 300); do
+        grep -q ready "$dir/crowd.out" 2>/dev/null && break
+        sleep 0.1
+    done
+    # Slow request lines pass their deadline, readers stall, places change hands.
+    sleep 6
+}
+end_crowd() {
+    kill "$holder" 2>/dev/null || true
+    stop_crowd
+}
+echo
+echo "Attacks on our server; the phone on another address fetches the 5 MB file $phone_count times (10 s time-out each)"
+printf '%-58s %16s %8s %12s\n' attack "phone answered" server descriptors
+for attack in $attacks; do
+    case $attack in
+    flood)
+        what="flood: wrk with 200 clients"
+        wrk -t 4 -c 200 -d "$((duration + 20))s" --timeout 10s -H "Connection: close" "$ours_url" >/dev/null 2>&1 & crowd=$!
+        sleep 2
+        answered=$(phone)
+        stop_crowd
+        ;;
+    slowline)
+        what="slowline: 750 connections, 250 addresses, a byte a second"
+        start_crowd slowline 250 3
+        answered=$(phone)
+        end_crowd
+        ;;
+    readers)
+        what="readers: 2,000 connections, 100 addresses, 1 KB a second"
+        start_crowd trickle 100 20
+        answered=$(phone)
+        end_crowd
+        ;;
+    stalled)
+        what="stalled: 400 connections, 200 addresses, not reading"
+        start_crowd stall 200 2
+        answered=$(phone)
+        end_crowd
+        ;;
+    *)
+        echo "unknown attack $attack" >&2
+        exit 2
+        ;;
+    esac
+    descriptors=$(cat "$dir/descriptors")
+    state="alive"
+    alive || state="DEAD"
+    printf '%-58s %16s %8s %12s\n' "$what" "${answered#answered }" "$state" "$descriptors"
+    alive || exit 1
 done

@@ -10363,6 +10363,10 @@
         <source>one terminal request for gorvidcust,</source>
         <translation>一个终端请求 gorvidcust，</translation>
     </message>
+    <message>
+        <source>The terminal did not take the whole cust file, transmit failed.</source>
+        <translation>终端未收完整个定制文件，传输失败。</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceChooseDialog</name>

@@ -18,8 +18,6 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QToolBar>
 
 MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
@@ -39,15 +37,13 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(par
     setWindowTitle(QStringLiteral("Veltrona Custrina"));
     setWindowIcon(QIcon(QStringLiteral("./config/window_icon.png")));
 
-    httpdLogEdit = new QTextEdit;
+    // A flood of requests must not grow the log without bound nor hold up
+    // the window: the log shows its lines in batches and drops the oldest.
+    httpdLogEdit = new RequestLogView;
     httpdLogEdit->setWindowTitle(tr("HTTPD server request informations"));
-    httpdLogEdit->setReadOnly(true);
     httpdLogEdit->resize(480, 320);
     httpdLogEdit->hide();
-    httpdLogEdit->setStyleSheet(QStringLiteral("QTextEdit {font:16px;}"));
-    // A flood of requests must not grow the log without bound: the oldest
-    // lines go first, and every message takes two (an empty one and its text).
-    httpdLogEdit->document()->setMaximumBlockCount(6000);
+    httpdLogEdit->setStyleSheet(QStringLiteral("QPlainTextEdit {font:16px;}"));
 
     custPath = QDir::currentPath() + QLatin1Char('/') + QStringLiteral("brenitv2cust");
     setContextMenuPolicy(Qt::NoContextMenu);

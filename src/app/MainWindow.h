@@ -5,6 +5,7 @@
 
 #include "CustPackage.h"
 #include "InnerWidget.h"
+#include "RequestLogView.h"
 
 #include <QMainWindow>
 #include <QProcess>
@@ -17,7 +18,6 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QTextEdit;
 class QToolBar;
 class TopMenuManager;
 
@@ -84,7 +84,7 @@ public:
     QMenu* languageMenu = nullptr;
     QMenu* serverMenu = nullptr;
     HttpdService* httpdService = nullptr;
-    QTextEdit* httpdLogEdit = nullptr;
+    RequestLogView* httpdLogEdit = nullptr;
     QLineEdit* httpdInfoEdit = nullptr;
     QTranslator translator;
     // Qt's own texts (file dialogs, standard buttons) in the same language.

@@ -5,7 +5,6 @@
 #include "HttpdService.h"
 
 #include <QLineEdit>
-#include <QTextEdit>
 
 MainWindow::ServerTexts MainWindow::serverTexts(const QStringList& ips, quint16 port)
 {
@@ -30,7 +29,8 @@ MainWindow::ServerTexts MainWindow::serverTexts(const QStringList& ips, quint16 
 void MainWindow::showServerSummary()
 {
     const ServerTexts texts = serverTexts(httpdService->ipList(), httpdService->port());
-    httpdLogEdit->append(tr("HTTPD server is running.") + QLatin1Char('\n') + texts.log);
+    httpdLogEdit->flush();
+    httpdLogEdit->appendPlainText(tr("HTTPD server is running.") + QLatin1Char('\n') + texts.log);
     httpdLogEdit->setVisible(true);
     httpdLogEdit->showNormal();
     if (httpdInfoEdit) {
@@ -60,7 +60,7 @@ bool MainWindow::stopHttpd()
     httpdService->stop();
     delete httpdService;
     httpdService = nullptr;
-    httpdLogEdit->clear();
+    httpdLogEdit->clearLog();
     httpdLogEdit->hide();
     if (httpdInfoEdit) {
         httpdInfoEdit->setText(QString());
@@ -71,6 +71,6 @@ bool MainWindow::stopHttpd()
 
 void MainWindow::onHTTPDMsg(QString msg)
 {
-    httpdLogEdit->append(QString());
-    httpdLogEdit->append(msg);
+    httpdLogEdit->appendLater(QString());
+    httpdLogEdit->appendLater(msg);
 }

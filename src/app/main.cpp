@@ -1,3 +1,4 @@
+#include "HttpdDescriptors.h"
 #include "MainWindow.h"
 #include "SingleInstance.h"
 
@@ -6,6 +7,9 @@
 
 int main(int argc, char** argv)
 {
+    // A desktop session starts programs with a low open-file limit; the
+    // server sizes its places from what this leaves.
+    HttpdDescriptors::raiseLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrona Custrina"));
 

@@ -1,7 +1,7 @@
 #pragma once
 // The bounds that keep one phone, a slow peer or a flood of connections from
-// holding the server's threads, memory or stop request hostage. The server
-// hands a copy to every connection; tests shorten the times.
+// holding the server's places, descriptors, memory or stop request hostage.
+// The server hands a copy to its serving thread; tests shorten the times.
 
 #include <QtGlobal>
 
@@ -14,8 +14,19 @@ struct HttpdLimits
     // Time from the accepted connection to the complete request line, in ms;
     // the line alone decides the answer, so no header is waited for.
     int requestLineTimeoutMs = 5000;
-    // Longest time, in ms, in which a peer takes no byte of the answer.
+    // Longest time, in ms, in which a peer takes fewer than stallBytes of the answer.
     int sendIdleTimeoutMs = 30000;
+    // When every place is taken, an answer whose peer has taken fewer than
+    // stallBytes in stallMs gives its place to a newcomer: a reader that
+    // stalls goes long before one that reads. (A peer that does not read
+    // still takes a few bytes now and then, as its system makes room.)
+    int stallMs = 2000;
+    int stallBytes = 16 * 1024;
+    // After the last byte, how long (ms) the peer's further input is read and
+    // dropped before the connection closes while the peer neither ends its
+    // side nor stops talking; closing on unread input would reset the
+    // connection and cut what the peer has not read yet.
+    int lingerMs = 5000;
     // Bytes read from the file and queued on the socket at a time.
     int chunkBytes = 64 * 1024;
     // Hand the file to the socket inside the system (sendfile) where it can;
@@ -23,19 +34,31 @@ struct HttpdLimits
     bool zeroCopy = true;
     // Bytes the system is asked to send from the file in one call.
     int zeroCopyStepBytes = 1024 * 1024;
-    // Connections served at once; further ones are closed on arrival.
+    // Connections answered at once, at most, and as many waiting for their
+    // request line; fewer when the open-file limit leaves room for fewer
+    // (see descriptorMargin). When all waiting places are taken, the
+    // connection that has waited longest gives way to a new one.
     int maxConnections = 512;
-    // Connections served at once for one peer address, so that one host
-    // cannot take every place.
+    // Descriptors a place takes at most: the socket and the open file of an
+    // answer, and the socket of a connection waiting for its request line.
+    int descriptorsPerConnection = 3;
+    // Descriptors kept free for the rest of the program (saving, the archiver).
+    int descriptorMargin = 64;
+    // Connections, waiting or answered, of one peer address, so that one
+    // host cannot take every place.
     int maxConnectionsPerPeer = 32;
-    // The last places are kept for addresses that hold fewer than
-    // lightPeerConnections: a few hosts that hold many cannot shut out the
-    // phones of the rest of the network.
+    // The last places to answer in are kept for addresses that are answered
+    // in fewer than lightPeerConnections: a few hosts that hold many cannot
+    // shut out the phones of the rest of the network. When no such place is
+    // left, a connection that asks takes the place of a stalled reader at an
+    // address that is answered in more than its own.
     int reservedConnections = 128;
     int lightPeerConnections = 4;
-    // Connections accepted in one turn of the event loop; the rest wait for
-    // the next turn, so a flood of connections cannot stall the window.
-    int acceptsPerTurn = 16;
-    // Longest blocking wait, in ms, before a connection looks for a stop request.
+    // Threads that accept and serve, each any number of connections.
+    int serveThreads = 2;
+    // How long (ms) accepting rests after the system refused a descriptor.
+    int acceptRetryMs = 100;
+    // Longest wait, in ms, before the serving thread looks at its clocks and
+    // for a stop request.
     int pollSliceMs = 100;
 };

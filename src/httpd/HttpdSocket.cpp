@@ -10,12 +10,14 @@
 #include <csignal>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <pthread.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
+#include <cstddef>
+#include <linux/tcp.h>
 #include <sys/sendfile.h>
 #endif
 
@@ -26,13 +28,13 @@ bool wouldBlock()
 {
     return WSAGetLastError() == WSAEWOULDBLOCK;
 }
-int pollNative(pollfd* fds, int timeoutMs)
-{
-    return WSAPoll(fds, 1, timeoutMs);
-}
 bool interrupted()
 {
     return false;
+}
+bool outOfDescriptors()
+{
+    return WSAGetLastError() == WSAEMFILE || WSAGetLastError() == WSAENOBUFS;
 }
 constexpr int kShutdownSend = SD_SEND;
 constexpr int kNoSignal = 0;
@@ -42,13 +44,13 @@ bool wouldBlock()
 {
     return errno == EAGAIN || errno == EWOULDBLOCK;
 }
-int pollNative(pollfd* fds, int timeoutMs)
-{
-    return ::poll(fds, 1, timeoutMs);
-}
 bool interrupted()
 {
     return errno == EINTR;
+}
+bool outOfDescriptors()
+{
+    return errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM;
 }
 constexpr int kShutdownSend = SHUT_WR;
 #ifdef MSG_NOSIGNAL
@@ -90,9 +92,20 @@ qint64 HttpdSocket::read(char* data, qint64 maxSize)
             m_inputEnded = true;
             return 0;
         }
-        if (!interrupted())
-            return wouldBlock() ? WouldBlock : Failed;
+        if (const qint64 result = failure())
+            return result;
     }
+}
+
+bool HttpdSocket::hasInput() const
+{
+#ifdef Q_OS_WIN
+    u_long waiting = 0;
+    return ::ioctlsocket(Native(m_descriptor), FIONREAD, &waiting) == 0 && waiting > 0;
+#else
+    int waiting = 0;
+    return ::ioctl(int(m_descriptor), FIONREAD, &waiting) == 0 && waiting > 0;
+#endif
 }
 
 void HttpdSocket::discardInput()
@@ -101,7 +114,7 @@ void HttpdSocket::discardInput()
     while (!m_inputEnded) {
         const qint64 got = read(scratch, sizeof scratch);
         if (got == Failed)
-            m_inputEnded = true; // reset: nothing more will come, and the next write says so
+            m_inputEnded = true; // reset: nothing more will come
         if (got < 0)
             return;
     }
@@ -113,9 +126,19 @@ qint64 HttpdSocket::write(const char* data, qint64 size)
         const auto taken = ::send(Native(m_descriptor), data, int(qMin<qint64>(size, 1 << 30)), kNoSignal);
         if (taken >= 0)
             return taken;
-        if (!interrupted())
-            return wouldBlock() ? WouldBlock : Failed;
+        if (const qint64 result = failure())
+            return result;
     }
+}
+
+qint64 HttpdSocket::failure()
+{
+    if (interrupted())
+        return 0;
+    if (wouldBlock())
+        return WouldBlock;
+    m_broken = true;
+    return Failed;
 }
 
 qint64 HttpdSocket::sendFile(int fileDescriptor, qint64* offset, qint64 count)
@@ -135,6 +158,7 @@ qint64 HttpdSocket::sendFile(int fileDescriptor, qint64* offset, qint64 count)
         // The file's system or the socket's cannot do it; reading and writing still can.
         if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
             return Unsupported;
+        m_broken = true;
         return Failed;
     }
 #else
@@ -145,30 +169,30 @@ qint64 HttpdSocket::sendFile(int fileDescriptor, qint64* offset, qint64 count)
 #endif
 }
 
-int HttpdSocket::wait(int events, int timeoutMs)
+void HttpdSocket::shutdownSend()
 {
-    pollfd entry{};
-    entry.fd = Native(m_descriptor);
-    entry.events = short(((events & Readable) ? POLLIN : 0) | ((events & Writable) ? POLLOUT : 0));
-    const int count = pollNative(&entry, timeoutMs);
-    if (count <= 0)
-        return 0;
-    int ready = 0;
-    if (entry.revents & POLLIN)
-        ready |= Readable;
-    if (entry.revents & POLLOUT)
-        ready |= Writable;
-    // A reset shows as an error or as both directions shut; a half-closed peer shows neither.
-    if (entry.revents & (POLLERR | POLLHUP | POLLNVAL))
-        ready |= Broken;
-    return ready;
+    if (m_descriptor >= 0)
+        ::shutdown(Native(m_descriptor), kShutdownSend);
+}
+
+qint64 HttpdSocket::acknowledgedBytes() const
+{
+#ifdef Q_OS_LINUX
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (m_descriptor < 0 || ::getsockopt(int(m_descriptor), IPPROTO_TCP, TCP_INFO, &info, &length) != 0 ||
+        length < offsetof(tcp_info, tcpi_bytes_acked) + sizeof info.tcpi_bytes_acked)
+        return -1;
+    return qint64(info.tcpi_bytes_acked);
+#else
+    return -1;
+#endif
 }
 
 void HttpdSocket::close()
 {
     if (m_descriptor < 0)
         return;
-    ::shutdown(Native(m_descriptor), kShutdownSend);
     discardInput();
     closeDescriptor(m_descriptor);
     m_descriptor = -1;
@@ -185,6 +209,30 @@ void HttpdSocket::abort()
                  sizeof reset);
     closeDescriptor(m_descriptor);
     m_descriptor = -1;
+}
+
+qint64 HttpdSocket::accept(qintptr listener)
+{
+    for (;;) {
+#ifdef Q_OS_LINUX
+        const int descriptor = ::accept4(int(listener), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+#else
+        const Native descriptor = ::accept(Native(listener), nullptr, nullptr);
+#endif
+        if (descriptor != Native(-1))
+            return qint64(descriptor);
+        if (interrupted())
+            continue;
+        if (wouldBlock())
+            return WouldBlock;
+        return outOfDescriptors() ? OutOfDescriptors : Failed;
+    }
+}
+
+void HttpdSocket::widenBacklog(qintptr listener)
+{
+    // Listening again only changes the queue's length.
+    ::listen(Native(listener), SOMAXCONN);
 }
 
 void HttpdSocket::ignoreBrokenPipe()
@@ -208,18 +256,6 @@ QHostAddress HttpdSocket::peerAddress(qintptr descriptor)
     bool isIPv4 = false;
     const quint32 ipv4 = address.toIPv4Address(&isIPv4);
     return isIPv4 ? QHostAddress(ipv4) : address;
-}
-
-bool HttpdSocket::isAbandoned(qintptr descriptor)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(descriptor)
-    return false;
-#else
-    char first = 0;
-    const ssize_t got = ::recv(int(descriptor), &first, 1, MSG_PEEK | MSG_DONTWAIT);
-    return got == 0 || (got < 0 && !wouldBlock() && !interrupted());
-#endif
 }
 
 void HttpdSocket::closeDescriptor(qintptr descriptor)

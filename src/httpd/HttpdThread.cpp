@@ -1,194 +1,189 @@
 #include "HttpdThread.h"
 
-#include "HttpdAnswer.h"
+#include "HttpdConnection.h"
+#include "HttpdPlaces.h"
 #include "HttpdRequest.h"
 #include "HttpdSocket.h"
 #include "Log.h"
 
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <QFile>
+namespace {
+// Accepted in one go before the connections already held get their turn.
+constexpr int kAcceptsPerRound = 64;
+// How long (ms) the copies of the files outlive the last connection.
+constexpr qint64 kSnapshotsKeptMs = 10000;
+} // namespace
 
-HttpdThread::HttpdThread(qintptr descriptor, const HttpdLimits& limits, HttpdSnapshotCache* snapshots)
-    : QThread(nullptr), socketDescriptor(descriptor), m_limits(limits), m_snapshots(snapshots)
+HttpdThread::HttpdThread(qintptr descriptor, const HttpdLimits& limits, HttpdPlaces* places,
+                         HttpdSnapshotCache* snapshots)
+    : QThread(nullptr), socketDescriptor(descriptor), m_limits(limits), m_places(places), m_snapshots(snapshots)
 {
 }
 
 HttpdThread::~HttpdThread()
 {
     requestInterruption();
+    m_poller.wake();
     wait();
+}
+
+void HttpdThread::yieldAsked()
+{
+    m_yieldAsked = true;
+    m_poller.wake();
 }
 
 void HttpdThread::run()
 {
     HttpdSocket::ignoreBrokenPipe();
-    HttpdSocket socket(socketDescriptor);
-    if (!socket.open()) {
-        emit error(QAbstractSocket::UnsupportedSocketOperationError);
+    if (!m_poller.isValid()) {
+        qCWarning(lcHttpd) << "no event queue for the server";
+        emit error(QAbstractSocket::SocketResourceError);
         return;
     }
-    getMessage(socket);
-}
-
-void HttpdThread::getMessage(HttpdSocket& socket)
-{
-    QElapsedTimer clock;
-    clock.start();
-    // Bytes past the request limits stay with the system instead of piling up here.
-    QByteArray received;
-    received.reserve(m_limits.maxHeaderBytes + 1);
-    HttpdRequest::Verdict verdict;
-    for (;;) {
-        verdict = HttpdRequest::parse(received, m_limits);
-        if (verdict.status != HttpdRequest::Status::Incomplete)
-            break;
-        // A short time for the line alone, so idle connections cannot pile up.
-        const qint64 left = m_limits.requestLineTimeoutMs - clock.elapsed();
-        if (left <= 0 || socket.inputEnded() || isInterruptionRequested()) {
-            qCDebug(lcHttpd) << "request not complete, connection dropped";
-            return; // the socket resets the connection
-        }
-        const int ready = socket.wait(HttpdSocket::Readable, int(qMin<qint64>(left, m_limits.pollSliceMs)));
-        if (ready & HttpdSocket::Broken)
-            return;
-        if (ready & HttpdSocket::Readable) {
-            const int had = received.size();
-            received.resize(m_limits.maxHeaderBytes + 1);
-            const qint64 got = socket.read(received.data() + had, received.size() - had);
-            received.resize(had + int(qMax<qint64>(got, 0)));
-            if (got == HttpdSocket::Failed)
-                return;
-        }
-    }
-
-    switch (verdict.status) {
-    case HttpdRequest::Status::Served: {
-        emit singleRequest(announcement(verdict.name));
-        const bool sent = sendFile(socket, verdict.name);
-        emit singleRequest(sent ? tr("Server has received the request, send cust file finished.")
-                                : tr("Can not find the cust file, transmit failed."));
-        break;
-    }
-    case HttpdRequest::Status::NotServed:
-        answer(socket, HttpdAnswer::notFound());
-        break;
-    case HttpdRequest::Status::TooLarge:
-    case HttpdRequest::Status::Incomplete:
-        answer(socket, HttpdAnswer::badRequest());
-        break;
-    }
-}
-
-bool HttpdThread::sendFile(HttpdSocket& socket, const QString& custName)
-{
-    // One open file from first byte to last: a file replaced meanwhile is not mixed in.
-    QFile file(HttpdAnswer::sourceFile(custName));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        qCDebug(lcHttpd) << "cannot open" << file.fileName() << file.errorString();
-        socket.close();
-        return false;
-    }
-    const std::shared_ptr<const HttpdSnapshotCache::Snapshot> frozen =
-        m_limits.zeroCopy && m_snapshots ? m_snapshots->take(file.fileName(), file.handle()) : nullptr;
-    const qint64 size = frozen ? frozen->size : file.size();
-    QElapsedTimer idle;
-    idle.start();
-    const QByteArray header = HttpdAnswer::header(QDateTime::currentDateTime());
-    const qint64 sent = sendAll(socket, header.constData(), header.size(), idle)
-                            ? sendBody(socket, file, frozen.get(), size, idle)
-                            : -1;
-    if (sent != size) {
-        // A file that shrank or failed under us: the peer must not take a short body for the whole.
-        qCDebug(lcHttpd) << "transfer of" << file.fileName() << "broken off after" << qMax<qint64>(sent, 0)
-                         << "of" << size;
-        socket.abort();
-        return false;
-    }
-    socket.close();
-    return true;
-}
-
-qint64 HttpdThread::sendBody(HttpdSocket& socket, QFile& file, const HttpdSnapshotCache::Snapshot* frozen,
-                             qint64 size, QElapsedTimer& idle)
-{
-    bool zeroCopy = frozen != nullptr;
-    QByteArray chunk;
-    qint64 sent = 0;
-    while (sent < size && !isInterruptionRequested()) {
-        if (zeroCopy) {
-            qint64 offset = sent;
-            const qint64 step = qMin<qint64>(m_limits.zeroCopyStepBytes, size - sent);
-            const qint64 got = socket.sendFile(frozen->descriptor, &offset, step);
-            if (got > 0) {
-                sent += got;
-                idle.restart();
-            } else if (got == HttpdSocket::WouldBlock) {
-                if (!waitToSend(socket, idle))
-                    break;
-            } else if (got == HttpdSocket::Unsupported && sent == 0) {
-                qCDebug(lcHttpd) << "no sendfile for" << file.fileName() << "- copying";
-                zeroCopy = false;
-            } else {
-                break; // the peer is gone
+    m_poller.watch(socketDescriptor, HttpdSocket::Readable, this);
+    qint64 lastTick = m_places->now();
+    while (!isInterruptionRequested()) {
+        const std::vector<HttpdPoller::Ready>& ready = m_poller.wait(m_limits.pollSliceMs);
+        const qint64 now = m_places->now();
+        if (m_yieldAsked.exchange(false))
+            dropYielding(now);
+        for (const HttpdPoller::Ready& event : ready) {
+            if (event.key == this) {
+                acceptWaiting(now);
+                continue;
             }
-            continue;
+            auto* connection = static_cast<HttpdConnection*>(event.key);
+            if (connection->stage() == HttpdConnection::Stage::Done)
+                continue;
+            connection->onEvents(event.events, now);
+            settle(connection);
         }
-        if (chunk.isEmpty())
-            chunk.resize(m_limits.chunkBytes);
-        const qint64 got = file.read(chunk.data(), qMin<qint64>(chunk.size(), size - sent));
-        if (got <= 0 || !sendAll(socket, chunk.constData(), got, idle))
+        if (now - lastTick >= m_limits.pollSliceMs) {
+            tick(now);
+            lastTick = now;
+        }
+        m_ended.clear();
+    }
+    endAll(m_places->now());
+    m_poller.watch(socketDescriptor, 0, this);
+}
+
+void HttpdThread::acceptWaiting(qint64 now)
+{
+    for (int i = 0; i < kAcceptsPerRound; ++i) {
+        const qint64 accepted = HttpdSocket::accept(socketDescriptor);
+        if (accepted == HttpdSocket::WouldBlock)
+            return;
+        if (accepted == HttpdSocket::OutOfDescriptors) {
+            // The connection stays queued; accepting resumes once descriptors may have come free.
+            qCDebug(lcHttpd) << "no descriptor for a connection, accepting rests" << m_limits.acceptRetryMs << "ms";
+            m_poller.watch(socketDescriptor, 0, this);
+            m_acceptResumesAt = now + m_limits.acceptRetryMs;
+            return;
+        }
+        if (accepted >= 0)
+            admit(qintptr(accepted), now);
+    }
+}
+
+void HttpdThread::admit(qintptr descriptor, qint64 now)
+{
+    const QHostAddress peer = HttpdSocket::peerAddress(descriptor);
+    if (peer.isNull()) {
+        HttpdSocket::closeDescriptor(descriptor);
+        return;
+    }
+    auto owned = std::make_unique<HttpdConnection>(descriptor, peer, now, m_limits, m_snapshots, m_poller, this);
+    HttpdConnection* connection = owned.get();
+    if (!m_places->admit(connection))
+        return; // the connection resets as it goes
+    m_connections.emplace(connection, std::move(owned));
+    if (!connection->open(m_places)) {
+        emit error(QAbstractSocket::UnsupportedSocketOperationError);
+        connection->drop(now);
+        settle(connection);
+        return;
+    }
+    // Phones send the request line in one packet, which is mostly here already.
+    connection->onEvents(HttpdSocket::Readable, now);
+    settle(connection);
+}
+
+void HttpdThread::settle(HttpdConnection* connection)
+{
+    const QVector<HttpdConnection::Report> reports = connection->takeReports();
+    for (HttpdConnection::Report report : reports) {
+        switch (report) {
+        case HttpdConnection::Report::Announced:
+            emit singleRequest(announcement(connection->name()));
             break;
-        sent += got;
-    }
-    if (sent == size)
-        qCDebug(lcHttpd).noquote() << file.fileName() << size << "bytes sent"
-                                   << (zeroCopy ? "by sendfile" : "by copying");
-    return sent;
-}
-
-bool HttpdThread::sendAll(HttpdSocket& socket, const char* data, qint64 size, QElapsedTimer& idle)
-{
-    while (size > 0) {
-        const qint64 taken = socket.write(data, size);
-        if (taken > 0) {
-            data += taken;
-            size -= taken;
-            idle.restart();
-        } else if (taken != HttpdSocket::WouldBlock || !waitToSend(socket, idle)) {
-            return false;
+        case HttpdConnection::Report::Finished:
+            emit singleRequest(tr("Server has received the request, send cust file finished."));
+            break;
+        case HttpdConnection::Report::Missing:
+            emit singleRequest(tr("Can not find the cust file, transmit failed."));
+            break;
+        case HttpdConnection::Report::BrokenOff:
+            emit singleRequest(tr("The terminal did not take the whole cust file, transmit failed."));
+            break;
         }
     }
-    return true;
+    if (connection->stage() != HttpdConnection::Stage::Done)
+        return;
+    const auto it = m_connections.find(connection);
+    if (it == m_connections.end())
+        return;
+    m_ended.push_back(std::move(it->second));
+    m_connections.erase(it);
 }
 
-bool HttpdThread::waitToSend(HttpdSocket& socket, QElapsedTimer& idle)
+void HttpdThread::dropYielding(qint64 now)
 {
-    for (;;) {
-        const qint64 left = m_limits.sendIdleTimeoutMs - idle.elapsed();
-        if (left <= 0 || isInterruptionRequested())
-            return false;
-        // Input is still taken meanwhile: a peer that ended it is only done
-        // talking, and anything else it sends is dropped.
-        const int events = HttpdSocket::Writable | (socket.inputEnded() ? 0 : HttpdSocket::Readable);
-        const int ready = socket.wait(events, int(qMin<qint64>(left, m_limits.pollSliceMs)));
-        if (ready & HttpdSocket::Broken)
-            return false;
-        if (ready & HttpdSocket::Readable)
-            socket.discardInput();
-        if (ready & HttpdSocket::Writable)
-            return true;
+    for (HttpdConnection* connection : held()) {
+        if (connection->isAskedToYield()) {
+            connection->drop(now);
+            settle(connection);
+        }
     }
 }
 
-void HttpdThread::answer(HttpdSocket& socket, const QByteArray& bytes)
+void HttpdThread::tick(qint64 now)
 {
-    QElapsedTimer idle;
-    idle.start();
-    if (sendAll(socket, bytes.constData(), bytes.size(), idle))
-        socket.close();
-    else
-        socket.abort();
+    if (m_acceptResumesAt >= 0 && now >= m_acceptResumesAt) {
+        m_acceptResumesAt = -1;
+        m_poller.watch(socketDescriptor, HttpdSocket::Readable, this);
+    }
+    for (HttpdConnection* connection : held()) {
+        connection->onTick(now);
+        settle(connection);
+    }
+    // The copies of the files are kept for the next phones while connections
+    // come and go, and given back a while after the last one ended.
+    if (m_places->count() > 0) {
+        m_idleSince = now;
+    } else if (m_idleSince >= 0 && now - m_idleSince >= kSnapshotsKeptMs) {
+        if (m_snapshots)
+            m_snapshots->clear();
+        m_idleSince = -1;
+    }
+}
+
+void HttpdThread::endAll(qint64 now)
+{
+    for (HttpdConnection* connection : held()) {
+        connection->drop(now);
+        settle(connection);
+    }
+    m_ended.clear();
+}
+
+std::vector<HttpdConnection*> HttpdThread::held() const
+{
+    std::vector<HttpdConnection*> connections;
+    connections.reserve(m_connections.size());
+    for (const auto& entry : m_connections)
+        connections.push_back(entry.first);
+    return connections;
 }
 
 QString HttpdThread::announcement(const QString& custName)

@@ -1,32 +1,43 @@
 #pragma once
-// Serves one accepted connection in a thread of its own: reads the request
-// within its limits, answers a served name with the header and the file, and
-// reports each step worth logging as one line. The socket is made, used and
-// destroyed inside run(), so no other thread ever touches it.
+// Serves connections of the server in a thread of its own, away from the
+// window's event loop: it accepts from the listening socket (as the other
+// serving threads do), reads each request line, answers a served name with
+// the header and the file, and reports each step worth logging as one line.
+// Places are booked in the server's HttpdPlaces, which may ask a connection
+// of this thread to give its place to a newcomer of another. No connection
+// holds a thread or waits on one.
 
 #include "HttpdLimits.h"
+#include "HttpdPoller.h"
 #include "HttpdSnapshotCache.h"
 
 #include <QAbstractSocket>
 #include <QThread>
 
-class HttpdSocket;
-class QElapsedTimer;
-class QFile;
+#include <atomic>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class HttpdConnection;
+class HttpdPlaces;
 
 class HttpdThread : public QThread
 {
     Q_OBJECT
 
 public:
-    // Takes over descriptor: run() closes it on every path, and so does the
-    // caller through HttpdSocket::closeDescriptor() if the thread never runs.
-    // Files are sent without copying them through memory only with snapshots,
-    // which must outlive the thread.
-    explicit HttpdThread(qintptr descriptor, const HttpdLimits& limits = HttpdLimits(),
-                         HttpdSnapshotCache* snapshots = nullptr);
-    // Asks a still running connection to end and waits for it.
+    // Accepts from the non-blocking listening socket socketDescriptor, which
+    // stays its owner's, and books places in places. Files are sent without
+    // copying them through memory only with snapshots. Both must outlive
+    // the thread.
+    HttpdThread(qintptr socketDescriptor, const HttpdLimits& limits, HttpdPlaces* places,
+                HttpdSnapshotCache* snapshots = nullptr);
+    // Asks the thread to end and waits for it.
     ~HttpdThread() override;
+
+    // A connection of this thread was asked to give its place up; from any thread.
+    void yieldAsked();
 
 signals:
     void error(QAbstractSocket::SocketError socketError);
@@ -36,23 +47,28 @@ protected:
     void run() override;
 
 private:
-    void getMessage(HttpdSocket& socket);
-    bool sendFile(HttpdSocket& socket, const QString& custName);
-    void answer(HttpdSocket& socket, const QByteArray& bytes);
-
-    // The sending below gives up when the peer went away, took no byte for
-    // the idle time (idle restarts at every byte taken), or a stop was requested.
-    bool sendAll(HttpdSocket& socket, const char* data, qint64 size, QElapsedTimer& idle);
-    // Hands over the first size bytes of the file, from its sealed copy
-    // frozen where there is one, never more, and returns how many went; fewer
-    // than size when the file ended early or sending broke off.
-    qint64 sendBody(HttpdSocket& socket, QFile& file, const HttpdSnapshotCache::Snapshot* frozen, qint64 size,
-                    QElapsedTimer& idle);
-    bool waitToSend(HttpdSocket& socket, QElapsedTimer& idle);
+    void acceptWaiting(qint64 now);
+    void admit(qintptr descriptor, qint64 now);
+    // Words the connection's reports and lets go of it once it has ended.
+    void settle(HttpdConnection* connection);
+    void dropYielding(qint64 now);
+    void tick(qint64 now);
+    void endAll(qint64 now);
+    std::vector<HttpdConnection*> held() const;
 
     static QString announcement(const QString& custName);
 
     qintptr socketDescriptor;
     HttpdLimits m_limits;
+    HttpdPlaces* m_places;
     HttpdSnapshotCache* m_snapshots;
+    HttpdPoller m_poller;
+    std::atomic<bool> m_yieldAsked{false};
+
+    // Used by the serving thread alone.
+    std::unordered_map<HttpdConnection*, std::unique_ptr<HttpdConnection>> m_connections;
+    // Ended during one round of events, freed after it: later events of the round may name them.
+    std::vector<std::unique_ptr<HttpdConnection>> m_ended;
+    qint64 m_acceptResumesAt = -1;
+    qint64 m_idleSince = 0;
 };

@@ -25,7 +25,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 
@@ -583,7 +582,7 @@ private slots:
         QVERIFY(window->httpdLogEdit->toPlainText().startsWith(QStringLiteral("HTTPD server is running.")));
         window->onHTTPDMsg(QStringLiteral("one"));
         window->onHTTPDMsg(QStringLiteral("two"));
-        QVERIFY(window->httpdLogEdit->toPlainText().endsWith(QStringLiteral("\n\none\n\ntwo")));
+        QTRY_VERIFY(window->httpdLogEdit->toPlainText().endsWith(QStringLiteral("\n\none\n\ntwo")));
 
         window->onAction(window->httpdAct);
         QCOMPARE(window->httpdAct->text(), QStringLiteral("&Open HTTPD"));
@@ -599,6 +598,7 @@ private slots:
         const int count = 10000;
         for (int i = 0; i < count; ++i)
             window->onHTTPDMsg(QStringLiteral("request %1").arg(i));
+        QTRY_VERIFY(window->httpdLogEdit->toPlainText().endsWith(QStringLiteral("\n\nrequest 9999")));
         const QTextDocument* log = window->httpdLogEdit->document();
         QVERIFY2(log->blockCount() < count, qPrintable(QString::number(log->blockCount())));
         const QString text = window->httpdLogEdit->toPlainText();

@@ -51,6 +51,11 @@ void HttpClient::endInput()
     ::shutdown(int(socket.socketDescriptor()), SHUT_WR);
 }
 
+void HttpClient::keepTalking()
+{
+    talking = true;
+}
+
 void HttpClient::pause(qint64 readBufferSize)
 {
     paused = true;
@@ -66,8 +71,11 @@ void HttpClient::resume()
 
 void HttpClient::take()
 {
-    if (!paused && socket.isOpen())
-        data += socket.readAll();
+    if (paused || !socket.isOpen())
+        return;
+    data += socket.readAll();
+    if (talking && socket.state() == QAbstractSocket::ConnectedState)
+        socket.write("X-Still-Talking: " + QByteArray::number(++linesSent) + "\r\n");
 }
 
 QByteArray HttpClient::body() const

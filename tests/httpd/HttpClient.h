@@ -17,6 +17,9 @@ public:
     void send(const QByteArray& bytes);
     // Ends the sending side once everything given went out; receiving goes on.
     void endInput();
+    // From now on every read is followed by another header line, as a
+    // client does that keeps talking while it takes the answer.
+    void keepTalking();
     // While paused, received bytes stay unread so the server's sending stalls.
     void pause(qint64 readBufferSize);
     void resume();
@@ -38,6 +41,8 @@ private:
     bool closed = false;
     bool paused = false;
     bool ending = false;
+    bool talking = false;
+    int linesSent = 0;
 };
 
 // A file of size bytes whose every 8-byte word holds its own offset, so that

@@ -1,9 +1,10 @@
+#include "HostsProcess.h"
 #include "HttpClient.h"
+#include "HttpdDescriptors.h"
 #include "HttpdRequest.h"
 #include "HttpdServer.h"
 #include "TestMain.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -14,19 +15,15 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
 #include <memory>
-#include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 namespace {
 const QString served = QStringLiteral("Server has received the request, send cust file finished.");
 const QString failed = QStringLiteral("Can not find the cust file, transmit failed.");
+const QString brokenOff = QStringLiteral("The terminal did not take the whole cust file, transmit failed.");
 
 QString announcement(const QString& name)
 {
@@ -154,7 +151,11 @@ private slots:
     void connectionBounds_data();
     void connectionBounds();
     void busyAddressesLeavePlacesForOthers();
-    void floodLeavesEventLoopTurning();
+    void crowdLeavesPhoneItsFile_data();
+    void crowdLeavesPhoneItsFile();
+    void lowOpenFileLimit();
+    void lingeringCloseDeliversEveryByte_data();
+    void lingeringCloseDeliversEveryByte();
     void stopEndsEveryConnection_data();
     void stopEndsEveryConnection();
     void curlFetchesByteForByte_data();
@@ -255,6 +256,7 @@ void TestHttpdServer::sharedFileAnswersWithoutWriting()
     QCOMPARE(snapshot(), before);
 }
 
+// A known name whose file is not there is answered as an unknown one.
 void TestHttpdServer::missingFile()
 {
     QVERIFY(writeFile(QStringLiteral("esquincust"), "not asked for"));
@@ -263,7 +265,7 @@ void TestHttpdServer::missingFile()
     HttpClient client(port());
     client.send(request(QStringLiteral("fenziccust")));
     QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 10000);
-    QCOMPARE(client.received(), QByteArray());
+    QCOMPARE(client.received(), QByteArray("HTTP/1.0 404 Not Found\r\n\r\n"));
     QTRY_COMPARE(m_log->count(), 2);
     QCOMPARE(lines(*m_log), QStringList({announcement(QStringLiteral("fenziccust")), failed}));
 }
@@ -431,7 +433,7 @@ void TestHttpdServer::sendingWayIsTheOneAsked()
 // The file is cut short while its answer is under way, as an in-place save
 // would do: the peer never gets a byte that was not in the file. Read from
 // the file itself, the answer breaks off with a true prefix and the log tells
-// of the failure; from the sealed copy, the file as it was goes out whole.
+// of the failure; from the private copy, the file as it was goes out whole.
 void TestHttpdServer::shrinkingFileSendsNoForeignBytes_data()
 {
     QTest::addColumn<bool>("zeroCopy");
@@ -445,7 +447,7 @@ void TestHttpdServer::shrinkingFileSendsNoForeignBytes()
     QFETCH(bool, whole);
 #ifndef Q_OS_LINUX
     if (whole)
-        QSKIP("files are sent from sealed copies on Linux only");
+        QSKIP("files are sent from private copies on Linux only");
 #endif
     const QByteArray file = patternBytes(32 * 1024 * 1024, 3);
     QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
@@ -465,7 +467,7 @@ void TestHttpdServer::shrinkingFileSendsNoForeignBytes()
     QCOMPARE(body.size() == file.size(), whole);
     QTRY_COMPARE(m_log->count(), 2);
     QCOMPARE(lines(*m_log),
-             QStringList({announcement(QStringLiteral("fenziccust")), whole ? served : failed}));
+             QStringList({announcement(QStringLiteral("fenziccust")), whole ? served : brokenOff}));
 }
 
 // A copy kept for later phones never outlives the version of the file it holds.
@@ -529,7 +531,7 @@ void TestHttpdServer::stalledReaderIsNoSuccess()
     client.pause(64 * 1024);
     client.send(request(QStringLiteral("esquincust")));
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(), 2, 15000);
-    QCOMPARE(lines(*m_log), QStringList({announcement(QStringLiteral("esquincust")), failed}));
+    QCOMPARE(lines(*m_log), QStringList({announcement(QStringLiteral("esquincust")), brokenOff}));
 
     client.resume();
     QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 10000);
@@ -567,9 +569,10 @@ void TestHttpdServer::concurrentClients()
     QTRY_COMPARE(m_server->connectionCount(), 0);
 }
 
-// Connections over a bound are closed on arrival and a freed place is taken
-// again. The bound per peer address keeps one host from taking every place
-// while another host is still served.
+// A connection over the bound per peer address is closed on arrival, one
+// that asks while every place is held by an answer under way is closed
+// unanswered, and a freed place is taken again. The bound per peer address
+// keeps one host from taking every place while another host is still served.
 void TestHttpdServer::connectionBounds_data()
 {
     QTest::addColumn<bool>("perPeer");
@@ -581,23 +584,32 @@ void TestHttpdServer::connectionBounds()
 {
     QFETCH(bool, perPeer);
     const QHostAddress other(QStringLiteral("127.0.0.2"));
-    if (perPeer) {
-        QTcpSocket probe;
-        if (!probe.bind(other))
-            QSKIP("this system cannot connect from 127.0.0.2");
-    }
-    const QByteArray file = patternBytes(10 * 1024);
+    if (perPeer && !HostsProcess::hasLoopbackAddresses())
+        QSKIP("this system cannot connect from 127.0.0.2");
+    const QByteArray file = patternBytes(perPeer ? 10 * 1024 : 32 * 1024 * 1024);
     QVERIFY(writeFile(QStringLiteral("gorvidcust"), file));
     HttpdLimits limits;
     limits.maxConnections = perPeer ? 8 : 2;
     limits.maxConnectionsPerPeer = perPeer ? 2 : 8;
-    limits.requestLineTimeoutMs = 30000; // only the bound may close them
+    // Only the bounds may close them.
+    limits.requestLineTimeoutMs = 30000;
+    limits.stallMs = 60000;
     startServer(limits);
 
     HttpClient first(port());
     HttpClient second(port());
+    if (!perPeer) {
+        // Two readers that take nothing for now hold both places.
+        first.pause(64 * 1024);
+        second.pause(64 * 1024);
+        first.send(request(QStringLiteral("gorvidcust")));
+        second.send(request(QStringLiteral("gorvidcust")));
+        QTRY_COMPARE(m_log->count(), 2);
+    }
     QTRY_COMPARE(m_server->connectionCount(), 2);
     HttpClient third(port());
+    if (!perPeer)
+        third.send(request(QStringLiteral("gorvidcust")));
     QTRY_VERIFY(third.isClosed());
     QCOMPARE(third.received(), QByteArray());
     QCOMPARE(m_server->connectionCount(), 2);
@@ -609,56 +621,65 @@ void TestHttpdServer::connectionBounds()
         QCOMPARE(elsewhere.body(), file);
     }
 
-    first.send(request(QStringLiteral("gorvidcust")));
-    QTRY_VERIFY(first.isClosed());
-    QCOMPARE(first.body(), file);
+    auto go = [perPeer](HttpClient& client) {
+        if (perPeer)
+            client.send(request(QStringLiteral("gorvidcust")));
+        else
+            client.resume();
+    };
+    go(first);
+    QTRY_VERIFY_WITH_TIMEOUT(first.isClosed(), 20000);
+    QVERIFY(first.body() == file);
     QTRY_COMPARE(m_server->connectionCount(), 1);
     HttpClient again(port());
     again.send(request(QStringLiteral("gorvidcust")));
-    second.send(request(QStringLiteral("gorvidcust")));
-    QTRY_VERIFY(again.isClosed() && second.isClosed());
-    QCOMPARE(again.body(), file);
-    QCOMPARE(second.body(), file);
+    go(second);
+    QTRY_VERIFY_WITH_TIMEOUT(again.isClosed() && second.isClosed(), 20000);
+    QVERIFY(again.body() == file);
+    QVERIFY(second.body() == file);
     QTRY_COMPARE(m_server->connectionCount(), 0);
 }
 
-// A few addresses that take every place they may hold still leave the last
-// places to the other addresses: phones elsewhere are served.
+// A few addresses whose answers take every place they may hold still leave
+// the last places to the other addresses: phones elsewhere are served.
 void TestHttpdServer::busyAddressesLeavePlacesForOthers()
 {
     const QStringList busy = {QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")};
     const QStringList phones = {QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.4")};
-    for (const QString& address : busy + phones) {
-        QTcpSocket probe;
-        if (!probe.bind(QHostAddress(address)))
-            QSKIP("this system cannot connect from other loopback addresses");
-    }
+    if (!HostsProcess::hasLoopbackAddresses())
+        QSKIP("this system cannot connect from other loopback addresses");
+    QVERIFY(writeFile(QStringLiteral("gorvidcust"), patternBytes(32 * 1024 * 1024)));
     const QByteArray file = patternBytes(10 * 1024);
-    QVERIFY(writeFile(QStringLiteral("gorvidcust"), file));
+    QVERIFY(writeFile(QStringLiteral("halviccust"), file));
     HttpdLimits limits;
     limits.maxConnections = 8;
     limits.maxConnectionsPerPeer = 4;
     limits.reservedConnections = 2;
     limits.lightPeerConnections = 1;
-    limits.requestLineTimeoutMs = 30000; // only the bounds may close them
+    limits.stallMs = 60000; // only the bounds may close them
     startServer(limits);
 
-    // Each busy host asks for every place it may hold, together every place there is.
+    // Each busy host asks for every place it may hold, together every place
+    // there is, and takes nothing for now.
     std::vector<std::unique_ptr<HttpClient>> held;
     for (const QString& address : busy) {
-        for (int i = 0; i < limits.maxConnectionsPerPeer; ++i)
+        for (int i = 0; i < limits.maxConnectionsPerPeer; ++i) {
             held.push_back(std::make_unique<HttpClient>(port(), QHostAddress(address)));
+            held.back()->pause(64 * 1024);
+            held.back()->send(request(QStringLiteral("gorvidcust")));
+        }
     }
     auto refused = [&held] {
         return int(std::count_if(held.begin(), held.end(), [](const auto& c) { return c->isClosed(); }));
     };
-    QTRY_COMPARE(m_server->connectionCount() + refused(), int(held.size()));
-    QCOMPARE(m_server->connectionCount(), limits.maxConnections - limits.reservedConnections);
+    const int answered = limits.maxConnections - limits.reservedConnections;
+    QTRY_COMPARE(refused(), int(held.size()) - answered);
+    QTRY_COMPARE(m_server->connectionCount(), answered);
 
     std::vector<std::unique_ptr<HttpClient>> served;
     for (const QString& address : phones) {
         served.push_back(std::make_unique<HttpClient>(port(), QHostAddress(address)));
-        served.back()->send(request(QStringLiteral("gorvidcust")));
+        served.back()->send(request(QStringLiteral("halviccust")));
     }
     for (const auto& phone : served) {
         QTRY_VERIFY(phone->isClosed());
@@ -666,85 +687,106 @@ void TestHttpdServer::busyAddressesLeavePlacesForOthers()
     }
 }
 
-// Refused connections cost the window nothing: while a host floods the
-// server with connections, the event loop that runs the window keeps turning,
-// and each turn takes only a few of them.
-void TestHttpdServer::floodLeavesEventLoopTurning()
+// Many addresses of the network each hold a few connections that ask for
+// nothing, ask slowly, or stop reading, together more than there are places:
+// a phone elsewhere still gets its file every time, as the connections
+// without a request line, or the stalled readers, give their places up.
+void TestHttpdServer::crowdLeavesPhoneItsFile_data()
 {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("connections that ask for nothing") << "idle";
+    QTest::newRow("request lines sent slowly") << "slowline";
+    QTest::newRow("readers that stall") << "stall";
+}
+
+void TestHttpdServer::crowdLeavesPhoneItsFile()
+{
+    QFETCH(QString, mode);
+    if (!HostsProcess::hasLoopbackAddresses())
+        QSKIP("this system cannot connect from other loopback addresses");
+    const QByteArray file = patternBytes(1024 * 1024, 14);
+    QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
     HttpdLimits limits;
-    limits.maxConnectionsPerPeer = 1;
-    limits.acceptsPerTurn = 4;
+    limits.maxConnections = 60;
+    // Only the bounds may close them.
+    limits.requestLineTimeoutMs = 30000;
+    limits.sendIdleTimeoutMs = 30000;
+    limits.stallMs = 300;
     startServer(limits);
-    const quint16 serverPort = port();
-    // A line per refused connection would drown the test's output.
     QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=false"));
     auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
 
-    int accepted = 0;
-    int acceptedBefore = 0;
-    int mostInOneTurn = 0;
-    connect(m_server.get(), &QTcpServer::newConnection, this, [&accepted] { ++accepted; });
-    auto turn = [&] {
-        mostInOneTurn = qMax(mostInOneTurn, accepted - acceptedBefore);
-        acceptedBefore = accepted;
-    };
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, turn);
-    connect(dispatcher, &QAbstractEventDispatcher::awake, this, turn);
+    HostsProcess crowd;
+    crowd.startCrowd(port(), mode, 40, 3, {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
+    QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), limits.maxConnections, 10000);
+    QTest::qWait(2 * limits.stallMs); // the crowd holds its places a while, its readers stall
 
-    std::atomic<bool> flooding{true};
-    auto flood = [&] {
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(serverPort);
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const linger reset{1, 0};
-        std::vector<int> open;
-        while (flooding) {
-            // Many connections under way at once keep the server's backlog full.
-            for (int i = 0; i < 128; ++i) {
-                const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-                ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-                ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-                open.push_back(fd);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            for (int fd : open)
-                ::close(fd);
-            open.clear();
-        }
-    };
-    std::vector<std::thread> flooders;
-    for (int i = 0; i < 8; ++i)
-        flooders.emplace_back(flood);
-    // The flood ends on its own, even when the event loop never turns.
-    std::thread ender([&flooding] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
-        flooding = false;
-    });
+    HostsProcess phone;
+    phone.startPhone(port(), 3, 250, file.size());
+    QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 60000);
+    QCOMPARE(phone.output().trimmed(), QByteArray("answered 3 of 3"));
+}
 
-    int ticks = 0;
-    QTimer tick;
-    tick.setInterval(20);
-    connect(&tick, &QTimer::timeout, this, [&] {
-        if (flooding)
-            ++ticks;
-    });
-    tick.start();
-    QTest::qWait(2500);
-    ender.join();
-    for (std::thread& flooder : flooders)
-        flooder.join();
-    disconnect(dispatcher, nullptr, this, nullptr);
+// Under an open-file limit far below what the connections would take, the
+// server holds no more of them than its descriptors allow: the program lives
+// on and a phone gets its file.
+void TestHttpdServer::lowOpenFileLimit()
+{
+    if (!HostsProcess::hasLoopbackAddresses())
+        QSKIP("this system cannot connect from other loopback addresses");
+    const qint64 free = HttpdDescriptors::available();
+    if (free < 0)
+        QSKIP("this system does not tell how many descriptors are open");
+    const QByteArray file = patternBytes(1024 * 1024, 15);
+    QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = rlim_t(qint64(saved.rlim_cur) - free + 120);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    auto restore = qScopeGuard([&saved] { ::setrlimit(RLIMIT_NOFILE, &saved); });
+    HttpdLimits limits;
+    limits.requestLineTimeoutMs = 30000; // only the bounds may close them
+    startServer(limits);
+    QVERIFY2(m_server->places() < 120, qPrintable(QString::number(m_server->places())));
+    QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=false"));
+    auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
 
-    const QString seen = QStringLiteral("%1 connections, at most %2 in one turn, %3 ticks")
-                             .arg(accepted)
-                             .arg(mostInOneTurn)
-                             .arg(ticks);
-    QVERIFY2(accepted > 200, qPrintable(seen));
-    // The backlog holds some 50 connections: a turn that empties it takes them all.
-    QVERIFY2(mostInOneTurn <= 2 * limits.acceptsPerTurn, qPrintable(seen));
-    QVERIFY2(ticks >= 5, qPrintable(seen));
+    HostsProcess crowd;
+    crowd.startCrowd(port(), QStringLiteral("idle"), 50, 4, {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
+    QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), m_server->places(), 10000);
+    QTest::qWait(300); // the crowd holds its places a while
+
+    HostsProcess phone;
+    phone.startPhone(port(), 3, 250, file.size());
+    QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 60000);
+    QCOMPARE(phone.output().trimmed(), QByteArray("answered 3 of 3"));
+}
+
+// A client that goes on talking while it takes the answer gets every byte:
+// the server reads and drops what it says until the whole file has arrived,
+// and only then logs the transfer as finished.
+void TestHttpdServer::lingeringCloseDeliversEveryByte_data()
+{
+    addSendingWays();
+}
+
+void TestHttpdServer::lingeringCloseDeliversEveryByte()
+{
+    const QByteArray file = patternBytes(8 * 1024 * 1024, 13);
+    QVERIFY(writeFile(QStringLiteral("delmorcust"), file));
+    startServer(sendingWay());
+
+    HttpClient client(port());
+    client.keepTalking();
+    client.send(request(QStringLiteral("delmorcust")));
+    QTRY_VERIFY_WITH_TIMEOUT(client.isClosed(), 20000);
+    QCOMPARE(client.body().size(), file.size());
+    QVERIFY(client.body() == file);
+    QTRY_COMPARE(m_log->count(), 2);
+    QCOMPARE(lines(*m_log), QStringList({announcement(QStringLiteral("delmorcust")), served}));
     QTRY_COMPARE(m_server->connectionCount(), 0);
 }
 
@@ -778,7 +820,7 @@ void TestHttpdServer::stopEndsEveryConnection()
     QTRY_VERIFY(stalled.isClosed());
     QVERIFY(stalled.body().size() < file.size());
     QTRY_COMPARE(m_log->count(), 2);
-    QCOMPARE(m_log->at(1).at(0).toString(), failed);
+    QCOMPARE(m_log->at(1).at(0).toString(), brokenOff);
 
     HttpClient late(port());
     QTRY_VERIFY(late.isClosed());
