@@ -2,8 +2,22 @@
 
 #include "XmlReport.h"
 
+#include <QBuffer>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
+
+namespace {
+// The declaration, the body and the end, formatted alike in a file and in memory.
+bool writeDocument(QIODevice* device, const XmlBody& body)
+{
+    QXmlStreamWriter xml(device);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    body(xml);
+    xml.writeEndDocument();
+    return !xml.hasError();
+}
+} // namespace
 
 bool writeXmlFileQuietly(const QString& path, const XmlBody& body, QString& reason)
 {
@@ -12,12 +26,7 @@ bool writeXmlFileQuietly(const QString& path, const XmlBody& body, QString& reas
         reason = file.errorString();
         return false;
     }
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    body(xml);
-    xml.writeEndDocument();
-    if (xml.hasError()) {
+    if (!writeDocument(&file, body)) {
         reason = file.errorString();
         file.cancelWriting();
         return false;
@@ -27,6 +36,14 @@ bool writeXmlFileQuietly(const QString& path, const XmlBody& body, QString& reas
         return false;
     }
     return true;
+}
+
+QByteArray xmlDocumentBytes(const XmlBody& body)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    writeDocument(&buffer, body);
+    return buffer.data();
 }
 
 bool writeXmlDocument(const QString& path, const XmlBody& body)

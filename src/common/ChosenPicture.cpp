@@ -32,13 +32,13 @@ QString refusal(Verdict verdict, const QString& path, const std::function<QStrin
     return tr(noPictureText).arg(name);
 }
 
-bool accept(const QString& path)
+bool accept(const QString& path, const char* context)
 {
     const Verdict verdict = judge(path);
     if (verdict == Picture)
         return true;
-    UserPrompt::instance()->warning(nullptr, QString(), refusal(verdict, path, [](const char* text) {
-                                        return QCoreApplication::translate("ChosenPicture", text);
+    UserPrompt::instance()->warning(nullptr, QString(), refusal(verdict, path, [context](const char* text) {
+                                        return QCoreApplication::translate(context, text);
                                     }));
     return false;
 }

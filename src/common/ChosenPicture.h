@@ -32,9 +32,9 @@ inline constexpr const char* tooLargeText = QT_TRANSLATE_NOOP(
 // Why a picture of that verdict was refused, translated by tr.
 QString refusal(Verdict verdict, const QString& path, const std::function<QString(const char*)>& tr);
 
-// Judges the picture at path; a refused one is told in a warning (in the
-// context "ChosenPicture"). True when it may be taken.
-bool accept(const QString& path);
+// Judges the picture at path; a refused one is told in a warning, its text
+// translated in context. True when it may be taken.
+bool accept(const QString& path, const char* context = "ChosenPicture");
 
 // Asked of a picture a menu entry names before a save ships it: a file the
 // judge takes by its header. Not decoded: a menu may name thousands.

@@ -167,9 +167,11 @@ void InnerWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void InnerWidget::addPageSwitch(Setting* page, const unsigned char* flags, unsigned char mask)
+void InnerWidget::addPageSwitches(const unsigned char* flags,
+                                  std::initializer_list<std::pair<Setting*, unsigned char>> pages)
 {
-    m_switches.insert(page, {flags, mask});
+    for (const auto& [page, mask] : pages)
+        m_switches.insert(page, {flags, mask});
 }
 
 bool InnerWidget::isPageOn(const Setting* page) const

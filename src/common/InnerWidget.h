@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
+#include <utility>
+
 class QTabWidget;
 class Setting;
 
@@ -31,11 +34,12 @@ public:
 
     virtual void init();
     virtual void createSettings() = 0;
-    // A listed page that the product's "Config Setting" tab switches: it is
-    // on while mask is set in the flags byte. A page switched off has a
-    // greyed tab, its edits count for nothing, it is not asked to write,
+    // The listed pages that the product's "Config Setting" tab switches: each
+    // is on while its mask is set in the flags byte. A page switched off has
+    // a greyed tab, its edits count for nothing, it is not asked to write,
     // and the package leaves its files out.
-    void addPageSwitch(Setting* page, const unsigned char* flags, unsigned char mask);
+    void addPageSwitches(const unsigned char* flags,
+                         std::initializer_list<std::pair<Setting*, unsigned char>> pages);
     bool isPageOn(const Setting* page) const;
     // Greys the tabs of the pages switched off and enables the others.
     void showPageSwitches();

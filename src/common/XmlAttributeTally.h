@@ -27,7 +27,6 @@ public:
     // tag begins (from when it began in an earlier call): the reader may be
     // given the text before it, never the tag itself.
     int scan(const QString& text, int from, int to);
-    Over over() const { return m_over; }
     // The reader's message for the bound passed.
     QString message() const;
 

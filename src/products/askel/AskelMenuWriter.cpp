@@ -96,13 +96,7 @@ bool AskelMenuWriter::writeFile(const QString& fileName, const QTreeWidgetItem* 
 
 QByteArray AskelMenuWriter::document(const QTreeWidgetItem* root)
 {
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    writeMenu(xml, root);
-    xml.writeEndDocument();
-    return bytes;
+    return xmlDocumentBytes([this, root](QXmlStreamWriter& xml) { writeMenu(xml, root); });
 }
 
 void AskelMenuWriter::writePicture(QXmlStreamWriter& xml, const char* attribute, const QString& path)

@@ -171,13 +171,8 @@ void Askel_ScreenDisplayWidget::on_picturePushButton()
         return;
     }
     // Judged as every wallpaper is, and refused in the same words.
-    const ChosenPicture::Verdict verdict = ChosenPicture::judge(file);
-    if (verdict != ChosenPicture::Picture) {
-        UserPrompt::instance()->warning(nullptr, QString(), ChosenPicture::refusal(verdict, file, [](const char* text) {
-                                            return QCoreApplication::translate("Askel_ScreenDisplayWidget", text);
-                                        }));
+    if (!ChosenPicture::accept(file, "Askel_ScreenDisplayWidget"))
         return;
-    }
     pictureLineEdit->setText(file);
     // A chosen picture goes into the package like a chosen folder.
     saved = false;

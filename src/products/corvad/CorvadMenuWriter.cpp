@@ -229,12 +229,7 @@ bool CorvadMenuWriter::write(const QTreeWidget* tree, const QString& path)
 
 QByteArray CorvadMenuWriter::copyOf(const QTreeWidget* tree)
 {
-    QByteArray document;
-    QXmlStreamWriter xml(&document);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
     QSet<QString> claimed;
-    writeMenu(xml, tree, false, &claimed);
-    xml.writeEndDocument();
-    return document;
+    return xmlDocumentBytes(
+        [tree, &claimed](QXmlStreamWriter& xml) { writeMenu(xml, tree, false, &claimed); });
 }

@@ -17,8 +17,6 @@
 #include <QFileInfo>
 #include <QTabWidget>
 
-#include <utility>
-
 using namespace Corvad;
 
 WidgetCorvad::WidgetCorvad(QWidget* parent, Qt::WindowFlags f) : InnerWidget(parent, f) {}
@@ -58,12 +56,12 @@ void WidgetCorvad::createSettings()
     settings << maintenance;
     // The pages tab 0 switches go with their boxes; the menu and system
     // pages are always on.
-    const std::pair<Setting*, unsigned char> switches[] = {
-        {phonebook, Group::Contacts},      {call, Group::Call},
-        {layout, Group::Layout},           {screen, Group::Screen},
-        {screensaver, Group::Screensaver}, {maintenance, Group::Maintenance}};
-    for (const auto& [page, mask] : switches)
-        addPageSwitch(page, &flagConfig, mask);
+    addPageSwitches(&flagConfig, {{phonebook, Group::Contacts},
+                                  {call, Group::Call},
+                                  {layout, Group::Layout},
+                                  {screen, Group::Screen},
+                                  {screensaver, Group::Screensaver},
+                                  {maintenance, Group::Maintenance}});
 
     // settings_config.xml names the files the pages really write.
     const auto nameOf = [](Setting* page) { return [page] { return QFileInfo(page->filePath).fileName(); }; };

@@ -17,8 +17,6 @@
 
 #include <QTabWidget>
 
-#include <utility>
-
 using namespace Esquin;
 
 WidgetEsquin::WidgetEsquin(QWidget* parent, Qt::WindowFlags f) : InnerWidget(parent, f) {}
@@ -44,13 +42,13 @@ void WidgetEsquin::createSettings()
     auto* widgets = new Esquin_OtherSetting(file("/fivewidgetorder_config.xml"), tabTitle(QT_TR_NOOP("Widget Setting")));
     settings << menu << contacts << layout << screen << screensaver << language << taskbar << widgets;
     // Every page but the menu goes with its box on tab 0.
-    const std::pair<Setting*, unsigned char> switches[] = {
-        {contacts, PageGroupFlag::Contacts}, {layout, PageGroupFlag::Layout},
-        {screen, PageGroupFlag::Screen},     {screensaver, PageGroupFlag::ScreenSaver},
-        {language, PageGroupFlag::Language}, {taskbar, PageGroupFlag::Taskbar},
-        {widgets, PageGroupFlag::Other}};
-    for (const auto& [page, mask] : switches)
-        addPageSwitch(page, &flagConfig, mask);
+    addPageSwitches(&flagConfig, {{contacts, PageGroupFlag::Contacts},
+                                  {layout, PageGroupFlag::Layout},
+                                  {screen, PageGroupFlag::Screen},
+                                  {screensaver, PageGroupFlag::ScreenSaver},
+                                  {language, PageGroupFlag::Language},
+                                  {taskbar, PageGroupFlag::Taskbar},
+                                  {widgets, PageGroupFlag::Other}});
 
     // The menu and the home screens report to each other; the home screens
     // give the wallpaper page its screens; the widget page gives the layout

@@ -15,8 +15,6 @@
 
 #include <QTabWidget>
 
-#include <utility>
-
 using namespace Fenzic;
 
 WidgetFenzic::WidgetFenzic(QWidget* parent, Qt::WindowFlags f) : InnerWidget(parent, f) {}
@@ -37,13 +35,13 @@ void WidgetFenzic::createSettings()
     auto* other = new Fenzic_OtherSetting(path("/fivewidgetorder_config.xml"), tabTitle(QT_TR_NOOP("Widget Setting")));
     settings << menu << phonebook << layout << screen << screensaver << maintenance << taskbar << other;
     // Every page but the menu goes with its box on tab 0.
-    const std::pair<Setting*, unsigned char> switches[] = {
-        {phonebook, ContactsFlag},   {layout, LayoutFlag},
-        {screen, ScreenFlag},        {screensaver, ScreenSaverFlag},
-        {maintenance, LanguageFlag}, {taskbar, TaskbarFlag},
-        {other, OtherFlag}};
-    for (const auto& [page, mask] : switches)
-        addPageSwitch(page, &flagConfig, mask);
+    addPageSwitches(&flagConfig, {{phonebook, ContactsFlag},
+                                  {layout, LayoutFlag},
+                                  {screen, ScreenFlag},
+                                  {screensaver, ScreenSaverFlag},
+                                  {maintenance, LanguageFlag},
+                                  {taskbar, TaskbarFlag},
+                                  {other, OtherFlag}});
 
     connect(menu, &Fenzic_MenuSetting::signalDelThirdApp, layout, &Fenzic_LayoutSetting::delThirdPartyAppFinished);
     connect(menu, &Fenzic_MenuSetting::menuAddFinished, layout, &Fenzic_LayoutSetting::addThirdPartyAppFinished);

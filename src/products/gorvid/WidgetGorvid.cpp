@@ -15,8 +15,6 @@
 
 #include <QTabWidget>
 
-#include <utility>
-
 using namespace Gorvid;
 
 namespace {
@@ -61,10 +59,9 @@ void WidgetGorvid::createSettings()
     settings << peripheral;
     // Every listed page but the menu goes with its box on tab 0; the
     // audio/video and other pages have no tab in this product.
-    const std::pair<Setting*, unsigned char> switches[] = {
-        {contacts, PageFlag::Contacts}, {system, PageFlag::System}, {peripheral, PageFlag::Peripheral}};
-    for (const auto& [page, mask] : switches)
-        addPageSwitch(page, &flagConfig, mask);
+    addPageSwitches(
+        &flagConfig,
+        {{contacts, PageFlag::Contacts}, {system, PageFlag::System}, {peripheral, PageFlag::Peripheral}});
 
     // The menu and the home screens report to each other; the home screens
     // give the wallpaper page its screens.

@@ -17,8 +17,6 @@
 
 #include <QTabWidget>
 
-#include <utility>
-
 using namespace Halvic;
 
 WidgetHalvic::WidgetHalvic(QWidget* parent, Qt::WindowFlags f) : InnerWidget(parent, f) {}
@@ -52,13 +50,11 @@ void WidgetHalvic::createSettings()
     settings << widgets;
     // Every listed page but the menu goes with its box on tab 0; the task
     // bar and screen saver groups have no tab in this product.
-    const std::pair<Setting*, unsigned char> switches[] = {{contacts, PageGroupFlag::Contacts},
-                                                           {layout, PageGroupFlag::Layout},
-                                                           {screen, PageGroupFlag::Screen},
-                                                           {language, PageGroupFlag::Language},
-                                                           {widgets, PageGroupFlag::Other}};
-    for (const auto& [page, mask] : switches)
-        addPageSwitch(page, &flagConfig, mask);
+    addPageSwitches(&flagConfig, {{contacts, PageGroupFlag::Contacts},
+                                  {layout, PageGroupFlag::Layout},
+                                  {screen, PageGroupFlag::Screen},
+                                  {language, PageGroupFlag::Language},
+                                  {widgets, PageGroupFlag::Other}});
 
     // The menu and the home screens report to each other; the home screens
     // give the wallpaper page its screens.

@@ -38,7 +38,6 @@ public:
     // (a package of thousands of imports gives way to the next in one go);
     // returns the names taken out.
     QStringList removeImportedExcept(const QSet<QString>& kept);
-    QStringList removeAllImported() { return removeImportedExcept({}); }
 
     const QVector<Record>& records() const { return m_records; }
     int size() const { return m_records.size(); }

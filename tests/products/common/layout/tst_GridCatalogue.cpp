@@ -110,7 +110,7 @@ private slots:
 
         c.addImported(QStringLiteral("A"), {}, {});
         c.addImported(QStringLiteral("B"), {}, {});
-        QCOMPARE(c.removeAllImported(), (QStringList{"A", "B"}));
+        QCOMPARE(c.removeImportedExcept({}), (QStringList{"A", "B"}));
         QCOMPARE(c.size(), 45);
     }
 };
