@@ -37,11 +37,11 @@ struct Shape
 const QVector<int> kAll{0, 1, 2, 3, 4, 5, 6};
 const QVector<int> kAndroid{0, 1, 2, 3, 4};
 const Shape kShapes[] = {
-    {"root-50k", kAll},   // menu root of 50,000 attributes (300 KB)
-    {"root-100k", kAll},  // menu root of 100,000 attributes (600 KB)
-    {"spread-16M", kAll}, // 16 MiB of attributes, 256 to an element
-    {"gif-icons", kAndroid},  // four menu icons, each a one-pixel GIF on a 16383 x 16383 canvas
-    {"jpeg-scans", kAndroid}, // a menu icon: a 4096 x 4096 progressive JPEG of 20,000 scans
+    {"root-50k", kAll},        // menu root of 50,000 attributes (300 KB)
+    {"root-100k", kAll},       // menu root of 100,000 attributes (600 KB)
+    {"spread-16M", kAll},      // 16 MiB of attributes, 256 to an element
+    {"gif-icons", kAndroid},   // four menu icons, each a one-pixel GIF on a 16383 x 16383 canvas
+    {"jpeg-scans", kAndroid},  // a menu icon: a 4096 x 4096 progressive JPEG of 20,000 scans
     {"ice-16M", {0, 1, 2, 3}}, // an ice list of 16 MiB of commas
     {"save-420M", kAll},       // Save of a working tree holding two 200 MB files
 };
@@ -100,8 +100,9 @@ QByteArray menuWithIcons(const QStringList& icons)
 {
     QByteArray menu = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu>\n";
     for (int i = 0; i < icons.size(); ++i)
-        menu += "  <link display-name=\"Link " + QByteArray::number(i) + "\" hide=\"0\" type=\"normal\" icon=\"icon/" +
-                icons.at(i).toUtf8() + "\"><link-url>http://site.invalid/</link-url></link>\n";
+        menu += "  <link display-name=\"Link " + QByteArray::number(i) +
+                "\" hide=\"0\" type=\"normal\" icon=\"icon/" + icons.at(i).toUtf8() +
+                "\"><link-url>http://site.invalid/</link-url></link>\n";
     return menu + "</menu>\n";
 }
 
@@ -110,10 +111,12 @@ bool prepare(const QString& shape)
 {
     const QString menu = tmpDir + QStringLiteral("/menu.xml");
     if (shape == QLatin1String("root-50k") || shape == QLatin1String("root-100k"))
-        return writeFile(menu, "<menu" + attributes(shape.endsWith(QLatin1String("50k")) ? 50000 : 100000) + "/>");
+        return writeFile(menu,
+                         "<menu" + attributes(shape.endsWith(QLatin1String("50k")) ? 50000 : 100000) + "/>");
     if (shape == QLatin1String("spread-16M")) {
         const QByteArray element = "<x" + attributes(256) + "/>\n";
-        return writeFile(menu, "<menu>\n" + element.repeated((16 * 1024 * 1024 - 100) / element.size()) + "</menu>\n");
+        return writeFile(menu, "<menu>\n" + element.repeated((16 * 1024 * 1024 - 100) / element.size()) +
+                                   "</menu>\n");
     }
     if (shape == QLatin1String("gif-icons")) {
         QStringList names;
@@ -187,8 +190,8 @@ int main(int argc, char** argv)
     const QString self = QCoreApplication::applicationFilePath();
     if (!writeFile(scansJpegPath(), manyScansJpeg()))
         return 1;
-    std::printf("%-11s %-8s %8s %8s  %s  (median of %d runs)\n", "shape", "product", "ms", "peak MB", "outcome",
-                runs);
+    std::printf("%-11s %-8s %8s %8s  %s  (median of %d runs)\n", "shape", "product", "ms", "peak MB",
+                "outcome", runs);
     for (const Shape& shape : kShapes) {
         for (int product : shape.products) {
             QVector<qint64> times;
@@ -196,10 +199,11 @@ int main(int argc, char** argv)
             QByteArray outcome;
             for (int run = 0; run < runs; ++run) {
                 QProcess child;
-                child.start(self, {QStringLiteral("--once"), QString::number(product), QLatin1String(shape.name)});
+                child.start(self,
+                            {QStringLiteral("--once"), QString::number(product), QLatin1String(shape.name)});
                 if (!child.waitForFinished(900000) || child.exitCode() != 0) {
-                    std::fprintf(stderr, "%s\nrun of %s %s failed\n", child.readAllStandardError().constData(),
-                                 shape.name, kProducts[product]);
+                    std::fprintf(stderr, "%s\nrun of %s %s failed\n",
+                                 child.readAllStandardError().constData(), shape.name, kProducts[product]);
                     return 1;
                 }
                 const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');

@@ -107,7 +107,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const HttpdLimits limits = oneAddressForMany();
     if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--serve") == 0)
-        return serveAlone(QString::fromLocal8Bit(argv[2]), argc == 4 && qstrcmp(argv[3], "--copy") == 0, limits);
+        return serveAlone(QString::fromLocal8Bit(argv[2]), argc == 4 && qstrcmp(argv[3], "--copy") == 0,
+                          limits);
 
     QTemporaryDir work;
     QDir::setCurrent(work.path());

@@ -46,7 +46,12 @@ const Shape kShapes[] = {
     {"save", {3}, {20000, 40000, 80000}},
 };
 
-enum class Entries { Submenus, Mixed, Imports };
+enum class Entries
+{
+    Submenus,
+    Mixed,
+    Imports
+};
 
 // Submenus with a link each (func-names the catalogues do not hold), links
 // each after an application of the catalogue, or imported applications.
@@ -63,11 +68,12 @@ bool writeMenu(const QString& path, Entries kind, int entries)
                 << "\" type=\"normal\"><link-url>http://site" << n << ".invalid/</link-url></link>\n";
         else if (kind == Entries::Submenus)
             out << "  <submenu func-name=\"folder" << n << "\" display-name=\"Folder " << n
-                << "\">\n    <link display-name=\"Link " << n
-                << "\" type=\"normal\"><link-url>http://site" << n << ".invalid/</link-url></link>\n  </submenu>\n";
+                << "\">\n    <link display-name=\"Link " << n << "\" type=\"normal\"><link-url>http://site"
+                << n << ".invalid/</link-url></link>\n  </submenu>\n";
         else
-            out << "  <thirdApp func-name=\"app" << n << "\" packageName=\"p.app" << n << "\" className=\"p.app" << n
-                << ".Main\" hide=\"0\" display-name=\"App " << n << "\" boot=\"0\"/>\n";
+            out << "  <thirdApp func-name=\"app" << n << "\" packageName=\"p.app" << n
+                << "\" className=\"p.app" << n << ".Main\" hide=\"0\" display-name=\"App " << n
+                << "\" boot=\"0\"/>\n";
     }
     out << "</menu>\n";
     return file.flush();
@@ -132,8 +138,8 @@ int main(int argc, char** argv)
     for (const Shape& shape : kShapes) {
         if (!only.isEmpty() && only != QLatin1String(shape.name))
             continue;
-        std::printf("%-8s %-8s %10d %10d %10d %8s %8s  (ms, median of %d runs)\n", shape.name, "", shape.sizes[0],
-                    shape.sizes[1], shape.sizes[2], "ratio", "peak MiB", runs);
+        std::printf("%-8s %-8s %10d %10d %10d %8s %8s  (ms, median of %d runs)\n", shape.name, "",
+                    shape.sizes[0], shape.sizes[1], shape.sizes[2], "ratio", "peak MiB", runs);
         for (int product : shape.products) {
             qint64 times[3];
             qint64 peak = 0;
@@ -141,11 +147,11 @@ int main(int argc, char** argv)
                 QVector<qint64> measured;
                 for (int run = 0; run < runs; ++run) {
                     QProcess child;
-                    child.start(self, {QStringLiteral("--once"), QLatin1String(shape.name), QString::number(product),
-                                       QString::number(shape.sizes[s])});
+                    child.start(self, {QStringLiteral("--once"), QLatin1String(shape.name),
+                                       QString::number(product), QString::number(shape.sizes[s])});
                     if (!child.waitForFinished(1800000) || child.exitCode() != 0) {
-                        std::fprintf(stderr, "%s\nrun of %s failed\n", child.readAllStandardError().constData(),
-                                     kProducts[product]);
+                        std::fprintf(stderr, "%s\nrun of %s failed\n",
+                                     child.readAllStandardError().constData(), kProducts[product]);
                         return 1;
                     }
                     const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
@@ -156,7 +162,8 @@ int main(int argc, char** argv)
             }
             std::printf("%-8s %-8s %10lld %10lld %10lld %8.2f %8lld\n", "", kProducts[product],
                         static_cast<long long>(times[0]), static_cast<long long>(times[1]),
-                        static_cast<long long>(times[2]), times[1] > 0 ? double(times[2]) / double(times[1]) : 0.0,
+                        static_cast<long long>(times[2]),
+                        times[1] > 0 ? double(times[2]) / double(times[1]) : 0.0,
                         static_cast<long long>(peak));
             std::fflush(stdout);
         }

@@ -13,7 +13,8 @@
 
 namespace ChosenPicture {
 
-enum Verdict {
+enum Verdict
+{
     Picture,   // a picture the phone shows, within the size bound
     NoPicture, // missing, unreadable, not a format the phone shows, or not decodable
     TooLarge   // wider or higher than the bound

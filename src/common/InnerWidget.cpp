@@ -246,8 +246,8 @@ bool InnerWidget::saveAll()
         }
         ok = false;
         const QString file = SaveProblem::file();
-        m_saveFailures.append(
-            {pageName(s), file.isEmpty() ? QDir::toNativeSeparators(s->filePath) : file, SaveProblem::entry()});
+        m_saveFailures.append({pageName(s), file.isEmpty() ? QDir::toNativeSeparators(s->filePath) : file,
+                               SaveProblem::entry()});
     }
     SaveProblem::clear();
     m_written = true;

@@ -8,8 +8,8 @@
 #include <QDateTime>
 
 HttpdConnection::HttpdConnection(qintptr descriptor, const QHostAddress& peer, qint64 now,
-                                 const HttpdLimits& limits, HttpdSnapshotCache* snapshots, HttpdPoller& poller,
-                                 HttpdThread* owner)
+                                 const HttpdLimits& limits, HttpdSnapshotCache* snapshots,
+                                 HttpdPoller& poller, HttpdThread* owner)
     : m_socket(descriptor), m_peer(peer), m_limits(limits), m_snapshots(snapshots), m_poller(poller),
       m_owner(owner), m_acceptedAt(now), m_progressAt(now)
 {
@@ -201,8 +201,8 @@ qint64 HttpdConnection::sendBody()
 {
     if (!m_copying) {
         qint64 offset = m_bodySent;
-        const qint64 got =
-            m_socket.sendFile(m_frozen->descriptor, &offset, qMin<qint64>(m_limits.zeroCopyStepBytes, m_size - m_bodySent));
+        const qint64 got = m_socket.sendFile(m_frozen->descriptor, &offset,
+                                             qMin<qint64>(m_limits.zeroCopyStepBytes, m_size - m_bodySent));
         if (got > 0) {
             m_bodySent += got;
             return got;
@@ -217,8 +217,8 @@ qint64 HttpdConnection::sendBody()
             m_chunk.resize(m_limits.chunkBytes);
         // A file that shrank under us ends here: the peer must not take a short body for the whole.
         const qint64 want = qMin<qint64>(m_chunk.size(), m_size - m_bodySent);
-        const qint64 got = m_frozen ? m_frozen->read(m_bodySent, m_chunk.data(), want)
-                                    : m_file.read(m_chunk.data(), want);
+        const qint64 got =
+            m_frozen ? m_frozen->read(m_bodySent, m_chunk.data(), want) : m_file.read(m_chunk.data(), want);
         if (got <= 0) {
             qCDebug(lcHttpd) << m_file.fileName() << "ended after" << m_bodySent << "of" << m_size << "bytes";
             return HttpdSocket::Failed;

@@ -69,9 +69,10 @@ const std::vector<HttpdPoller::Ready>& HttpdPoller::wait(int timeoutMs)
             continue;
         }
         const uint32_t e = events[i].events;
-        m_ready.push_back({events[i].data.ptr, ((e & EPOLLIN) ? int(HttpdSocket::Readable) : 0) |
-                                                   ((e & EPOLLOUT) ? int(HttpdSocket::Writable) : 0) |
-                                                   ((e & (EPOLLERR | EPOLLHUP)) ? int(HttpdSocket::Broken) : 0)});
+        m_ready.push_back(
+            {events[i].data.ptr, ((e & EPOLLIN) ? int(HttpdSocket::Readable) : 0) |
+                                     ((e & EPOLLOUT) ? int(HttpdSocket::Writable) : 0) |
+                                     ((e & (EPOLLERR | EPOLLHUP)) ? int(HttpdSocket::Broken) : 0)});
     }
     return m_ready;
 }
@@ -130,9 +131,10 @@ const std::vector<HttpdPoller::Ready>& HttpdPoller::wait(int timeoutMs)
     for (size_t i = 0; i < entries.size(); ++i) {
         const short e = entries[i].revents;
         if (e)
-            m_ready.push_back({m_watched[i].key, ((e & POLLIN) ? int(HttpdSocket::Readable) : 0) |
-                                                     ((e & POLLOUT) ? int(HttpdSocket::Writable) : 0) |
-                                                     ((e & (POLLERR | POLLHUP | POLLNVAL)) ? int(HttpdSocket::Broken) : 0)});
+            m_ready.push_back({m_watched[i].key,
+                               ((e & POLLIN) ? int(HttpdSocket::Readable) : 0) |
+                                   ((e & POLLOUT) ? int(HttpdSocket::Writable) : 0) |
+                                   ((e & (POLLERR | POLLHUP | POLLNVAL)) ? int(HttpdSocket::Broken) : 0)});
     }
     return m_ready;
 }

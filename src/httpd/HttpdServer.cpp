@@ -33,7 +33,8 @@ bool HttpdServer::listen(const QHostAddress& address, quint16 port)
     qCDebug(lcHttpd) << "serving" << serving.maxConnections << "connections at once";
     m_places = std::make_unique<HttpdPlaces>(serving);
     for (int i = 0; i < qMax(1, m_limits.serveThreads); ++i) {
-        auto thread = std::make_unique<HttpdThread>(socketDescriptor(), serving, m_places.get(), &m_snapshots);
+        auto thread =
+            std::make_unique<HttpdThread>(socketDescriptor(), serving, m_places.get(), &m_snapshots);
         connect(thread.get(), &HttpdThread::singleRequest, this, &HttpdServer::requestServer);
         thread->start();
         if (thread->isRunning() || thread->isFinished())

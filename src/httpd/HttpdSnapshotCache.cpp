@@ -45,7 +45,8 @@ int privateFile(const QString& folder, bool* sealable)
 bool freezeFile(int* descriptor, bool sealable)
 {
     if (sealable)
-        return ::fcntl(*descriptor, F_ADD_SEALS, F_SEAL_SEAL | F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE) == 0;
+        return ::fcntl(*descriptor, F_ADD_SEALS, F_SEAL_SEAL | F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE) ==
+               0;
     const int readOnly = ::open(QByteArray("/proc/self/fd/" + QByteArray::number(*descriptor)).constData(),
                                 O_RDONLY | O_CLOEXEC);
     if (readOnly >= 0) {

@@ -15,7 +15,8 @@ constexpr qint64 kSnapshotsKeptMs = 10000;
 
 HttpdThread::HttpdThread(qintptr descriptor, const HttpdLimits& limits, HttpdPlaces* places,
                          HttpdSnapshotCache* snapshots)
-    : QThread(nullptr), socketDescriptor(descriptor), m_limits(limits), m_places(places), m_snapshots(snapshots)
+    : QThread(nullptr), socketDescriptor(descriptor), m_limits(limits), m_places(places),
+      m_snapshots(snapshots)
 {
 }
 
@@ -76,7 +77,8 @@ void HttpdThread::acceptWaiting(qint64 now)
             return;
         if (accepted == HttpdSocket::OutOfDescriptors) {
             // The connection stays queued; accepting resumes once descriptors may have come free.
-            qCDebug(lcHttpd) << "no descriptor for a connection, accepting rests" << m_limits.acceptRetryMs << "ms";
+            qCDebug(lcHttpd) << "no descriptor for a connection, accepting rests" << m_limits.acceptRetryMs
+                             << "ms";
             m_poller.watch(socketDescriptor, 0, this);
             m_acceptResumesAt = now + m_limits.acceptRetryMs;
             return;
@@ -93,7 +95,8 @@ void HttpdThread::admit(qintptr descriptor, qint64 now)
         HttpdSocket::closeDescriptor(descriptor);
         return;
     }
-    auto owned = std::make_unique<HttpdConnection>(descriptor, peer, now, m_limits, m_snapshots, m_poller, this);
+    auto owned =
+        std::make_unique<HttpdConnection>(descriptor, peer, now, m_limits, m_snapshots, m_poller, this);
     HttpdConnection* connection = owned.get();
     if (!m_places->admit(connection))
         return; // the connection resets as it goes

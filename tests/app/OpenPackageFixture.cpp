@@ -17,7 +17,8 @@ Snapshot snapshot(const QString& root)
 {
     Snapshot out;
     const QDir top(QDir(root).absolutePath());
-    QDirIterator it(top.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(top.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         out.insert(top.relativeFilePath(path),

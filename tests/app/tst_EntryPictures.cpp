@@ -5,8 +5,8 @@
 // message that names the entry and the file, and no cust file is written
 // until the entry is mended.
 
-#include "AppGlobals.h"
 #include "ApkFixture.h"
+#include "AppGlobals.h"
 #include "AppTreeWidget.h"
 #include "AskelMenuColumn.h"
 #include "AskelMenuPanel.h"
@@ -36,7 +36,7 @@
 
 namespace {
 
-const char* const kCustNames[] = {"halviccust", "gorvidcust", "esquincust", "fenziccust",
+const char* const kCustNames[] = {"halviccust", "gorvidcust",   "esquincust", "fenziccust",
                                   "delmorcust", "brenitv2cust", "askelcust"};
 
 // The icon part of a product's panel and the tree it edits.
@@ -183,11 +183,12 @@ private slots:
         prompt->clear();
         QVERIFY(!window->save());
         QCOMPARE(prompt->texts(QStringLiteral("warning")),
-                 QStringList{QStringLiteral("Current system configure exist error, cust file creation failed.\n"
-                                            "Page \"App Setting\", entry \"%1\": %2 %3")
-                                 .arg(label, QDir::toNativeSeparators(picture),
-                                      content.isEmpty() ? QStringLiteral("does not exist")
-                                                        : QStringLiteral("is no picture that the phone can show"))});
+                 QStringList{
+                     QStringLiteral("Current system configure exist error, cust file creation failed.\n"
+                                    "Page \"App Setting\", entry \"%1\": %2 %3")
+                         .arg(label, QDir::toNativeSeparators(picture),
+                              content.isEmpty() ? QStringLiteral("does not exist")
+                                                : QStringLiteral("is no picture that the phone can show"))});
         QVERIFY(!QFileInfo::exists(QLatin1String(kCustNames[id])));
         QVERIFY(!page()->allSaved());
 
@@ -211,8 +212,7 @@ private slots:
         prompt->clear();
         prompt->fileNames << drawing;
         panel.browse->click();
-        QCOMPARE(prompt->texts(QStringLiteral("warning")),
-                 QStringList{drawingRefusal()});
+        QCOMPARE(prompt->texts(QStringLiteral("warning")), QStringList{drawingRefusal()});
         QCOMPARE(entry->text(panel.iconColumn), before);
         QVERIFY(panel.edit->text() != drawing);
     }
@@ -246,8 +246,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(page()->tabWidget->currentWidget()->findChild<MenuEditor*>(),
                                           "addThirdParty_Slot"));
         QVERIFY(stayedOpen);
-        QCOMPARE(prompt->texts(QStringLiteral("warning")),
-                 QStringList{drawingRefusal()});
+        QCOMPARE(prompt->texts(QStringLiteral("warning")), QStringList{drawingRefusal()});
         QCOMPARE(panel.tree->topLevelItemCount(), entries);
         QVERIFY(!QFileInfo::exists(tmpDir + QStringLiteral("/apk/apk_launcher_widget.apk")));
     }

@@ -41,9 +41,9 @@ private slots:
 
         HostsProcess flood;
         flood.startPhone(port, floodCount, 3, 1024, {QStringLiteral("--name"), QStringLiteral("esquincust")});
-        QTRY_VERIFY_WITH_TIMEOUT(
-            window->httpdLogEdit->toPlainText().contains(QStringLiteral("One terminal request for esquincust.")),
-            20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->httpdLogEdit->toPlainText().contains(
+                                     QStringLiteral("One terminal request for esquincust.")),
+                                 20000);
         HostsProcess phone;
         phone.startPhone(port, 3, 250, file.size(), {QStringLiteral("--timeout-ms"), QStringLiteral("5000")});
         QVERIFY(phone.waitForFinished(60000));

@@ -7,8 +7,8 @@
 #include "MainWindow.h"
 #include "OpenPackageFixture.h"
 #include "ScriptedPrompt.h"
-#include "TestFiles.h"
 #include "ShippedConfig.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "WindowUnderTest.h"
 

@@ -128,9 +128,9 @@ private slots:
     {
         QTest::addColumn<int>("product");
         QTest::addColumn<QString>("brokenFile"); // empty: the package opens
-        const char* const pageFiles[] = {"settings_config.xml", "system_config.xml", "background_config.xml",
-                                         "background_config.xml", "background_config.xml", "call_config.xml",
-                                         "screen_display.xml"};
+        const char* const pageFiles[] = {
+            "settings_config.xml",   "system_config.xml", "background_config.xml", "background_config.xml",
+            "background_config.xml", "call_config.xml",   "screen_display.xml"};
         for (int product = 0; product < kProductCount; ++product) {
             const char* name = kChooserProducts[product];
             QTest::addRow("%s, opened", name) << product << QString();
@@ -151,7 +151,8 @@ private slots:
         QVERIFY(spare.save(tmpDir + QStringLiteral("/icon/spare.png")));
         const Snapshot before = snapshot(tmpDir);
         QVERIFY(packChanged(brokenFile.isEmpty() ? QStringLiteral("webfile/extra.txt") : brokenFile,
-                            Change::Write, brokenFile.isEmpty() ? QByteArray("extra") : QByteArray("<a><b></a>")));
+                            Change::Write,
+                            brokenFile.isEmpty() ? QByteArray("extra") : QByteArray("<a><b></a>")));
         Snapshot expected = snapshot(QStringLiteral("changed"));
 
         open(QStringLiteral("changed.cust"));
@@ -165,7 +166,6 @@ private slots:
         const Snapshot after = snapshot(tmpDir);
         QVERIFY2(after == expected, qPrintable(differences(expected, after)));
     }
-
 };
 
 VC_TEST_MAIN(TestOpenPackageRefused)

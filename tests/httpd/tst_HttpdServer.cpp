@@ -754,7 +754,8 @@ void TestHttpdServer::lowOpenFileLimit()
     auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
 
     HostsProcess crowd;
-    crowd.startCrowd(port(), QStringLiteral("idle"), 50, 4, {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
+    crowd.startCrowd(port(), QStringLiteral("idle"), 50, 4,
+                     {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
     QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), m_server->places(), 10000);
     QTest::qWait(300); // the crowd holds its places a while

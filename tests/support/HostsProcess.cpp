@@ -50,7 +50,8 @@ bool HostsProcess::hasLoopbackAddresses()
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl((127u << 24) | 2u);
-    const bool bound = probe >= 0 && ::bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const bool bound =
+        probe >= 0 && ::bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     if (probe >= 0)
         ::close(probe);
     return bound;

@@ -22,7 +22,8 @@ public:
                     const QStringList& options = QStringList());
     // A phone at 127.0.0.from that fetches fenziccust count times, each
     // answer to be size bytes of body; "answered K of COUNT" at its end.
-    void startPhone(quint16 port, int count, int from, qint64 size, const QStringList& options = QStringList());
+    void startPhone(quint16 port, int count, int from, qint64 size,
+                    const QStringList& options = QStringList());
 
     // The output so far.
     QByteArray output();

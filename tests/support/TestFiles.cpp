@@ -36,11 +36,11 @@ QByteArray bmpHeaderOnly(int width, int height)
     QDataStream out(&bmp, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out.writeRawData("BM", 2);
-    out << quint32(62) << quint32(0) << quint32(54);                  // file size, reserved, pixel offset
-    out << quint32(40) << qint32(width) << qint32(height);             // info header size, width, height
-    out << quint16(1) << quint16(24) << quint32(0) << quint32(0);      // planes, bits, no compression, size
-    out << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);   // resolution, colours
-    out << quint64(0);                                                 // the first pixels
+    out << quint32(62) << quint32(0) << quint32(54);                 // file size, reserved, pixel offset
+    out << quint32(40) << qint32(width) << qint32(height);           // info header size, width, height
+    out << quint16(1) << quint16(24) << quint32(0) << quint32(0);    // planes, bits, no compression, size
+    out << qint32(2835) << qint32(2835) << quint32(0) << quint32(0); // resolution, colours
+    out << quint64(0);                                               // the first pixels
     return bmp;
 }
 

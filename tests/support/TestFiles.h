@@ -12,7 +12,8 @@ void writeFile(const QString& path, const QByteArray& content);
 QByteArray readFile(const QString& path);
 // A picture of one colour at path (PNG, or what the suffix names), its folder
 // made; returns its bytes. Pictures of different colours differ.
-QByteArray writePicture(const QString& path, const QSize& size = QSize(60, 60), const QColor& colour = Qt::blue);
+QByteArray writePicture(const QString& path, const QSize& size = QSize(60, 60),
+                        const QColor& colour = Qt::blue);
 // The same, 40 x 30 pixels.
 QByteArray writePicture(const QString& path, const QColor& colour);
 // A BMP header announcing width x height (at most 16384 each, as Qt reads

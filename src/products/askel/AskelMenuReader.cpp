@@ -48,8 +48,7 @@ QString labelOf(const QTreeWidgetItem* entry, bool link)
 } // namespace
 
 AskelMenuReader::AskelMenuReader(QTreeWidget* tree, QString iconFolder)
-    : m_tree(tree),
-      m_iconFolder(std::move(iconFolder)),
+    : m_tree(tree), m_iconFolder(std::move(iconFolder)),
       m_entries(tree->invisibleRootItem(), [](const QTreeWidgetItem* e) { return labelOf(e, false); }),
       m_links(tree->invisibleRootItem(), [](const QTreeWidgetItem* e) { return labelOf(e, true); })
 {

@@ -35,7 +35,8 @@ QString AskelMenuWriter::linkUrl(const QString& address)
     return QStringLiteral("http://") + address;
 }
 
-QList<const QTreeWidgetItem*> AskelMenuWriter::writtenEntries(const QTreeWidgetItem* holder, bool* heldBack) const
+QList<const QTreeWidgetItem*> AskelMenuWriter::writtenEntries(const QTreeWidgetItem* holder,
+                                                              bool* heldBack) const
 {
     QList<const QTreeWidgetItem*> entries;
     for (int i = 0; i < holder->childCount(); ++i) {

@@ -43,14 +43,15 @@ QString firstChildText(const QDomElement& element)
 } // namespace
 
 CorvadMenuReader::CorvadMenuReader(Menu& menu)
-    : m_menu(menu),
-      m_entries(menu.treeWidget->invisibleRootItem(),
-                [](const QTreeWidgetItem* row) {
-                    return MenuRow::kind(row) != MenuKind::Link && !MenuRow::isFolder(row) ? MenuRow::funcName(row)
-                                                                                           : QString();
-                }),
-      m_folders(menu.treeWidget->invisibleRootItem(),
-                [](const QTreeWidgetItem* row) { return MenuRow::isFolder(row) ? MenuRow::funcName(row) : QString(); })
+    : m_menu(menu), m_entries(menu.treeWidget->invisibleRootItem(),
+                              [](const QTreeWidgetItem* row) {
+                                  return MenuRow::kind(row) != MenuKind::Link && !MenuRow::isFolder(row)
+                                             ? MenuRow::funcName(row)
+                                             : QString();
+                              }),
+      m_folders(menu.treeWidget->invisibleRootItem(), [](const QTreeWidgetItem* row) {
+          return MenuRow::isFolder(row) ? MenuRow::funcName(row) : QString();
+      })
 {
 }
 

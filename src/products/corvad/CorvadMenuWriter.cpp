@@ -1,13 +1,13 @@
 #include "CorvadMenuWriter.h"
 
 #include "AppGlobals.h"
+#include "CheckedXmlWrite.h"
 #include "ChosenPicture.h"
 #include "CorvadModule.h"
 #include "IconCopyStore.h"
 #include "MenuRow.h"
 #include "SafeName.h"
 #include "SaveProblem.h"
-#include "CheckedXmlWrite.h"
 #include "XmlReport.h"
 
 #include <QDir>
@@ -220,8 +220,8 @@ bool CorvadMenuWriter::write(const QTreeWidget* tree, const QString& path)
         return false;
     }
     QSet<QString> claimed;
-    const bool ok =
-        writeXmlDocument(path, [tree, &claimed](QXmlStreamWriter& xml) { writeMenu(xml, tree, true, &claimed); });
+    const bool ok = writeXmlDocument(
+        path, [tree, &claimed](QXmlStreamWriter& xml) { writeMenu(xml, tree, true, &claimed); });
     if (ok)
         removeUnnamedIcons(tree, claimed);
     return ok;

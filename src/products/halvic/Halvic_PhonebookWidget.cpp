@@ -44,7 +44,8 @@ namespace {
     QT_TRANSLATE_NOOP("Halvic_PhonebookWidget", "Add ice contact"),
     QT_TRANSLATE_NOOP("Halvic_PhonebookWidget", "The ice contacts can't be repeated"),
     QT_TRANSLATE_NOOP("Halvic_PhonebookWidget", "The ice contacts can't contain a comma"),
-    QT_TRANSLATE_NOOP("Halvic_PhonebookWidget", "The ice list is full: it keeps at most %1 contacts of %2 KB in all"),
+    QT_TRANSLATE_NOOP("Halvic_PhonebookWidget",
+                      "The ice list is full: it keeps at most %1 contacts of %2 KB in all"),
 };
 } // namespace
 

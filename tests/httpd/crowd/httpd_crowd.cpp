@@ -25,9 +25,9 @@
 // (default 100), --seconds S (default 600),
 // --size BYTES, --timeout-ms MS (default 10000).
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -84,7 +84,8 @@ int connectFrom(int from, const Options& options, int receiveBuffer)
     const sockaddr_in local = loopback(from, 0);
     const sockaddr_in server = loopback(1, options.port);
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
-        (::connect(fd, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0 && errno != EINPROGRESS)) {
+        (::connect(fd, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0 &&
+         errno != EINPROGRESS)) {
         ::close(fd);
         return -1;
     }
@@ -181,7 +182,8 @@ int runCrowd(const Options& options)
                 dropped = error != 0;
                 member.up = !dropped;
                 member.everUp = member.everUp || member.up;
-                if (member.up && (options.mode == "stall" || options.mode == "trickle" || options.mode == "fetch")) {
+                if (member.up &&
+                    (options.mode == "stall" || options.mode == "trickle" || options.mode == "fetch")) {
                     member.sent = line.size();
                     ::send(member.fd, line.data(), line.size(), MSG_NOSIGNAL);
                 }
@@ -223,7 +225,8 @@ int runCrowd(const Options& options)
             ::close(member.fd);
     }
     if (options.mode == "fetch") {
-        std::printf("fetched %lld in %.1f s, %lld failed\n", fetched, double(nowMs() - start) / 1000.0, failed);
+        std::printf("fetched %lld in %.1f s, %lld failed\n", fetched, double(nowMs() - start) / 1000.0,
+                    failed);
         std::fflush(stdout);
     }
     return 0;
@@ -290,7 +293,8 @@ int runPhone(const Options& options, int count)
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s PORT MODE ADDRESSES PER_ADDRESS [options] | PORT phone COUNT [options]\n",
+        std::fprintf(stderr,
+                     "usage: %s PORT MODE ADDRESSES PER_ADDRESS [options] | PORT phone COUNT [options]\n",
                      argv[0]);
         return 2;
     }

@@ -51,4 +51,3 @@ QList<int> caughtBytes(const QSignalSpy& spy)
         out << int(args.at(0).value<unsigned char>());
     return out;
 }
-

@@ -397,9 +397,8 @@ private slots:
         QByteArray links;
         for (int i = 0; i < 12; ++i)
             links += "<link display-name=\"L" + QByteArray::number(i) + "\"/>";
-        auto editor =
-            editorReading(inSubmenu ? "<submenu func-name=\"mine\" display-name=\"Mine\">" + links + "</submenu>"
-                                    : links);
+        auto editor = editorReading(
+            inSubmenu ? "<submenu func-name=\"mine\" display-name=\"Mine\">" + links + "</submenu>" : links);
         QStringList read;
         for (const QTreeWidgetItem* e : MenuRow::preorder(editor->treeWidget()->invisibleRootItem())) {
             if (e->text(Kind) == "link")
@@ -408,8 +407,9 @@ private slots:
         read.sort();
         QCOMPARE(read, QStringList({"L0", "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9"}));
         QCOMPARE(m_prompt.texts("question"),
-                 QStringList{inSubmenu ? "More than ten submenu items, more items will not be loaded."
-                                       : "More than ten top-level menu items, more items will not be loaded."});
+                 QStringList{inSubmenu
+                                 ? "More than ten submenu items, more items will not be loaded."
+                                 : "More than ten top-level menu items, more items will not be loaded."});
     }
 
     void uncheckedSubmenuIsLeftOut()

@@ -11,8 +11,8 @@
 #include "MenuTreeWidget.h"
 #include "ModalAnswer.h"
 #include "ScriptedPrompt.h"
-#include "StubTranslator.h"
 #include "ShippedConfig.h"
+#include "StubTranslator.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 

@@ -289,9 +289,9 @@ private slots:
         QTest::newRow("text named .png")
             << QByteArray("not a picture")
             << "chosen.png is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.";
-        QTest::newRow("16000 x 16000")
-            << bmpHeaderOnly(16000, 16000)
-            << "chosen.png is 16000 x 16000 pixels. A picture may be at most 4096 x 4096 pixels. Nothing was added.";
+        QTest::newRow("16000 x 16000") << bmpHeaderOnly(16000, 16000)
+                                       << "chosen.png is 16000 x 16000 pixels. A picture may be at most 4096 "
+                                          "x 4096 pixels. Nothing was added.";
     }
     void browseJudgesThePicture()
     {

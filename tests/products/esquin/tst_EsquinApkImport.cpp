@@ -2,8 +2,8 @@
 // for an APK with a home-screen widget, the widget with the size the user
 // gives; a failed import; and, through the page's own dialogs, a package
 // saved, packed, unpacked and read back with the application in it.
-#include "AppGlobals.h"
 #include "ApkFixture.h"
+#include "AppGlobals.h"
 #include "Archiver.h"
 #include "BusyState.h"
 #include "EsquinModuleReset.h"

@@ -3,16 +3,16 @@
 // "Custom APP:" choice kept by its application, custom_app_file.xml naming
 // that application's package and class, and a menu written, read and
 // written again unchanged.
-#include "AppGlobals.h"
 #include "ApkFixture.h"
+#include "AppGlobals.h"
 #include "Archiver.h"
 #include "GorvidModuleReset.h"
 #include "Gorvid_Menu.h"
 #include "MenuRow.h"
 #include "MenuTreeWidget.h"
 #include "ScriptedPrompt.h"
-#include "StderrCapture.h"
 #include "ShippedConfig.h"
+#include "StderrCapture.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 

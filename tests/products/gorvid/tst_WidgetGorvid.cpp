@@ -3,8 +3,8 @@
 // an application imported from an APK through the page's own dialog, chosen
 // as the custom application, saved and read back. Its Config Setting rows run
 // in the table over the products.
-#include "AppGlobals.h"
 #include "ApkFixture.h"
+#include "AppGlobals.h"
 #include "BusyState.h"
 #include "GorvidModuleReset.h"
 #include "Gorvid_AddThirdPartyDialog.h"

@@ -3,8 +3,8 @@
 // table over the products), a menu editor whose context menu offers no folder,
 // the settings_config.xml name its Settings entry gives, and an application
 // imported from an APK, deleted and read back.
-#include "AppGlobals.h"
 #include "ApkFixture.h"
+#include "AppGlobals.h"
 #include "BusyState.h"
 #include "EnabledTabs.h"
 #include "HalvicFormerFiles.h"

@@ -370,7 +370,9 @@ void PaletteWidget::removeThirdPartyApp(const QString& name, const QString&, con
 
 void PaletteWidget::removeThirdPartyAppsExcept(const QSet<QString>& kept)
 {
-    const auto gone = [&](const QString& name) { return m_thirdPartyNames.contains(name) && !kept.contains(name); };
+    const auto gone = [&](const QString& name) {
+        return m_thirdPartyNames.contains(name) && !kept.contains(name);
+    };
     // The imported entries built so far close the list: a built-in entry of
     // an imported name ("Music") stays.
     const int firstImported = m_iconList.size() - (m_thirdPartyApps.size() - m_pendingApps.size());

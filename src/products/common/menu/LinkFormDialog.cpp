@@ -125,8 +125,8 @@ void LinkFormDialog::chooseFile(QLineEdit* edit, const char* caption, const char
 
 void LinkFormDialog::choosePicture(QLineEdit* edit)
 {
-    const QString file = UserPrompt::instance()->openFileName(this, t("select icon dialog"), QStringLiteral("/home"),
-                                                              t("Image File(*.png *.jpg *.bmp)"));
+    const QString file = UserPrompt::instance()->openFileName(
+        this, t("select icon dialog"), QStringLiteral("/home"), t("Image File(*.png *.jpg *.bmp)"));
     if (!file.isEmpty() && ChosenPicture::accept(file))
         edit->setText(file);
 }

@@ -4,7 +4,10 @@
 
 #include <QTreeWidgetItem>
 
-MenuRowIndex::MenuRowIndex(const QTreeWidgetItem* root, NameOf nameOf) : m_root(root), m_nameOf(std::move(nameOf)) {}
+MenuRowIndex::MenuRowIndex(const QTreeWidgetItem* root, NameOf nameOf)
+    : m_root(root), m_nameOf(std::move(nameOf))
+{
+}
 
 void MenuRowIndex::make()
 {

@@ -67,6 +67,6 @@ private:
     QSet<QString> m_iconInUse;
     QStringList m_iconCopied;
     QHash<QString, QString> m_shipped; // by icon path (null: cannot ship); thousands of entries share one
-    QString m_refusedIcon;          // the first icon that could not ship, and its entry
+    QString m_refusedIcon;             // the first icon that could not ship, and its entry
     QString m_refusedEntry;
 };

@@ -999,11 +999,12 @@ private slots:
         QTest::addColumn<QString>("refusal");
         for (const Product& p : kProducts) {
             QTest::addRow("%s, drawing", p.name)
-                << p.name << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"/>")
+                << p.name
+                << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"/>")
                 << "x.png is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.";
-            QTest::addRow("%s, 16000 x 16000", p.name)
-                << p.name << bmpHeaderOnly(16000, 16000)
-                << "x.png is 16000 x 16000 pixels. A picture may be at most 4096 x 4096 pixels. Nothing was added.";
+            QTest::addRow("%s, 16000 x 16000", p.name) << p.name << bmpHeaderOnly(16000, 16000)
+                                                       << "x.png is 16000 x 16000 pixels. A picture may be "
+                                                          "at most 4096 x 4096 pixels. Nothing was added.";
             QTest::addRow("%s, missing", p.name) << p.name << QByteArray() << QString();
         }
     }

@@ -44,6 +44,6 @@ ChosenWallpaper::Outcome ChosenWallpaper::store(const QString& chosen, const QSt
 QString ChosenWallpaper::refusal(Outcome outcome, const QString& chosen,
                                  const std::function<QString(const char*)>& tr)
 {
-    return ChosenPicture::refusal(outcome == TooLarge ? ChosenPicture::TooLarge : ChosenPicture::NoPicture, chosen,
-                                  tr);
+    return ChosenPicture::refusal(outcome == TooLarge ? ChosenPicture::TooLarge : ChosenPicture::NoPicture,
+                                  chosen, tr);
 }

@@ -1,9 +1,8 @@
 #pragma once
 // A picture the user chose as a wallpaper, put into the package's wallpaper
-// folder: refused when the judge of chosen pictures refuses it; copied as it is when it has the recommended size;
-// otherwise filled into the size the phone is given, its aspect kept and
-// the overflow cut off evenly, never squeezed. Every wallpaper page takes
-// its pictures through here and tells the user in its own words.
+// folder: refused when the judge of chosen pictures refuses it; copied as it is when it has the recommended
+// size; otherwise filled into the size the phone is given, its aspect kept and the overflow cut off evenly,
+// never squeezed. Every wallpaper page takes its pictures through here and tells the user in its own words.
 
 #include <QSize>
 #include <QString>
