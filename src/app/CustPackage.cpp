@@ -109,7 +109,7 @@ bool opensWithin(qint64 entries, qint64 bytes)
 }
 
 PackResult pack(const QString& workTree, const QString& stagingDir, const QString& custFilePath,
-                bool limitSize, const QStringList& leaveOut)
+                bool limitSize)
 {
     PackResult result;
     result.custFilePath = custFilePath;
@@ -117,17 +117,6 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
     removeDir(stagingDir);
     QDir().mkdir(stagingDir);
     stageTree(workTree, stagingDir);
-    // Only the staged copy loses them: the working tree keeps what the pages
-    // hold.
-    for (const QString& name : leaveOut) {
-        const QString path = stagingDir + QLatin1Char('/') + name;
-        if (!isInsideFolder(path, stagingDir))
-            continue;
-        if (QFileInfo(path).isDir())
-            removeDir(path);
-        else
-            QFile::remove(path);
-    }
     // Counted as an Open counts what it unpacks: every file and folder.
     qint64 stagedBytes = 0;
     qint64 stagedEntries = 0;

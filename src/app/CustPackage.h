@@ -50,10 +50,9 @@ bool opensWithin(qint64 entries, qint64 bytes);
 // Stages workTree into stagingDir, refuses it (BeyondOpen) when it holds
 // more than opensWithin allows, packs it into a fresh temporary zip and
 // writes custFilePath atomically: a failure leaves any previous file intact.
-// stagingDir is removed again whatever happens. leaveOut names files and
-// folders of workTree (relative to it) that the package does not carry.
+// stagingDir is removed again whatever happens.
 PackResult pack(const QString& workTree, const QString& stagingDir, const QString& custFilePath,
-                bool limitSize, const QStringList& leaveOut = QStringList());
+                bool limitSize);
 
 // How long the archiver may take to unpack a package.
 constexpr int kUnpackTimeoutMs = 120000;

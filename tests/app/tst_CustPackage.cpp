@@ -128,29 +128,6 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral("tmp/-sdel")));
     }
 
-    // What a product leaves out of the package stays in the working tree;
-    // a name that leads out of the tree removes nothing.
-    void leftOutFilesStayInTheTreeOnly()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
-            QSKIP("7z is not installed");
-        makeTree();
-        writeFile(QStringLiteral("outside.xml"), "outside");
-        const auto result = CustPackage::pack(QStringLiteral("./tmp"), QStringLiteral("./package_tmp_dir"),
-                                              QStringLiteral("fenziccust"), false,
-                                              {QStringLiteral("-sdel"), QStringLiteral("icon"),
-                                               QStringLiteral("../outside.xml"), QStringLiteral("..")});
-        QCOMPARE(int(result.status), int(CustPackage::PackStatus::Ok));
-        QCOMPARE(int(CustPackage::unpack(QStringLiteral("fenziccust"), QStringLiteral("out")).status),
-                 int(CustPackage::UnpackStatus::Ok));
-        QVERIFY(QFile::exists(QStringLiteral("out/menu.xml")));
-        QVERIFY(!QFileInfo::exists(QStringLiteral("out/-sdel")));
-        QVERIFY(!QFileInfo::exists(QStringLiteral("out/icon")));
-        QVERIFY(QFile::exists(QStringLiteral("tmp/-sdel")));
-        QCOMPARE(readFile(QStringLiteral("tmp/icon/a.png")).size(), 3000);
-        QCOMPARE(readFile(QStringLiteral("outside.xml")), QByteArray("outside"));
-    }
-
     void existingZipAtChosenPathIsLeftAlone()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
