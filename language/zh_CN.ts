@@ -10732,6 +10732,10 @@
         <source>Cust File(*)</source>
         <translation>定制文件(*)</translation>
     </message>
+    <message>
+        <source>The edits of these pages, which are switched off, were not written; the package holds them as they were last saved or opened:</source>
+        <translation>以下页面已被关闭，其修改未被写入；配置包中保存的是它们上次保存或打开时的内容：</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceWidget</name>

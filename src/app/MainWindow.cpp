@@ -122,20 +122,27 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+QString MainWindow::saveFailureLine(const InnerWidget::SaveFailure& failure)
+{
+    // The page's own reason says what it refused; the file it names may well
+    // be there.
+    if (!failure.reason.isEmpty())
+        return tr("Page \"%1\": %2").arg(failure.page, failure.reason);
+    const bool missing = !QFileInfo::exists(failure.file) && !QFileInfo(failure.file).isSymLink();
+    if (failure.entry.isEmpty())
+        return (missing ? tr("Page \"%1\": %2 does not exist") : tr("Page \"%1\": %2"))
+            .arg(failure.page, failure.file);
+    // an entry's picture
+    return (missing ? tr("Page \"%1\", entry \"%2\": %3 does not exist")
+                    : tr("Page \"%1\", entry \"%2\": %3 is no picture that the phone can show"))
+        .arg(failure.page, failure.entry, failure.file);
+}
+
 void MainWindow::showSaveErrorBox(const QList<InnerWidget::SaveFailure>& failures)
 {
     QString text = tr("Current system configure exist error, cust file creation failed.");
-    for (const InnerWidget::SaveFailure& failure : failures) {
-        const bool missing = !QFileInfo::exists(failure.file) && !QFileInfo(failure.file).isSymLink();
-        text += QLatin1Char('\n');
-        if (failure.entry.isEmpty())
-            text += (missing ? tr("Page \"%1\": %2 does not exist") : tr("Page \"%1\": %2"))
-                        .arg(failure.page, failure.file);
-        else // an entry's picture
-            text += (missing ? tr("Page \"%1\", entry \"%2\": %3 does not exist")
-                             : tr("Page \"%1\", entry \"%2\": %3 is no picture that the phone can show"))
-                        .arg(failure.page, failure.entry, failure.file);
-    }
+    for (const InnerWidget::SaveFailure& failure : failures)
+        text += QLatin1Char('\n') + saveFailureLine(failure);
     UserPrompt::instance()->warning(nullptr, tr("Save"), text);
 }
 

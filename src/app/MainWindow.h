@@ -129,6 +129,8 @@ private:
 
     // Names each page that refused and the file that stopped it.
     void showSaveErrorBox(const QList<InnerWidget::SaveFailure>& failures);
+    // One line of a save's message: the page and what stopped it.
+    static QString saveFailureLine(const InnerWidget::SaveFailure& failure);
     // An opened package that a save would refuse for its size: the user hears
     // of it now, not only at the next save.
     void warnIfOverSizeLimit(const QString& custFile);

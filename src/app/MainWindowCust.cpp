@@ -111,18 +111,29 @@ bool MainWindow::wrapCust()
     const QString tree = tmpDir;
     const QString staging = packageTmpDir;
     const bool limitSize = CustPackage::hasSizeLimit(currentCustName);
-    InnerWidget* page = topMenuManager->innerWidget;
-    const QStringList leaveOut = page ? page->leftOutFiles() : QStringList();
     CustPackage::PackResult result;
     runBusy(tr("saving the cust file"),
-            [&] { result = CustPackage::pack(tree, staging, custFile, limitSize, leaveOut); });
+            [&] { result = CustPackage::pack(tree, staging, custFile, limitSize); });
     switch (result.status) {
-    case CustPackage::PackStatus::Ok:
+    case CustPackage::PackStatus::Ok: {
         contentSource = fileKey(custFile);
-        UserPrompt::instance()->information(nullptr, tr("Save"),
-                                            tr("Current configuration has been preserved in") +
-                                                QLatin1Char(' ') + custFile);
+        QString text = tr("Current configuration has been preserved in") + QLatin1Char(' ') + custFile;
+        // Switched-off pages whose edits could not be written: the save
+        // went on without them, and they stay unsaved.
+        InnerWidget* page = topMenuManager->innerWidget;
+        const QList<InnerWidget::SaveFailure> unwritten =
+            page ? page->unwrittenPages() : QList<InnerWidget::SaveFailure>();
+        if (!unwritten.isEmpty()) {
+            text +=
+                QLatin1Char('\n') +
+                tr("The edits of these pages, which are switched off, were not written; the package holds "
+                   "them as they were last saved or opened:");
+            for (const InnerWidget::SaveFailure& failure : unwritten)
+                text += QLatin1Char('\n') + saveFailureLine(failure);
+        }
+        UserPrompt::instance()->information(nullptr, tr("Save"), text);
         return true;
+    }
     case CustPackage::PackStatus::PackFailed:
         showZipErrorBox();
         return false;

@@ -194,7 +194,7 @@ void InnerWidget::showPageSwitches()
 bool InnerWidget::allSaved()
 {
     for (Setting* s : qAsConst(settings)) {
-        if (s && isPageOn(s) && (!s->isSaved() || m_writtenEdits.contains(s))) {
+        if (s && (!s->isSaved() || m_writtenEdits.contains(s) || m_unwritten.contains(s))) {
             qDebug() << QString(s->title + QStringLiteral(" No Saved!"));
             return false;
         }
@@ -211,19 +211,12 @@ bool InnerWidget::saveAll()
 {
     bool ok = true;
     m_saveFailures.clear();
-    m_leftOut.clear();
+    m_unwrittenPages.clear();
     const bool noting = m_lastPackage.isKept();
     LastPackageTree::Listing before = noting ? m_lastPackage.list() : LastPackageTree::Listing();
     for (Setting* s : qAsConst(settings)) {
         if (!s)
             continue;
-        // Left out of the package, the page cannot stop it: the user could
-        // not even open its greyed tab to mend what it refuses.
-        if (!isPageOn(s)) {
-            for (const QString& file : s->packageFiles())
-                m_leftOut << QDir(tmpDir).relativeFilePath(QFileInfo(file).absoluteFilePath());
-            continue;
-        }
         // Asked before writing: a page marks itself saved as it writes. The
         // first write after init() lays down the defaults, the starting point.
         const bool edited = m_written && !s->isSaved();
@@ -242,16 +235,40 @@ bool InnerWidget::saveAll()
         if (written) {
             if (edited)
                 m_writtenEdits.insert(s);
+            m_unwritten.remove(s);
+            continue;
+        }
+        const QString file = SaveProblem::file();
+        const SaveFailure failure{pageName(s), file.isEmpty() ? QDir::toNativeSeparators(s->filePath) : file,
+                                  SaveProblem::entry(), SaveProblem::reason()};
+        // A page switched off cannot stop the save: the user could not even
+        // open its greyed tab to mend what it refuses. The package then
+        // ships its files as the last one had them, never half of a refused
+        // write; where they cannot be put back, the refusal stops the save.
+        if (!isPageOn(s) && putBackWritesOf(s)) {
+            before = m_lastPackage.list();
+            m_unwritten.insert(s);
+            m_unwrittenPages.append(failure);
             continue;
         }
         ok = false;
-        const QString file = SaveProblem::file();
-        m_saveFailures.append({pageName(s), file.isEmpty() ? QDir::toNativeSeparators(s->filePath) : file,
-                               SaveProblem::entry()});
+        m_saveFailures.append(failure);
     }
     SaveProblem::clear();
     m_written = true;
     return ok;
+}
+
+bool InnerWidget::putBackWritesOf(const Setting* page)
+{
+    if (!m_lastPackage.isKept())
+        return false;
+    const QSet<QString> changed = m_changedBy.value(page);
+    if (!m_lastPackage.putBack(changed))
+        return false;
+    m_changedBy.remove(page);
+    m_writtenEdits.remove(page);
+    return true;
 }
 
 void InnerWidget::packageWritten()
@@ -292,6 +309,7 @@ void InnerWidget::openAll()
         }
     }
     m_writtenEdits.clear();
+    m_unwritten.clear();
     forgetLastPackage();
 }
 
@@ -329,6 +347,8 @@ void InnerWidget::restoreCurrent()
                 m_writtenEdits.remove(s);
             }
             s->setFormerValues();
+            // It shows the last package again, which holds its files.
+            m_unwritten.remove(s);
             return;
         }
     }

@@ -24,28 +24,29 @@ public:
     ~InnerWidget() override;
 
     // A page that refused to write, the file that stopped it and, where the
-    // file belongs to one, the page's entry (a menu entry's picture).
+    // file belongs to one, the page's entry (a menu entry's picture); or the
+    // page's own reason, where it gave one.
     struct SaveFailure
     {
         QString page;
         QString file;
         QString entry;
+        QString reason;
     };
 
     virtual void init();
     virtual void createSettings() = 0;
     // The listed pages that the product's "Config Setting" tab switches: each
     // is on while its mask is set in the flags byte. A page switched off has
-    // a greyed tab, its edits count for nothing, it is not asked to write,
-    // and the package leaves its files out.
+    // a greyed tab and the product's table of contents does not name it, but
+    // it keeps what it holds and is saved, shipped and reread like the
+    // others. Only, what its own check refuses does not stop the save: its
+    // files stay as the last package (or the defaults) had them.
     void addPageSwitches(const unsigned char* flags,
                          std::initializer_list<std::pair<Setting*, unsigned char>> pages);
     bool isPageOn(const Setting* page) const;
     // Greys the tabs of the pages switched off and enables the others.
     void showPageSwitches();
-    // What the last saveAll() left out of the package: the files of the
-    // pages switched off, relative to the working tree.
-    QStringList leftOutFiles() const { return m_leftOut; }
     // False while a page has edits that no written cust file holds: edits
     // still in the editor, and edits a save wrote into the working tree
     // when no cust file came of that save.
@@ -68,6 +69,10 @@ public:
     void packageWritten();
     // The pages that refused at the last saveAll(), in list order.
     QList<SaveFailure> saveFailures() const { return m_saveFailures; }
+    // The switched-off pages that refused at the last saveAll() without
+    // stopping it, in list order: their edits were not written, and they
+    // stay unsaved.
+    QList<SaveFailure> unwrittenPages() const { return m_unwrittenPages; }
     // Rereads every page from the working tree, which an opened package has
     // just replaced: the pages then hold what that cust file holds.
     virtual void openAll();
@@ -103,6 +108,10 @@ private:
     // The working tree holds a package again: the copy and the pages'
     // shares of what saves changed are forgotten.
     void forgetLastPackage();
+    // Puts back what the page's saves wrote since the last package, so that
+    // the tree holds its files as that package had them. False when no copy
+    // is kept or a path could not be put back.
+    bool putBackWritesOf(const Setting* page);
 
     // Pages whose edits are in the working tree but in no cust file yet.
     QSet<const Setting*> m_writtenEdits;
@@ -111,13 +120,16 @@ private:
     // changed since the copy was kept.
     QHash<const Setting*, QSet<QString>> m_changedBy;
     QList<SaveFailure> m_saveFailures;
+    QList<SaveFailure> m_unwrittenPages;
+    // Switched-off pages whose edits a save refused and left out; unsaved
+    // until they are written, undone or a package is opened.
+    QSet<const Setting*> m_unwritten;
     struct PageSwitch
     {
         const unsigned char* flags;
         unsigned char mask;
     };
     QHash<const Setting*, PageSwitch> m_switches;
-    QStringList m_leftOut;
 
     QString translatedTitle(const char* source) const;
     void retranslateTabs();

@@ -7,6 +7,7 @@ struct Reported
 {
     QString file;
     QString entry;
+    QString reason;
 };
 
 Reported& reported()
@@ -25,7 +26,13 @@ void clear()
 
 void report(const QString& file, const QString& entry)
 {
-    reported() = {QDir::toNativeSeparators(file), entry};
+    reported().file = QDir::toNativeSeparators(file);
+    reported().entry = entry;
+}
+
+void refuse(const QString& reason)
+{
+    reported().reason = reason;
 }
 
 QString file()
@@ -36,6 +43,11 @@ QString file()
 QString entry()
 {
     return reported().entry;
+}
+
+QString reason()
+{
+    return reported().reason;
 }
 
 } // namespace SaveProblem

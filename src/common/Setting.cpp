@@ -20,11 +20,6 @@ bool Setting::isSaved()
     return true;
 }
 
-QStringList Setting::packageFiles() const
-{
-    return {filePath};
-}
-
 QWidget* Setting::demoWidget()
 {
     return nullptr;

@@ -24,9 +24,6 @@ public:
     // True only when the page's file was really written.
     virtual bool saveResult() = 0;
     virtual bool isSaved();
-    // The files and folders of the working tree that the page puts into the
-    // package: its own file, and those it writes beside it.
-    virtual QStringList packageFiles() const;
     virtual QWidget* demoWidget();
     virtual QWidget* widget();
     virtual void show();

@@ -2,6 +2,7 @@
 
 #include "HomeScreenGrid.h"
 #include "HomeScreenIcon.h"
+#include "InnerWidget.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -144,5 +146,17 @@ QStringList shownValues(QWidget* tab)
     QStringList out;
     if (tab)
         collect(QString(), tab, out);
+    return out;
+}
+
+QMap<QString, QStringList> shownTabs(InnerWidget& page)
+{
+    QMap<QString, QStringList> out;
+    const int current = page.tabWidget->currentIndex();
+    for (int i = 0; i < page.tabWidget->count(); ++i) {
+        page.tabWidget->setCurrentIndex(i);
+        out.insert(page.tabWidget->tabText(i), shownValues(page.tabWidget->widget(i)));
+    }
+    page.tabWidget->setCurrentIndex(current);
     return out;
 }

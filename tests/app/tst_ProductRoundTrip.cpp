@@ -58,20 +58,6 @@ QStringList differingFiles(const QMap<QString, QByteArray>& a, const QMap<QStrin
     return out;
 }
 
-// What every tab shows, by tab title.
-QMap<QString, QStringList> shownTabs(InnerWidget& page)
-{
-    QMap<QString, QStringList> out;
-    // Each tab looked at in turn: some pages show their pictures only then.
-    const int current = page.tabWidget->currentIndex();
-    for (int i = 0; i < page.tabWidget->count(); ++i) {
-        page.tabWidget->setCurrentIndex(i);
-        out.insert(page.tabWidget->tabText(i), shownValues(page.tabWidget->widget(i)));
-    }
-    page.tabWidget->setCurrentIndex(current);
-    return out;
-}
-
 // A menu tab's lines with the hidden top-level rows taken out of their
 // places and listed apart: a file that leaves them out cannot keep where
 // they stood.

@@ -10,10 +10,8 @@
 #include "Archiver.h"
 #include "Askel_ScreenDisplayWidget.h"
 #include "ConfigTabWidget.h"
-#include "CorvadModule.h"
 #include "CustPackage.h"
 #include "FolderOps.h"
-#include "Gorvid_ConfigFlags.h"
 #include "HomeScreenGrid.h"
 #include "HomeScreenIcon.h"
 #include "InnerWidget.h"
@@ -260,25 +258,6 @@ class TestSaveProducts : public QObject
             out << QDir(folder).relativeFilePath(it.next());
         return out;
     }
-    // The Config Setting box of the page group mask.
-    QCheckBox* configBox(int mask)
-    {
-        auto* config = qobject_cast<ConfigTabWidget*>(page()->tabWidget->widget(0));
-        if (!config)
-            return nullptr;
-        for (int row = 0; row < config->data().rows.size(); ++row) {
-            if (config->data().rows.at(row).mask == mask)
-                return config->box(row);
-        }
-        return nullptr;
-    }
-    int disabledTabs() const
-    {
-        int count = 0;
-        for (int i = 0; i < page()->tabWidget->count(); ++i)
-            count += page()->tabWidget->isTabEnabled(i) ? 0 : 1;
-        return count;
-    }
     // Pictures that do not compress chosen as a user chooses them: a folder
     // for the screen saver and, where backgroundBytes is not 0, Askel's
     // background picture.
@@ -359,8 +338,8 @@ private slots:
     }
 
     // Delmor: a page that refuses (the same setting twice in the widget
-    // order) stops the save; Undo there brings that page back, but the page
-    // edited beside it still asks.
+    // order) stops the save, with one message naming the page and why; Undo
+    // there brings that page back, but the page edited beside it still asks.
     void pageThatRefusesLeavesTheOthersUnsaved()
     {
         choose(4);
@@ -368,11 +347,13 @@ private slots:
         Setting* other = page()->settings.last();
         child<QComboBox>(page(), "orderBox0")->setCurrentIndex(1);
         QCOMPARE(child<QComboBox>(page(), "orderBox1")->currentIndex(), 1);
+        prompt->clear();
         QVERIFY(!window->save());
-        const QStringList warnings = prompt->texts(QStringLiteral("warning"));
-        QVERIFY(!warnings.isEmpty());
-        QCOMPARE(warnings.last(), kSaveError + QStringLiteral("\nPage \"Other Setting\": ") +
-                                      QDir::toNativeSeparators(other->filePath));
+        QCOMPARE(prompt->texts(QStringLiteral("warning")),
+                 QStringList{kSaveError +
+                             QStringLiteral("\nPage \"Other Setting\": items should not be "
+                                            "duplicate, change will not effect, please corrent it.")});
+        QCOMPARE(prompt->shown.size(), 1);
         QVERIFY(!QFileInfo::exists(QStringLiteral("delmorcust")));
         selectTabOf(other);
         window->onAction(window->undoAct);
@@ -830,71 +811,6 @@ private slots:
         writeFile(missing, "language");
         QVERIFY(window->save());
         QCOMPARE(readFile(tmpDir + QStringLiteral("/language/mine.txt")), QByteArray("language"));
-    }
-
-    // A page switched off on the Config Setting tab is left out of the
-    // package: what it refuses no longer stops the save (its greyed tab
-    // could not even be opened), and the package carries none of its files.
-    // Switched on again, it refuses again.
-    void switchedOffPageNeitherBlocksNorShips_data()
-    {
-        QTest::addColumn<int>("id");
-        QTest::addColumn<int>("mask");          // the page's box on the Config Setting tab
-        QTest::addColumn<QString>("refusal");   // what the page refuses
-        QTest::addColumn<QStringList>("files"); // the page's files in the working tree
-        const QString language = QStringLiteral("missing language file");
-        const QString taskBar = QStringLiteral("duplicate task-bar items");
-        QTest::newRow("Halvic language")
-            << 0 << int(PageGroupFlag::Language) << language << QStringList{"language_config.xml"};
-        QTest::newRow("Gorvid system")
-            << 1 << int(Gorvid::PageFlag::System) << language << QStringList{"system_config.xml"};
-        QTest::newRow("Esquin task bar")
-            << 2 << int(PageGroupFlag::Taskbar) << taskBar << QStringList{"taskbar_config.xml"};
-        QTest::newRow("Fenzic task bar")
-            << 3 << int(PageGroupFlag::Taskbar) << taskBar << QStringList{"taskbar_config.xml"};
-        QTest::newRow("Corvad screen saver")
-            << 5 << int(Corvad::Group::Screensaver) << QStringLiteral("picture folder over 5M")
-            << QStringList{"screensaver_config.xml", "self_define_folder", "self_define_folder/noise.png"};
-    }
-    void switchedOffPageNeitherBlocksNorShips()
-    {
-        QFETCH(int, id);
-        QFETCH(int, mask);
-        QFETCH(QString, refusal);
-        QFETCH(QStringList, files);
-        choose(id);
-        if (refusal.startsWith(QLatin1String("missing language"))) {
-            chooseMissingLanguageFile();
-        } else if (refusal.startsWith(QLatin1String("duplicate"))) {
-            auto* second = child<QComboBox>(page(), "taskComboBox1");
-            second->setCurrentIndex(child<QComboBox>(page(), "taskComboBox0")->currentIndex());
-        } else {
-            // Chosen within the limit, grown past it before the save.
-            makeNoiseFolder(QStringLiteral("user/pics"), 1000);
-            product(id).pictures.choose(page(), *prompt, absolute(QStringLiteral("user/pics")));
-            makeNoiseFolder(QStringLiteral("user/pics"), 5300000);
-        }
-        QVERIFY(!window->save());
-        QVERIFY(prompt->lastText().startsWith(kSaveError));
-        QVERIFY(!QFileInfo::exists(QLatin1String(product(id).custName)));
-
-        QCheckBox* box = configBox(mask);
-        QVERIFY(box);
-        QVERIFY(box->isChecked());
-        box->click();
-        QCOMPARE(disabledTabs(), 1);
-        prompt->clear();
-        QVERIFY2(window->save(), qPrintable(prompt->lastText()));
-        QVERIFY(page()->allSaved());
-        const QStringList held = packageHolds();
-        QVERIFY2(held.contains(QStringLiteral("menu.xml")), qPrintable(held.join(QLatin1Char(' '))));
-        for (const QString& file : files)
-            QVERIFY2(!held.contains(file), qPrintable(file));
-
-        box->click();
-        QCOMPARE(disabledTabs(), 0);
-        QVERIFY(!window->save());
-        QVERIFY(prompt->lastText().startsWith(kSaveError));
     }
 
     // Corvad: settings_config.xml names the language file only while the

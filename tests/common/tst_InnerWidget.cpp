@@ -1,8 +1,13 @@
+#include "AppGlobals.h"
+#include "FolderOps.h"
 #include "InnerWidget.h"
 #include "SaveProblem.h"
 #include "Setting.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <memory>
 
@@ -67,6 +72,52 @@ public:
         tabWidget->addTab(new QWidget, QStringLiteral("Konfiguration"));
         ThreePages::createSettings();
     }
+};
+
+// A page that writes its file in the working tree and a folder beside it,
+// and then may refuse, as a page does that finds a fault half-way.
+class HalfWritingSetting : public Setting
+{
+public:
+    HalfWritingSetting() : Setting(tmpDir + QStringLiteral("/taskbar_config.xml"), QStringLiteral("Task Bar"))
+    {
+    }
+    void createWidget() override
+    {
+        if (!settingWidget)
+            settingWidget = new QWidget;
+    }
+    void readFormerConfigFile() override {}
+    void setFormerValues() override {}
+    bool saveResult() override
+    {
+        writeFile(filePath, content);
+        writeFile(tmpDir + QStringLiteral("/taskbar/") + content, content);
+        if (refuses) {
+            SaveProblem::refuse(QStringLiteral("two items alike"));
+            return false;
+        }
+        saved = true;
+        return true;
+    }
+    bool isSaved() override { return saved; }
+
+    QByteArray content = "defaults";
+    bool refuses = false;
+    bool saved = true;
+};
+
+// A menu page that is always on, and the page above that a flag switches.
+class SwitchedPage : public InnerWidget
+{
+public:
+    void createSettings() override
+    {
+        settings << new ScriptedSetting(QStringLiteral("Menu")) << (taskBar = new HalfWritingSetting);
+        addPageSwitches(&flags, {{taskBar, 0x04}});
+    }
+    unsigned char flags = 0xFF;
+    HalfWritingSetting* taskBar = nullptr;
 };
 
 QStringList& debugLines()
@@ -226,6 +277,78 @@ private slots:
             s->writes = true;
         QVERIFY(page.saveAll());
         QVERIFY(page.saveFailures().isEmpty());
+    }
+
+    // A switched-off page is written like the others. When it refuses, the
+    // save goes on with the page's files as the last package left them (a
+    // copy of the tree is kept at each save), the page is named with its
+    // reason and stays unsaved until it is written, undone or a package is
+    // opened. Switched on, or without a kept copy to put back from, its
+    // refusal stops the save.
+    void switchedOffRefusalKeepsTheLastPackage_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("then"); // "write", "undo" or "open"
+        QTest::newRow("off, then written") << false << true << "write";
+        QTest::newRow("off, then undone") << false << true << "undo";
+        QTest::newRow("off, then opened") << false << true << "open";
+        QTest::newRow("on") << true << true << "write";
+        QTest::newRow("off, no copy kept") << false << false << "write";
+    }
+    void switchedOffRefusalKeepsTheLastPackage()
+    {
+        QFETCH(bool, on);
+        QFETCH(bool, kept);
+        QFETCH(QString, then);
+        removeDir(tmpDir);
+        removeDir(tmpSavedDir);
+        QVERIFY(QDir().mkpath(tmpDir));
+        SwitchedPage page;
+        page.init();
+        QVERIFY(page.saveAll());
+        page.packageWritten();
+        const QString file = page.taskBar->filePath;
+        QCOMPARE(readFile(file), QByteArray("defaults"));
+
+        page.taskBar->content = "edited";
+        page.taskBar->saved = false;
+        page.taskBar->refuses = true;
+        if (!on)
+            page.flags = 0xFB;
+        if (kept)
+            QVERIFY(page.keepLastPackage());
+        const bool goesOn = !on && kept;
+        QCOMPARE(page.saveAll(), goesOn);
+        const QList<InnerWidget::SaveFailure> told = goesOn ? page.unwrittenPages() : page.saveFailures();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().page, QStringLiteral("Task Bar"));
+        QCOMPARE(told.first().reason, QStringLiteral("two items alike"));
+        QCOMPARE((goesOn ? page.saveFailures() : page.unwrittenPages()).size(), 0);
+        QVERIFY(!page.allSaved());
+        if (!goesOn)
+            return;
+        // Nothing of the refused write is left.
+        QCOMPARE(readFile(file), QByteArray("defaults"));
+        QVERIFY(QFileInfo::exists(tmpDir + QStringLiteral("/taskbar/defaults")));
+        QVERIFY(!QFileInfo::exists(tmpDir + QStringLiteral("/taskbar/edited")));
+        page.packageWritten();
+        page.taskBar->saved = true; // the page's own mark says nothing of it
+        QVERIFY(!page.allSaved());
+
+        if (then == QLatin1String("write")) {
+            page.taskBar->refuses = false;
+            QVERIFY(page.saveAll());
+            QVERIFY(page.unwrittenPages().isEmpty());
+            QCOMPARE(readFile(file), QByteArray("edited"));
+            page.packageWritten();
+        } else if (then == QLatin1String("undo")) {
+            page.tabWidget->setCurrentWidget(page.taskBar->settingWidget);
+            page.restoreCurrent();
+        } else {
+            page.openAll();
+        }
+        QVERIFY(page.allSaved());
     }
 
     // Undo reaches the page of the current tab, whatever tab 0 is called.

@@ -15,7 +15,6 @@ public:
     ~MaintenanceSetting() override;
 
     MaintenanceWidget* maintenanceWidget() { return static_cast<MaintenanceWidget*>(editorWidget()); }
-    QStringList packageFiles() const override { return {filePath, MaintenanceWidget::languageFile()}; }
 
 protected:
     QWidget* createEditor() override { return new MaintenanceWidget; }

@@ -2,7 +2,6 @@
 
 #include "CorvadModule.h"
 #include "Log.h"
-#include "WallpaperFolder.h"
 
 namespace Corvad {
 
@@ -14,11 +13,6 @@ ScreenSetting::ScreenSetting(QString path, QString pageTitle)
 ScreenSetting::~ScreenSetting()
 {
     qCDebug(lcProducts) << "delete ScreenSetting";
-}
-
-QStringList ScreenSetting::packageFiles() const
-{
-    return {filePath, WallpaperFolder::path()};
 }
 
 void ScreenSetting::readEditor(QWidget* editor, const QString& path)

@@ -15,7 +15,6 @@ public:
     ~ScreenSetting() override;
 
     ScreenConfig* screenConfig() { return static_cast<ScreenConfig*>(editorWidget()); }
-    QStringList packageFiles() const override;
 
 protected:
     QWidget* createEditor() override { return new ScreenConfig; }

@@ -18,7 +18,6 @@ public:
     ~ScreensaverSetting() override;
 
     ScreensaverWidget* screensaverWidget() { return static_cast<ScreensaverWidget*>(editorWidget()); }
-    QStringList packageFiles() const override { return {filePath, ScreensaverWidget::folderCopy()}; }
 
 signals:
     void screensaverChanged(unsigned char flagApplet);

@@ -160,22 +160,22 @@ void ScreensaverWidget::measureFolderSize(const QString& path)
     folderSize += ScreensaverFolder::size(path, FolderSizeLimit);
 }
 
-void ScreensaverWidget::showFolderSizeLimitError()
+QString ScreensaverWidget::folderSizeLimitError()
 {
-    UserPrompt::instance()->question(nullptr, QString(), tr("Error : User-defined Folder size limit is 5M!"),
-                                     QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("OK")}},
-                                     QMessageBox::Warning);
+    return tr("Error : User-defined Folder size limit is 5M!");
 }
 
-bool ScreensaverWidget::usableFolder(const QString& path)
+void ScreensaverWidget::showFolderSizeLimitError()
+{
+    UserPrompt::instance()->question(nullptr, QString(), folderSizeLimitError(), QMessageBox::Ok,
+                                     QMessageBox::Ok, {{QMessageBox::Ok, tr("OK")}}, QMessageBox::Warning);
+}
+
+QString ScreensaverWidget::folderRefusal(const QString& path)
 {
     if (!overlapsFolder(path, tmpDir))
-        return true;
-    UserPrompt::instance()->question(
-        nullptr, QString(),
-        tr("The folder \"%1\" holds the package itself and cannot be used for the pictures.").arg(path),
-        QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("OK")}}, QMessageBox::Warning);
-    return false;
+        return QString();
+    return tr("The folder \"%1\" holds the package itself and cannot be used for the pictures.").arg(path);
 }
 
 void ScreensaverWidget::browse()
@@ -189,8 +189,12 @@ void ScreensaverWidget::browse()
         showFolderSizeLimitError();
         return;
     }
-    if (!usableFolder(chosen))
+    const QString refusal = folderRefusal(chosen);
+    if (!refusal.isEmpty()) {
+        UserPrompt::instance()->question(nullptr, QString(), refusal, QMessageBox::Ok, QMessageBox::Ok,
+                                         {{QMessageBox::Ok, tr("OK")}}, QMessageBox::Warning);
         return;
+    }
     saveFlag = false;
     chosenFolder = chosen;
     folderLineEdit->setText(chosen);
@@ -221,13 +225,11 @@ bool ScreensaverWidget::writeFile(const QString& fileName)
         // The folder may have grown since it was chosen.
         folderSize = 0;
         measureFolderSize(text);
-        if (folderSize > FolderSizeLimit) {
-            showFolderSizeLimitError();
+        // A refusal is told once, by the save's own message.
+        const QString refusal = folderSize > FolderSizeLimit ? folderSizeLimitError() : folderRefusal(text);
+        if (!refusal.isEmpty()) {
             SaveProblem::report(text);
-            return false;
-        }
-        if (!usableFolder(text)) {
-            SaveProblem::report(text);
+            SaveProblem::refuse(refusal);
             return false;
         }
         if (ScreensaverFolder::replaceCopy(text, folderCopy())) {

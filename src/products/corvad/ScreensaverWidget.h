@@ -66,10 +66,11 @@ private:
     void retranslateUi();
     void parseScreensaverElement(const ScreensaverConfigRead& read);
     void measureFolderSize(const QString& path);
+    static QString folderSizeLimitError();
     void showFolderSizeLimitError();
-    // Whether path may be copied into the package: not the working tree, a
-    // folder inside it or one that holds it. Says why not when it may not.
-    bool usableFolder(const QString& path);
+    // Why path may not be copied into the package (the working tree, a
+    // folder inside it or one that holds it); empty when it may.
+    static QString folderRefusal(const QString& path);
 
     QLabel* screenSaverLabel = nullptr;
     QLabel* timeOutLabel = nullptr;

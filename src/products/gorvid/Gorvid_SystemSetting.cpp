@@ -36,12 +36,6 @@ bool Gorvid_SystemSetting::writeEditor(QWidget* editor, const QString&)
     return static_cast<Gorvid_SystemWidget*>(editor)->writeConfig();
 }
 
-QStringList Gorvid_SystemSetting::packageFiles() const
-{
-    const auto* editor = static_cast<const Gorvid_SystemWidget*>(builtEditor());
-    return editor ? editor->packageFiles() : PageSetting::packageFiles();
-}
-
 bool Gorvid_SystemSetting::editorSaved(QWidget* editor) const
 {
     return static_cast<Gorvid_SystemWidget*>(editor)->isSaved();

@@ -12,7 +12,6 @@ class Gorvid_SystemSetting : public PageSetting
     Q_OBJECT
 public:
     Gorvid_SystemSetting(QString filePath, QString title);
-    QStringList packageFiles() const override;
 
 protected:
     QWidget* createEditor() override;

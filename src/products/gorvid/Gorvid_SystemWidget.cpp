@@ -598,11 +598,6 @@ void Gorvid_SystemWidget::readConfigFile(const QString& path)
     saveFlag = true;
 }
 
-QStringList Gorvid_SystemWidget::packageFiles() const
-{
-    return QStringList{configFile()} + m_language->packageFolders();
-}
-
 bool Gorvid_SystemWidget::readConfig()
 {
     qCDebug(lcProducts) << "Gorvid_systemConfigFile = " << Gorvid_systemConfigFile;

@@ -41,8 +41,6 @@ public:
     bool readConfig();
     // An opened package replaced the working tree, imports included.
     void workingTreeReplaced();
-    // The file and the folders of the language section.
-    QStringList packageFiles() const;
 
     void addInputMethodName(const QString& name);
     bool importInputMethodApk(const QString& name, const QString& apkPath);

@@ -6,6 +6,7 @@
 #include "AppGlobals.h"
 #include "CorvadModule.h"
 #include "Corvad_ScreensaverSetting.h"
+#include "SaveProblem.h"
 #include "ScreensaverWidget.h"
 #include "ScriptedPrompt.h"
 #include "StderrCapture.h"
@@ -324,8 +325,11 @@ private slots:
         QVERIFY(page.writeFile("tmp/screensaver_config.xml"));
         makeFile("user/pics/b.png", 300000);
         prompt.clear();
+        SaveProblem::clear();
         QVERIFY(!page.writeFile("tmp/screensaver_config.xml"));
-        QCOMPARE(prompt.texts("question"), QStringList{kSizeError});
+        // Told by the save's message alone.
+        QCOMPARE(SaveProblem::reason(), kSizeError);
+        QVERIFY(prompt.shown.isEmpty());
         QVERIFY(QFileInfo::exists("tmp/self_define_folder/a.png"));
         QVERIFY(!QFileInfo::exists("tmp/self_define_folder/b.png"));
     }

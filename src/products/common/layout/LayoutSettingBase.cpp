@@ -79,16 +79,6 @@ QWidget* LayoutSettingBase::demoWidget()
     return nullptr;
 }
 
-QStringList LayoutSettingBase::packageFiles() const
-{
-    QStringList files{filePath};
-    // The screen count and home screen, where they are not the wallpaper page's.
-    const HomeScreenGrid* grid = m_editor ? m_editor->homeScreenGrid() : nullptr;
-    if (grid && !grid->profile().keepsScreensInBackground())
-        files << grid->desktopConfigPath();
-    return files;
-}
-
 void LayoutSettingBase::addThirdPartyAppFinished(QString name, QString packageName, QString className,
                                                  QSize size)
 {

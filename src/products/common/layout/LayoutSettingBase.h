@@ -27,7 +27,6 @@ public:
     bool saveResult() override;
     bool isSaved() override;
     QWidget* demoWidget() override;
-    QStringList packageFiles() const override;
 
 signals:
     void appletChanged(QString name, bool placed);

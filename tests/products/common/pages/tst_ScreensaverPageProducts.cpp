@@ -6,6 +6,7 @@
 #include "ProfiledPageProducts.h"
 
 #include "AppGlobals.h"
+#include "SaveProblem.h"
 #include "ScreensaverPage.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
@@ -398,6 +399,7 @@ private slots:
         QTest::keyClicks(local(), typedPath);
         QVERIFY(!m_setting->isSaved());
         const bool taken = typed == QLatin1String("user/pics");
+        SaveProblem::clear();
         QCOMPARE(m_setting->saveResult(), taken);
         QCOMPARE(m_setting->isSaved(), taken);
         if (taken) {
@@ -412,7 +414,9 @@ private slots:
                                     : QStringLiteral("The folder \"%1\" cannot be used for the pictures. "
                                                      "Please choose a folder with Browse.")
                                           .arg(typedPath);
-        QCOMPARE(m_prompt->texts(QStringLiteral("question")), QStringList{message});
+        // Told by the save's message alone.
+        QCOMPARE(SaveProblem::reason(), message);
+        QVERIFY(m_prompt->shown.isEmpty());
         QVERIFY(!QFileInfo::exists(path()));
         QVERIFY(!QFileInfo::exists(copy()));
     }

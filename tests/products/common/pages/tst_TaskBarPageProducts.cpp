@@ -1,5 +1,6 @@
 #include "AppGlobals.h"
 #include "PageProducts.h"
+#include "SaveProblem.h"
 #include "ScriptedPrompt.h"
 #include "TaskBarPage.h"
 #include "TestFiles.h"
@@ -122,10 +123,13 @@ private slots:
         const QByteArray before = readFile(path());
         task(1)->setCurrentIndex(0);
         QVERIFY(!m_page.setting->isSaved());
+        SaveProblem::clear();
         QVERIFY(!m_page.setting->saveResult());
-        QCOMPARE(m_page.prompt->lastText(),
+        // Told by the save's message alone.
+        QCOMPARE(SaveProblem::reason(),
                  QStringLiteral("Taskbar Setting: items should not be duplicate, change will "
                                 "not effect, please corrent it."));
+        QVERIFY(m_page.prompt->shown.isEmpty());
         QCOMPARE(readFile(path()), before);
         QVERIFY(!m_page.setting->isSaved());
         task(1)->setCurrentIndex(1);

@@ -1,5 +1,6 @@
 #include "AppGlobals.h"
 #include "PageProducts.h"
+#include "SaveProblem.h"
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -161,8 +162,11 @@ private slots:
         const QByteArray before = readFile(path());
         hideIp();
         order(0)->setCurrentIndex(3);
+        SaveProblem::clear();
         QVERIFY(!m_page.setting->saveResult());
-        QCOMPARE(m_page.prompt->lastText(), m_page.product->widgetOrderDuplicateWarning);
+        // Told by the save's message alone.
+        QCOMPARE(SaveProblem::reason(), m_page.product->widgetOrderDuplicateWarning);
+        QVERIFY(m_page.prompt->shown.isEmpty());
         QCOMPARE(readFile(path()), before);
         QCOMPARE(readFile(act()).contains("<showIp>1</showIp>"), ipAddress());
         QVERIFY(!m_page.setting->isSaved());

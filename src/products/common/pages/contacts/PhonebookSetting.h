@@ -4,7 +4,6 @@
 // menu.xml gives, with tarvox_config.xml and ice beside it.
 
 #include "ConfigPageSetting.h"
-#include "ContactsLdapGroup.h"
 #include "PhonebookPage.h"
 
 class PhonebookSetting : public ConfigPageSetting<PhonebookPage>
@@ -12,9 +11,4 @@ class PhonebookSetting : public ConfigPageSetting<PhonebookPage>
     Q_OBJECT
 public:
     using ConfigPageSetting::ConfigPageSetting;
-
-    QStringList packageFiles() const override
-    {
-        return {filePath, ContactsLdapGroup::tarvoxPath(), ContactsLdapGroup::icePath()};
-    }
 };

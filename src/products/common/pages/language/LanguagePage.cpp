@@ -39,11 +39,6 @@ QString LanguagePage::languageFilePath() const
     return tmpDir + QLatin1Char('/') + name;
 }
 
-QStringList LanguagePage::packageFiles() const
-{
-    return QStringList{languageFilePath()} + m_section->packageFolders();
-}
-
 bool LanguagePage::saveLanguageFile()
 {
     return writeLanguageConfig(languageFilePath());

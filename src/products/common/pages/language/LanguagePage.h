@@ -22,8 +22,6 @@ public:
     // The page's file: tmpDir + "/" + the name a package gave, else the
     // profile's default name.
     QString languageFilePath() const;
-    // The language file and the folders of the language section.
-    QStringList packageFiles() const;
     bool saveLanguageFile();
     bool loadLanguageFile();
     // False (nothing marked saved) when the file or the user's language file

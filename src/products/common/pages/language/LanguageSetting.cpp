@@ -30,12 +30,6 @@ bool LanguageSetting::writeEditor(QWidget* editor, const QString&)
     return static_cast<LanguagePage*>(editor)->saveLanguageFile();
 }
 
-QStringList LanguageSetting::packageFiles() const
-{
-    const auto* editor = static_cast<const LanguagePage*>(builtEditor());
-    return editor ? editor->packageFiles() : PageSetting::packageFiles();
-}
-
 bool LanguageSetting::editorSaved(QWidget* editor) const
 {
     return static_cast<LanguagePage*>(editor)->isSaved();

@@ -12,8 +12,6 @@ class LanguageSetting : public PageSetting
 public:
     LanguageSetting(QString filePath, QString title);
 
-    QStringList packageFiles() const override;
-
 protected:
     QLayout* createHolderLayout(QWidget* holder) override;
     void workingTreeReplaced(QWidget* editor) override;

@@ -179,27 +179,26 @@ void ScreensaverPage::browse()
     localPicturesLineEdit->setText(chosen);
 }
 
-void ScreensaverPage::showFolderSizeError()
+QString ScreensaverPage::folderSizeError() const
 {
-    UserPrompt::instance()->question(nullptr, QString(), tr_("Error : User-defined Folder size limit is 5M!"),
-                                     QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr_("OK")}},
-                                     QMessageBox::Warning);
+    return tr_("Error : User-defined Folder size limit is 5M!");
 }
 
-bool ScreensaverPage::usableTypedFolder(const QString& path)
+void ScreensaverPage::showFolderSizeError()
+{
+    UserPrompt::instance()->question(nullptr, QString(), folderSizeError(), QMessageBox::Ok, QMessageBox::Ok,
+                                     {{QMessageBox::Ok, tr_("OK")}}, QMessageBox::Warning);
+}
+
+QString ScreensaverPage::typedFolderRefusal(const QString& path) const
 {
     // A typed folder goes through what Browse checks; never the working
     // tree itself or a part of it.
     const QFileInfo folder(path);
-    if (!folder.isDir() || overlapsFolder(path, tmpDir)) {
-        UserPrompt::instance()->question(
-            nullptr, QString(),
-            tr_("The folder \"%1\" cannot be used for the pictures. Please choose a folder with Browse.")
-                .arg(path),
-            QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr_("OK")}}, QMessageBox::Warning);
-        return false;
-    }
-    return true;
+    if (!folder.isDir() || overlapsFolder(path, tmpDir))
+        return tr_("The folder \"%1\" cannot be used for the pictures. Please choose a folder with Browse.")
+            .arg(path);
+    return QString();
 }
 
 bool ScreensaverPage::writeConfigFile(const QString& fileName)
@@ -214,9 +213,14 @@ bool ScreensaverPage::writeConfigFile(const QString& fileName)
                            !QFileInfo(text).isSymLink() && QFileInfo(copyPath()).isDir();
     const bool fromPackage = isPath && ((text != m_chosenFolder && text == packageName) || movedAway);
     const bool copy = isPath && !fromPackage;
-    if (copy && text != m_chosenFolder && !usableTypedFolder(text)) {
-        SaveProblem::report(text);
-        return false;
+    // A refusal is told once, by the save's own message.
+    if (copy && text != m_chosenFolder) {
+        const QString refusal = typedFolderRefusal(text);
+        if (!refusal.isEmpty()) {
+            SaveProblem::report(text);
+            SaveProblem::refuse(refusal);
+            return false;
+        }
     }
 
     ScreensaverConfig config;
@@ -226,8 +230,8 @@ bool ScreensaverPage::writeConfigFile(const QString& fileName)
     if (copy) {
         // The folder may have grown since it was chosen.
         if (ScreensaverFolder::size(text, m_profile.folderLimit) > m_profile.folderLimit) {
-            showFolderSizeError();
             SaveProblem::report(text);
+            SaveProblem::refuse(folderSizeError());
             return false;
         }
         config.folder = m_profile.folderName;

@@ -34,8 +34,6 @@ public:
     // False, and the page untouched, when the file cannot be read, is not XML
     // or is no screensaver file.
     bool readConfigFile(const QString& fileName);
-    // The copy of the user's picture folder in the working tree.
-    QString copyPath() const;
 
 signals:
     void screensaverChanged(unsigned char flagApplet);
@@ -48,6 +46,7 @@ private slots:
 protected:
     void changeEvent(QEvent* event) override;
     void retranslateUi();
+    QString folderSizeError() const;
     void showFolderSizeError();
 
 private:
@@ -59,9 +58,10 @@ private:
     static void fill(QComboBox* box, const QList<ScreensaverChoice>& choices, const char* context);
     static int indexOfValue(const QList<ScreensaverChoice>& choices, const QString& value);
     static QString valueAt(const QList<ScreensaverChoice>& choices, int index);
-    // Whether a path typed into the folder field can be copied like a
-    // browsed folder; says why not when it cannot.
-    bool usableTypedFolder(const QString& path);
+    QString copyPath() const;
+    // Why a path typed into the folder field cannot be copied like a browsed
+    // folder; empty when it can.
+    QString typedFolderRefusal(const QString& path) const;
 
     ScreensaverProfile m_profile;
     const char* m_context;

@@ -4,12 +4,6 @@
 
 #include <QGridLayout>
 
-QStringList ScreensaverSetting::packageFiles() const
-{
-    const auto* editor = static_cast<const ScreensaverPage*>(builtEditor());
-    return editor ? QStringList{filePath, editor->copyPath()} : PageSetting::packageFiles();
-}
-
 QLayout* ScreensaverSetting::createHolderLayout(QWidget* holder)
 {
     return new QGridLayout(holder);

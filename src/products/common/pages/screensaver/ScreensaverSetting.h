@@ -12,8 +12,6 @@ class ScreensaverSetting : public PageSetting
 public:
     using PageSetting::PageSetting;
 
-    QStringList packageFiles() const override;
-
 signals:
     void screensaverChanged(unsigned char flagApplet);
 

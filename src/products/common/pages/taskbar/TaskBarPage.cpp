@@ -1,8 +1,8 @@
 #include "TaskBarPage.h"
 
 #include "PageText.h"
+#include "SaveProblem.h"
 #include "TaskBarConfigFile.h"
-#include "UserPrompt.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -178,11 +178,9 @@ QList<bool> TaskBarPage::shownPositions() const
     return shown;
 }
 
-void TaskBarPage::showDuplicateWarning()
+QString TaskBarPage::duplicateWarning() const
 {
-    UserPrompt::instance()->warning(
-        nullptr, QString(),
-        tr_("Taskbar Setting: items should not be duplicate, change will not effect, please corrent it."));
+    return tr_("Taskbar Setting: items should not be duplicate, change will not effect, please corrent it.");
 }
 
 bool TaskBarPage::writeConfig(const QString& path)
@@ -190,7 +188,8 @@ bool TaskBarPage::writeConfig(const QString& path)
     const QList<int> values = choices().mid(0, buttonCount());
     for (int i = 0; i < values.size(); ++i) {
         if (values.indexOf(values.at(i)) != i) {
-            showDuplicateWarning();
+            // Told once, by the save's own message.
+            SaveProblem::refuse(duplicateWarning());
             return false;
         }
     }

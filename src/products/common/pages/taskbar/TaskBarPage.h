@@ -49,7 +49,7 @@ private:
     QString tr_(const char* text) const;
     QStringList translatedChoices() const;
     QPixmap icon(int choice) const;
-    void showDuplicateWarning();
+    QString duplicateWarning() const;
 
     TaskBarProfile m_profile;
     const char* m_context;

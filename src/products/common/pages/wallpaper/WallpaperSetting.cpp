@@ -1,6 +1,5 @@
 #include "WallpaperSetting.h"
 
-#include "WallpaperFolder.h"
 #include "WallpaperPage.h"
 
 void WallpaperSetting::wireEditor(QWidget* editor)
@@ -18,11 +17,6 @@ void WallpaperSetting::readEditor(QWidget* editor, const QString& path)
 bool WallpaperSetting::writeEditor(QWidget* editor, const QString& path)
 {
     return static_cast<WallpaperPage*>(editor)->writeXml(path);
-}
-
-QStringList WallpaperSetting::packageFiles() const
-{
-    return {filePath, WallpaperFolder::path()};
 }
 
 bool WallpaperSetting::editorSaved(QWidget* editor) const

@@ -13,8 +13,6 @@ class WallpaperSetting : public PageSetting
 public:
     using PageSetting::PageSetting;
 
-    QStringList packageFiles() const override;
-
 signals:
     void changeScreenCount(int count);
     void changeHomeScreen(int index);

@@ -2,7 +2,7 @@
 
 #include "AppGlobals.h"
 #include "PageText.h"
-#include "UserPrompt.h"
+#include "SaveProblem.h"
 #include "WidgetOrderFiles.h"
 
 #include <QCheckBox>
@@ -269,9 +269,9 @@ QStringList WidgetOrderPage::chosenOrder() const
     return names;
 }
 
-void WidgetOrderPage::showDuplicateWarning()
+QString WidgetOrderPage::duplicateWarning() const
 {
-    UserPrompt::instance()->warning(nullptr, QString(), tr_(m_profile.duplicateWarning));
+    return tr_(m_profile.duplicateWarning);
 }
 
 bool WidgetOrderPage::writeConfig(const QString& path)
@@ -280,7 +280,8 @@ bool WidgetOrderPage::writeConfig(const QString& path)
     QStringList distinct = order;
     // A position without a setting has no element name to write.
     if (distinct.removeDuplicates() > 0 || order.contains(QString())) {
-        showDuplicateWarning();
+        // Told once, by the save's own message.
+        SaveProblem::refuse(duplicateWarning());
         return false;
     }
     if (!WidgetOrderFiles::writeOrder(path, order))

@@ -62,7 +62,7 @@ protected:
     void clearPreview();
     void createOrderComboBoxes();
     void clearOrderComboBoxes();
-    void showDuplicateWarning();
+    QString duplicateWarning() const;
 
 private:
     QString tr_(const char* text) const;

@@ -14,11 +14,6 @@ class WidgetOrderSetting : public ConfigPageSetting<WidgetOrderPage>
 public:
     using ConfigPageSetting::ConfigPageSetting;
 
-    QStringList packageFiles() const override
-    {
-        return {filePath, WidgetOrderPage::actFile(), WidgetOrderPage::dtmfFile()};
-    }
-
 signals:
     void signalMenuType(int type);
 
