@@ -345,18 +345,25 @@ private slots:
         QTest::addColumn<int>("mask");
         QTest::addColumn<QString>("pageName");
         QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("file"); // the page's file in the working tree
         QTest::newRow("Halvic language") << 0 << int(PageGroupFlag::Language) << "Language&keybord"
-                                         << "missing language file";
+                                         << "missing language file"
+                                         << "language_config.xml";
         QTest::newRow("Halvic widget order") << 0 << int(PageGroupFlag::Other) << "Widget Setting"
-                                             << "widget order duplicate";
+                                             << "widget order duplicate"
+                                             << "fivewidgetorder_config.xml";
         QTest::newRow("Gorvid system") << 1 << int(Gorvid::PageFlag::System) << "System Setting"
-                                       << "missing language file";
+                                       << "missing language file"
+                                       << "system_config.xml";
         QTest::newRow("Esquin task bar") << 2 << int(PageGroupFlag::Taskbar) << "TaskBar Setting"
-                                         << "task bar duplicate";
+                                         << "task bar duplicate"
+                                         << "taskbar_config.xml";
         QTest::newRow("Fenzic screen saver") << 3 << int(PageGroupFlag::ScreenSaver) << "Screensaver Setting"
-                                             << "folder that is a link";
+                                             << "folder that is a link"
+                                             << "screensaver_config.xml";
         QTest::newRow("Corvad screen saver") << 5 << int(Corvad::Group::Screensaver) << "Screensaver Setting"
-                                             << "folder grown past the limit";
+                                             << "folder grown past the limit"
+                                             << "screensaver_config.xml";
     }
     void refusingSwitchedOffPageKeepsItsLastFiles()
     {
@@ -364,6 +371,7 @@ private slots:
         QFETCH(int, mask);
         QFETCH(QString, pageName);
         QFETCH(QString, refusal);
+        QFETCH(QString, file);
         choose(id);
         QVERIFY(window->save());
         Setting* refusing = nullptr;
@@ -373,7 +381,7 @@ private slots:
                 refusing = s;
         }
         QVERIFY(refusing);
-        const QByteArray lastWritten = readFile(refusing->filePath);
+        const QByteArray lastWritten = readFile(tmpDir + QLatin1Char('/') + file);
         QVERIFY(!lastWritten.isEmpty());
         const QStringList treeBefore = QDir(tmpDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
@@ -403,7 +411,7 @@ private slots:
         // What the last save wrote ships, and nothing of the refused write.
         const QString folder = unpacked();
         QVERIFY(!folder.isEmpty());
-        QCOMPARE(readFile(folder + QLatin1Char('/') + QFileInfo(refusing->filePath).fileName()), lastWritten);
+        QCOMPARE(readFile(folder + QLatin1Char('/') + file), lastWritten);
         QCOMPARE(QDir(tmpDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), treeBefore);
         QVERIFY(!page()->allSaved());
         QVERIFY(backToTopAsks());
