@@ -110,15 +110,15 @@ bool Askel_ScreenDisplayWidget::folderEntry(QString& name)
         name = folderName;
         return true;
     }
-    if (wanted.isEmpty() || !from.isDir() || from.isSymLink() || overlapsFolder(source, tmpDir) ||
-        ScreensaverFolder::size(source, SizeLimit) > SizeLimit) {
+    if (wanted.isEmpty() || !from.isDir() || from.isSymLink() || overlapsFolder(source, tmpDir)) {
         qCDebug(lcProducts) << "Can't copy folder" << text;
         SaveProblem::report(text);
         name = folderName;
         return false;
     }
     name = freeFolderName(wanted);
-    if (!ScreensaverFolder::replaceCopy(source, inTree(name))) {
+    // The folder may have changed since it was chosen.
+    if (!acceptFolder(source, name) || !ScreensaverFolder::replaceCopy(source, inTree(name))) {
         qCDebug(lcProducts) << "Can't copy folder" << text;
         SaveProblem::report(text);
         name = folderName;

@@ -1,6 +1,7 @@
 #include "ScreensaverWidget.h"
 
 #include "AppGlobals.h"
+#include "ChosenFolder.h"
 #include "CorvadModule.h"
 #include "FolderOps.h"
 #include "SafeName.h"
@@ -153,11 +154,12 @@ void ScreensaverWidget::currentIndexChanged_Slot(int index)
     saveFlag = false;
 }
 
-void ScreensaverWidget::measureFolderSize(const QString& path)
+bool ScreensaverWidget::acceptFolder(const QString& path)
 {
-    // Counting stops a little past the limit: a huge folder is refused as
-    // quickly as a small one over it.
-    folderSize += ScreensaverFolder::size(path, FolderSizeLimit);
+    // Counting stops at the first fault: a huge folder is refused as quickly
+    // as a small one over the limit.
+    return ChosenFolder::accept(path, selfDefineFolder, FolderSizeLimit,
+                                [this] { showFolderSizeLimitError(); });
 }
 
 void ScreensaverWidget::showFolderSizeLimitError()
@@ -181,15 +183,7 @@ bool ScreensaverWidget::usableFolder(const QString& path)
 void ScreensaverWidget::browse()
 {
     const QString chosen = UserPrompt::instance()->existingDirectory(this, tr("Open Directory"), QString());
-    if (chosen.isEmpty())
-        return;
-    folderSize = 0;
-    measureFolderSize(chosen);
-    if (folderSize > FolderSizeLimit) {
-        showFolderSizeLimitError();
-        return;
-    }
-    if (!usableFolder(chosen))
+    if (chosen.isEmpty() || !usableFolder(chosen) || !acceptFolder(chosen))
         return;
     saveFlag = false;
     chosenFolder = chosen;
@@ -218,15 +212,11 @@ bool ScreensaverWidget::writeFile(const QString& fileName)
         folderRealNameMap.clear();
     }
     if (copy) {
-        // The folder may have grown since it was chosen.
-        folderSize = 0;
-        measureFolderSize(text);
-        if (folderSize > FolderSizeLimit) {
-            showFolderSizeLimitError();
-            SaveProblem::report(text);
-            return false;
-        }
-        if (!usableFolder(text)) {
+        // The folder may have changed since it was chosen; one that is gone
+        // leaves the package its pictures, below.
+        const QFileInfo source(text);
+        const bool present = source.isDir() && !source.isSymLink();
+        if (!usableFolder(text) || (present && !acceptFolder(text))) {
             SaveProblem::report(text);
             return false;
         }

@@ -65,7 +65,10 @@ protected:
 private:
     void retranslateUi();
     void parseScreensaverElement(const ScreensaverConfigRead& read);
-    void measureFolderSize(const QString& path);
+    // Whether the folder at path may be taken into the package as Open will
+    // judge the package, within the size limit and of pictures only; says why
+    // not when it may not.
+    bool acceptFolder(const QString& path);
     void showFolderSizeLimitError();
     // Whether path may be copied into the package: not the working tree, a
     // folder inside it or one that holds it. Says why not when it may not.
@@ -84,6 +87,5 @@ private:
     // The folder chosen with Browse in this run, copied at every save.
     QString chosenFolder;
     bool saveFlag = true;
-    qint64 folderSize = 0;
     int formerIndex = 0;
 };

@@ -1,6 +1,7 @@
 #include "ScreensaverPage.h"
 
 #include "AppGlobals.h"
+#include "ChosenFolder.h"
 #include "FolderOps.h"
 #include "Log.h"
 #include "PageText.h"
@@ -168,15 +169,17 @@ void ScreensaverPage::currentIndexChanged_Slot(int index)
 void ScreensaverPage::browse()
 {
     const QString chosen = UserPrompt::instance()->existingDirectory(this, tr_("Open Directory"), QString());
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || !acceptFolder(chosen))
         return;
-    if (ScreensaverFolder::size(chosen, m_profile.folderLimit) > m_profile.folderLimit) {
-        showFolderSizeError();
-        return;
-    }
     saveFlag = false;
     m_chosenFolder = chosen;
     localPicturesLineEdit->setText(chosen);
+}
+
+bool ScreensaverPage::acceptFolder(const QString& path)
+{
+    return ChosenFolder::accept(path, m_profile.folderName, m_profile.folderLimit,
+                                [this] { showFolderSizeError(); });
 }
 
 void ScreensaverPage::showFolderSizeError()
@@ -224,9 +227,8 @@ bool ScreensaverPage::writeConfigFile(const QString& fileName)
     config.time = valueAt(m_profile.timeouts, timeoutComboBox->currentIndex());
     config.lcdoff = valueAt(m_profile.lcdOffTimes, lcdOffComboBox->currentIndex());
     if (copy) {
-        // The folder may have grown since it was chosen.
-        if (ScreensaverFolder::size(text, m_profile.folderLimit) > m_profile.folderLimit) {
-            showFolderSizeError();
+        // The folder may have changed since it was chosen.
+        if (!acceptFolder(text)) {
             SaveProblem::report(text);
             return false;
         }

@@ -62,6 +62,10 @@ private:
     // Whether a path typed into the folder field can be copied like a
     // browsed folder; says why not when it cannot.
     bool usableTypedFolder(const QString& path);
+    // Whether the folder at path may be taken into the package as Open will
+    // judge the package, within the size limit and of pictures only; says why
+    // not when it may not.
+    bool acceptFolder(const QString& path);
 
     ScreensaverProfile m_profile;
     const char* m_context;
