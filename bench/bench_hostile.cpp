@@ -2,27 +2,39 @@
 // memory of each run: page files within every size bound whose cost once
 // grew faster than they do (an element of 100,000 attributes, attributes
 // spread over elements, pictures whose header hides their decoded size, an
-// ice list of commas), and a Save of a working tree larger than an Open
-// unpacks. Goal: each opens or is refused within a few seconds and under
-// 1 GB; half of a shape costs about half.
+// ice list of commas), a Save of a working tree larger than an Open unpacks,
+// and a folder nested 1,900 deep or holding 100,000 files, chosen with a
+// screen saver's Browse or lying in the working tree at Save. Goal: each
+// opens or is refused within a few seconds and under 1 GB; half of a shape
+// costs about half.
 //
 //   bench_hostile [runs]   run from the build's bench/ folder; the program's
 //                          data (config/, language/) is taken from ../bin
 #include "AppGlobals.h"
+#include "Askel_ScreenDisplayWidget.h"
 #include "BenchProduct.h"
 #include "BenchRuns.h"
+#include "FolderOps.h"
+#include "ScreensaverPage.h"
+#include "ScreensaverWidget.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QtEndian>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -36,15 +48,23 @@ struct Shape
 
 const QVector<int> kAll{0, 1, 2, 3, 4, 5, 6};
 const QVector<int> kAndroid{0, 1, 2, 3, 4};
+const QVector<int> kFolderBrowse{2, 3, 4, 5, 6}; // the products whose screen saver takes a folder
 const Shape kShapes[] = {
-    {"root-50k", kAll},        // menu root of 50,000 attributes (300 KB)
-    {"root-100k", kAll},       // menu root of 100,000 attributes (600 KB)
-    {"spread-16M", kAll},      // 16 MiB of attributes, 256 to an element
-    {"gif-icons", kAndroid},   // four menu icons, each a one-pixel GIF on a 16383 x 16383 canvas
-    {"jpeg-scans", kAndroid},  // a menu icon: a 4096 x 4096 progressive JPEG of 20,000 scans
-    {"ice-16M", {0, 1, 2, 3}}, // an ice list of 16 MiB of commas
-    {"save-420M", kAll},       // Save of a working tree holding two 200 MB files
+    {"root-50k", kAll},             // menu root of 50,000 attributes (300 KB)
+    {"root-100k", kAll},            // menu root of 100,000 attributes (600 KB)
+    {"spread-16M", kAll},           // 16 MiB of attributes, 256 to an element
+    {"gif-icons", kAndroid},        // four menu icons, each a one-pixel GIF on a 16383 x 16383 canvas
+    {"jpeg-scans", kAndroid},       // a menu icon: a 4096 x 4096 progressive JPEG of 20,000 scans
+    {"ice-16M", {0, 1, 2, 3}},      // an ice list of 16 MiB of commas
+    {"save-420M", kAll},            // Save of a working tree holding two 200 MB files
+    {"browse-deep", kFolderBrowse}, // Browse of a folder nested 1,900 deep
+    {"browse-100k", kFolderBrowse}, // Browse of a folder of 100,000 empty files
+    {"save-deep", kAll},            // Save of a working tree holding a folder nested 1,900 deep
+    {"save-100k", kAll},            // Save of a working tree holding a folder of 100,000 empty files
 };
+
+constexpr int kDeepFolders = 1900;
+constexpr int kManyFiles = 100000;
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -96,6 +116,105 @@ QString scansJpegPath()
     return QDir::tempPath() + QStringLiteral("/bench_hostile_scans.jpg");
 }
 
+// The chosen folders, made once by the parent.
+QString deepFolderPath()
+{
+    return QDir::tempPath() + QStringLiteral("/bench_hostile_deep");
+}
+QString manyFolderPath()
+{
+    return QDir::tempPath() + QStringLiteral("/bench_hostile_many");
+}
+
+// folder with kDeepFolders nested folders and a small file at the bottom,
+// made one level at a time: the whole path is longer than a path may be.
+bool makeDeepFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; fd >= 0 && i < kDeepFolders; ++i) {
+        const int next = ::mkdirat(fd, "d", 0755) == 0 ? ::openat(fd, "d", O_RDONLY | O_DIRECTORY) : -1;
+        ::close(fd);
+        fd = next;
+    }
+    if (fd < 0)
+        return false;
+    const int file = ::openat(fd, "p.png", O_WRONLY | O_CREAT, 0644);
+    ::close(fd);
+    return file >= 0 && ::close(file) == 0;
+}
+
+bool makeManyFiles(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    for (int i = 0; i < kManyFiles; ++i) {
+        QFile file(folder + QStringLiteral("/%1.png").arg(i));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
+}
+
+// Answers the folder dialog with one folder and counts the boxes shown.
+class FolderPrompt : public SilentPrompt
+{
+public:
+    explicit FolderPrompt(const QString& folder) : m_folder(folder) {}
+    int boxes = 0;
+    void warning(QWidget*, const QString&, const QString&) override { ++boxes; }
+    QMessageBox::StandardButton question(QWidget*, const QString&, const QString&,
+                                         QMessageBox::StandardButtons,
+                                         QMessageBox::StandardButton defaultButton,
+                                         const QMap<QMessageBox::StandardButton, QString>&,
+                                         QMessageBox::Icon) override
+    {
+        ++boxes;
+        return defaultButton;
+    }
+    QString existingDirectory(QWidget*, const QString&, const QString&) override { return m_folder; }
+
+private:
+    QString m_folder;
+};
+
+// Browses to folder on the page's screen saver as a user does: "refused"
+// when a box said why and the folder field stayed as it was.
+QString browseFolder(InnerWidget* page, const QString& folder, QElapsedTimer& timer)
+{
+    QComboBox* source = nullptr;
+    int index = 0;
+    QPushButton* button = nullptr;
+    QLineEdit* field = nullptr;
+    if (auto* shared = page->findChild<ScreensaverPage*>()) {
+        source = shared->findChild<QComboBox*>(QStringLiteral("screensaverComboBox"));
+        index = 1;
+        button = shared->findChild<QPushButton*>(QStringLiteral("browseButton"));
+        field = shared->findChild<QLineEdit*>(QStringLiteral("localPicturesLineEdit"));
+    } else if (auto* corvad = page->findChild<ScreensaverWidget*>()) {
+        source = corvad->screenSaverComboBox;
+        index = 3;
+        button = corvad->browseButton;
+        field = corvad->folderLineEdit;
+    } else if (auto* askel = page->findChild<Askel_ScreenDisplayWidget*>()) {
+        source = askel->screenSaverComboBox;
+        index = Askel_ScreenDisplayWidget::CustomizedFolder;
+        button = askel->pictureFolderPushButton;
+        field = askel->pictureFolderLineEdit;
+    }
+    if (!button)
+        return QStringLiteral("no-browse");
+    source->setCurrentIndex(index);
+    FolderPrompt prompt(folder);
+    UserPrompt::setInstance(&prompt);
+    timer.start();
+    button->click();
+    const bool refused = prompt.boxes > 0 && field->text() != folder;
+    UserPrompt::setInstance(nullptr);
+    return refused ? QStringLiteral("refused") : QStringLiteral("taken");
+}
+
 QByteArray menuWithIcons(const QStringList& icons)
 {
     QByteArray menu = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu>\n";
@@ -133,6 +252,12 @@ bool prepare(const QString& shape)
                writeFile(menu, menuWithIcons({QStringLiteral("scans.jpg")}));
     if (shape == QLatin1String("ice-16M"))
         return writeFile(tmpDir + QStringLiteral("/ice"), QByteArray(16 * 1024 * 1024, ','));
+    if (shape == QLatin1String("save-deep"))
+        return makeDeepFolder(tmpDir + QStringLiteral("/webfile/deep"));
+    if (shape == QLatin1String("save-100k"))
+        return makeManyFiles(tmpDir + QStringLiteral("/webfile/many"));
+    if (shape.startsWith(QLatin1String("browse")))
+        return true;
     if (shape == QLatin1String("save-420M")) {
         QDir().mkpath(tmpDir + QStringLiteral("/imports"));
         for (int i = 0; i < 2; ++i) {
@@ -160,7 +285,11 @@ int runOnce(int argc, char** argv, int product, const QString& shape)
     QElapsedTimer timer;
     timer.start();
     QString outcome;
-    if (saving) {
+    if (shape == QLatin1String("browse-deep")) {
+        outcome = browseFolder(page, deepFolderPath(), timer);
+    } else if (shape == QLatin1String("browse-100k")) {
+        outcome = browseFolder(page, manyFolderPath(), timer);
+    } else if (saving) {
         outcome = window.save() ? QStringLiteral("saved") : QStringLiteral("refused");
     } else {
         const QStringList failures = page->readAllPages();
@@ -173,7 +302,7 @@ int runOnce(int argc, char** argv, int product, const QString& shape)
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%lld %ld %s\n", static_cast<long long>(ms), usage.ru_maxrss / 1024, qPrintable(outcome));
     std::fflush(stdout);
-    QDir(tmpDir).removeRecursively();
+    removeDir(tmpDir);
     QFile::remove(currentCustName);
     return 0;
 }
@@ -188,7 +317,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 3;
     const QString self = QCoreApplication::applicationFilePath();
-    if (!writeFile(scansJpegPath(), manyScansJpeg()))
+    removeDir(deepFolderPath());
+    removeDir(manyFolderPath());
+    if (!writeFile(scansJpegPath(), manyScansJpeg()) || !makeDeepFolder(deepFolderPath()) ||
+        !makeManyFiles(manyFolderPath()))
         return 1;
     std::printf("%-11s %-8s %8s %8s  %s  (median of %d runs)\n", "shape", "product", "ms", "peak MB",
                 "outcome", runs);
@@ -218,5 +350,7 @@ int main(int argc, char** argv)
         }
     }
     QFile::remove(scansJpegPath());
+    removeDir(deepFolderPath());
+    removeDir(manyFolderPath());
     return 0;
 }

@@ -1143,6 +1143,25 @@
     </message>
 </context>
 <context>
+    <name>ChosenFolder</name>
+    <message>
+        <source>The folder "%1" cannot be used for the pictures: %2. A package that holds it could not be opened again.</source>
+        <translation>文件夹“%1”不能用于图片：%2。包含它的定制包将无法再次打开。</translation>
+    </message>
+    <message>
+        <source>The folder "%1" cannot be used for the pictures: %2 cannot be read.</source>
+        <translation>文件夹“%1”不能用于图片：无法读取 %2。</translation>
+    </message>
+    <message>
+        <source>The folder "%1" cannot be used for the pictures: it is no folder that can be read.</source>
+        <translation>文件夹“%1”不能用于图片：它不是可读取的文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder "%1" cannot be used for the pictures: %2</source>
+        <translation>文件夹“%1”不能用于图片：%2</translation>
+    </message>
+</context>
+<context>
     <name>ChosenPicture</name>
     <message>
         <source>%1 is no picture that the phone can show (PNG, JPEG, BMP or GIF). Nothing was added.</source>
@@ -10736,6 +10755,10 @@
         <source>The edits of these pages, which are switched off, were not written; the package holds them as they were last saved or opened:</source>
         <translation>以下页面已被关闭，其修改未被写入；配置包中保存的是它们上次保存或打开时的内容：</translation>
     </message>
+    <message>
+        <source>Error : The CUST file would not open again: %1. It was not saved.</source>
+        <translation>错误：保存后定制文件将无法再次打开：%1。未保存。</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceWidget</name>
@@ -11225,6 +11248,37 @@
     <message>
         <source>Can not move applet in to Folder,Place on top.</source>
         <translation>不能将小部件移入文件夹，已放到顶部。</translation>
+    </message>
+</context>
+<context>
+    <name>PackageRules</name>
+    <message>
+        <source>more than %1 files and folders</source>
+        <translation>超过 %1 个文件和文件夹</translation>
+    </message>
+    <message>
+        <source>more than %1 MB</source>
+        <translation>超过 %1 MB</translation>
+    </message>
+    <message>
+        <source>the name of %1 cannot be kept in a package</source>
+        <translation>%1 的名称不能存入定制包</translation>
+    </message>
+    <message>
+        <source>the path %1 is longer than %2 bytes</source>
+        <translation>路径 %1 超过 %2 字节</translation>
+    </message>
+    <message>
+        <source>%1 lies more than %2 folders deep</source>
+        <translation>%1 的嵌套深度超过 %2 层文件夹</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read or written by its owner</source>
+        <translation>%1 的所有者无法读取或写入它</translation>
+    </message>
+    <message>
+        <source>%1 is no plain file or folder</source>
+        <translation>%1 不是普通文件或文件夹</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -45,6 +44,21 @@ void stageTree(const QString& src, const QString& dst)
         QDir().mkdir(to);
         stageTree(src + QLatin1Char('/') + n, to);
     }
+}
+
+// Every rule an Open applies, applied to what is about to be packed, so that
+// no package the program writes is one it refuses to open.
+bool opensAgain(const QString& stagingDir, PackResult* result)
+{
+    PackageRules::Tally tally;
+    const TreeVerdict verdict = walkTree(stagingDir, TreeWalk::Staged, tally);
+    if (verdict.ok())
+        return true;
+    result->status = PackStatus::BeyondOpen;
+    result->error = verdict.reason;
+    result->breach = tally.breach();
+    result->breachText = explainVerdict(verdict, tally);
+    return false;
 }
 
 QString expectedCustName(const QString& version)
@@ -103,11 +117,6 @@ QByteArray headerFor(const QString& zipPath, QString* error)
     return header;
 }
 
-bool opensWithin(qint64 entries, qint64 bytes)
-{
-    return entries <= kMaxEntries && bytes <= kMaxUnpackedBytes;
-}
-
 PackResult pack(const QString& workTree, const QString& stagingDir, const QString& custFilePath,
                 bool limitSize)
 {
@@ -117,14 +126,8 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
     removeDir(stagingDir);
     QDir().mkdir(stagingDir);
     stageTree(workTree, stagingDir);
-    // Counted as an Open counts what it unpacks: every file and folder.
-    qint64 stagedBytes = 0;
-    qint64 stagedEntries = 0;
-    countWritten(stagingDir, &stagedBytes, &stagedEntries);
-    if (!opensWithin(stagedEntries, stagedBytes)) {
+    if (!opensAgain(stagingDir, &result)) {
         removeDir(stagingDir);
-        result.status = PackStatus::BeyondOpen;
-        result.error = QStringLiteral("%1 entries, %2 bytes").arg(stagedEntries).arg(stagedBytes);
         return result;
     }
     const QStringList entries = QDir(stagingDir).entryList(
@@ -194,14 +197,6 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
 
 namespace {
 
-// A relative path of plain names: no "..", no root, no drive.
-bool staysInside(const QString& path)
-{
-    const QStringList parts = path.split(QRegularExpression(QStringLiteral("[/\\\\]")));
-    return std::all_of(parts.cbegin(), parts.cend(),
-                       [](const QString& part) { return isSafeFileName(part); });
-}
-
 UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
 {
     UnpackResult result;
@@ -209,24 +204,27 @@ UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
     // it would take the file for.
     const QString zip = QStringLiteral("zip");
     const ArchiveListing listing = listArchive(custFilePath, QStringList(), kUnpackTimeoutMs, 32 * 1024 * 1024, zip);
-    if (listing.tooLong || (listing.ok && !opensWithin(listing.entries.size(), listing.unpackedBytes))) {
+    if (listing.tooLong) {
         result.status = UnpackStatus::TooLarge;
-        result.error = listing.tooLong ? listing.error
-                                       : QStringLiteral("%1 entries, %2 bytes unpacked")
-                                             .arg(listing.entries.size())
-                                             .arg(listing.unpackedBytes);
+        result.error = listing.error;
         return result;
     }
     if (!listing.ok || listing.type != zip) {
         result.error = listing.ok ? QStringLiteral("not a zip but %1").arg(listing.type) : listing.error;
         return result;
     }
-    // The archiver decides where an entry lands: an entry that names a place
-    // outside the target must never reach it.
+    // The rules of a package, before anything is unpacked. The archiver
+    // decides where an entry lands: an entry that names a place outside the
+    // target (a "..", a root, a drive, a backslash) breaks the name rule and
+    // never reaches it.
+    PackageRules::Tally tally;
     for (const ArchiveEntry& entry : listing.entries) {
-        if (!staysInside(entry.path)) {
-            result.status = UnpackStatus::NotPlain;
-            result.error = QStringLiteral("the entry %1 leads outside the folder").arg(entry.path);
+        if (!tally.add(QFile::encodeName(entry.path), entry.isFolder ? 0 : entry.size)) {
+            const PackageRules::Breach breach = tally.breach();
+            result.status = breach == PackageRules::Breach::Entries || breach == PackageRules::Breach::Bytes
+                                ? UnpackStatus::TooLarge
+                                : UnpackStatus::NotPlain;
+            result.error = tally.reason();
             return result;
         }
     }
@@ -247,6 +245,7 @@ UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
     case TreeFault::None:
         break;
     case TreeFault::NotPlain:
+    case TreeFault::Beyond: // the listing kept to the bounds; a name, path or depth does not
         result.status = UnpackStatus::NotPlain;
         return result;
     case TreeFault::Unreadable:

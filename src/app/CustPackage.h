@@ -3,6 +3,8 @@
 // zip, then the zip of the working tree. Packing and unpacking live here,
 // apart from the window, so that they can be tested and measured alone.
 
+#include "PackageRules.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,7 @@ enum class PackStatus
     Ok,
     PackFailed,
     TooLarge,   // the zip is over kSizeLimit where the name asks for it
-    BeyondOpen, // more than an Open unpacks (opensWithin): nothing was packed
+    BeyondOpen, // breaks a rule an Open applies (PackageRules): nothing was packed
     WriteFailed
 };
 
@@ -28,6 +30,11 @@ struct PackResult
     QString custFilePath; // where the cust file was (or would have been) written
     qint64 zipSize = 0;
     QString error;
+    // With BeyondOpen: the rule broken (None for an entry that is no plain
+    // file or folder, or that its owner cannot read), and for the user what
+    // broke it.
+    PackageRules::Breach breach = PackageRules::Breach::None;
+    QString breachText;
 };
 
 // True for the cust names whose zip may not exceed kSizeLimit.
@@ -42,14 +49,12 @@ QByteArray headerFor(const QString& zipPath, QString* error = nullptr);
 
 // What an opened package may unpack to at most. A save that would pack more
 // is refused, so that every package the program writes opens again.
-constexpr qint64 kMaxUnpackedBytes = 256 * 1024 * 1024;
-constexpr qint64 kMaxEntries = 20000;
-// True when files and folders (entries) holding bytes are within both.
-bool opensWithin(qint64 entries, qint64 bytes);
+constexpr qint64 kMaxUnpackedBytes = PackageRules::kMaxBytes;
+constexpr qint64 kMaxEntries = PackageRules::kMaxEntries;
 
-// Stages workTree into stagingDir, refuses it (BeyondOpen) when it holds
-// more than opensWithin allows, packs it into a fresh temporary zip and
-// writes custFilePath atomically: a failure leaves any previous file intact.
+// Stages workTree into stagingDir, refuses it (BeyondOpen) when it breaks a
+// rule that Open applies (PackageRules), packs it into a fresh temporary zip
+// and writes custFilePath atomically: a failure leaves any previous file intact.
 // stagingDir is removed again whatever happens.
 PackResult pack(const QString& workTree, const QString& stagingDir, const QString& custFilePath,
                 bool limitSize);
@@ -61,8 +66,8 @@ enum class UnpackStatus
 {
     Ok,
     Failed,     // not an archive, or the archiver failed or stopped part way
-    TooLarge,   // the listing states more than opensWithin allows
-    NotPlain,   // holds links, special files, or names or paths the program cannot handle
+    TooLarge,   // the listing states more files, folders or bytes than PackageRules allow
+    NotPlain,   // holds links, special files, or names or paths PackageRules refuse
     Unreadable, // holds a file its owner may not read or a folder its owner may not write
     NoFolder    // the target folder cannot be emptied or made
 };
@@ -75,8 +80,8 @@ struct UnpackResult
 
 // Unpacks a cust file (header included; the archiver skips it) into
 // targetDir, which is emptied (or made) first: lists the file and refuses it
-// when it would unpack to too much, then unpacks it and checks what came out
-// (isPlainTree). On any status but Ok the folder is removed again.
+// when its listing breaks a rule of PackageRules, then unpacks it and checks
+// what came out (treeFault). On any status but Ok the folder is removed again.
 UnpackResult unpack(const QString& custFilePath, const QString& targetDir);
 
 // Puts the folder fresh in the place of tree: tree is parked as backup, fresh

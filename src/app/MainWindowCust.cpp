@@ -142,6 +142,11 @@ bool MainWindow::wrapCust()
         return false;
     case CustPackage::PackStatus::BeyondOpen:
         qCWarning(lcApp) << "not saved" << custFile << result.error;
+        if (result.breach != PackageRules::Breach::Entries && result.breach != PackageRules::Breach::Bytes) {
+            showOkBox(tr("Error : The CUST file would not open again: %1. It was not saved.")
+                          .arg(result.breachText));
+            return false;
+        }
         showOkBox(
             tr("Error : The CUST file would be too large to open again: it may unpack to at most %1 MB in "
                "%2 files. It was not saved.")

@@ -1,7 +1,7 @@
 #include "PlainTree.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QList>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -14,107 +14,215 @@
 
 namespace {
 
-bool refuse(QString* reason, const QByteArray& path, const char* why)
+// What one kind of walk takes, passes over and refuses.
+struct WalkRules
 {
-    if (reason)
-        *reason =
-            QString::fromLatin1(path.toPercentEncoding("/")) + QStringLiteral(": ") + QLatin1String(why);
-    return false;
+    bool skipHidden = false;      // names beginning with "." are not looked at
+    bool passOverOdd = false;     // links and special files are passed over, not refused
+    bool refuseHardLinks = false; // a regular file of more than one link is refused
+    enum class Read
+    {
+        Unchecked,
+        OwnerModes, // the owner's mode bits, as the user who saves later has them
+        Access      // what this process may do
+    } read = Read::Unchecked;
+};
+
+WalkRules rulesFor(TreeWalk use)
+{
+    WalkRules rules;
+    switch (use) {
+    case TreeWalk::Unpacked:
+        rules.refuseHardLinks = true;
+        rules.read = WalkRules::Read::OwnerModes;
+        break;
+    case TreeWalk::Staged:
+        // The archive keeps the modes: a file its owner cannot read would be
+        // refused when the package is opened.
+        rules.read = WalkRules::Read::OwnerModes;
+        break;
+    case TreeWalk::Chosen:
+        rules.skipHidden = true;
+        rules.passOverOdd = true;
+        rules.read = WalkRules::Read::Access;
+        break;
+    }
+    return rules;
 }
 
 #ifdef Q_OS_UNIX
 
-// Names of one folder, read whole so that no descriptor stays open while the
-// walk goes deeper.
-bool listFolder(int root, const QByteArray& relative, QList<QByteArray>* names)
+// Goes down one open folder at a time. The depth rule of the tally stops it
+// long before descriptors or paths run out, and every entry is counted as it
+// is read, so that the walk ends as soon as a bound is passed, however many
+// names a folder holds.
+class Walker
 {
-    const int fd = ::openat(root, relative.isEmpty() ? "." : relative.constData(),
-                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    DIR* listing = fd < 0 ? nullptr : ::fdopendir(fd);
-    if (!listing) {
-        if (fd >= 0)
-            ::close(fd);
-        return false;
+public:
+    Walker(const WalkRules& rules, PackageRules::Tally& tally, TreeVerdict& verdict, QStringList* files,
+           const QString& root)
+        : m_rules(rules), m_tally(tally), m_verdict(verdict), m_files(files), m_root(root)
+    {
     }
-    while (const dirent* entry = ::readdir(listing)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names->append(QByteArray(entry->d_name));
-    }
-    ::closedir(listing);
-    return true;
-}
 
-bool checkFolder(int root, const QByteArray& relative, QString* reason, int maxPathBytes, bool* unreadable)
-{
-    QList<QByteArray> names;
-    if (!listFolder(root, relative, &names))
-        return refuse(reason, relative, "cannot be listed");
-    for (const QByteArray& name : qAsConst(names)) {
-        const QByteArray path = relative.isEmpty() ? name : relative + '/' + name;
-        if (QFile::encodeName(QFile::decodeName(name)) != name)
-            return refuse(reason, path, "name not valid in the file name encoding");
-        if (path.size() > maxPathBytes)
-            return refuse(reason, path, "path too long");
-        struct stat info;
-        if (::fstatat(root, path.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-            return refuse(reason, path, "cannot be examined");
-        if (S_ISLNK(info.st_mode))
-            return refuse(reason, path, "symbolic link");
-        // Modes, not access(): as root every file reads, for the user who
-        // saves later it may not.
-        const mode_t needed = S_ISDIR(info.st_mode) ? (S_IRUSR | S_IWUSR | S_IXUSR) : S_IRUSR;
-        if (unreadable && (S_ISDIR(info.st_mode) || S_ISREG(info.st_mode)) && (info.st_mode & needed) != needed) {
-            *unreadable = true;
-            return refuse(reason, path, "cannot be read");
+    // Walks the folder open at fd (and closes it); relative is its path.
+    TreeFault folder(int fd, const QByteArray& relative)
+    {
+        DIR* listing = ::fdopendir(fd);
+        if (!listing) {
+            ::close(fd);
+            return fault(unlistable(), relative, "cannot be listed");
         }
-        if (S_ISDIR(info.st_mode)) {
-            if (!checkFolder(root, path, reason, maxPathBytes, unreadable))
-                return false;
-        } else if (!S_ISREG(info.st_mode)) {
-            return refuse(reason, path, "special file");
-        } else if (info.st_nlink != 1) {
-            return refuse(reason, path, "hard link");
+        TreeFault result = TreeFault::None;
+        while (const dirent* entry = ::readdir(listing)) {
+            result = take(::dirfd(listing), relative, entry->d_name);
+            if (result != TreeFault::None)
+                break;
         }
+        ::closedir(listing);
+        return result;
     }
-    return true;
-}
+
+private:
+    TreeFault unlistable() const
+    {
+        return m_rules.read == WalkRules::Read::Unchecked ? TreeFault::NotPlain : TreeFault::Unreadable;
+    }
+
+    TreeFault fault(TreeFault kind, const QByteArray& path, const char* why)
+    {
+        m_verdict.fault = kind;
+        m_verdict.path = path;
+        m_verdict.reason =
+            QString::fromLatin1(path.toPercentEncoding("/")) + QStringLiteral(": ") + QLatin1String(why);
+        return kind;
+    }
+
+    bool readable(int parent, const char* name, const struct stat& info) const
+    {
+        const bool folder = S_ISDIR(info.st_mode);
+        switch (m_rules.read) {
+        case WalkRules::Read::Unchecked:
+            return true;
+        case WalkRules::Read::OwnerModes: {
+            // Modes, not access(): as root every file reads, for the user who
+            // saves later it may not.
+            const mode_t needed = folder ? (S_IRUSR | S_IWUSR | S_IXUSR) : S_IRUSR;
+            return (info.st_mode & needed) == needed;
+        }
+        case WalkRules::Read::Access:
+            return ::faccessat(parent, name, folder ? (R_OK | X_OK) : R_OK, 0) == 0;
+        }
+        return true;
+    }
+
+    TreeFault take(int parent, const QByteArray& relative, const char* name)
+    {
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 ||
+            (m_rules.skipHidden && name[0] == '.'))
+            return TreeFault::None;
+        const QByteArray path = relative.isEmpty() ? QByteArray(name) : relative + '/' + name;
+        struct stat info;
+        if (::fstatat(parent, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return fault(TreeFault::NotPlain, path, "cannot be examined");
+        const bool folder = S_ISDIR(info.st_mode);
+        if (!folder && !S_ISREG(info.st_mode)) {
+            if (m_rules.passOverOdd)
+                return TreeFault::None;
+            return fault(TreeFault::NotPlain, path, S_ISLNK(info.st_mode) ? "symbolic link" : "special file");
+        }
+        if (!m_tally.add(path, folder ? 0 : qint64(info.st_size))) {
+            m_verdict.fault = TreeFault::Beyond;
+            m_verdict.path = path;
+            m_verdict.reason = m_tally.reason();
+            return TreeFault::Beyond;
+        }
+        if (!readable(parent, name, info))
+            return fault(TreeFault::Unreadable, path, "cannot be read");
+        if (folder) {
+            const int child = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (child < 0)
+                return fault(unlistable(), path, "cannot be listed");
+            return this->folder(child, path);
+        }
+        if (m_rules.refuseHardLinks && info.st_nlink != 1)
+            return fault(TreeFault::NotPlain, path, "hard link");
+        if (m_files)
+            m_files->append(m_root + QLatin1Char('/') + QFile::decodeName(path));
+        return TreeFault::None;
+    }
+
+    const WalkRules& m_rules;
+    PackageRules::Tally& m_tally;
+    TreeVerdict& m_verdict;
+    QStringList* m_files;
+    QString m_root;
+};
 
 #endif
 
-} // namespace
-
-namespace {
-TreeFault walk(const QString& root, QString* reason, int maxPathBytes, bool* unreadable)
+TreeVerdict walk(const QString& root, const WalkRules& rules, PackageRules::Tally& tally, QStringList* files)
 {
+    TreeVerdict verdict;
 #ifdef Q_OS_UNIX
-    const int fd =
-        ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const QByteArray encoded = QFile::encodeName(root);
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        refuse(reason, QFile::encodeName(root), "not a folder");
-        return TreeFault::NotPlain;
+        verdict.fault = TreeFault::NotPlain;
+        verdict.reason =
+            QString::fromLatin1(encoded.toPercentEncoding("/")) + QStringLiteral(": not a folder");
+        return verdict;
     }
-    const bool plain = checkFolder(fd, QByteArray(), reason, maxPathBytes, unreadable);
-    ::close(fd);
-    if (plain)
-        return TreeFault::None;
-    return unreadable && *unreadable ? TreeFault::Unreadable : TreeFault::NotPlain;
+    Walker(rules, tally, verdict, files, root).folder(fd, QByteArray());
 #else
     Q_UNUSED(root);
-    Q_UNUSED(reason);
-    Q_UNUSED(maxPathBytes);
-    Q_UNUSED(unreadable);
-    return TreeFault::None;
+    Q_UNUSED(rules);
+    Q_UNUSED(tally);
+    Q_UNUSED(files);
 #endif
+    return verdict;
 }
+
 } // namespace
 
-bool isPlainTree(const QString& root, QString* reason, int maxPathBytes)
+TreeVerdict walkTree(const QString& root, TreeWalk use, PackageRules::Tally& tally, QStringList* files)
 {
-    return walk(root, reason, maxPathBytes, nullptr) == TreeFault::None;
+    return walk(root, rulesFor(use), tally, files);
 }
 
-TreeFault treeFault(const QString& root, QString* reason, int maxPathBytes)
+QString explainVerdict(const TreeVerdict& verdict, const PackageRules::Tally& tally)
 {
-    bool unreadable = false;
-    return walk(root, reason, maxPathBytes, &unreadable);
+    const QString path = PackageRules::shownPath(verdict.path);
+    switch (verdict.fault) {
+    case TreeFault::None:
+        break;
+    case TreeFault::Beyond:
+        return tally.explain();
+    case TreeFault::Unreadable:
+        return QCoreApplication::translate("PackageRules", "%1 cannot be read or written by its owner")
+            .arg(path);
+    case TreeFault::NotPlain:
+        return QCoreApplication::translate("PackageRules", "%1 is no plain file or folder").arg(path);
+    }
+    return QString();
+}
+
+bool isPlainTree(const QString& root, QString* reason)
+{
+    WalkRules rules = rulesFor(TreeWalk::Unpacked);
+    rules.read = WalkRules::Read::Unchecked;
+    PackageRules::Tally tally;
+    const TreeVerdict verdict = walk(root, rules, tally, nullptr);
+    if (reason)
+        *reason = verdict.reason;
+    return verdict.ok();
+}
+
+TreeFault treeFault(const QString& root, QString* reason)
+{
+    PackageRules::Tally tally;
+    const TreeVerdict verdict = walkTree(root, TreeWalk::Unpacked, tally);
+    if (reason)
+        *reason = verdict.reason;
+    return verdict.fault;
 }

@@ -1,27 +1,68 @@
 #pragma once
-// The check on a tree unpacked from outside before the program adopts it. The
-// program itself only ever writes folders and regular files whose names it
-// can name; anything else in an unpacked package (a link that pages would
-// write through, a hard link, a device or pipe, a name the locale cannot
-// decode, a path too long to handle) is refused before it reaches ./tmp.
+// The one walk over a tree that enters or leaves a package. The program
+// itself only ever writes folders and regular files whose names it can name;
+// anything else in an unpacked package (a link that pages would write
+// through, a hard link, a device or pipe, a name the locale cannot decode, a
+// path too long or too deep, more than an Open takes) is refused before it
+// reaches ./tmp. The same walk counts what a save is about to pack and what a
+// folder the user chose would bring, by the same rules (PackageRules).
+// Links are never followed, and the walk stops at the first fault.
+
+#include "PackageRules.h"
 
 #include <QString>
+#include <QStringList>
 
 // The longest path below the root that is accepted, in bytes.
-constexpr int kMaxPlainTreePathBytes = 1024;
+constexpr int kMaxPlainTreePathBytes = PackageRules::kMaxPathBytes;
 
-// True when everything below root is a folder or a regular file with a single
-// link, every name survives QFile::decodeName/encodeName unchanged, and no
-// path below root is longer than maxPathBytes. Otherwise false, with the
-// offending entry and why in reason. Links are not followed.
-bool isPlainTree(const QString& root, QString* reason = nullptr, int maxPathBytes = kMaxPlainTreePathBytes);
-
-// As isPlainTree, and also: every file can be read and every folder listed
-// and written by its owner, as the pages and every later save need.
 enum class TreeFault
 {
     None,
-    NotPlain,
-    Unreadable
+    NotPlain,   // a link, special file or hard link where none may be, or no folder at the root
+    Unreadable, // what a later reader or save needs to read or write, it cannot
+    Beyond      // breaks a rule of the tally (PackageRules)
 };
-TreeFault treeFault(const QString& root, QString* reason = nullptr, int maxPathBytes = kMaxPlainTreePathBytes);
+
+// What the walk takes and refuses.
+enum class TreeWalk
+{
+    // A package just unpacked: only folders and regular files of one link,
+    // each readable (a folder also writable) by its owner.
+    Unpacked,
+    // What a save is about to pack: as Unpacked, but the staging copy
+    // hard-links its files.
+    Staged,
+    // A folder the user chose, as its copy takes it: hidden entries, links and
+    // special files are passed over as the copy passes them over; what this
+    // user cannot read is refused, as the copy would lose it.
+    Chosen
+};
+
+struct TreeVerdict
+{
+    TreeFault fault = TreeFault::None;
+    QString reason;  // the offending entry and why, for logs
+    QByteArray path; // the offending entry below the root
+
+    bool ok() const { return fault == TreeFault::None; }
+};
+
+// Walks the tree below root, counting every entry taken in tally, and stops
+// at the first fault. files, when given, receives the paths (root included)
+// of the regular files taken.
+TreeVerdict walkTree(const QString& root, TreeWalk use, PackageRules::Tally& tally,
+                     QStringList* files = nullptr);
+
+// What the verdict found, translated, for the user: the rule of the tally
+// that was broken, or the entry that cannot be taken and why. Empty when ok.
+QString explainVerdict(const TreeVerdict& verdict, const PackageRules::Tally& tally);
+
+// True when everything below root is a folder or a regular file with a single
+// link, within the rules of a package. Otherwise false, with the offending
+// entry and why in reason.
+bool isPlainTree(const QString& root, QString* reason = nullptr);
+
+// As isPlainTree, and also: every file can be read and every folder listed
+// and written by its owner, as the pages and every later save need.
+TreeFault treeFault(const QString& root, QString* reason = nullptr);

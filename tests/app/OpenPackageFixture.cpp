@@ -1,6 +1,7 @@
 #include "OpenPackageFixture.h"
 
 #include "AppGlobals.h"
+#include "Archiver.h"
 #include "CustPackage.h"
 #include "FolderOps.h"
 #include "MainWindow.h"
@@ -72,8 +73,20 @@ bool packChanged(const QString& file, Change change, const QByteArray& content)
         if (change == Change::Unreadable && !QFile::setPermissions(path, QFileDevice::WriteOwner))
             return false;
     }
-    return CustPackage::pack(QStringLiteral("changed"), QStringLiteral("staging"), QStringLiteral("changed.cust"), false)
-               .status == CustPackage::PackStatus::Ok;
+    // Packed as the program packs, but past its save's checks: a file its
+    // owner cannot read is what no save of the program writes.
+    const QString zip = QDir::current().absoluteFilePath(QStringLiteral("changed.zip"));
+    QFile::remove(zip);
+    const QStringList entries =
+        QDir(QStringLiteral("changed")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (!packZip(zip, entries, QDir(QStringLiteral("changed")).absolutePath()).ok)
+        return false;
+    const QByteArray header = CustPackage::headerFor(zip);
+    QFile out(QStringLiteral("changed.cust"));
+    const bool written =
+        !header.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(header + readFile(zip)) > 0;
+    QFile::remove(zip);
+    return written;
 }
 
 void openCust(MainWindow* window, ScriptedPrompt* prompt, const QString& file)

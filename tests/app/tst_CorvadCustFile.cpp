@@ -149,7 +149,7 @@ private slots:
         screen->pressSlot(3, Qt::LeftButton);
         ScreensaverWidget* saver = pageAt<ScreensaverSetting>(6)->screensaverWidget();
         saver->screenSaverComboBox->setCurrentIndex(3);
-        writeFile(QStringLiteral("user/pics/p.png"), "png");
+        const QByteArray picture = writePicture(QStringLiteral("user/pics/p.png"));
         prompt->fileNames.enqueue(absolute(QStringLiteral("user/pics")));
         saver->browseButton->click();
         pageAt<MaintenanceSetting>(7)->maintenanceWidget()->languageComboBox->setCurrentIndex(1);
@@ -188,7 +188,7 @@ private slots:
 
         // Saved again here, the package keeps the pictures it brought.
         QVERIFY(window->save());
-        QCOMPARE(readFile(QStringLiteral("tmp/self_define_folder/p.png")), QByteArray("png"));
+        QCOMPARE(readFile(QStringLiteral("tmp/self_define_folder/p.png")), picture);
         const QByteArray index = readFile(QStringLiteral("tmp/settings_config.xml"));
         for (const char* file : {"call_config.xml", "screensaver_config.xml", "layout_config.xml",
                                  "background_config.xml", "maintenance_config.xml", "language_config.xml"})
@@ -235,6 +235,9 @@ private slots:
         QByteArray noise(5242880, '\0');
         QRandomGenerator generator(34);
         generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+        // A picture the phone shows, the noise after its end.
+        const QByteArray picture = writePicture(QStringLiteral("user/pics/noise.png"), QSize(2, 2));
+        noise.replace(0, picture.size(), picture);
         writeFile(QStringLiteral("user/pics/noise.png"), noise);
         ScreensaverWidget* saver = pageAt<ScreensaverSetting>(6)->screensaverWidget();
         saver->screenSaverComboBox->setCurrentIndex(3);

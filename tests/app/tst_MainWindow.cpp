@@ -340,6 +340,11 @@ private slots:
         for (int i = 0; i < CustPackage::kMaxEntries; ++i)
             many << E{QByteArray::number(i), {}};
         QTest::newRow("too many entries") << craftedZip(many) << kTooLarge;
+        // Refused from the listing, before anything is unpacked.
+        QTest::newRow("nested 65 names deep")
+            << craftedZip({menu, {QByteArray("d/").repeated(64) + "x", "x"}}) << kNotCust;
+        QTest::newRow("a line break in a name")
+            << craftedZip({menu, {"icon/a\nPath = b.png", "x"}}) << kNotCust;
     }
     void hostilePackagesLeaveTreeUntouched()
     {

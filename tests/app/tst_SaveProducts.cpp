@@ -167,13 +167,17 @@ const Product& product(int id)
     return products().at(id);
 }
 
-// A folder of pictures that do not compress, of about bytes in all.
+// A folder of a picture that does not compress, of about bytes in all: a
+// small picture the phone shows, noise after its end.
 void makeNoiseFolder(const QString& folder, qint64 bytes)
 {
-    QByteArray noise(int(bytes), '\0');
+    const QString path = folder + QStringLiteral("/noise.png");
+    const QByteArray picture = writePicture(path, QSize(2, 2));
+    QByteArray noise(int(qMax<qint64>(bytes, picture.size())), '\0');
     QRandomGenerator generator(45);
     generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
-    writeFile(folder + QStringLiteral("/noise.png"), noise);
+    noise.replace(0, picture.size(), picture);
+    writeFile(path, noise);
 }
 
 // A row per product whose archiver fails, and a row per product whose

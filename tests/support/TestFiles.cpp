@@ -30,6 +30,14 @@ QByteArray writePicture(const QString& path, const QColor& colour)
     return writePicture(path, QSize(40, 30), colour);
 }
 
+bool writePictureOfSize(const QString& path, qint64 bytes)
+{
+    if (writePicture(path, QSize(2, 2)).size() > bytes)
+        return false;
+    QFile f(path);
+    return f.resize(bytes);
+}
+
 QByteArray bmpHeaderOnly(int width, int height)
 {
     QByteArray bmp;

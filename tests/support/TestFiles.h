@@ -16,6 +16,10 @@ QByteArray writePicture(const QString& path, const QSize& size = QSize(60, 60),
                         const QColor& colour = Qt::blue);
 // The same, 40 x 30 pixels.
 QByteArray writePicture(const QString& path, const QColor& colour);
+// A small PNG at path padded with zeros to exactly bytes bytes (sparse where
+// the file system allows): the picture judge takes it by its header, a size
+// count counts it whole. False when it cannot be made that small.
+bool writePictureOfSize(const QString& path, qint64 bytes);
 // A BMP header announcing width x height (at most 16384 each, as Qt reads
 // them) and a few bytes of pixels: what a decoder would allocate whole, in a
 // file of a few dozen bytes.

@@ -1,11 +1,12 @@
 #include "Askel_ScreenDisplayWidget.h"
 
+#include "ChosenFolder.h"
 #include "ChosenPicture.h"
-#include "ScreensaverFolder.h"
 #include "StrictIntValidator.h"
 #include "UserPrompt.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -181,14 +182,16 @@ void Askel_ScreenDisplayWidget::on_picturePushButton()
 void Askel_ScreenDisplayWidget::on_pictureFolderPushButton()
 {
     const QString folder = UserPrompt::instance()->existingDirectory(this, tr("Open Directory"), QString());
-    if (folder.isEmpty())
+    if (folder.isEmpty() ||
+        !acceptFolder(folder, freeFolderName(QFileInfo(QDir::cleanPath(folder)).fileName())))
         return;
-    if (ScreensaverFolder::size(folder, SizeLimit) > SizeLimit) {
-        showFolderSizeError();
-        return;
-    }
     saved = false;
     pictureFolderLineEdit->setText(folder);
+}
+
+bool Askel_ScreenDisplayWidget::acceptFolder(const QString& folder, const QString& nameInPackage)
+{
+    return ChosenFolder::accept(folder, nameInPackage, SizeLimit, [this] { showFolderSizeError(); });
 }
 
 void Askel_ScreenDisplayWidget::showFolderSizeError()

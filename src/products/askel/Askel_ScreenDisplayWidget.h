@@ -89,6 +89,10 @@ private:
     // cannot be removed.
     bool dropCopy(QString& copy, QString& source, bool folder, QLineEdit* field);
     QString freeFolderName(const QString& wanted) const;
+    // Whether folder may be taken into the package as nameInPackage, as Open
+    // will judge the package, within the size limit and of pictures only;
+    // says why not when it may not.
+    bool acceptFolder(const QString& folder, const QString& nameInPackage);
 
     QString folderName;
     QString pictureName;

@@ -4,6 +4,7 @@
 
 #include "AppGlobals.h"
 #include "AskelPackageNames.h"
+#include "ChosenFolder.h"
 #include "ChosenPicture.h"
 #include "FolderOps.h"
 #include "Log.h"
@@ -110,14 +111,24 @@ bool Askel_ScreenDisplayWidget::folderEntry(QString& name)
         name = folderName;
         return true;
     }
-    if (wanted.isEmpty() || !from.isDir() || from.isSymLink() || overlapsFolder(source, tmpDir) ||
-        ScreensaverFolder::size(source, SizeLimit) > SizeLimit) {
+    if (wanted.isEmpty() || !from.isDir() || from.isSymLink() || overlapsFolder(source, tmpDir)) {
         qCDebug(lcProducts) << "Can't copy folder" << text;
         SaveProblem::report(text);
         name = folderName;
         return false;
     }
     name = freeFolderName(wanted);
+    // The folder may have changed since it was chosen. A refusal is told
+    // once, by the save's own message.
+    const ChosenFolder::Judgement judged = ChosenFolder::judge(source, name, SizeLimit);
+    if (judged.verdict != ChosenFolder::Taken) {
+        SaveProblem::report(text);
+        SaveProblem::refuse(judged.verdict == ChosenFolder::TooLarge
+                                ? tr("Error : User-defined Folder size limit is 5M!")
+                                : judged.text);
+        name = folderName;
+        return false;
+    }
     if (!ScreensaverFolder::replaceCopy(source, inTree(name))) {
         qCDebug(lcProducts) << "Can't copy folder" << text;
         SaveProblem::report(text);

@@ -1,6 +1,7 @@
 #include "ScreensaverWidget.h"
 
 #include "AppGlobals.h"
+#include "ChosenFolder.h"
 #include "CorvadModule.h"
 #include "FolderOps.h"
 #include "SafeName.h"
@@ -153,11 +154,26 @@ void ScreensaverWidget::currentIndexChanged_Slot(int index)
     saveFlag = false;
 }
 
-void ScreensaverWidget::measureFolderSize(const QString& path)
+bool ScreensaverWidget::acceptFolder(const QString& path)
 {
-    // Counting stops a little past the limit: a huge folder is refused as
-    // quickly as a small one over it.
-    folderSize += ScreensaverFolder::size(path, FolderSizeLimit);
+    // Counting stops at the first fault: a huge folder is refused as quickly
+    // as a small one over the limit.
+    return ChosenFolder::accept(path, selfDefineFolder, FolderSizeLimit,
+                                [this] { showFolderSizeLimitError(); });
+}
+
+QString ScreensaverWidget::judgedFolderRefusal(const QString& path) const
+{
+    const ChosenFolder::Judgement judgement = ChosenFolder::judge(path, selfDefineFolder, FolderSizeLimit);
+    switch (judgement.verdict) {
+    case ChosenFolder::Taken:
+        return QString();
+    case ChosenFolder::TooLarge:
+        return folderSizeLimitError();
+    case ChosenFolder::Refused:
+        break;
+    }
+    return judgement.text;
 }
 
 QString ScreensaverWidget::folderSizeLimitError()
@@ -183,18 +199,14 @@ void ScreensaverWidget::browse()
     const QString chosen = UserPrompt::instance()->existingDirectory(this, tr("Open Directory"), QString());
     if (chosen.isEmpty())
         return;
-    folderSize = 0;
-    measureFolderSize(chosen);
-    if (folderSize > FolderSizeLimit) {
-        showFolderSizeLimitError();
-        return;
-    }
     const QString refusal = folderRefusal(chosen);
     if (!refusal.isEmpty()) {
         UserPrompt::instance()->question(nullptr, QString(), refusal, QMessageBox::Ok, QMessageBox::Ok,
                                          {{QMessageBox::Ok, tr("OK")}}, QMessageBox::Warning);
         return;
     }
+    if (!acceptFolder(chosen))
+        return;
     saveFlag = false;
     chosenFolder = chosen;
     folderLineEdit->setText(chosen);
@@ -222,11 +234,14 @@ bool ScreensaverWidget::writeFile(const QString& fileName)
         folderRealNameMap.clear();
     }
     if (copy) {
-        // The folder may have grown since it was chosen.
-        folderSize = 0;
-        measureFolderSize(text);
-        // A refusal is told once, by the save's own message.
-        const QString refusal = folderSize > FolderSizeLimit ? folderSizeLimitError() : folderRefusal(text);
+        // The folder may have changed since it was chosen; one that is gone
+        // leaves the package its pictures, below. A refusal is told once, by
+        // the save's own message.
+        const QFileInfo source(text);
+        const bool present = source.isDir() && !source.isSymLink();
+        QString refusal = folderRefusal(text);
+        if (refusal.isEmpty() && present)
+            refusal = judgedFolderRefusal(text);
         if (!refusal.isEmpty()) {
             SaveProblem::report(text);
             SaveProblem::refuse(refusal);

@@ -65,7 +65,13 @@ protected:
 private:
     void retranslateUi();
     void parseScreensaverElement(const ScreensaverConfigRead& read);
-    void measureFolderSize(const QString& path);
+    // Whether the folder at path may be taken into the package as Open will
+    // judge the package, within the size limit and of pictures only; says why
+    // not in a box when it may not.
+    bool acceptFolder(const QString& path);
+    // The same judgement for a save, which tells a refusal in its own
+    // message: why the folder may not be taken, empty when it may.
+    QString judgedFolderRefusal(const QString& path) const;
     static QString folderSizeLimitError();
     void showFolderSizeLimitError();
     // Why path may not be copied into the package (the working tree, a
@@ -85,6 +91,5 @@ private:
     // The folder chosen with Browse in this run, copied at every save.
     QString chosenFolder;
     bool saveFlag = true;
-    qint64 folderSize = 0;
     int formerIndex = 0;
 };

@@ -28,12 +28,13 @@ namespace {
 const QString kFile = QStringLiteral("tmp/screen_display.xml");
 using W = Askel_ScreenDisplayWidget;
 
+// A picture of size bytes, padded after its end (sparse where the file
+// system allows); where size is too small for one, a picture of a few
+// dozen bytes. A folder the user chooses holds pictures only.
 void writeSized(const QString& path, qint64 size)
 {
-    writeFile(path, QByteArray());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.resize(size));
+    if (!writePictureOfSize(path, size))
+        writePicture(path, QSize(2, 2));
 }
 
 QByteArray displayFile(const QByteArray& saver, const QByteArray& background)

@@ -308,7 +308,7 @@ private slots:
     void copiesTravelThroughThePackage()
     {
         writeFile("home/mine.xml", "<layout/>");
-        writeFile("home/summer/a.png", "a");
+        const QByteArray picture = writePicture("home/summer/a.png");
         {
             auto page = openPage();
             QVERIFY(page->saveAll());
@@ -337,7 +337,7 @@ private slots:
         QVERIFY(page->saveAll());
         QVERIFY(m_prompt.shown.isEmpty());
         QCOMPARE(readFile("tmp/mine.xml"), QByteArray("<layout/>"));
-        QCOMPARE(readFile("tmp/summer/a.png"), QByteArray("a"));
+        QCOMPARE(readFile("tmp/summer/a.png"), picture);
     }
 
     // The page goes first, then its pages in tab order, then their widgets;

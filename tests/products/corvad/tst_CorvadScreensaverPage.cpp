@@ -259,8 +259,8 @@ private slots:
     void browsedFolderIsCopied()
     {
         ScriptedPrompt prompt;
-        writeFile("user/pics/a.png", "a");
-        writeFile("user/pics/sub/b.png", "b");
+        writePicture("user/pics/a.png");
+        const QByteArray b = writePicture("user/pics/sub/b.png", Qt::red);
         writeFile("user/pics/.hidden", "h");
         ScreensaverWidget page;
         page.screenSaverComboBox->setCurrentIndex(3);
@@ -273,11 +273,11 @@ private slots:
         const QByteArray file = readFile("tmp/screensaver_config.xml");
         QCOMPARE(element(file, "folder"), QByteArray("self_define_folder"));
         QCOMPARE(element(file, "folderRealName"), absolute("user/pics").toUtf8());
-        QCOMPARE(readFile("tmp/self_define_folder/sub/b.png"), QByteArray("b"));
+        QCOMPARE(readFile("tmp/self_define_folder/sub/b.png"), b);
         QVERIFY(!QFileInfo::exists("tmp/self_define_folder/.hidden"));
 
         QVERIFY(QFile::remove("user/pics/a.png"));
-        writeFile("user/pics/c.png", "c");
+        writePicture("user/pics/c.png", Qt::green);
         QVERIFY(page.writeFile("tmp/screensaver_config.xml"));
         QVERIFY(!QFileInfo::exists("tmp/self_define_folder/a.png"));
         QVERIFY(QFileInfo::exists("tmp/self_define_folder/c.png"));
@@ -301,9 +301,9 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(bool, accepted);
         ScriptedPrompt prompt;
-        makeFile("user/old/a.png", 1);
-        makeFile("user/big/a.png", size - 10);
-        makeFile("user/big/sub/b.png", 10);
+        writePicture("user/old/a.png");
+        QVERIFY(writePictureOfSize("user/big/a.png", size - 1000));
+        QVERIFY(writePictureOfSize("user/big/sub/b.png", 1000));
         makeFile("user/big/.hidden", 100);
         ScreensaverWidget page;
         browse(page, prompt, absolute("user/old"));
@@ -319,11 +319,11 @@ private slots:
     void limitCheckedAgainOnSave()
     {
         ScriptedPrompt prompt;
-        makeFile("user/pics/a.png", 5000000);
+        QVERIFY(writePictureOfSize("user/pics/a.png", 5000000));
         ScreensaverWidget page;
         browse(page, prompt, absolute("user/pics"));
         QVERIFY(page.writeFile("tmp/screensaver_config.xml"));
-        makeFile("user/pics/b.png", 300000);
+        QVERIFY(writePictureOfSize("user/pics/b.png", 300000));
         prompt.clear();
         SaveProblem::clear();
         QVERIFY(!page.writeFile("tmp/screensaver_config.xml"));
@@ -377,7 +377,7 @@ private slots:
             QCOMPARE(prompt.texts("question").size(), 1);
             QVERIFY(page.folderLineEdit->text().isEmpty());
         }
-        writeFile("user/pics/a.png", "a");
+        writePicture("user/pics/a.png");
         page.screenSaverComboBox->setCurrentIndex(3);
         QTest::keyClicks(page.folderLineEdit, absolute("user/pics"));
         prompt.clear();
@@ -396,7 +396,7 @@ private slots:
         writeFile("tmp/self_define_folder/p.png", "p");
         QVERIFY(QFile::link(absolute("user/outside"), "tmp/self_define_folder/link"));
         QVERIFY(QFile::link(absolute("user"), "tmp/self_define_folder/up"));
-        writeFile("user/pics/new.png", "n");
+        writePicture("user/pics/new.png");
         ScreensaverWidget page;
         browse(page, prompt, absolute("user/pics"));
         QVERIFY(page.writeFile("tmp/screensaver_config.xml"));
@@ -410,7 +410,7 @@ private slots:
     void missingSourceKeepsThePictures()
     {
         ScriptedPrompt prompt;
-        writeFile("user/pics/a.png", "a");
+        const QByteArray a = writePicture("user/pics/a.png");
         ScreensaverWidget page;
         browse(page, prompt, absolute("user/pics"));
         QVERIFY(page.writeFile("tmp/screensaver_config.xml"));
@@ -418,7 +418,7 @@ private slots:
         StderrCapture err;
         QVERIFY(page.writeFile("tmp/screensaver_config.xml"));
         QVERIFY(err.take().startsWith("Error: Cannot copy the picture folder "));
-        QCOMPARE(readFile("tmp/self_define_folder/a.png"), QByteArray("a"));
+        QCOMPARE(readFile("tmp/self_define_folder/a.png"), a);
         const QByteArray file = readFile("tmp/screensaver_config.xml");
         QCOMPARE(element(file, "folder"), QByteArray("self_define_folder"));
         QCOMPARE(element(file, "folderRealName"), absolute("user/pics").toUtf8());

@@ -134,7 +134,7 @@ private slots:
     // the contacts page nothing beside its own file.
     void pagesTravelInThePackage()
     {
-        writeFile(QStringLiteral("user/pics/p.png"), "png");
+        writePicture(QStringLiteral("user/pics/p.png"));
         {
             WidgetDelmor page;
             page.init();

@@ -32,6 +32,12 @@ void makeFile(const QString& path, qint64 size)
     QVERIFY(f.resize(size));
 }
 
+// The same, a picture: a folder the user chooses holds pictures only.
+void makePicture(const QString& path, qint64 size)
+{
+    QVERIFY(writePictureOfSize(path, size));
+}
+
 QByteArray element(const QByteArray& xml, const QByteArray& name)
 {
     const int start = xml.indexOf("<" + name + ">");
@@ -282,8 +288,8 @@ private slots:
     void folderSizeLimit()
     {
         QFETCH(qint64, excess);
-        makeFile(QStringLiteral("user/pics/a.jpg"), 1000);
-        makeFile(QStringLiteral("user/pics/deep/er/b.jpg"), m_product.folderLimit - 1000 + excess);
+        makePicture(QStringLiteral("user/pics/a.jpg"), 1000);
+        makePicture(QStringLiteral("user/pics/deep/er/b.jpg"), m_product.folderLimit - 1000 + excess);
         makeFile(QStringLiteral("user/pics/.hidden"), 100000);
         local()->setText(QStringLiteral("previous"));
         const QString folder = QDir(QStringLiteral("user/pics")).absolutePath();
@@ -304,8 +310,8 @@ private slots:
     void browsedFolderIsCopiedAtEverySave_data() { addProductRows(); }
     void browsedFolderIsCopiedAtEverySave()
     {
-        writeFile(QStringLiteral("user/pics/a.png"), "a");
-        writeFile(QStringLiteral("user/pics/sub/b.png"), "b");
+        const QByteArray a = writePicture(QStringLiteral("user/pics/a.png"));
+        const QByteArray b = writePicture(QStringLiteral("user/pics/sub/b.png"), Qt::red);
         const QString chosen = QDir(QStringLiteral("user/pics")).absolutePath();
         browse(chosen);
         QCOMPARE(local()->text(), chosen);
@@ -313,17 +319,17 @@ private slots:
         QVERIFY(m_setting->saveResult());
         QCOMPARE(saved("folder"), m_product.pictureFolder.toUtf8());
         QCOMPARE(saved("folderRealName"), chosen.toUtf8());
-        QCOMPARE(readFile(copy() + QStringLiteral("/sub/b.png")), QByteArray("b"));
+        QCOMPARE(readFile(copy() + QStringLiteral("/sub/b.png")), b);
         QVERIFY(QFile::remove(QStringLiteral("user/pics/sub/b.png")));
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readFile(copy() + QStringLiteral("/a.png")), QByteArray("a"));
+        QCOMPARE(readFile(copy() + QStringLiteral("/a.png")), a);
         QVERIFY(!QFile::exists(copy() + QStringLiteral("/sub/b.png")));
     }
 
     void folderThatGrewIsRefusedAtSave_data() { addProductRows(); }
     void folderThatGrewIsRefusedAtSave()
     {
-        writeFile(QStringLiteral("user/pics/a.png"), "a");
+        writePicture(QStringLiteral("user/pics/a.png"));
         browse(QDir(QStringLiteral("user/pics")).absolutePath());
         QVERIFY(QFile(QStringLiteral("user/pics/a.png")).resize(m_product.folderLimit + 1));
         QVERIFY(!m_setting->saveResult());
@@ -336,20 +342,20 @@ private slots:
     void aBrowsedFolderThatVanishedKeepsTheCopy_data() { addProductRows(); }
     void aBrowsedFolderThatVanishedKeepsTheCopy()
     {
-        writeFile(QStringLiteral("user/pics/a.png"), "a");
+        const QByteArray a = writePicture(QStringLiteral("user/pics/a.png"));
         const QString chosen = QDir(QStringLiteral("user/pics")).absolutePath();
         browse(chosen);
         QVERIFY(m_setting->saveResult());
         QVERIFY(QDir(QStringLiteral("user/pics")).removeRecursively());
         QVERIFY(m_setting->saveResult());
         QVERIFY(m_setting->isSaved());
-        QCOMPARE(readFile(copy() + QStringLiteral("/a.png")), QByteArray("a"));
+        QCOMPARE(readFile(copy() + QStringLiteral("/a.png")), a);
         QCOMPARE(saved("folder"), m_product.pictureFolder.toUtf8());
         QCOMPARE(saved("folderRealName"), chosen.toUtf8());
         // Chosen again once it is back, it is copied afresh.
-        writeFile(QStringLiteral("user/pics/b.png"), "b");
+        const QByteArray b = writePicture(QStringLiteral("user/pics/b.png"), Qt::red);
         QVERIFY(m_setting->saveResult());
-        QCOMPARE(readFile(copy() + QStringLiteral("/b.png")), QByteArray("b"));
+        QCOMPARE(readFile(copy() + QStringLiteral("/b.png")), b);
     }
 
     // A package names the folder its pictures came from: shown, never copied
@@ -392,8 +398,8 @@ private slots:
     void typedPathIsCopiedOrRefused()
     {
         QFETCH(QString, typed);
-        writeFile(QStringLiteral("user/pics/a.png"), "a");
-        makeFile(QStringLiteral("user/big/b.jpg"), m_product.folderLimit + 1);
+        const QByteArray a = writePicture(QStringLiteral("user/pics/a.png"));
+        makePicture(QStringLiteral("user/big/b.jpg"), m_product.folderLimit + 1);
         makeFile(tmpDir + QStringLiteral("/icon/i.png"), 10);
         const QString typedPath = QDir(typed).absolutePath();
         QTest::keyClicks(local(), typedPath);
@@ -406,7 +412,7 @@ private slots:
             QVERIFY(m_prompt->shown.isEmpty());
             QCOMPARE(saved("folder"), m_product.pictureFolder.toUtf8());
             QCOMPARE(saved("folderRealName"), typedPath.toUtf8());
-            QCOMPARE(readFile(copy() + QStringLiteral("/a.png")), QByteArray("a"));
+            QCOMPARE(readFile(copy() + QStringLiteral("/a.png")), a);
             return;
         }
         const QString message = typed == QLatin1String("user/big")
@@ -436,7 +442,7 @@ private slots:
                                   "</folder><folderRealName>D:/pictures</folderRealName></screensaver>");
             m_setting->readFormerConfigFile();
         } else {
-            writeFile(QStringLiteral("user/pics/a.png"), "a");
+            writePicture(QStringLiteral("user/pics/a.png"));
             browse(QDir(QStringLiteral("user/pics")).absolutePath());
             QVERIFY(m_setting->saveResult());
         }

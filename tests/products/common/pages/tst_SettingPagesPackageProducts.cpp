@@ -202,7 +202,7 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
             QSKIP("the 7z archiver is not installed");
         ScriptedPrompt prompt;
-        writeFile(QStringLiteral("user/pics/p.png"), "png");
+        writePicture(QStringLiteral("user/pics/p.png"));
         QStringList files;
         {
             Pages pages(*m_product);

@@ -1,6 +1,7 @@
 #include "ScreensaverPage.h"
 
 #include "AppGlobals.h"
+#include "ChosenFolder.h"
 #include "FolderOps.h"
 #include "Log.h"
 #include "PageText.h"
@@ -168,15 +169,32 @@ void ScreensaverPage::currentIndexChanged_Slot(int index)
 void ScreensaverPage::browse()
 {
     const QString chosen = UserPrompt::instance()->existingDirectory(this, tr_("Open Directory"), QString());
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || !acceptFolder(chosen))
         return;
-    if (ScreensaverFolder::size(chosen, m_profile.folderLimit) > m_profile.folderLimit) {
-        showFolderSizeError();
-        return;
-    }
     saveFlag = false;
     m_chosenFolder = chosen;
     localPicturesLineEdit->setText(chosen);
+}
+
+bool ScreensaverPage::acceptFolder(const QString& path)
+{
+    return ChosenFolder::accept(path, m_profile.folderName, m_profile.folderLimit,
+                                [this] { showFolderSizeError(); });
+}
+
+QString ScreensaverPage::folderRefusal(const QString& path) const
+{
+    const ChosenFolder::Judgement judgement =
+        ChosenFolder::judge(path, m_profile.folderName, m_profile.folderLimit);
+    switch (judgement.verdict) {
+    case ChosenFolder::Taken:
+        return QString();
+    case ChosenFolder::TooLarge:
+        return folderSizeError();
+    case ChosenFolder::Refused:
+        break;
+    }
+    return judgement.text;
 }
 
 QString ScreensaverPage::folderSizeError() const
@@ -228,10 +246,11 @@ bool ScreensaverPage::writeConfigFile(const QString& fileName)
     config.time = valueAt(m_profile.timeouts, timeoutComboBox->currentIndex());
     config.lcdoff = valueAt(m_profile.lcdOffTimes, lcdOffComboBox->currentIndex());
     if (copy) {
-        // The folder may have grown since it was chosen.
-        if (ScreensaverFolder::size(text, m_profile.folderLimit) > m_profile.folderLimit) {
+        // The folder may have changed since it was chosen.
+        const QString refusal = folderRefusal(text);
+        if (!refusal.isEmpty()) {
             SaveProblem::report(text);
-            SaveProblem::refuse(folderSizeError());
+            SaveProblem::refuse(refusal);
             return false;
         }
         config.folder = m_profile.folderName;

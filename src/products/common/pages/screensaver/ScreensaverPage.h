@@ -62,6 +62,13 @@ private:
     // Why a path typed into the folder field cannot be copied like a browsed
     // folder; empty when it can.
     QString typedFolderRefusal(const QString& path) const;
+    // Whether the folder at path may be taken into the package as Open will
+    // judge the package, within the size limit and of pictures only; says why
+    // not in a box when it may not.
+    bool acceptFolder(const QString& path);
+    // The same judgement for a save, which tells a refusal in its own
+    // message: why the folder may not be taken, empty when it may.
+    QString folderRefusal(const QString& path) const;
 
     ScreensaverProfile m_profile;
     const char* m_context;

@@ -1,0 +1,95 @@
+#include "ChosenFolder.h"
+
+#include "ChosenPicture.h"
+#include "Log.h"
+#include "OutsidePicture.h"
+#include "PackageRules.h"
+#include "PlainTree.h"
+#include "UserPrompt.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace ChosenFolder {
+
+namespace {
+
+QString walkRefusal(const QString& shown, const TreeVerdict& walked, const PackageRules::Tally& tally)
+{
+    switch (walked.fault) {
+    case TreeFault::Beyond:
+        return QCoreApplication::translate("ChosenFolder",
+                                           "The folder \"%1\" cannot be used for the pictures: %2. A package "
+                                           "that holds it could not be opened again.")
+            .arg(shown, tally.explain());
+    case TreeFault::Unreadable:
+        return QCoreApplication::translate(
+                   "ChosenFolder", "The folder \"%1\" cannot be used for the pictures: %2 cannot be read.")
+            .arg(shown, PackageRules::shownPath(walked.path));
+    case TreeFault::None:
+    case TreeFault::NotPlain:
+        break;
+    }
+    return QCoreApplication::translate(
+               "ChosenFolder", "The folder \"%1\" cannot be used for the pictures: it is no folder that "
+                               "can be read.")
+        .arg(shown);
+}
+
+} // namespace
+
+Judgement judge(const QString& path, const QString& nameInPackage, qint64 byteLimit)
+{
+    Judgement judgement;
+    const QString shown = QDir::toNativeSeparators(path);
+    PackageRules::Tally tally(QFile::encodeName(nameInPackage), byteLimit);
+    QStringList files;
+    const TreeVerdict walked = walkTree(path, TreeWalk::Chosen, tally, &files);
+    if (!walked.ok()) {
+        qCDebug(lcCommon).noquote() << "chosen folder refused:" << path << walked.reason;
+        if (tally.breach() == PackageRules::Breach::Bytes)
+            judgement.verdict = TooLarge;
+        else
+            judgement.text = walkRefusal(shown, walked, tally);
+        return judgement;
+    }
+    // Judged by their headers, as a menu's pictures are before a save ships
+    // them: decoding every picture of a folder could take minutes.
+    for (const QString& file : qAsConst(files)) {
+        const PictureCheck picture = checkPicture(file);
+        if (picture.ok())
+            continue;
+        const ChosenPicture::Verdict verdict =
+            picture.verdict == PictureCheck::TooLarge ? ChosenPicture::TooLarge : ChosenPicture::NoPicture;
+        const QString why = ChosenPicture::refusal(verdict, file, [](const char* text) {
+            return QCoreApplication::translate("ChosenPicture", text);
+        });
+        judgement.text = QCoreApplication::translate("ChosenFolder",
+                                                     "The folder \"%1\" cannot be used for the pictures: %2")
+                             .arg(shown, why);
+        return judgement;
+    }
+    judgement.verdict = Taken;
+    return judgement;
+}
+
+bool accept(const QString& path, const QString& nameInPackage, qint64 byteLimit,
+            const std::function<void()>& tooLarge)
+{
+    const Judgement judgement = judge(path, nameInPackage, byteLimit);
+    switch (judgement.verdict) {
+    case Taken:
+        return true;
+    case TooLarge:
+        if (tooLarge)
+            tooLarge();
+        return false;
+    case Refused:
+        break;
+    }
+    UserPrompt::instance()->warning(nullptr, QString(), judgement.text);
+    return false;
+}
+
+} // namespace ChosenFolder

@@ -1,0 +1,374 @@
+// Folders of pictures chosen on a screen saver page, and the working tree a
+// save packs, judged as File > Open judges a package: through the main
+// window with the real archiver. A folder that would make a package Open
+// refuses (too deep, too many entries, a path too long) or that holds what
+// the phone cannot show is refused at Browse with a box saying why, and
+// nothing changes; a folder changed after Browse is judged again at Save; a
+// working tree that breaks a rule of Open makes Save refuse with the reason
+// and keeps the previous cust file; whatever a save writes, a restarted
+// program opens. A row is a product (and a shape).
+#include "AppGlobals.h"
+#include "Askel_ScreenDisplayWidget.h"
+#include "CustPackage.h"
+#include "FolderOps.h"
+#include "InnerWidget.h"
+#include "MainWindow.h"
+#include "OpenPackageFixture.h"
+#include "PackageRules.h"
+#include "ScreensaverPage.h"
+#include "ScreensaverWidget.h"
+#include "ScriptedPrompt.h"
+#include "ShippedConfig.h"
+#include "TestFiles.h"
+#include "TestMain.h"
+#include "TopMenuManager.h"
+#include "WindowUnderTest.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QtEndian>
+
+#include <iterator>
+
+namespace {
+
+// The products whose pages take a folder of pictures with Browse.
+struct FolderPage
+{
+    const char* name;
+    int id; // the chooser's number
+    // Selects the folder source, and browses to folder (the prompt answers).
+    void (*browse)(InnerWidget* page, ScriptedPrompt& prompt, const QString& folder);
+    QLineEdit* (*field)(InnerWidget* page);
+    bool copyNamedAfterFolder; // the copy keeps the folder's name, else "self_define_folder"
+};
+
+QLineEdit* sharedField(InnerWidget* page)
+{
+    return page->findChild<ScreensaverPage*>()->findChild<QLineEdit*>(
+        QStringLiteral("localPicturesLineEdit"));
+}
+
+void sharedBrowse(InnerWidget* page, ScriptedPrompt& prompt, const QString& folder)
+{
+    auto* saver = page->findChild<ScreensaverPage*>();
+    saver->findChild<QComboBox*>(QStringLiteral("screensaverComboBox"))->setCurrentIndex(1);
+    prompt.fileNames << folder;
+    saver->findChild<QPushButton*>(QStringLiteral("browseButton"))->click();
+}
+
+const FolderPage kFolderPages[] = {
+    {"Esquin", 2, sharedBrowse, sharedField, false},
+    {"Fenzic", 3, sharedBrowse, sharedField, false},
+    {"Delmor", 4, sharedBrowse, sharedField, false},
+    {"Corvad", 5,
+     [](InnerWidget* page, ScriptedPrompt& prompt, const QString& folder) {
+         auto* saver = page->findChild<ScreensaverWidget*>();
+         saver->screenSaverComboBox->setCurrentIndex(3);
+         prompt.fileNames << folder;
+         saver->browseButton->click();
+     },
+     [](InnerWidget* page) { return page->findChild<ScreensaverWidget*>()->folderLineEdit; }, false},
+    {"Askel", 6,
+     [](InnerWidget* page, ScriptedPrompt& prompt, const QString& folder) {
+         auto* display = page->findChild<Askel_ScreenDisplayWidget*>();
+         display->screenSaverComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedFolder);
+         prompt.fileNames << folder;
+         display->pictureFolderPushButton->click();
+     },
+     [](InnerWidget* page) { return page->findChild<Askel_ScreenDisplayWidget*>()->pictureFolderLineEdit; },
+     true},
+};
+
+const FolderPage& folderPage(int id)
+{
+    for (const FolderPage& p : kFolderPages) {
+        if (p.id == id)
+            return p;
+    }
+    return kFolderPages[0];
+}
+
+const char* const kProducts[] = {"Halvic", "Gorvid", "Esquin", "Fenzic", "Delmor", "Corvad", "Askel"};
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray out(4, '\0');
+    qToBigEndian(quint32(data.size()), out.data());
+    QByteArray crc(4, '\0');
+    qToBigEndian(crc32(type + data), crc.data());
+    return out + type + data + crc;
+}
+
+// A PNG of a few dozen bytes whose header announces 20000 x 20000 pixels.
+QByteArray hugePngHeader()
+{
+    QByteArray ihdr(13, '\0');
+    qToBigEndian(quint32(20000), ihdr.data());
+    qToBigEndian(quint32(20000), ihdr.data() + 4);
+    ihdr[8] = 8;
+    ihdr[9] = 6;
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) +
+           pngChunk("IDAT", QByteArray(1, '\0')) + pngChunk("IEND", QByteArray());
+}
+
+// count nested folders named "d" below folder; the deepest one's path.
+QString nested(const QString& folder, int count)
+{
+    QString path = folder;
+    for (int i = 0; i < count; ++i)
+        path += QStringLiteral("/d");
+    return path;
+}
+
+// A relative path of exactly bytes bytes: folders of 200-byte names, then a
+// file name that makes up the rest.
+QString pathOfLength(int bytes)
+{
+    QString path;
+    while (bytes - path.size() > 200 + 1 + 20)
+        path += QString(200, QLatin1Char('f')) + QLatin1Char('/');
+    return path + QString(bytes - path.size(), QLatin1Char('n'));
+}
+
+const QString kRefusedFolder = QStringLiteral("The folder \"%1\" cannot be used for the pictures: ");
+const QString kWouldNotOpen = QStringLiteral("Error : The CUST file would not open again: ");
+
+} // namespace
+
+class TestChosenFolders : public QObject, private WindowUnderTest
+{
+    Q_OBJECT
+
+    InnerWidget* page() const { return window->topMenuManager->innerWidget; }
+    QString chosen(const QString& name) const
+    {
+        return QDir::current().absoluteFilePath(QStringLiteral("chosen/") + name);
+    }
+
+    // The product chosen as its button does; with fresh, no package of it yet.
+    void choose(int id, bool fresh = true)
+    {
+        QVERIFY(QMetaObject::invokeMethod(window->topMenuManager, "onSelectButtonClicked", Q_ARG(int, id)));
+        QVERIFY(page());
+        if (fresh)
+            QFile::remove(currentCustName);
+    }
+    // The program closed and started again, the product chosen and its
+    // package opened: true when it opened without a word.
+    bool restartAndOpen(int id)
+    {
+        stopWindow();
+        startWindow();
+        choose(id, false);
+        openCust(window, prompt, currentCustName);
+        const QStringList boxes =
+            prompt->texts(QStringLiteral("warning")) + prompt->texts(QStringLiteral("question"));
+        if (!boxes.isEmpty())
+            qWarning().noquote() << boxes.join(QLatin1Char('\n'));
+        return boxes.isEmpty() && prompt->texts(QStringLiteral("open")).size() == 1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
+            QSKIP("7z is not installed");
+        QVERIFY(installShippedConfig(QStringLiteral("*")));
+        // The folders a user may choose, each of pictures the phone shows
+        // but for what the row is about.
+        writePicture(nested(QStringLiteral("chosen/deep"), 70) + QStringLiteral("/p.png"));
+        // With the copy's own name, 64 names in the package.
+        writePicture(nested(QStringLiteral("chosen/atlimit"), 62) + QStringLiteral("/p.png"));
+        QVERIFY(QDir().mkpath(QStringLiteral("chosen/many")));
+        for (int i = 0; i <= PackageRules::kMaxEntries; ++i)
+            QVERIFY(QFile(QStringLiteral("chosen/many/%1.png").arg(i)).open(QIODevice::WriteOnly));
+        // Past the bound with either copy name ("long/" or "self_define_folder/").
+        writePicture(QStringLiteral("chosen/long/") + pathOfLength(PackageRules::kMaxPathBytes - 2) +
+                     QStringLiteral(".png"));
+        writePicture(QStringLiteral("chosen/drawing/good.png"));
+        writeFile(QStringLiteral("chosen/drawing/sub/drawing.svg"),
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"/>");
+        writePicture(QStringLiteral("chosen/text/good.png"));
+        writeFile(QStringLiteral("chosen/text/notes.txt"), "my holiday");
+        writePicture(QStringLiteral("chosen/huge/good.png"));
+        writeFile(QStringLiteral("chosen/huge/huge.png"), hugePngHeader());
+        // Hidden entries and links are not copied, so they are not judged.
+        writePicture(QStringLiteral("chosen/fine/a.png"));
+        writePicture(QStringLiteral("chosen/fine/summer/b.jpg"), Qt::red);
+        writeFile(QStringLiteral("chosen/fine/.thumbnails/index"), "not a picture");
+        writeFile(QStringLiteral("outside.txt"), "not a picture");
+        QVERIFY(QFile::link(QDir::current().absoluteFilePath(QStringLiteral("outside.txt")),
+                            QStringLiteral("chosen/fine/link.png")));
+    }
+    void init() { startWindow(); }
+    void cleanup() { stopWindow(); }
+
+    // Browse judges the folder as Open will judge the package that holds
+    // it; a refused folder leaves the page and the next package as they were,
+    // an accepted one travels in a package that a new run opens.
+    void browseJudgesAsOpenWill_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("why"); // empty: taken
+        for (const FolderPage& p : kFolderPages) {
+            QTest::addRow("%s, nested 70 deep", p.name) << p.id << "deep"
+                                                        << "lies more than 63 folders deep";
+            QTest::addRow("%s, 20,001 files", p.name) << p.id << "many"
+                                                      << "more than 20000 files and folders";
+            QTest::addRow("%s, a path too long", p.name) << p.id << "long"
+                                                         << "is longer than 1024 bytes";
+            QTest::addRow("%s, a drawing", p.name) << p.id << "drawing"
+                                                   << "drawing.svg is no picture that the phone can show";
+            QTest::addRow("%s, a text", p.name) << p.id << "text"
+                                                << "notes.txt is no picture that the phone can show";
+            QTest::addRow("%s, 20000 x 20000", p.name) << p.id << "huge"
+                                                       << "huge.png is 20000 x 20000 pixels";
+            QTest::addRow("%s, as deep as a package holds", p.name) << p.id << "atlimit"
+                                                                    << "";
+            QTest::addRow("%s, hidden entries and a link", p.name) << p.id << "fine"
+                                                                   << "";
+        }
+    }
+    void browseJudgesAsOpenWill()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, folder);
+        QFETCH(QString, why);
+        const FolderPage& p = folderPage(id);
+        choose(id);
+        QLineEdit* field = p.field(page());
+        const QString before = field->text();
+        prompt->clear();
+        p.browse(page(), *prompt, chosen(folder));
+        const QString copy = tmpDir + QLatin1Char('/') +
+                             (p.copyNamedAfterFolder ? folder : QStringLiteral("self_define_folder"));
+        if (!why.isEmpty()) {
+            const QStringList boxes = prompt->texts(QStringLiteral("warning"));
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().startsWith(kRefusedFolder.arg(chosen(folder))), qPrintable(boxes.first()));
+            QVERIFY2(boxes.first().contains(why), qPrintable(boxes.first()));
+            QCOMPARE(field->text(), before);
+            // What the pages write for the next package holds no copy of it.
+            prompt->clear();
+            QVERIFY(page()->saveAll());
+            QVERIFY(prompt->shown.isEmpty());
+            QVERIFY(!QFileInfo::exists(copy));
+            return;
+        }
+        QVERIFY2(prompt->texts(QStringLiteral("warning")).isEmpty(), qPrintable(prompt->lastText()));
+        QCOMPARE(field->text(), chosen(folder));
+        QVERIFY(window->save());
+        const Snapshot saved = snapshot(copy);
+        QVERIFY(!saved.isEmpty());
+        QVERIFY(!saved.contains(QStringLiteral(".thumbnails")));
+        QVERIFY(!saved.contains(QStringLiteral("link.png")));
+        QVERIFY(restartAndOpen(id));
+        QCOMPARE(snapshot(copy), saved);
+    }
+
+    // A folder that grew past a rule after Browse took it is judged again
+    // when the package is saved: the save is refused, saying why, and the
+    // previous cust file stays.
+    void folderChangedAfterBrowseIsJudgedAtSave_data()
+    {
+        QTest::addColumn<int>("id");
+        for (const FolderPage& p : kFolderPages)
+            QTest::newRow(p.name) << p.id;
+    }
+    void folderChangedAfterBrowseIsJudgedAtSave()
+    {
+        QFETCH(int, id);
+        const FolderPage& p = folderPage(id);
+        QVERIFY(chooseAndSave(window, id));
+        const QByteArray saved = readFile(currentCustName);
+        removeDir(QStringLiteral("chosen/grows"));
+        writePicture(QStringLiteral("chosen/grows/a.png"));
+        prompt->clear();
+        p.browse(page(), *prompt, chosen(QStringLiteral("grows")));
+        QCOMPARE(p.field(page())->text(), chosen(QStringLiteral("grows")));
+        writePicture(nested(QStringLiteral("chosen/grows"), 70) + QStringLiteral("/p.png"));
+
+        prompt->clear();
+        QVERIFY(!window->save());
+        const QStringList boxes = prompt->texts(QStringLiteral("warning"));
+        QVERIFY2(!boxes.isEmpty() && boxes.first().contains(QStringLiteral("lies more than 63 folders deep")),
+                 qPrintable(boxes.join(QLatin1Char('\n'))));
+        QCOMPARE(readFile(currentCustName), saved);
+        QVERIFY(!page()->allSaved());
+    }
+
+    // Whatever a save writes, a new run opens; what it would not open, the
+    // save refuses with the reason, and the previous cust file stays. The
+    // shapes lie in the working tree as a page could leave them.
+    void whatSaveWritesOpens_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("path"); // below tmp/webfile
+        QTest::addColumn<QString>("why");  // empty: saved
+        // With "webfile", 65 names: 63 folders and the file.
+        const QString oneTooDeep = nested(QStringLiteral("x"), 63).mid(2) + QStringLiteral("/t.txt");
+        for (int id = 0; id < int(std::size(kProducts)); ++id)
+            QTest::addRow("%s, 65 names deep", kProducts[id])
+                << id << oneTooDeep << "lies more than 63 folders deep";
+        const int fenzic = 3;
+        QTest::newRow("Fenzic, 64 names deep") << fenzic << oneTooDeep.mid(2) << "";
+        // "webfile/" is 8 bytes of the path.
+        QTest::newRow("Fenzic, a path of 1024 bytes")
+            << fenzic << pathOfLength(PackageRules::kMaxPathBytes - 8) << "";
+        QTest::newRow("Fenzic, a path of 1025 bytes")
+            << fenzic << pathOfLength(PackageRules::kMaxPathBytes - 7) << "is longer than 1024 bytes";
+        QTest::newRow("Fenzic, names with spaces and signs")
+            << fenzic << QStringLiteral("my pics #1/-a b;c,d'e&f [\u00e9\u4e2d].txt") << "";
+        QTest::newRow("Fenzic, a backslash")
+            << fenzic << QStringLiteral("a\\b.txt") << "cannot be kept in a package";
+        QTest::newRow("Fenzic, a drive")
+            << fenzic << QStringLiteral("c:x.txt") << "cannot be kept in a package";
+        QTest::newRow("Fenzic, a line break")
+            << fenzic << QStringLiteral("a\nb.txt") << "cannot be kept in a package";
+    }
+    void whatSaveWritesOpens()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, path);
+        QFETCH(QString, why);
+        QVERIFY(chooseAndSave(window, id));
+        const QByteArray saved = readFile(currentCustName);
+        const QString planted = tmpDir + QStringLiteral("/webfile/") + path;
+        writeFile(planted, "kept");
+        QVERIFY(QFile::exists(planted));
+
+        prompt->clear();
+        const bool written = window->save();
+        if (!why.isEmpty()) {
+            QVERIFY(!written);
+            QVERIFY2(prompt->lastText().startsWith(kWouldNotOpen) && prompt->lastText().contains(why),
+                     qPrintable(prompt->lastText()));
+            QCOMPARE(readFile(currentCustName), saved);
+            QVERIFY(!QFileInfo::exists(packageTmpDir));
+            return;
+        }
+        QVERIFY2(written, qPrintable(prompt->lastText()));
+        QVERIFY(restartAndOpen(id));
+        QCOMPARE(readFile(planted), QByteArray("kept"));
+    }
+};
+
+VC_TEST_MAIN(TestChosenFolders)
+#include "tst_ChosenFolders.moc"
