@@ -749,7 +749,7 @@ private slots:
         QFETCH(int, id);
         const Product& p = product(id);
         choose(id);
-        writeFile(QStringLiteral("user/pics/p.png"), "picture");
+        const QByteArray picture = writePicture(QStringLiteral("user/pics/p.png"));
         p.pictures.choose(page(), *prompt, absolute(QStringLiteral("user/pics")));
         QVERIFY(window->save());
         QVERIFY(QDir().rename(QStringLiteral("user/pics"), QStringLiteral("user/moved")));
@@ -763,7 +763,7 @@ private slots:
         choose(id);
         prompt->fileNames << absolute(QLatin1String(p.custName));
         window->openFile();
-        QCOMPARE(readFile(p.pictures.copy + QStringLiteral("/p.png")), QByteArray("picture"));
+        QCOMPARE(readFile(p.pictures.copy + QStringLiteral("/p.png")), picture);
     }
 
     // Askel's background picture, likewise.

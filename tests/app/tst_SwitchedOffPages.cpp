@@ -31,7 +31,6 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTabWidget>
 
@@ -55,12 +54,11 @@ template <typename T> T* child(QWidget* page, const char* name = nullptr)
 }
 
 // A folder holding a file of noise, which does not compress, of about bytes.
-void makeNoiseFolder(const QString& folder, qint64 bytes)
+// A picture the screen saver takes, of exactly bytes bytes.
+void makePictureFolder(const QString& folder, qint64 bytes)
 {
-    QByteArray noise(int(bytes), '\0');
-    QRandomGenerator generator(47);
-    generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
-    writeFile(folder + QStringLiteral("/noise.png"), noise);
+    QDir().mkpath(folder);
+    QVERIFY(writePictureOfSize(folder + QStringLiteral("/picture.png"), bytes));
 }
 
 // A menu tab's entries with all their values; the panel shows the current
@@ -232,19 +230,24 @@ class TestSwitchedOffPages : public QObject
             return QString(); // each product words its own
         }
         if (kind == QLatin1String("folder grown past the limit")) {
-            makeNoiseFolder(QStringLiteral("user/pics"), 1000);
+            makePictureFolder(QStringLiteral("user/pics"), 1000);
             chooseScreensaverFolder(user + QStringLiteral("/pics"));
-            makeNoiseFolder(QStringLiteral("user/pics"), 5300000);
+            makePictureFolder(QStringLiteral("user/pics"), 5300000);
             return kFolderLimit;
         }
         if (kind == QLatin1String("folder that is a link")) {
             // The page writes its file before it finds the folder cannot be
             // copied: what it wrote must not ship.
-            makeNoiseFolder(QStringLiteral("user/real"), 1000);
-            if (!QFile::link(user + QStringLiteral("/real"), user + QStringLiteral("/pics")))
+            // Browse takes no link: the chosen folder becomes one afterwards.
+            const QString pics = user + QStringLiteral("/pics");
+            makePictureFolder(QStringLiteral("user/pics"), 1000);
+            chooseScreensaverFolder(pics);
+            if (!QDir().rename(pics, user + QStringLiteral("/real")) ||
+                !QFile::link(user + QStringLiteral("/real"), pics))
                 return QStringLiteral("(no link)");
-            chooseScreensaverFolder(user + QStringLiteral("/pics"));
-            return user + QStringLiteral("/pics");
+            return QStringLiteral("The folder \"%1\" cannot be used for the pictures: it is no folder that can "
+                                  "be read.")
+                .arg(pics);
         }
         return QStringLiteral("(unknown kind)");
     }
