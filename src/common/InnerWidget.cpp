@@ -1,8 +1,8 @@
 #include "InnerWidget.h"
 
 #include "AppGlobals.h"
+#include "OutsideFile.h"
 #include "OutsidePicture.h"
-#include "OutsideXml.h"
 #include "SafeName.h"
 #include "SaveProblem.h"
 #include "Setting.h"
@@ -299,7 +299,7 @@ QStringList InnerWidget::readAllPages()
 {
     QStringList failures;
     {
-        const OutsideXmlWatch watch;
+        const OutsideFileWatch watch;
         openAll();
         failures = watch.failures();
     }
