@@ -5,6 +5,7 @@
 
 #include "CustPackage.h"
 #include "InnerWidget.h"
+#include "RefusedPictures.h"
 #include "RequestLogView.h"
 
 #include <QMainWindow>
@@ -129,6 +130,11 @@ private:
 
     // Names each page that refused and the file that stopped it.
     void showSaveErrorBox(const QList<InnerWidget::SaveFailure>& failures);
+    // A warning of text and lines, one a line, however many: the box lists
+    // the first few and keeps them all behind its details button.
+    void showListBox(const QString& title, const QString& text, const QStringList& lines);
+    // The entries of the package just opened whose icons were left out.
+    void showRefusedPictures(const QList<RefusedPicture>& pictures);
     // An opened package that a save would refuse for its size: the user hears
     // of it now, not only at the next save.
     void warnIfOverSizeLimit(const QString& custFile);

@@ -245,9 +245,12 @@ bool InnerWidget::saveAll()
             continue;
         }
         ok = false;
+        for (const RefusedPicture& picture : SaveProblem::pictures())
+            m_saveFailures.append({pageName(s), picture.file, picture.entry});
         const QString file = SaveProblem::file();
-        m_saveFailures.append({pageName(s), file.isEmpty() ? QDir::toNativeSeparators(s->filePath) : file,
-                               SaveProblem::entry()});
+        if (!file.isEmpty() || SaveProblem::pictures().isEmpty())
+            m_saveFailures.append(
+                {pageName(s), file.isEmpty() ? QDir::toNativeSeparators(s->filePath) : file, {}});
     }
     SaveProblem::clear();
     m_written = true;

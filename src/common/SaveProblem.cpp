@@ -6,7 +6,7 @@ namespace {
 struct Reported
 {
     QString file;
-    QString entry;
+    QList<RefusedPicture> pictures;
 };
 
 Reported& reported()
@@ -23,9 +23,16 @@ void clear()
     reported() = Reported();
 }
 
-void report(const QString& file, const QString& entry)
+void report(const QString& file)
 {
-    reported() = {QDir::toNativeSeparators(file), entry};
+    reported().file = QDir::toNativeSeparators(file);
+}
+
+void reportPictures(const QList<RefusedPicture>& pictures)
+{
+    reported().pictures.clear();
+    for (const RefusedPicture& picture : pictures)
+        reported().pictures.append({picture.entry, QDir::toNativeSeparators(picture.file)});
 }
 
 QString file()
@@ -33,9 +40,9 @@ QString file()
     return reported().file;
 }
 
-QString entry()
+QList<RefusedPicture> pictures()
 {
-    return reported().entry;
+    return reported().pictures;
 }
 
 } // namespace SaveProblem

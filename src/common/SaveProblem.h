@@ -2,19 +2,23 @@
 // The file that stopped a page's save, so that the message the user sees
 // names it: a page that refuses because of a file other than its own (a
 // picture or folder it brings into the package, a file the page names)
-// reports that file here before it returns false, and the entry of the page
-// it belongs to where there is one (a menu entry's picture). The product
-// page clears it before it asks each page to write, and reads it after a
-// refusal.
+// reports that file here before it returns false, and a menu page every
+// entry whose picture stopped it. The product page clears it before it asks
+// each page to write, and reads it after a refusal.
 
+#include "RefusedPictures.h"
+
+#include <QList>
 #include <QString>
 
 namespace SaveProblem {
 
 void clear();
-void report(const QString& file, const QString& entry = QString());
-// The last file reported since clear(), and its entry; empty when none was.
+void report(const QString& file);
+// Every entry whose picture stopped the page, in the tree's order.
+void reportPictures(const QList<RefusedPicture>& pictures);
+// The last file reported since clear(); empty when none was.
 QString file();
-QString entry();
+QList<RefusedPicture> pictures();
 
 } // namespace SaveProblem
