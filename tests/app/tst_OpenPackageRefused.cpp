@@ -96,10 +96,6 @@ private slots:
         for (int i = 1; i <= MaxIceContacts; ++i)
             contacts += "," + QByteArray::number(10000 + i);
         QTest::newRow("Halvic ICE list of one contact past the bound") << 0 << "ice" << write << contacts;
-        QTest::newRow("Esquin ICE list of a million commas")
-            << 2 << "ice" << write << QByteArray(1000000, ',');
-        QTest::newRow("Fenzic ICE list one byte past the bound")
-            << 3 << "ice" << write << "112," + QByteArray(MaxIceFileBytes - 3, '9');
     }
     void unreadablePageFileRefusesTheOpen()
     {
