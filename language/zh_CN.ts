@@ -10759,6 +10759,22 @@
         <source>Error : The CUST file would not open again: %1. It was not saved.</source>
         <translation>错误：保存后定制文件将无法再次打开：%1。未保存。</translation>
     </message>
+    <message>
+        <source>... and %1 more: "Show Details..." lists them all.</source>
+        <translation>……另有 %1 项：“显示详情...”列出全部。</translation>
+    </message>
+    <message>
+        <source>Entry "%1": %2 does not exist</source>
+        <translation>条目“%1”：%2 不存在</translation>
+    </message>
+    <message>
+        <source>Entry "%1": %2 is no picture that the phone can show</source>
+        <translation>条目“%1”：%2 不是话机能够显示的图片</translation>
+    </message>
+    <message>
+        <source>The icons of these menu entries are left out: the page does not show them, and "Save" stops until each entry's icon is switched off or another is chosen (%1 in all).</source>
+        <translation>以下菜单条目的图标已略去：页面不显示这些图标；在每个条目的图标被关闭或另选图片之前，“保存”都会停止（共 %1 项）。</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceWidget</name>

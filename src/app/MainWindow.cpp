@@ -122,13 +122,20 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+namespace {
+bool isMissing(const QString& path)
+{
+    return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+}
+} // namespace
+
 QString MainWindow::saveFailureLine(const InnerWidget::SaveFailure& failure)
 {
     // The page's own reason says what it refused; the file it names may well
     // be there.
     if (!failure.reason.isEmpty())
         return tr("Page \"%1\": %2").arg(failure.page, failure.reason);
-    const bool missing = !QFileInfo::exists(failure.file) && !QFileInfo(failure.file).isSymLink();
+    const bool missing = isMissing(failure.file);
     if (failure.entry.isEmpty())
         return (missing ? tr("Page \"%1\": %2 does not exist") : tr("Page \"%1\": %2"))
             .arg(failure.page, failure.file);
@@ -140,10 +147,49 @@ QString MainWindow::saveFailureLine(const InnerWidget::SaveFailure& failure)
 
 void MainWindow::showSaveErrorBox(const QList<InnerWidget::SaveFailure>& failures)
 {
-    QString text = tr("Current system configure exist error, cust file creation failed.");
+    QStringList lines;
     for (const InnerWidget::SaveFailure& failure : failures)
-        text += QLatin1Char('\n') + saveFailureLine(failure);
-    UserPrompt::instance()->warning(nullptr, tr("Save"), text);
+        lines << saveFailureLine(failure);
+    showListBox(tr("Save"), tr("Current system configure exist error, cust file creation failed."), lines);
+}
+
+void MainWindow::showListBox(const QString& title, const QString& text, const QStringList& lines)
+{
+    // Ten lines keep the box within the screen; the rest would push its
+    // button out of reach.
+    constexpr int kShownLines = 10;
+    if (lines.size() <= kShownLines) {
+        UserPrompt::instance()->warning(nullptr, title, (QStringList(text) + lines).join(QLatin1Char('\n')));
+        return;
+    }
+    const QString more =
+        tr("... and %1 more: \"Show Details...\" lists them all.").arg(lines.size() - kShownLines);
+    UserPrompt::instance()->warningWithDetails(
+        nullptr, title, (QStringList(text) << lines.mid(0, kShownLines) << more).join(QLatin1Char('\n')),
+        lines.join(QLatin1Char('\n')));
+}
+
+void MainWindow::showRefusedPictures(const QList<RefusedPicture>& pictures)
+{
+    if (pictures.isEmpty())
+        return;
+    QStringList lines;
+    for (const RefusedPicture& picture : pictures) {
+        // Named as in the package: the working folder means nothing to the user.
+        QString file = QDir::cleanPath(picture.file);
+        for (const QString& folder : {QDir::cleanPath(tmpDir), QFileInfo(tmpDir).absoluteFilePath()}) {
+            if (file.startsWith(folder + QLatin1Char('/')))
+                file.remove(0, folder.size() + 1);
+        }
+        lines << (isMissing(picture.file) ? tr("Entry \"%1\": %2 does not exist")
+                                          : tr("Entry \"%1\": %2 is no picture that the phone can show"))
+                     .arg(picture.entry, QDir::toNativeSeparators(file));
+    }
+    showListBox(tr("Open File"),
+                tr("The icons of these menu entries are left out: the page does not show them, and \"Save\" "
+                   "stops until each entry's icon is switched off or another is chosen (%1 in all).")
+                    .arg(pictures.size()),
+                lines);
 }
 
 void MainWindow::showOkBox(const QString& text)

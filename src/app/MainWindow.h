@@ -5,6 +5,7 @@
 
 #include "CustPackage.h"
 #include "InnerWidget.h"
+#include "RefusedPictures.h"
 #include "RequestLogView.h"
 
 #include <QMainWindow>
@@ -131,6 +132,11 @@ private:
     void showSaveErrorBox(const QList<InnerWidget::SaveFailure>& failures);
     // One line of a save's message: the page and what stopped it.
     static QString saveFailureLine(const InnerWidget::SaveFailure& failure);
+    // A warning of text and lines, one a line, however many: the box lists
+    // the first few and keeps them all behind its details button.
+    void showListBox(const QString& title, const QString& text, const QStringList& lines);
+    // The entries of the package just opened whose icons were left out.
+    void showRefusedPictures(const QList<RefusedPicture>& pictures);
     // An opened package that a save would refuse for its size: the user hears
     // of it now, not only at the next save.
     void warnIfOverSizeLimit(const QString& custFile);

@@ -264,10 +264,12 @@ void MainWindow::openFile()
             return;
         }
         InnerWidget* page = topMenuManager->innerWidget;
+        const RefusedPicturesAtOpen refusedPictures;
         const QStringList failures = page ? page->readAllPages() : QStringList();
         if (failures.isEmpty()) {
             CustPackage::dropBackup(tmpBackupDir);
             contentSource = fileKey(path);
+            showRefusedPictures(refusedPictures.pictures());
             warnIfOverSizeLimit(path);
             return;
         }

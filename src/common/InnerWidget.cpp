@@ -1,8 +1,8 @@
 #include "InnerWidget.h"
 
 #include "AppGlobals.h"
+#include "OutsideFile.h"
 #include "OutsidePicture.h"
-#include "OutsideXml.h"
 #include "SafeName.h"
 #include "SaveProblem.h"
 #include "Setting.h"
@@ -240,7 +240,7 @@ bool InnerWidget::saveAll()
         }
         const QString file = SaveProblem::file();
         const SaveFailure failure{pageName(s), file.isEmpty() ? QDir::toNativeSeparators(s->filePath) : file,
-                                  SaveProblem::entry(), SaveProblem::reason()};
+                                  QString(), SaveProblem::reason()};
         // A page switched off cannot stop the save: the user could not even
         // open its greyed tab to mend what it refuses. The package then
         // ships its files as the last one had them, never half of a refused
@@ -252,7 +252,10 @@ bool InnerWidget::saveAll()
             continue;
         }
         ok = false;
-        m_saveFailures.append(failure);
+        for (const RefusedPicture& picture : SaveProblem::pictures())
+            m_saveFailures.append({pageName(s), picture.file, picture.entry, QString()});
+        if (!file.isEmpty() || !failure.reason.isEmpty() || SaveProblem::pictures().isEmpty())
+            m_saveFailures.append(failure);
     }
     SaveProblem::clear();
     m_written = true;
@@ -317,7 +320,7 @@ QStringList InnerWidget::readAllPages()
 {
     QStringList failures;
     {
-        const OutsideXmlWatch watch;
+        const OutsideFileWatch watch;
         openAll();
         failures = watch.failures();
     }

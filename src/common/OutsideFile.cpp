@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+thread_local OutsideFileWatch* t_watch = nullptr;
+} // namespace
+
 OutsideFile OutsideFile::read(const QString& path, qint64 maxBytes, bool text)
 {
     OutsideFile result;
@@ -30,5 +34,28 @@ OutsideFile OutsideFile::read(const QString& path, qint64 maxBytes, bool text)
             result.status = Status::Ok;
         }
     }
+    if (result.status != Status::Ok && result.status != Status::Missing)
+        OutsideFileWatch::note(path, result.error);
     return result;
+}
+
+OutsideFileWatch::OutsideFileWatch() : m_outer(t_watch)
+{
+    t_watch = this;
+}
+
+OutsideFileWatch::~OutsideFileWatch()
+{
+    t_watch = m_outer;
+}
+
+void OutsideFileWatch::note(const QString& path, const QString& reason)
+{
+    if (!t_watch || path.isEmpty())
+        return;
+    for (const QString& known : qAsConst(t_watch->m_failures)) {
+        if (known.startsWith(path + QLatin1Char(':')))
+            return;
+    }
+    t_watch->m_failures.append(path + QStringLiteral(": ") + reason);
 }

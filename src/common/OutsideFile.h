@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 struct OutsideFile
 {
@@ -26,6 +27,29 @@ struct OutsideFile
     bool ok() const { return status == Status::Ok; }
 
     // Reads the file at path, at most maxBytes of it; text opens it in text
-    // mode (line ends as the platform writes them).
+    // mode (line ends as the platform writes them). A file that is there but
+    // not read whole is noted with the watch.
     static OutsideFile read(const QString& path, qint64 maxBytes, bool text = false);
+};
+
+// While one lives, every outside file found on this thread but not usable
+// (present, yet unreadable, past its bound, or refused by its reader) is
+// noted, so that opening a package can refuse it whole, whichever page read
+// the file.
+class OutsideFileWatch
+{
+public:
+    OutsideFileWatch();
+    ~OutsideFileWatch();
+    OutsideFileWatch(const OutsideFileWatch&) = delete;
+    OutsideFileWatch& operator=(const OutsideFileWatch&) = delete;
+
+    // "path: reason", once per file, in the order they failed.
+    const QStringList& failures() const { return m_failures; }
+    // Notes path as refused, for reason; nothing while no watch lives.
+    static void note(const QString& path, const QString& reason);
+
+private:
+    OutsideFileWatch* m_outer;
+    QStringList m_failures;
 };

@@ -10,8 +10,6 @@
 
 namespace {
 
-thread_local OutsideXmlWatch* t_watch = nullptr;
-
 // The characters a stream reader makes of bytes: UTF-32 or UTF-16 when the
 // first bytes say so, else UTF-8, unless the XML declaration names another
 // encoding. The bounds are checked on these characters, as the readers will
@@ -150,7 +148,7 @@ OutsideXml OutsideXml::load(const QString& path)
         xml.fail(Status::CannotOpen, file.error);
         break;
     }
-    OutsideXmlWatch::note(xml);
+    xml.noteRefused();
     return xml;
 }
 
@@ -208,7 +206,7 @@ bool OutsideXml::document(QDomDocument* doc) const
         auto* self = const_cast<OutsideXml*>(this);
         self->m_status = Status::Refused;
         self->m_error = error;
-        OutsideXmlWatch::note(*this);
+        noteRefused();
         return false;
     }
     *doc = parsed;
@@ -220,33 +218,14 @@ QByteArray OutsideXml::bytes() const
     return ok() ? (m_isText ? m_text.toUtf8() : m_bytes) : QByteArray();
 }
 
-OutsideXmlWatch::OutsideXmlWatch() : m_outer(t_watch)
+void OutsideXml::noteRefused() const
 {
-    t_watch = this;
-}
-
-OutsideXmlWatch::~OutsideXmlWatch()
-{
-    t_watch = m_outer;
-}
-
-void OutsideXmlWatch::note(const OutsideXml& xml)
-{
-    if (!t_watch || xml.path().isEmpty() || xml.ok() || xml.status() == OutsideXml::Status::Missing)
+    // What the file read could not use is noted there already.
+    if (m_status != Status::Refused || m_path.isEmpty())
         return;
-    const XmlParseError& e = xml.error();
-    const QString line = xml.status() == OutsideXml::Status::Refused
-                             ? QStringLiteral("%1: line %2, column %3: %4")
-                                   .arg(xml.path())
-                                   .arg(e.line)
-                                   .arg(e.column)
-                                   .arg(e.message)
-                             : xml.path() + QStringLiteral(": ") + e.message;
-    for (const QString& known : qAsConst(t_watch->m_failures)) {
-        if (known.startsWith(xml.path() + QLatin1Char(':')))
-            return;
-    }
-    t_watch->m_failures.append(line);
+    OutsideFileWatch::note(
+        m_path,
+        QStringLiteral("line %1, column %2: %3").arg(m_error.line).arg(m_error.column).arg(m_error.message));
 }
 
 QString readAllElementText(QXmlStreamReader& reader)

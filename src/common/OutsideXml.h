@@ -80,6 +80,9 @@ public:
 private:
     void check();
     void fail(Status status, const QString& reason);
+    // A refused document is noted with the watch, so that an Open refuses
+    // the package that holds it.
+    void noteRefused() const;
 
     Status m_status = Status::Ok;
     QString m_path;
@@ -87,26 +90,6 @@ private:
     QByteArray m_bytes;
     QString m_text;
     bool m_isText = false;
-};
-
-// While one lives, every file that OutsideXml::load finds on this thread
-// but cannot use (present, yet unreadable, too large or refused) is noted, so
-// that opening a package can refuse it whole, whichever page read the file.
-class OutsideXmlWatch
-{
-public:
-    OutsideXmlWatch();
-    ~OutsideXmlWatch();
-    OutsideXmlWatch(const OutsideXmlWatch&) = delete;
-    OutsideXmlWatch& operator=(const OutsideXmlWatch&) = delete;
-
-    // "path: reason", once per file, in the order they failed.
-    const QStringList& failures() const { return m_failures; }
-    static void note(const OutsideXml& xml);
-
-private:
-    OutsideXmlWatch* m_outer;
-    QStringList m_failures;
 };
 
 // The text of the element the reader stands on, its descendants' text

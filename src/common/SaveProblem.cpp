@@ -6,8 +6,8 @@ namespace {
 struct Reported
 {
     QString file;
-    QString entry;
     QString reason;
+    QList<RefusedPicture> pictures;
 };
 
 Reported& reported()
@@ -24,10 +24,9 @@ void clear()
     reported() = Reported();
 }
 
-void report(const QString& file, const QString& entry)
+void report(const QString& file)
 {
     reported().file = QDir::toNativeSeparators(file);
-    reported().entry = entry;
 }
 
 void refuse(const QString& reason)
@@ -35,14 +34,21 @@ void refuse(const QString& reason)
     reported().reason = reason;
 }
 
+void reportPictures(const QList<RefusedPicture>& pictures)
+{
+    reported().pictures.clear();
+    for (const RefusedPicture& picture : pictures)
+        reported().pictures.append({picture.entry, QDir::toNativeSeparators(picture.file)});
+}
+
 QString file()
 {
     return reported().file;
 }
 
-QString entry()
+QList<RefusedPicture> pictures()
 {
-    return reported().entry;
+    return reported().pictures;
 }
 
 QString reason()

@@ -22,6 +22,12 @@ void UserPrompt::setInstance(UserPrompt* prompt)
     installed() = prompt;
 }
 
+void UserPrompt::warningWithDetails(QWidget* parent, const QString& title, const QString& text,
+                                    const QString& details)
+{
+    warning(parent, title, details.isEmpty() ? text : text + QLatin1Char('\n') + details);
+}
+
 void DialogPrompt::information(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox::information(parent, title, text);
@@ -35,6 +41,14 @@ void DialogPrompt::warning(QWidget* parent, const QString& title, const QString&
 void DialogPrompt::critical(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox::critical(parent, title, text);
+}
+
+void DialogPrompt::warningWithDetails(QWidget* parent, const QString& title, const QString& text,
+                                      const QString& details)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.setDetailedText(details);
+    box.exec();
 }
 
 QMessageBox::StandardButton DialogPrompt::question(QWidget* parent, const QString& title, const QString& text,

@@ -16,6 +16,12 @@ public:
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A warning whose text leads into a list too long to read in the box
+    // (hundreds of lines): the real box keeps the whole list behind its
+    // details button. Unless overridden, one warning with the list below
+    // the text.
+    virtual void warningWithDetails(QWidget* parent, const QString& title, const QString& text,
+                                    const QString& details);
     // A question with the given standard buttons. buttonTexts relabels buttons
     // (same order as the set bits of buttons, empty for the standard text).
     virtual QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
@@ -43,6 +49,8 @@ public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     void critical(QWidget* parent, const QString& title, const QString& text) override;
+    void warningWithDetails(QWidget* parent, const QString& title, const QString& text,
+                            const QString& details) override;
     QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
                                          QMessageBox::StandardButtons buttons,
                                          QMessageBox::StandardButton defaultButton,

@@ -3,7 +3,9 @@
 // browses for it and never reaches the entry; a path typed into the entry's
 // icon field that names no file, or no picture, stops the save with a
 // message that names the entry and the file, and no cust file is written
-// until the entry is mended.
+// until the entry is mended. A package whose entries name such files is
+// told at Open, every entry in one box, and a save refused for them names
+// every one.
 
 #include "ApkFixture.h"
 #include "AppGlobals.h"
@@ -11,6 +13,8 @@
 #include "AskelMenuColumn.h"
 #include "AskelMenuPanel.h"
 #include "Askel_MenuWidget.h"
+#include "CustPackage.h"
+#include "FolderOps.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
 #include "Menu.h"
@@ -27,6 +31,7 @@
 #include "TreeClicks.h"
 
 #include <QCheckBox>
+#include <QDomDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -215,6 +220,60 @@ private slots:
         QCOMPARE(prompt->texts(QStringLiteral("warning")), QStringList{drawingRefusal()});
         QCOMPARE(entry->text(panel.iconColumn), before);
         QVERIFY(panel.edit->text() != drawing);
+    }
+
+    // A package whose entries name a file that is no picture: Open says so in
+    // one box that lists every such entry, and a save stopped by them names
+    // every one. Past ten lines the box shows the first and keeps the whole
+    // list behind its details button.
+    void refusedIconsAreListedAtOpenAndSave_data() { addProductRows(); }
+    void refusedIconsAreListedAtOpenAndSave()
+    {
+        QFETCH(int, id);
+        window.reset(openProductWindow(id));
+        QVERIFY(window);
+        QVERIFY(window->save());
+        // Every application entry of the saved menu names one text file.
+        QDir(QStringLiteral("changed")).removeRecursively();
+        copyFolder(tmpDir, QStringLiteral("changed"));
+        writeFile(QStringLiteral("changed/icon/broken.png"), "not a picture");
+        QDomDocument menu;
+        QVERIFY(menu.setContent(readFile(QStringLiteral("changed/menu.xml"))));
+        const QDomNodeList items = menu.elementsByTagName(QStringLiteral("item"));
+        for (int i = 0; i < items.size(); ++i)
+            items.at(i).toElement().setAttribute(QStringLiteral("icon"), QStringLiteral("icon/broken.png"));
+        const int entries = items.size();
+        QVERIFY(entries > 0);
+        writeFile(QStringLiteral("changed/menu.xml"), menu.toByteArray(4));
+        QCOMPARE(int(CustPackage::pack(QStringLiteral("changed"), QStringLiteral("staging"),
+                                       QStringLiteral("changed.cust"), false)
+                         .status),
+                 int(CustPackage::PackStatus::Ok));
+
+        // Every listed line, in the box or behind its button.
+        const auto listed = [](const ScriptedPrompt::Shown& box, const QString& line) {
+            return (box.details.isEmpty() ? box.text : box.details).count(line);
+        };
+        prompt->clear();
+        prompt->fileNames << absolute(QStringLiteral("changed.cust"));
+        window->openFile();
+        QCOMPARE(prompt->texts(QStringLiteral("warning")).size(), 1);
+        const ScriptedPrompt::Shown opened = prompt->shown.last();
+        QVERIFY2(opened.text.contains(QStringLiteral("(%1 in all)").arg(entries)), qPrintable(opened.text));
+        QCOMPARE(listed(opened, QStringLiteral(": icon/broken.png is no picture that the phone can show")),
+                 entries);
+        QCOMPARE(opened.details.isEmpty(), entries <= 10);
+        QVERIFY(opened.text.split(QLatin1Char('\n')).size() <= 12);
+
+        prompt->clear();
+        prompt->answers << QMessageBox::Yes; // replace the package saved first
+        QVERIFY(!window->save());
+        QCOMPARE(prompt->texts(QStringLiteral("warning")).size(), 1);
+        const ScriptedPrompt::Shown refused = prompt->shown.last();
+        QCOMPARE(listed(refused, QStringLiteral("broken.png is no picture that the phone can show")),
+                 entries);
+        QCOMPARE(listed(refused, QStringLiteral("Page \"App Setting\", entry \"")), entries);
+        QVERIFY(refused.text.split(QLatin1Char('\n')).size() <= 12);
     }
 
     // Gorvid and Delmor ask for an imported application's icon: the import

@@ -1,7 +1,9 @@
 // Opening a package through the main window with the real products and the
 // real archiver: what the package holds comes back on the pages, and the
-// next save writes it again; the pages' fields act on what the user sees.
+// next save writes it again (a search bar, an ICE list of thousands); the
+// pages' fields act on what the user sees.
 #include "AppGlobals.h"
+#include "ContactsIceFile.h"
 #include "DropIcon.h"
 #include "DropWidget.h"
 #include "HomeScreenGrid.h"
@@ -17,7 +19,9 @@
 #include "WindowUnderTest.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -74,6 +78,20 @@ private:
     InnerWidget* currentPage() const { return window->topMenuManager->innerWidget; }
     void choose(int product) { QVERIFY(chooseAndSave(window, product)); }
     void open(const QString& file) { openCust(window, prompt, file); }
+    // The rows of the contacts page's ICE list; -1 without one.
+    int iceRows() const
+    {
+        auto* list = currentPage()->findChild<QListWidget*>(QStringLiteral("iceListWidget"));
+        return list ? list->count() : -1;
+    }
+    // An ice file of count distinct numbers.
+    static QByteArray iceList(int count)
+    {
+        QByteArrayList numbers;
+        for (int i = 0; i < count; ++i)
+            numbers << QByteArray::number(1000000 + i);
+        return numbers.join(',');
+    }
 
 private slots:
     void initTestCase()
@@ -124,6 +142,87 @@ private slots:
             QMetaObject::invokeMethod(window->topMenuManager, "onSelectButtonClicked", Q_ARG(int, product)));
         open(saved);
         QCOMPARE(searchBars(currentPage()), placed);
+        QVERIFY(currentPage()->allSaved());
+    }
+
+    // An ICE list of thousands of contacts comes back whole from Open, Save
+    // and the Open after a new start. Gorvid keeps its list out of sight and
+    // never reads it: the file travels as it came.
+    void iceListSurvivesOpenAndSave_data()
+    {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<bool>("shown"); // the contacts page shows the list
+        QTest::newRow("Halvic") << 0 << true;
+        QTest::newRow("Gorvid") << 1 << false;
+        QTest::newRow("Esquin") << 2 << true;
+        QTest::newRow("Fenzic") << 3 << true;
+    }
+    void iceListSurvivesOpenAndSave()
+    {
+        QFETCH(int, product);
+        QFETCH(bool, shown);
+        constexpr int kContacts = 5000;
+        choose(product);
+        const QByteArray contacts = iceList(kContacts);
+        QVERIFY(packChanged(QStringLiteral("ice"), Change::Write, contacts));
+
+        open(QStringLiteral("changed.cust"));
+        QCOMPARE(prompt->texts(QStringLiteral("warning")), QStringList());
+        if (shown)
+            QCOMPARE(iceRows(), kContacts);
+        prompt->answers << QMessageBox::Yes; // the product's own file holds the package saved at the start
+        QVERIFY(window->save());
+        QCOMPARE(readFile(tmpDir + QStringLiteral("/ice")), contacts);
+
+        const QString saved = currentCustName;
+        stopWindow();
+        startWindow();
+        QVERIFY(
+            QMetaObject::invokeMethod(window->topMenuManager, "onSelectButtonClicked", Q_ARG(int, product)));
+        open(saved);
+        QCOMPARE(readFile(tmpDir + QStringLiteral("/ice")), contacts);
+        if (shown)
+            QCOMPARE(iceRows(), kContacts);
+        QVERIFY(currentPage()->allSaved());
+    }
+
+    // Add takes contacts into a list of thousands, up to the bound, and no
+    // more: what the page holds, the next Open reads back.
+    void iceAddStopsAtTheBound_data()
+    {
+        QTest::addColumn<int>("product");
+        QTest::newRow("Halvic") << 0;
+        QTest::newRow("Esquin") << 2;
+        QTest::newRow("Fenzic") << 3;
+    }
+    void iceAddStopsAtTheBound()
+    {
+        QFETCH(int, product);
+        choose(product);
+        const auto add = [this](const QString& text) {
+            auto* field = currentPage()->findChild<QLineEdit*>(QStringLiteral("iceLineEdit"));
+            QVERIFY(field);
+            field->setText(text);
+            prompt->clear();
+            currentPage()->findChild<QPushButton*>(QStringLiteral("iceAddButton"))->click();
+        };
+        QVERIFY(packChanged(QStringLiteral("ice"), Change::Write, iceList(5000)));
+        open(QStringLiteral("changed.cust"));
+        add(QStringLiteral("911"));
+        QCOMPARE(prompt->texts(QStringLiteral("warning")), QStringList());
+        QCOMPARE(iceRows(), 5001);
+
+        QVERIFY(packChanged(QStringLiteral("ice"), Change::Write, iceList(MaxIceContacts)));
+        prompt->answers << QMessageBox::Discard; // the contact added above
+        open(QStringLiteral("changed.cust"));
+        QCOMPARE(iceRows(), int(MaxIceContacts));
+        add(QStringLiteral("911"));
+        QCOMPARE(
+            prompt->texts(QStringLiteral("warning")),
+            QStringList(QStringLiteral("The ice list is full: it keeps at most %1 contacts of %2 KB in all")
+                            .arg(MaxIceContacts)
+                            .arg(MaxIceFileBytes / 1024)));
+        QCOMPARE(iceRows(), int(MaxIceContacts));
         QVERIFY(currentPage()->allSaved());
     }
 

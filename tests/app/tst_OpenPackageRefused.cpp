@@ -1,8 +1,9 @@
 // Opening a package through the main window with the real products and the
 // real archiver: a page file that cannot be read, whatever the reason and
-// whichever page reads it, refuses the whole package and leaves the working
-// tree and the pages as they were.
+// whichever page reads it (an XML page file, the ICE list), refuses the
+// whole package and leaves the working tree and the pages as they were.
 #include "AppGlobals.h"
+#include "ContactsIceFile.h"
 #include "CustPackage.h"
 #include "MainWindow.h"
 #include "OpenPackageFixture.h"
@@ -89,6 +90,12 @@ private slots:
                    "</background>";
         QTest::newRow("Gorvid file its owner may not read")
             << 1 << "system_config.xml" << int(Change::Unreadable) << QByteArray("<system/>");
+        // An ICE list past the bound is refused whole: a cut list would be
+        // saved as final.
+        QByteArray contacts = "112";
+        for (int i = 1; i <= MaxIceContacts; ++i)
+            contacts += "," + QByteArray::number(10000 + i);
+        QTest::newRow("Halvic ICE list of one contact past the bound") << 0 << "ice" << write << contacts;
     }
     void unreadablePageFileRefusesTheOpen()
     {

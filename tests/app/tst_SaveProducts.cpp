@@ -669,45 +669,62 @@ private slots:
         QVERIFY(!backToTopAsks(QMessageBox::Cancel));
     }
 
-    // Unticking an entry takes its icons off the home screens. An Undo of
-    // the menu brings the entry back but not the icons: the layout page
-    // then counts as changed, so the next save does not drop them unasked,
-    // and its own Undo brings them back.
-    void untickedEntryLeavesTheLayoutChanged_data()
+    // Unticking an entry takes its icons off the home screens; the menu's
+    // Undo ticks it again and puts them back where they stood. The layout
+    // page is then saved again if it was before the untick, and the next
+    // save keeps the placement.
+    void undoOfUntickPutsTheIconBack_data()
     {
         QTest::addColumn<int>("id");
-        for (int id : {0, 2, 3, 4})
-            QTest::addRow("%s", product(id).name) << id;
+        QTest::addColumn<bool>("layoutEdited"); // the icon placed after the last save
+        // Gorvid's phones keep no home screens: its layout page has no tab.
+        for (int id : {0, 2, 3, 4}) {
+            QTest::addRow("%s", product(id).name) << id << false;
+            QTest::addRow("%s, layout edited", product(id).name) << id << true;
+        }
     }
-    void untickedEntryLeavesTheLayoutChanged()
+    void undoOfUntickPutsTheIconBack()
     {
         QFETCH(int, id);
+        QFETCH(bool, layoutEdited);
         choose(id);
         QWidget* layoutTab = tabNamed(*page(), QStringLiteral("Layout Setting"));
         QWidget* menuTab = tabNamed(*page(), QStringLiteral("App Setting"));
         QVERIFY(layoutTab && menuTab);
         auto* grid = layoutTab->findChild<HomeScreenGrid*>();
         QVERIFY(grid);
-        QStringList before;
-        for (HomeScreenIcon* icon : grid->icons())
-            before << icon->matchText();
+        const auto placedNames = [grid] {
+            QStringList names;
+            for (HomeScreenIcon* icon : grid->icons())
+                names << icon->matchText();
+            return names;
+        };
+        const QStringList before = placedNames();
+        if (layoutEdited)
+            QVERIFY(window->save());
         applyEdit(*page(), *prompt, {QStringLiteral("Layout Setting"), EditKind::PlaceIcon, {}});
         if (QTest::currentTestFailed())
             return;
         QString name;
-        for (HomeScreenIcon* icon : grid->icons()) {
-            if (!before.contains(icon->matchText()))
-                name = icon->matchText();
+        for (const QString& placed : placedNames()) {
+            if (!before.contains(placed))
+                name = placed;
         }
         QVERIFY(!name.isEmpty());
-        const auto placed = [grid, &name] {
-            int n = 0;
-            for (HomeScreenIcon* icon : grid->icons())
-                n += icon->matchText() == name ? 1 : 0;
-            return n;
+        // Where the entry's icons stand: screen and place.
+        const auto places = [grid, &name] {
+            QList<QPair<int, QPoint>> at;
+            for (HomeScreenIcon* icon : grid->icons()) {
+                if (icon->matchText() == name)
+                    at.append({icon->screen(), icon->position()});
+            }
+            return at;
         };
-        QVERIFY(window->save());
-        QVERIFY(page()->allSaved());
+        if (!layoutEdited)
+            QVERIFY(window->save());
+        QCOMPARE(page()->allSaved(), !layoutEdited);
+        const auto standing = places();
+        QVERIFY(!standing.isEmpty());
 
         page()->tabWidget->setCurrentWidget(menuTab);
         QCoreApplication::processEvents();
@@ -722,15 +739,20 @@ private slots:
         QVERIFY(entry());
         clickRowCheckBox(tree, entry());
         QVERIFY(!MenuRow::isChecked(entry()));
-        QCOMPARE(placed(), 0);
+        QVERIFY(places().isEmpty());
+        QVERIFY(!page()->allSaved());
+
         window->onAction(window->undoAct);
         QVERIFY(MenuRow::isChecked(entry()));
-        QVERIFY(placed() == 1 || !page()->allSaved());
-        QVERIFY(backToTopAsks(QMessageBox::Cancel));
+        QCOMPARE(places(), standing);
+        QCOMPARE(page()->allSaved(), !layoutEdited);
 
-        page()->tabWidget->setCurrentWidget(layoutTab);
-        window->onAction(window->undoAct);
-        QCOMPARE(placed(), 1);
+        // The next save keeps the placement, and so does the package.
+        QVERIFY(window->save());
+        prompt->clear();
+        prompt->fileNames << absolute(QLatin1String(product(id).custName));
+        window->openFile();
+        QCOMPARE(places(), standing);
         QVERIFY(page()->allSaved());
     }
 

@@ -1,6 +1,7 @@
 // The one entry of outside XML: what no file of ours comes near is refused
 // before a DOM builder or a stream reader sees it, and the refusal is noted
 // for the Open that read it.
+#include "OutsideFile.h"
 #include "OutsideXml.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -140,7 +141,7 @@ private slots:
         OutsideXml::load(QStringLiteral("bad.xml")); // before any watch: noted nowhere
         QStringList failures;
         {
-            const OutsideXmlWatch watch;
+            const OutsideFileWatch watch;
             for (const char* name : {"good.xml", "missing.xml", "bad.xml", "folder.xml", "bad.xml"})
                 OutsideXml::load(QLatin1String(name));
             failures = watch.failures();

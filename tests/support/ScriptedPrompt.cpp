@@ -12,17 +12,23 @@ QStringList ScriptedPrompt::texts(const QString& kind) const
 
 void ScriptedPrompt::information(QWidget*, const QString& title, const QString& text)
 {
-    shown.append({QStringLiteral("information"), title, text});
+    shown.append({QStringLiteral("information"), title, text, QString()});
 }
 
 void ScriptedPrompt::warning(QWidget*, const QString& title, const QString& text)
 {
-    shown.append({QStringLiteral("warning"), title, text});
+    shown.append({QStringLiteral("warning"), title, text, QString()});
+}
+
+void ScriptedPrompt::warningWithDetails(QWidget*, const QString& title, const QString& text,
+                                        const QString& details)
+{
+    shown.append({QStringLiteral("warning"), title, text, details});
 }
 
 void ScriptedPrompt::critical(QWidget*, const QString& title, const QString& text)
 {
-    shown.append({QStringLiteral("critical"), title, text});
+    shown.append({QStringLiteral("critical"), title, text, QString()});
 }
 
 QMessageBox::StandardButton ScriptedPrompt::question(QWidget*, const QString& title, const QString& text,
@@ -31,24 +37,24 @@ QMessageBox::StandardButton ScriptedPrompt::question(QWidget*, const QString& ti
                                                      const QMap<QMessageBox::StandardButton, QString>&,
                                                      QMessageBox::Icon)
 {
-    shown.append({QStringLiteral("question"), title, text});
+    shown.append({QStringLiteral("question"), title, text, QString()});
     return answers.isEmpty() ? defaultButton : answers.dequeue();
 }
 
 QString ScriptedPrompt::openFileName(QWidget*, const QString& caption, const QString& dir, const QString&)
 {
-    shown.append({QStringLiteral("open"), caption, dir});
+    shown.append({QStringLiteral("open"), caption, dir, QString()});
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
 QString ScriptedPrompt::saveFileName(QWidget*, const QString& caption, const QString& dir, const QString&)
 {
-    shown.append({QStringLiteral("save"), caption, dir});
+    shown.append({QStringLiteral("save"), caption, dir, QString()});
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 
 QString ScriptedPrompt::existingDirectory(QWidget*, const QString& caption, const QString& dir)
 {
-    shown.append({QStringLiteral("dir"), caption, dir});
+    shown.append({QStringLiteral("dir"), caption, dir, QString()});
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }

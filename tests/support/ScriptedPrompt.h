@@ -16,6 +16,7 @@ public:
         QString kind; // "information", "warning", "critical", "question", "open", "save", "dir"
         QString title;
         QString text; // a file dialog's: the folder it starts in
+        QString details; // a warning's list behind its details button
     };
 
     ScriptedPrompt() { UserPrompt::setInstance(this); }
@@ -33,6 +34,8 @@ public:
     void information(QWidget*, const QString& title, const QString& text) override;
     void warning(QWidget*, const QString& title, const QString& text) override;
     void critical(QWidget*, const QString& title, const QString& text) override;
+    void warningWithDetails(QWidget*, const QString& title, const QString& text,
+                            const QString& details) override;
     QMessageBox::StandardButton question(QWidget*, const QString& title, const QString& text,
                                          QMessageBox::StandardButtons buttons,
                                          QMessageBox::StandardButton defaultButton,

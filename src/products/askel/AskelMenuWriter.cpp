@@ -51,25 +51,32 @@ QList<const QTreeWidgetItem*> AskelMenuWriter::writtenEntries(const QTreeWidgetI
     return entries;
 }
 
-const QTreeWidgetItem* AskelMenuWriter::entryWithRefusedPicture(const QTreeWidgetItem* holder,
-                                                                QString* picture) const
+QList<RefusedPicture> AskelMenuWriter::refusedPictures(const QTreeWidgetItem* root) const
+{
+    QHash<QString, bool> canShip;
+    QList<RefusedPicture> refused;
+    addRefused(root, &canShip, &refused);
+    return refused;
+}
+
+void AskelMenuWriter::addRefused(const QTreeWidgetItem* holder, QHash<QString, bool>* canShip,
+                                 QList<RefusedPicture>* refused) const
 {
     bool heldBack = false;
     for (const QTreeWidgetItem* entry : writtenEntries(holder, &heldBack)) {
         for (int column : {int(AskelColumn::Icon), int(AskelColumn::DynamicIcon)}) {
             const QString path = entry->text(column);
-            if (!path.isEmpty() && isSafeFileName(path.section(QLatin1Char('/'), -1)) &&
-                !ChosenPicture::canShip(path)) {
-                *picture = path;
-                return entry;
-            }
+            if (path.isEmpty() || !isSafeFileName(path.section(QLatin1Char('/'), -1)))
+                continue;
+            auto known = canShip->constFind(path);
+            if (known == canShip->cend())
+                known = canShip->insert(path, ChosenPicture::canShip(path));
+            if (!*known)
+                refused->append({entry->text(AskelColumn::Label), path});
         }
-        if (entry->text(AskelColumn::Kind) == kSubmenu) {
-            if (const QTreeWidgetItem* inside = entryWithRefusedPicture(entry, picture))
-                return inside;
-        }
+        if (entry->text(AskelColumn::Kind) == kSubmenu)
+            addRefused(entry, canShip, refused);
     }
-    return nullptr;
 }
 
 void AskelMenuWriter::writeMenu(QXmlStreamWriter& xml, const QTreeWidgetItem* root)
@@ -84,11 +91,11 @@ void AskelMenuWriter::writeMenu(QXmlStreamWriter& xml, const QTreeWidgetItem* ro
 
 bool AskelMenuWriter::writeFile(const QString& fileName, const QTreeWidgetItem* root)
 {
-    // The package would name a picture it lacks.
-    QString picture;
+    // The package would name pictures it lacks.
     if (m_icons) {
-        if (const QTreeWidgetItem* entry = entryWithRefusedPicture(root, &picture)) {
-            SaveProblem::report(picture, entry->text(AskelColumn::Label));
+        const QList<RefusedPicture> refused = refusedPictures(root);
+        if (!refused.isEmpty()) {
+            SaveProblem::reportPictures(refused);
             return false;
         }
     }

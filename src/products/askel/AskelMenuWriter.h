@@ -6,7 +6,10 @@
 // An entry whose picture cannot ship (missing, or refused by the picture
 // judge) stops the write.
 
+#include "RefusedPictures.h"
+
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -22,9 +25,11 @@ public:
 
     // Writes the entries below root through QSaveFile; true only when the
     // file is in place. Otherwise "Error: Cannot write file..." on standard
-    // error (the previous file stays), or the picture and entry that stopped
-    // it reported to SaveProblem (nothing written).
+    // error (the previous file stays), or every picture and entry that
+    // stopped it reported to SaveProblem (nothing written).
     bool writeFile(const QString& fileName, const QTreeWidgetItem* root);
+    // The written entries whose picture cannot ship, in tree order.
+    QList<RefusedPicture> refusedPictures(const QTreeWidgetItem* root) const;
     // The same document in memory, shipping nothing.
     QByteArray document(const QTreeWidgetItem* root);
     void writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* entry);
@@ -42,9 +47,9 @@ private:
     void writeMenu(QXmlStreamWriter& xml, const QTreeWidgetItem* root);
     // The checked entries of holder that are written, the first ten.
     QList<const QTreeWidgetItem*> writtenEntries(const QTreeWidgetItem* holder, bool* heldBack) const;
-    // The first written entry below holder whose picture cannot ship; the
-    // picture in *picture.
-    const QTreeWidgetItem* entryWithRefusedPicture(const QTreeWidgetItem* holder, QString* picture) const;
+    // The written entries below holder whose picture cannot ship.
+    void addRefused(const QTreeWidgetItem* holder, QHash<QString, bool>* canShip,
+                    QList<RefusedPicture>* refused) const;
     void writePicture(QXmlStreamWriter& xml, const char* attribute, const QString& path);
 
     IconCopyStore* m_icons;

@@ -179,6 +179,10 @@ bool Askel_MenuWidget::readFile(const QString& fileName)
         emitPageFlags();
     } else {
         merge(root);
+        // Told once the package is open: the icons are not shown, and each
+        // would stop the next save.
+        RefusedPicturesAtOpen::note(
+            AskelMenuWriter(nullptr).refusedPictures(m_treeWidget->invisibleRootItem()));
     }
     return true;
 }

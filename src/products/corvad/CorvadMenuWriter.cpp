@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QTreeWidget>
 #include <QXmlStreamWriter>
@@ -34,26 +35,25 @@ bool sameFile(const QString& a, const QString& b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-// The first written entry below holder whose picture cannot ship; its
-// picture in *picture.
-const QTreeWidgetItem* entryWithRefusedPicture(const QTreeWidgetItem* holder, QString* picture)
+// The written entries below holder whose picture cannot ship, each picture
+// judged once.
+void addRefused(const QTreeWidgetItem* holder, QHash<QString, bool>* canShip, QList<RefusedPicture>* refused)
 {
     for (int i = 0; i < holder->childCount(); ++i) {
         const QTreeWidgetItem* entry = holder->child(i);
         if (!isWritten(entry) || MenuRow::kind(entry).isEmpty())
             continue;
         const QString source = MenuRow::text(entry, IconColumn);
-        if (MenuRow::isSet(entry, IconColumn) && isSafeFileName(source.section(QLatin1Char('/'), -1)) &&
-            !ChosenPicture::canShip(source)) {
-            *picture = source;
-            return entry;
+        if (MenuRow::isSet(entry, IconColumn) && isSafeFileName(source.section(QLatin1Char('/'), -1))) {
+            auto known = canShip->constFind(source);
+            if (known == canShip->cend())
+                known = canShip->insert(source, ChosenPicture::canShip(source));
+            if (!*known)
+                refused->append({entry->text(LabelColumn), source});
         }
-        if (MenuRow::kind(entry) == MenuKind::Submenu) {
-            if (const QTreeWidgetItem* inside = entryWithRefusedPicture(entry, picture))
-                return inside;
-        }
+        if (MenuRow::kind(entry) == MenuKind::Submenu)
+            addRefused(entry, canShip, refused);
     }
-    return nullptr;
 }
 
 class Writer
@@ -213,10 +213,10 @@ void writeMenu(QXmlStreamWriter& xml, const QTreeWidget* tree, bool ships, QSet<
 
 bool CorvadMenuWriter::write(const QTreeWidget* tree, const QString& path)
 {
-    // The package would name a picture it lacks.
-    QString picture;
-    if (const QTreeWidgetItem* entry = entryWithRefusedPicture(tree->invisibleRootItem(), &picture)) {
-        SaveProblem::report(picture, entry->text(LabelColumn));
+    // The package would name pictures it lacks.
+    const QList<RefusedPicture> refused = refusedPictures(tree);
+    if (!refused.isEmpty()) {
+        SaveProblem::reportPictures(refused);
         return false;
     }
     QSet<QString> claimed;
@@ -225,6 +225,14 @@ bool CorvadMenuWriter::write(const QTreeWidget* tree, const QString& path)
     if (ok)
         removeUnnamedIcons(tree, claimed);
     return ok;
+}
+
+QList<RefusedPicture> CorvadMenuWriter::refusedPictures(const QTreeWidget* tree)
+{
+    QHash<QString, bool> canShip;
+    QList<RefusedPicture> refused;
+    addRefused(tree->invisibleRootItem(), &canShip, &refused);
+    return refused;
 }
 
 QByteArray CorvadMenuWriter::copyOf(const QTreeWidget* tree)

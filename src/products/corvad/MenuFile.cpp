@@ -41,7 +41,12 @@ bool Menu::readMenuFile(const QString& path)
         return true;
     }
     CorvadMenuReader reader(*this);
-    return reader.read(path);
+    if (!reader.read(path))
+        return false;
+    // Told once the package is open: the icons are not shown, and each
+    // would stop the next save.
+    RefusedPicturesAtOpen::note(CorvadMenuWriter::refusedPictures(treeWidget));
+    return true;
 }
 
 bool Menu::rereadOwnCopy()

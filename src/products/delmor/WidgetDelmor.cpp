@@ -55,7 +55,7 @@ void WidgetDelmor::createSettings()
     // The menu and the home screens report to each other; the home screens
     // give the wallpaper page its screens.
     connect(menu, &Delmor_MenuSetting::menuAddFinished, layout, &LayoutPage::addThirdPartyAppFinished);
-    connect(menu, &Delmor_MenuSetting::menuReread, layout, &LayoutPage::dropImportsNotInMenu);
+    connect(menu, &Delmor_MenuSetting::menuReread, layout, &LayoutPage::menuUndone);
     connect(menu, &Delmor_MenuSetting::menuItemCheckStateChanged, layout, &LayoutPage::menuIconCheckStateChanged);
     connect(layout, &LayoutPage::appletChanged, menu, &Delmor_MenuSetting::appletChanged);
     connect(layout, &LayoutPage::screenCountConfig, screen, &ScreenPage::changeScreenCount);

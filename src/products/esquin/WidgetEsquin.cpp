@@ -57,7 +57,7 @@ void WidgetEsquin::createSettings()
             &Esquin_LayoutSetting::delThirdPartyAppFinished);
     connect(menu, &Esquin_MenuSetting::menuAddFinished, layout,
             &Esquin_LayoutSetting::addThirdPartyAppFinished);
-    connect(menu, &Esquin_MenuSetting::menuReread, layout, &Esquin_LayoutSetting::dropImportsNotInMenu);
+    connect(menu, &Esquin_MenuSetting::menuReread, layout, &Esquin_LayoutSetting::menuUndone);
     connect(menu, &Esquin_MenuSetting::menuItemCheckStateChanged, layout,
             &Esquin_LayoutSetting::menuIconCheckStateChanged);
     connect(layout, &Esquin_LayoutSetting::appletChanged, menu, &Esquin_MenuSetting::appletChanged);

@@ -45,7 +45,7 @@ void WidgetFenzic::createSettings()
 
     connect(menu, &Fenzic_MenuSetting::signalDelThirdApp, layout, &Fenzic_LayoutSetting::delThirdPartyAppFinished);
     connect(menu, &Fenzic_MenuSetting::menuAddFinished, layout, &Fenzic_LayoutSetting::addThirdPartyAppFinished);
-    connect(menu, &Fenzic_MenuSetting::menuReread, layout, &Fenzic_LayoutSetting::dropImportsNotInMenu);
+    connect(menu, &Fenzic_MenuSetting::menuReread, layout, &Fenzic_LayoutSetting::menuUndone);
     connect(menu, &Fenzic_MenuSetting::menuItemCheckStateChanged, layout,
             &Fenzic_LayoutSetting::menuIconCheckStateChanged);
     connect(layout, &Fenzic_LayoutSetting::appletChanged, menu, &Fenzic_MenuSetting::appletChanged);

@@ -66,7 +66,7 @@ void WidgetGorvid::createSettings()
     // The menu and the home screens report to each other; the home screens
     // give the wallpaper page its screens.
     connect(menu, &Gorvid_MenuSetting::menuAddFinished, layout, &LayoutPage::addThirdPartyAppFinished);
-    connect(menu, &Gorvid_MenuSetting::menuReread, layout, &LayoutPage::dropImportsNotInMenu);
+    connect(menu, &Gorvid_MenuSetting::menuReread, layout, &LayoutPage::menuUndone);
     connect(menu, &Gorvid_MenuSetting::menuItemCheckStateChanged, layout, &LayoutPage::menuIconCheckStateChanged);
     connect(layout, &LayoutPage::appletChanged, menu, &Gorvid_MenuSetting::appletChanged);
     connect(layout, &LayoutPage::screenCountConfig, screen, &ScreenPage::changeScreenCount);

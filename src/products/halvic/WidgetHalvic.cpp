@@ -62,7 +62,7 @@ void WidgetHalvic::createSettings()
             &Halvic_LayoutSetting::delThirdPartyAppFinished);
     connect(menu, &Halvic_MenuSetting::menuAddFinished, layout,
             &Halvic_LayoutSetting::addThirdPartyAppFinished);
-    connect(menu, &Halvic_MenuSetting::menuReread, layout, &Halvic_LayoutSetting::dropImportsNotInMenu);
+    connect(menu, &Halvic_MenuSetting::menuReread, layout, &Halvic_LayoutSetting::menuUndone);
     connect(menu, &Halvic_MenuSetting::menuItemCheckStateChanged, layout,
             &Halvic_LayoutSetting::menuIconCheckStateChanged);
     connect(layout, &Halvic_LayoutSetting::appletChanged, menu, &Halvic_MenuSetting::appletChanged);

@@ -1,33 +1,18 @@
 #include "HomeScreenGrid.h"
 
-#include "AppGlobals.h"
-#include "BackgroundConfigFile.h"
-#include "DesktopConfigFile.h"
-#include "FavoritesReader.h"
-#include "FavoritesWriter.h"
 #include "GridGeometry.h"
 #include "HomeScreenIcon.h"
-#include "Log.h"
 #include "OutsidePicture.h"
-#include "PaletteIcon.h"
-#include "SafeName.h"
-#include "UserPrompt.h"
-#include "XmlReport.h"
 
 #include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QFileInfo>
 #include <QLabel>
-#include <QMimeData>
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <limits>
+#include <utility>
 
 HomeScreenGrid::HomeScreenGrid(const LayoutProfile& profile, QWidget* parent)
-    : QWidget(parent), m_profile(profile)
+    : QWidget(parent), m_profile(profile), m_files(profile)
 {
     setMinimumSize(profile.gridSize);
     setMaximumSize(profile.gridSize);
@@ -307,10 +292,56 @@ void HomeScreenGrid::configHomeScreen(int n)
 
 void HomeScreenGrid::removeUncheckedApplet(QString name, bool on)
 {
-    // The menu took the entry away: the home screens no longer hold its
-    // icons, and an Undo of the menu does not bring them back.
-    if (!on && discardIcons([&](HomeScreenIcon* icon) { return icon->matchText() == name; }) > 0)
-        m_saved = false;
+    if (on) {
+        m_unticked.remove(name);
+        return;
+    }
+    m_unticked.insert(name);
+    discardIcons([&](HomeScreenIcon* icon) {
+        if (icon->matchText() != name)
+            return false;
+        if (!icon->isMoved())
+            m_takenByUnticks.append({itemOf(icon), icon->pixmap()});
+        return true;
+    });
+}
+
+void HomeScreenGrid::putBackUntickedIcons()
+{
+    for (const TakenIcon& taken : std::exchange(m_takenByUnticks, {})) {
+        const HomeScreenItem& item = taken.item;
+        const std::optional<QPoint> cell = cellToPutBack(item);
+        // Left out, or in another place: the layout is no longer the one written.
+        if (cell != item.position)
+            m_saved = false;
+        if (!cell)
+            continue;
+        HomeScreenIcon* icon =
+            placeIcon(item.name, displayTitle(item.name), item.kind, taken.pixmap, item.screen, *cell);
+        icon->setLinkUri(item.linkUri);
+        icon->setLinkIcon(item.linkIcon);
+    }
+}
+
+std::optional<QPoint> HomeScreenGrid::cellToPutBack(const HomeScreenItem& item) const
+{
+    // Still hidden, or on a screen removed since: it stays off.
+    if (m_unticked.contains(item.name) || item.screen >= m_screenCount)
+        return std::nullopt;
+    QList<HomeScreenIcon*> onScreen;
+    for (HomeScreenIcon* icon : icons()) {
+        if (icon->isMoved())
+            continue;
+        // Placed again since, where an application stands once.
+        if (m_profile.onePlacementPerApplication && icon->matchText() == item.name &&
+            icon->type() == item.kind)
+            return std::nullopt;
+        if (icon->screen() == item.screen)
+            onScreen.append(icon);
+    }
+    return GridGeometry::findFreeCell(m_profile, item.position,
+                                      GridGeometry::countedSize(m_profile, item.pictureSize),
+                                      occupiedCells(onScreen));
 }
 
 void HomeScreenGrid::showTopLeftPos(HomeScreenIcon* icon, bool flag)
@@ -407,51 +438,29 @@ void HomeScreenGrid::mousePressEvent(QMouseEvent* event)
 
 // --- files -------------------------------------------------------------------
 
-QString HomeScreenGrid::desktopConfigPath() const
+DesktopConfig HomeScreenGrid::desktopConfig() const
 {
-    return tmpDir + QLatin1Char('/') + m_profile.desktopConfigFileName;
+    return DesktopConfig{m_screenCount, m_homeScreen, m_menuType, m_changeSoftKey};
 }
 
-QString HomeScreenGrid::backgroundConfigPath() const
+HomeScreenItem HomeScreenGrid::itemOf(const HomeScreenIcon* icon)
 {
-    // A name an opened package gave the wallpaper page's file counts only as
-    // a plain name in the working tree.
-    const QString* former = m_profile.backgroundFormerName;
-    const QString name = former && !former->isEmpty() && isSafeFileName(*former)
-                             ? *former
-                             : m_profile.backgroundConfigFileName;
-    return tmpDir + QLatin1Char('/') + name;
-}
-
-bool HomeScreenGrid::readBackgroundScreens(DesktopConfig& config) const
-{
-    const BackgroundConfigRead read = BackgroundConfigFile::read(backgroundConfigPath());
-    if (!read.ok)
-        return false;
-    if (read.root != QLatin1String("screen-display")) {
-        reportLine(QStringLiteral("Error: Not a background-display file"));
-        return false;
-    }
-    // A missing attribute reads as 0; clamp() brings both into range.
-    config.screenCount = read.desktopNum.value_or(0);
-    config.homeScreen = std::min(read.homeIndex.value_or(0), std::numeric_limits<int>::max() - 1) + 1;
-    return true;
+    HomeScreenItem item;
+    item.name = icon->matchText();
+    item.kind = icon->type();
+    item.screen = icon->screen();
+    item.position = icon->position();
+    item.pictureSize = icon->pixmapSize();
+    item.linkUri = icon->linkUri();
+    item.linkIcon = icon->linkIcon();
+    return item;
 }
 
 bool HomeScreenGrid::readDesktopConfig(ScreensFile screens)
 {
-    DesktopConfig config{m_screenCount, m_homeScreen, m_menuType, m_changeSoftKey};
-    const bool inBackground = m_profile.keepsScreensInBackground();
-    if (screens == ScreensFile::MayBeMissing &&
-        !QFileInfo::exists(inBackground ? backgroundConfigPath() : desktopConfigPath()))
+    DesktopConfig config = desktopConfig();
+    if (!m_files.readScreens(config, screens))
         return false;
-    const bool read = inBackground ? readBackgroundScreens(config)
-                                   : DesktopConfigFile::read(desktopConfigPath(), config);
-    if (!read)
-        return false;
-    // A damaged file must not leave the editor with no screens or a home
-    // screen past the last one.
-    config.clamp(m_profile.maxScreens);
     m_screenCount = config.screenCount;
     m_homeScreen = config.homeScreen;
     m_menuType = config.menuType;
@@ -471,25 +480,24 @@ bool HomeScreenGrid::readDesktopConfig(ScreensFile screens)
 
 bool HomeScreenGrid::writeDesktopConfig()
 {
-    return DesktopConfigFile::write(desktopConfigPath(),
-                                    DesktopConfig{m_screenCount, m_homeScreen, m_menuType, m_changeSoftKey},
-                                    m_profile.desktopConfigSoftKeys);
+    return m_files.writeDesktopConfig(desktopConfig());
 }
 
 bool HomeScreenGrid::readFavorites(const QString& path, ScreensFile screens)
 {
     // Where the profile asks for it, a file that cannot be read leaves the
     // screens as they were; otherwise they are emptied first, whatever follows.
-    FavoritesReader reader(m_profile, m_catalogue);
-    const bool keep = m_profile.failedReadKeepsLayout;
-    if (keep && !reader.read(path))
+    HomeScreenLayout layout;
+    const bool read = m_files.readFavorites(path, m_catalogue, &layout);
+    if (!read && m_profile.failedReadKeepsLayout)
         return false;
     discardIcons([](HomeScreenIcon*) { return true; });
+    m_takenByUnticks.clear();
     readDesktopConfig(screens);
-    if (!keep && !reader.read(path))
+    if (!read)
         return false;
     const int countBefore = m_screenCount;
-    for (const HomeScreenItem& item : reader.layout().items) {
+    for (const HomeScreenItem& item : qAsConst(layout.items)) {
         HomeScreenIcon* icon = placeIcon(item.name, displayTitle(item.name), item.kind, readOutsidePixmap(item.picture),
                                          item.screen, item.position);
         icon->setLinkUri(item.linkUri);
@@ -498,7 +506,7 @@ bool HomeScreenGrid::readFavorites(const QString& path, ScreensFile screens)
             m_screenCount = item.screen + 1;
         emit appletChanged(item.name, true);
     }
-    for (const HomeScreenDockEntry& entry : reader.layout().dock)
+    for (const HomeScreenDockEntry& entry : qAsConst(layout.dock))
         setDockSlot(entry.slot, entry.name, readOutsidePixmap(entry.picture));
     m_saved = true;
     // Entries on screens past the stored count raise it: the page list and
@@ -515,26 +523,16 @@ bool HomeScreenGrid::writeFavorites(const QString& path)
 {
     QList<HomeScreenItem> items;
     for (HomeScreenIcon* icon : icons()) {
-        if (icon->isMoved())
-            continue;
-        HomeScreenItem item;
-        item.name = icon->matchText();
-        item.kind = icon->type();
-        item.screen = icon->screen();
-        item.position = icon->position();
-        item.pictureSize = icon->pixmapSize();
-        item.linkUri = icon->linkUri();
-        item.linkIcon = icon->linkIcon();
-        items.append(item);
+        if (!icon->isMoved())
+            items.append(itemOf(icon));
     }
     QStringList dockNames;
     for (const DockSlot& slot : qAsConst(m_dockSlots))
         dockNames.append(slot.name);
-    const FavoritesWriter writer(m_profile, m_catalogue, m_catalogueLoaded);
-    if (!writer.write(path, items, dockNames, m_menuType) ||
-        (!m_profile.keepsScreensInBackground() && !writeDesktopConfig()))
+    if (!m_files.writeFavorites(path, m_catalogue, m_catalogueLoaded, items, dockNames, desktopConfig()))
         return false;
     m_saved = true;
+    m_takenByUnticks.clear();
     emit resetScrollSaveFlag();
     return true;
 }
@@ -556,203 +554,6 @@ void HomeScreenGrid::loadDefaultLayout()
     resetToDefaults();
     readFavorites(m_profile.defaultLayoutResource, ScreensFile::MayBeMissing);
     updateVisibility();
-}
-
-// --- placement and drops -------------------------------------------------------
-
-QList<QPoint> HomeScreenGrid::occupiedCells(const QList<HomeScreenIcon*>& list) const
-{
-    QList<QRect> footprints;
-    for (HomeScreenIcon* icon : list)
-        footprints.append(QRect(icon->position(), GridGeometry::countedSize(m_profile, icon->pixmapSize())));
-    return GridGeometry::occupiedCells(m_profile, footprints);
-}
-
-QList<QPoint> HomeScreenGrid::cellsByDistance(const QPoint& p) const
-{
-    return GridGeometry::cellsByDistance(m_profile, p);
-}
-
-bool HomeScreenGrid::isAreaFree(const QRect& area, const QList<QPoint>& occupied)
-{
-    return GridGeometry::isAreaFree(area, occupied);
-}
-
-bool HomeScreenGrid::findFreeCell(QPoint& topLeft, const QPixmap& picture) const
-{
-    if (m_currentScreen == m_profile.fixedScreen)
-        return false;
-    QList<HomeScreenIcon*> shown;
-    for (HomeScreenIcon* icon : icons()) {
-        if (icon->screen() + 1 == m_currentScreen && !icon->isMoved() &&
-            (!icon->isHidden() || m_profile.movedIconHoldsItsCells))
-            shown.append(icon);
-    }
-    const auto cell = GridGeometry::findFreeCell(
-        m_profile, topLeft, GridGeometry::countedSize(m_profile, picture.size()), occupiedCells(shown));
-    qCDebug(lcProducts) << "free cell for" << picture.size() << "near" << topLeft << ":"
-                        << (cell ? *cell : QPoint());
-    if (!cell)
-        return false;
-    topLeft = *cell;
-    return true;
-}
-
-HomeScreenGrid::DropResult HomeScreenGrid::handleDragMove(const QMimeData* mime, const QPoint& pos,
-                                                          QObject* source, Qt::DropAction proposed)
-{
-    const bool overDock = pos.y() >= m_profile.dockFeedbackMinY && pos.y() <= m_profile.dockFeedbackMaxY;
-    for (int i = 0; i < m_dockSlotLabels.size(); ++i) {
-        m_dockSlotLabels.at(i)->setPixmap(
-            scaledDockImage(overDock ? QPixmap(m_profile.dockEditPicture) : m_dockSlots.at(i).pixmap));
-    }
-    DropResult result;
-    if (!mime || !mime->hasFormat(LayoutDragPayload::mimeType()) || !isOwnDrag(source))
-        return result;
-    result.accepted = true;
-    result.action = (source && source->parent() == this) ? Qt::MoveAction : proposed;
-    return result;
-}
-
-HomeScreenGrid::DropResult HomeScreenGrid::handleDrop(const QMimeData* mime, const QPoint& pos,
-                                                      QObject* source, Qt::DropAction proposed)
-{
-    DropResult result;
-    LayoutDragPayload payload;
-    if (!isOwnDrag(source) || !LayoutDragPayload::fromMimeData(mime, payload))
-        return result;
-    qCDebug(lcProducts) << "drop" << payload.displayText << payload.matchText << "at" << pos;
-    const QPoint topLeft = pos - payload.hotSpot;
-    auto* ownSource = qobject_cast<HomeScreenIcon*>(source);
-    if (ownSource && ownSource->parent() != this)
-        ownSource = nullptr;
-
-    // A placed icon carries its own kind (a link read from a package is in no
-    // catalogue); anything else must be a catalogue name, or the favorites
-    // file could not name its element.
-    const QString kind = ownSource ? ownSource->type() : m_catalogue.kindOf(payload.matchText);
-    if (kind.isEmpty()) {
-        qCDebug(lcProducts) << "Error: dropped name not in the catalogue:" << payload.matchText;
-        return result;
-    }
-
-    auto* entry = qobject_cast<PaletteIcon*>(source);
-    if (entry && !entry->isChecked()) {
-        const QMap<QMessageBox::StandardButton, QString> texts{{QMessageBox::Ok, translated("OK")},
-                                                               {QMessageBox::Cancel, translated("Cancel")}};
-        const auto answer = UserPrompt::instance()->question(
-            nullptr, QString(),
-            translated("The applet need to be loaded first.Are you sure to load the applet?"),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, texts, QMessageBox::Question);
-        if (answer == QMessageBox::Cancel)
-            return result;
-    }
-
-    // A refused drop is no edit: the layout stays as it was, saved or not,
-    // and the menu entry is ticked only when the drop places it.
-    if (m_profile.hasDock() && pos.y() >= m_profile.dockBoundaryY) {
-        const bool repeated =
-            std::any_of(m_dockSlots.cbegin(), m_dockSlots.cend(),
-                        [&](const DockSlot& slot) { return slot.name == payload.matchText; });
-        if (repeated) {
-            redrawDock();
-            UserPrompt::instance()->warning(nullptr, translated("Custom menu"),
-                                            translated("Menu items can\xe2\x80\x99t be repeated."));
-            return result;
-        }
-        emit appletChanged(payload.matchText, true);
-        setDockSlot(m_profile.dockSlotAtX(pos.x()), payload.matchText, payload.pixmap);
-        redrawDock();
-        m_saved = false;
-        return result;
-    }
-
-    if (dropSpecial(payload, kind, ownSource, proposed, result)) {
-        emit appletChanged(payload.matchText, true);
-        m_saved = false;
-        return result;
-    }
-
-    QPoint cell = topLeft;
-    if (!findFreeCell(cell, payload.pixmap)) {
-        UserPrompt::instance()->warning(nullptr, translated("Desktop"),
-                                        translated("No more room on this Home screen."));
-        return result;
-    }
-    emit appletChanged(payload.matchText, true);
-    if (m_profile.onePlacementPerApplication) {
-        // An earlier icon the user never pressed gives way; the icon being
-        // moved is closed with the other moved ones below.
-        discardIcons([&](HomeScreenIcon* placed) {
-            return placed != ownSource && !placed->wasPressed() && placed->matchText() == payload.matchText &&
-                   placed->type() == QLatin1String("favorite");
-        });
-    }
-    HomeScreenIcon* icon =
-        placeIcon(payload.matchText, payload.displayText, kind, payload.pixmap, m_currentScreen - 1, cell);
-    if (ownSource) {
-        icon->setLinkUri(ownSource->linkUri());
-        icon->setLinkIcon(ownSource->linkIcon());
-    }
-    icon->show();
-    result.accepted = true;
-    result.action = ownSource ? Qt::MoveAction : proposed;
-    discardIcons([](HomeScreenIcon* placed) { return placed->isMoved(); });
-    m_saved = false;
-    return result;
-}
-
-bool HomeScreenGrid::dropSpecial(const LayoutDragPayload&, const QString&, HomeScreenIcon*, Qt::DropAction,
-                                 DropResult&)
-{
-    return false;
-}
-
-void HomeScreenGrid::iconDeletedByUser(HomeScreenIcon*) {}
-
-void HomeScreenGrid::screenAdded(int) {}
-
-bool HomeScreenGrid::isOwnDrag(const QObject* source)
-{
-    // Another program's drag has no source here; a payload in the right
-    // format alone could name anything.
-    return qobject_cast<const PaletteIcon*>(source) || qobject_cast<const HomeScreenIcon*>(source);
-}
-
-void HomeScreenGrid::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!event->mimeData()->hasFormat(LayoutDragPayload::mimeType()) || !isOwnDrag(event->source()))
-        return;
-    if (event->source() && event->source()->parent() == this) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        event->acceptProposedAction();
-    }
-}
-
-void HomeScreenGrid::dragMoveEvent(QDragMoveEvent* event)
-{
-    const DropResult result =
-        handleDragMove(event->mimeData(), event->pos(), event->source(), event->proposedAction());
-    if (!result.accepted) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(result.action);
-    event->accept();
-}
-
-void HomeScreenGrid::dropEvent(QDropEvent* event)
-{
-    const DropResult result =
-        handleDrop(event->mimeData(), event->pos(), event->source(), event->proposedAction());
-    if (!result.accepted) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(result.action);
-    event->accept();
 }
 
 void HomeScreenGrid::retranslate()

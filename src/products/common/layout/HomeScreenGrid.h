@@ -1,28 +1,28 @@
 #pragma once
 // The home-screen grid editor: up to maxScreens screens of cells on which
 // applications and applets are placed, one shown at a time, and a dock of
-// configurable entries around the home button. It owns the placed icons,
-// its copy of the catalogue, and reads and writes the favorites file and
-// desktop_config.xml. Geometry, dock and file dialect come from a
-// LayoutProfile; each product derives its own class (`Fenzic_DropWidget`,
-// ...) and adds hooks.
-// Some products keep the screen count and home screen in the wallpaper
-// page's background_config.xml instead: the grid then reads them there.
+// configurable entries around the home button. It owns the placed icons and
+// its copy of the catalogue, and moves them to and from the favorites file
+// and the screen settings through HomeScreenFiles. Geometry, dock and file
+// dialect come from a LayoutProfile; each product derives its own class
+// (`Fenzic_DropWidget`, ...) and adds hooks.
 
 #include "GridCatalogue.h"
+#include "HomeScreenFiles.h"
 #include "LayoutDragPayload.h"
 #include "LayoutProfile.h"
 
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QSet>
 #include <QVector>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class HomeScreenIcon;
-struct DesktopConfig;
 class QLabel;
 class QMimeData;
 
@@ -44,7 +44,9 @@ public:
     HomeScreenGrid(const LayoutProfile& profile, QWidget* parent);
 
     const LayoutProfile& profile() const { return m_profile; }
-    bool isSaved() const { return m_saved; }
+    // Icons an untick took off leave the layout unsaved until the menu's
+    // Undo puts them back.
+    bool isSaved() const { return m_saved && m_takenByUnticks.isEmpty(); }
     int currentScreen() const { return m_currentScreen; }
     int screenCount() const { return m_screenCount; }
     int homeScreen() const { return m_homeScreen; }
@@ -81,10 +83,8 @@ public:
     QStringList removeImportedEntries(const QSet<QString>& kept = {});
     QString displayTitle(const QString& name) const;
 
-    // Files. The favorites path is the caller's; desktop_config.xml always
-    // lies in the working tree. A fresh page has no screens file yet, so
-    // only a read that expects one traces its absence.
-    enum class ScreensFile { Expected, MayBeMissing };
+    // Files. The favorites path is the caller's.
+    using ScreensFile = HomeScreenFiles::ScreensFile;
     bool readFavorites(const QString& path, ScreensFile screens = ScreensFile::Expected);
     // True only when the favorites file and desktop_config.xml (where the
     // profile keeps the screens there) were both written; only then is the
@@ -95,8 +95,7 @@ public:
     // from where the profile keeps them; false when that file cannot be read.
     bool readDesktopConfig(ScreensFile screens = ScreensFile::Expected);
     bool writeDesktopConfig();
-    QString desktopConfigPath() const;
-    QString backgroundConfigPath() const;
+    QString desktopConfigPath() const { return m_files.desktopConfigPath(); }
 
     // Placement.
     bool findFreeCell(QPoint& topLeft, const QPixmap& picture) const;
@@ -125,7 +124,15 @@ public slots:
     // True when no icon stands on screen n (counted from 1).
     bool slotScreenEmpty(int n) const;
     void singleScreenSelected(int n);
+    // The menu reports an entry hidden (on false) or shown: a hidden entry's
+    // icons leave the home screens.
     void removeUncheckedApplet(QString name, bool on);
+    // The menu page's Undo: what unticks took off the screens since the
+    // layout was last read or written comes back where its entry is ticked
+    // again, on its cells (or the nearest free ones of its screen). The
+    // layout is saved again when all came back in place and nothing else
+    // changed.
+    void putBackUntickedIcons();
     void configHomeScreen(int n);
     void slotMenuType(int type);
     void slotChangeLayout(bool on);
@@ -171,8 +178,18 @@ private:
     // Whether a drag started in this program's palette or on a grid.
     static bool isOwnDrag(const QObject* source);
     static QString indicatorStyle(const QString& picture);
-    // The screen count and home screen of background_config.xml, as read.
-    bool readBackgroundScreens(DesktopConfig& config) const;
+    // An icon an untick took off, as it stood.
+    struct TakenIcon
+    {
+        HomeScreenItem item;
+        QPixmap pixmap;
+    };
+
+    // Where a taken icon comes back: its cells, or the nearest free ones of
+    // its screen; nothing when it stays off.
+    std::optional<QPoint> cellToPutBack(const HomeScreenItem& item) const;
+    DesktopConfig desktopConfig() const;
+    static HomeScreenItem itemOf(const HomeScreenIcon* icon);
     void resetToDefaults();
     void applyMenuType();
     void updateVisibility();
@@ -180,6 +197,7 @@ private:
     QPixmap scaledDockImage(const QPixmap& pixmap) const;
 
     const LayoutProfile& m_profile;
+    const HomeScreenFiles m_files;
     QLabel* m_navigationBar = nullptr;
     QVector<QLabel*> m_dockSlotLabels;
     QVector<QLabel*> m_indicators;
@@ -196,4 +214,6 @@ private:
     int m_screenCount = 4;
     int m_homeScreen = 2;
     QList<QPoint> m_cellPoints;
+    QList<TakenIcon> m_takenByUnticks;
+    QSet<QString> m_unticked; // entries the menu last reported hidden
 };

@@ -106,6 +106,12 @@ void LayoutSettingBase::dropImportsNotInMenu()
     editor()->homeScreenGrid()->removeImportedEntries(kept);
 }
 
+void LayoutSettingBase::menuUndone()
+{
+    dropImportsNotInMenu();
+    editor()->homeScreenGrid()->putBackUntickedIcons();
+}
+
 QSet<QString> LayoutSettingBase::importedApplicationsInMenu()
 {
     // The names the menu page announces when it reads the file.

@@ -42,6 +42,9 @@ public slots:
     // not hold: they belonged to the package open before, or to an import
     // the menu page's Undo took back.
     void dropImportsNotInMenu();
+    // The menu page's Undo reread menu.xml: the imports it took back leave
+    // the layout, and what its unticks took off the home screens comes back.
+    void menuUndone();
 
 protected:
     // The product's editor, new and without parent.

@@ -6,6 +6,7 @@
 #include "MenuTreeWidget.h"
 #include "MenuXmlWriter.h"
 #include "ProductMenuData.h"
+#include "RefusedPictures.h"
 #include "SafeName.h"
 #include "SettingsConfigFile.h"
 
@@ -47,6 +48,9 @@ bool MenuEditor::readFile(const QString& fileName)
     connectRules();
     m_readingFile = false;
     entriesRead();
+    // Told once the package is open: the icons are not shown, and each
+    // would stop the next save.
+    RefusedPicturesAtOpen::note(MenuXmlWriter(m_data, 0xFF).refusedPictures(root));
     m_saved = true;
     updateSelectAllCheckBox();
     // Without a flags byte the file restores nothing.

@@ -46,7 +46,7 @@ signals:
     void menuItemCheckStateChanged(QString funcName, bool checked);
     void signalParseConfig();
     void signalAddThirdAppToLayout(); // never emitted
-    // Undo reread menu.xml: the imports it no longer holds leave the layout.
+    // Undo reread menu.xml: the layout follows what the Undo took back.
     void menuReread();
 
 protected:

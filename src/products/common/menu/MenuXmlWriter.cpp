@@ -33,8 +33,8 @@ bool MenuXmlWriter::write(QIODevice* device, const QTreeWidgetItem* root)
     m_iconInUse.clear();
     m_iconCopied.clear();
     m_shipped.clear();
-    m_refusedIcon.clear();
-    m_refusedEntry.clear();
+    m_refused.clear();
+    m_refusedRows.clear();
     QXmlStreamWriter xml(device);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
@@ -55,10 +55,14 @@ bool MenuXmlWriter::writeFile(const QString& fileName, const QTreeWidgetItem* ro
         reportCannotWrite(fileName, file.errorString());
         return false;
     }
-    const bool written = write(&file, root);
-    if (!m_refusedIcon.isNull()) {
+    // Every refused picture at once, before anything is copied.
+    QList<RefusedPicture> refused = m_iconFolder.isEmpty() ? QList<RefusedPicture>() : refusedPictures(root);
+    const bool written = refused.isEmpty() && write(&file, root);
+    if (refused.isEmpty())
+        refused = m_refused; // pictures whose copy failed
+    if (!refused.isEmpty()) {
         file.cancelWriting();
-        SaveProblem::report(m_refusedIcon, m_refusedEntry);
+        SaveProblem::reportPictures(refused);
         return false;
     }
     if (!written || !file.commit()) {
@@ -93,23 +97,58 @@ QString MenuXmlWriter::shipIcon(const QString& path, const QString& name)
     }
 }
 
-void MenuXmlWriter::writeIcon(QXmlStreamWriter& xml, const QTreeWidgetItem* row)
+QString MenuXmlWriter::iconSource(const QTreeWidgetItem* row)
 {
     if (!MenuRow::isSet(row, IconColumn))
-        return;
+        return QString();
     const QString path = MenuRow::text(row, IconColumn);
-    QString name = path.section(QLatin1Char('/'), -1);
-    if (!isSafeFileName(name))
+    return isSafeFileName(path.section(QLatin1Char('/'), -1)) ? path : QString();
+}
+
+bool MenuXmlWriter::canShip(const QString& path) const
+{
+    // Once per picture and writer: thousands of imports share one icon.
+    auto known = m_canShip.constFind(path);
+    if (known == m_canShip.cend())
+        known = m_canShip.insert(path, ChosenPicture::canShip(path));
+    return *known;
+}
+
+QList<RefusedPicture> MenuXmlWriter::refusedPictures(const QTreeWidgetItem* root) const
+{
+    QList<RefusedPicture> refused;
+    addRefused(root, &refused);
+    return refused;
+}
+
+void MenuXmlWriter::addRefused(const QTreeWidgetItem* holder, QList<RefusedPicture>* refused) const
+{
+    // The rows writeItem writes, in its order.
+    for (int i = 0; i < holder->childCount(); ++i) {
+        const QTreeWidgetItem* row = holder->child(i);
+        const QString kind = MenuRow::kind(row);
+        const QString path = iconSource(row);
+        if ((!kind.isEmpty() || needsAppletElement(row)) && !path.isNull() && !canShip(path))
+            refused->append({row->text(LabelColumn), path});
+        if (kind == MenuKind::Submenu)
+            addRefused(row, refused);
+    }
+}
+
+void MenuXmlWriter::writeIcon(QXmlStreamWriter& xml, const QTreeWidgetItem* row)
+{
+    const QString path = iconSource(row);
+    if (path.isNull())
         return;
+    QString name = path.section(QLatin1Char('/'), -1);
     if (!m_iconFolder.isEmpty()) {
-        // Once per picture and write: thousands of imports share one icon.
         auto shipped = m_shipped.find(path);
         if (shipped == m_shipped.end())
-            shipped = m_shipped.insert(path, ChosenPicture::canShip(path) ? shipIcon(path, name) : QString());
+            shipped = m_shipped.insert(path, canShip(path) ? shipIcon(path, name) : QString());
         if (shipped->isNull()) {
-            if (m_refusedIcon.isNull()) {
-                m_refusedIcon = path;
-                m_refusedEntry = row->text(LabelColumn);
+            if (!m_refusedRows.contains(row)) {
+                m_refusedRows.insert(row);
+                m_refused.append({row->text(LabelColumn), path});
             }
             return;
         }
@@ -119,7 +158,7 @@ void MenuXmlWriter::writeIcon(QXmlStreamWriter& xml, const QTreeWidgetItem* row)
     m_iconInUse.insert(name);
 }
 
-bool MenuXmlWriter::needsAppletElement(const QTreeWidgetItem* row) const
+bool MenuXmlWriter::needsAppletElement(const QTreeWidgetItem* row)
 {
     const QString applet = MenuRow::text(row, AppletNameColumn);
     const QString package = MenuRow::text(row, AppletPackageColumn);

@@ -7,6 +7,8 @@
 // icon is no picture that can ship (missing, or refused by the picture
 // judge) stops the file: the package would lack what it names.
 
+#include "RefusedPictures.h"
+
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -33,8 +35,12 @@ public:
     bool write(QIODevice* device, const QTreeWidgetItem* root);
     // Writes through QSaveFile: the previous file stays whole unless the new
     // one was written completely. Reports "Error: Cannot write file..." on
-    // failure, or the icon and entry that stopped it to SaveProblem.
+    // failure, or every entry whose icon stopped it to SaveProblem (then
+    // nothing is written or copied).
     bool writeFile(const QString& fileName, const QTreeWidgetItem* root);
+    // The rows below root whose icon would be written but cannot ship, in
+    // tree order.
+    QList<RefusedPicture> refusedPictures(const QTreeWidgetItem* root) const;
 
     // APK file names (with ".apk") of the further applications written.
     const QSet<QString>& apkInUse() const { return m_apkInUse; }
@@ -57,7 +63,12 @@ private:
     // attributes after "func-name" (the applet leaves out "applet-name") and
     // the child elements. configAllowed false drops "config-file".
     void writeRowBody(QXmlStreamWriter& xml, const QTreeWidgetItem* row, bool withAppletName, bool configAllowed);
-    bool needsAppletElement(const QTreeWidgetItem* row) const;
+    static bool needsAppletElement(const QTreeWidgetItem* row);
+    // The path of the picture a row names for its icon attribute; null when
+    // the row writes none.
+    static QString iconSource(const QTreeWidgetItem* row);
+    bool canShip(const QString& path) const;
+    void addRefused(const QTreeWidgetItem* holder, QList<RefusedPicture>* refused) const;
 
     const ProductMenuData& m_data;
     unsigned char m_flags;
@@ -66,7 +77,8 @@ private:
     QSet<QString> m_apkInUse;
     QSet<QString> m_iconInUse;
     QStringList m_iconCopied;
-    QHash<QString, QString> m_shipped; // by icon path (null: cannot ship); thousands of entries share one
-    QString m_refusedIcon;             // the first icon that could not ship, and its entry
-    QString m_refusedEntry;
+    QHash<QString, QString> m_shipped; // by icon path (null: the copy failed); thousands of entries share one
+    mutable QHash<QString, bool> m_canShip; // by icon path, judged once per writer
+    QList<RefusedPicture> m_refused;        // rows whose icon could not be copied
+    QSet<const QTreeWidgetItem*> m_refusedRows;
 };

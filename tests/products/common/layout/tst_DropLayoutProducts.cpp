@@ -986,8 +986,59 @@ private slots:
         grid->removeUncheckedApplet(app, false);
         QCOMPARE(iconsNamed(*grid, app).size(), 0);
         QCOMPARE(grid->icons().size(), 1);
-        // The screens changed: an Undo of the menu does not bring the icons
+        // The screens changed until an Undo of the menu brings the icons
         // back, so the next save must not drop them unasked.
+        QVERIFY(!grid->isSaved());
+    }
+
+    // The menu's Undo: icons an untick took come back to their cells once
+    // the menu shows their entry again; a cell taken since gives them the
+    // nearest free one, and an entry still hidden keeps them off. Only the
+    // first leaves the layout as it was written.
+    void undoOfTheMenuPutsBackWhatUnticksTook_data() { addProductRows(placesApplicationsTwice); }
+    void undoOfTheMenuPutsBackWhatUnticksTook()
+    {
+        const auto grid = newGrid();
+        const QString app = catalogueApp(*grid, 0);
+        const QString other = catalogueApp(*grid, 1);
+        const LayoutProfile& p = grid->profile();
+        const int screen = grid->currentScreen() - 1;
+        dropName(*grid, app, cellAt(p, 0, 0));
+        dropName(*grid, other, cellAt(p, 1, 0));
+        writeLayout(*grid);
+        const auto placesOf = [&grid](const QString& name) {
+            QList<QPair<int, QPoint>> at;
+            for (HomeScreenIcon* icon : iconsNamed(*grid, name))
+                at.append({icon->screen(), icon->position()});
+            return at;
+        };
+        const QList<QPair<int, QPoint>> written{{screen, cellAt(p, 0, 0)}};
+        QCOMPARE(placesOf(app), written);
+
+        grid->removeUncheckedApplet(app, false);
+        grid->removeUncheckedApplet(app, true);
+        grid->putBackUntickedIcons();
+        QCOMPARE(placesOf(app), written);
+        QCOMPARE(grid->icons().size(), 2);
+        QVERIFY(grid->isSaved());
+
+        grid->removeUncheckedApplet(app, false);
+        grid->putBackUntickedIcons(); // the Undo left the entry hidden
+        QVERIFY(placesOf(app).isEmpty());
+        QVERIFY(!grid->isSaved());
+        grid->putBackUntickedIcons(); // nothing more to put back
+        QVERIFY(placesOf(app).isEmpty());
+
+        writeLayout(*grid);
+        dropName(*grid, app, cellAt(p, 0, 0));
+        writeLayout(*grid);
+        grid->removeUncheckedApplet(app, false);
+        dropName(*grid, other, cellAt(p, 0, 0));
+        grid->removeUncheckedApplet(app, true);
+        grid->putBackUntickedIcons();
+        const auto moved = placesOf(app);
+        QCOMPARE(moved.size(), 1);
+        QVERIFY(moved.first().second != cellAt(p, 0, 0));
         QVERIFY(!grid->isSaved());
     }
 

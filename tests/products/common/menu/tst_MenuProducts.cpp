@@ -1034,8 +1034,10 @@ private slots:
         MenuRow::setText(row, IconColumn, chosen);
         SaveProblem::clear();
         QVERIFY(!menu.writeFile(QStringLiteral("tmp/menu.xml")));
-        QCOMPARE(SaveProblem::file(), QDir::toNativeSeparators(chosen));
-        QCOMPARE(SaveProblem::entry(), QStringLiteral("A"));
+        const QList<RefusedPicture> refused = SaveProblem::pictures();
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.first().file, QDir::toNativeSeparators(chosen));
+        QCOMPARE(refused.first().entry, QStringLiteral("A"));
         QCOMPARE(readFile(QStringLiteral("tmp/menu.xml")), written);
         QVERIFY(!QFileInfo::exists(QStringLiteral("tmp/icon/x.png")));
         QCOMPARE(readFile(QStringLiteral("tmp/icon/good.png")), good);

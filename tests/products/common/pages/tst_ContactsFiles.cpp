@@ -1,5 +1,6 @@
 #include "ContactsIceFile.h"
 #include "ContactsTarvoxFile.h"
+#include "OutsideFile.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
@@ -24,40 +25,53 @@ private slots:
     void iceReading_data()
     {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("read"); // false: refused whole, and noted for the Open
         QTest::addColumn<QStringList>("contacts");
-        QTest::newRow("empty") << QByteArray() << QStringList();
-        QTest::newRow("empty first line") << QByteArray("\nA,B") << QStringList();
-        QTest::newRow("two commas") << QByteArray("A,,B") << QStringList({"A", "", "B"});
-        QTest::newRow("second line ignored") << QByteArray("A\nB") << QStringList({"A"});
+        QTest::newRow("empty") << QByteArray() << true << QStringList();
+        QTest::newRow("empty first line") << QByteArray("\nA,B") << true << QStringList();
+        QTest::newRow("two commas") << QByteArray("A,,B") << true << QStringList({"A", "", "B"});
+        QTest::newRow("second line ignored") << QByteArray("A\nB") << true << QStringList({"A"});
 
-        // What is read and kept is bounded: a list of millions of commas
-        // would otherwise cost gigabytes.
+        // What is read is bounded: a list of millions of commas would
+        // otherwise cost gigabytes. Past the bound nothing is kept, so that
+        // no save can make a cut list final.
         QByteArray numbers;
-        QStringList kept;
-        for (int i = 0; i < MaxIceContacts + 50; ++i) {
+        QStringList all;
+        for (int i = 0; i < MaxIceContacts; ++i) {
             numbers += (i ? "," : "") + QByteArray::number(1000 + i);
-            if (i < MaxIceContacts)
-                kept << QString::number(1000 + i);
+            all << QString::number(1000 + i);
         }
-        QTest::newRow("more contacts than are kept") << numbers << kept;
-        QTest::newRow("as many contacts as are kept")
-            << numbers.left(numbers.indexOf(',' + QByteArray::number(1000 + MaxIceContacts))) << kept;
-        QTest::newRow("a megabyte of commas")
-            << QByteArray(1024 * 1024, ',') << QStringList(QVector<QString>(MaxIceContacts).toList());
-        QTest::newRow("a contact cut where reading stops")
-            << "110,112," + QByteArray(MaxIceFileBytes, '9') << QStringList({"110", "112"});
-        QTest::newRow("a line as long as what is read")
-            << "110,112," + QByteArray(MaxIceFileBytes - 8, '9')
+        QTest::newRow("as many contacts as the bound") << numbers << true << all;
+        QTest::newRow("one contact more than the bound") << numbers + ",9" << false << QStringList();
+        QTest::newRow("one empty contact more than the bound") << numbers + "," << false << QStringList();
+        QTest::newRow("a megabyte of commas") << QByteArray(1024 * 1024, ',') << false << QStringList();
+        QTest::newRow("a line as long as the bound")
+            << "110,112," + QByteArray(MaxIceFileBytes - 8, '9') << true
             << QStringList({"110", "112", QString(MaxIceFileBytes - 8, QLatin1Char('9'))});
+        QTest::newRow("a line one byte longer than the bound")
+            << "110,112," + QByteArray(MaxIceFileBytes - 7, '9') << false << QStringList();
     }
     void iceReading()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, read);
         QFETCH(QStringList, contacts);
         writeFile(QStringLiteral("ice"), content);
-        const ContactsIceRead r = ContactsIceFile::read(QStringLiteral("ice"));
-        QCOMPARE(r.status, ContactsIceRead::Ok);
+        ContactsIceRead r;
+        QStringList failures;
+        {
+            const OutsideFileWatch watch;
+            r = ContactsIceFile::read(QStringLiteral("ice"));
+            failures = watch.failures();
+        }
+        QCOMPARE(r.status, read ? ContactsIceRead::Ok : ContactsIceRead::Unreadable);
         QCOMPARE(r.contacts, contacts);
+        QCOMPARE(failures.size(), read ? 0 : 1);
+        if (!read)
+            QVERIFY2(failures.first().startsWith(QStringLiteral("ice: ")), qPrintable(failures.first()));
+        // What the editor may hold is exactly what is read back.
+        if (read)
+            QVERIFY(ContactsIceFile::fits(contacts));
     }
 
     void missingIceIsTold()

@@ -141,14 +141,15 @@ private slots:
         QCOMPARE(find<QLineEdit>("iceLineEdit")->text(), fieldAfter);
     }
 
-    // What the editor takes, Open gives back: the list stops where the file
-    // read stops, by count or by bytes.
+    // What the editor takes, Open gives back: Add stops where the file read
+    // stops, by count or by bytes. The list up to the last few contacts
+    // comes from a file, as typing thousands would take long.
     void iceListStopsWhereOpenStops_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("length");
         QTest::newRow("by count") << int(MaxIceContacts) << 8;
-        QTest::newRow("by bytes") << 60 << 1090;
+        QTest::newRow("by bytes") << 60 << int(MaxIceFileBytes / 60);
     }
     void iceListStopsWhereOpenStops()
     {
@@ -157,7 +158,12 @@ private slots:
         QStringList typed;
         for (int i = 0; typed.size() <= count; ++i)
             typed << QString::number(i).rightJustified(length, QLatin1Char('0'));
-        for (const QString& text : typed)
+        const int fromFile = typed.size() - 3;
+        QVERIFY(m_page.setting->saveResult());
+        QVERIFY(ContactsIceFile::write(tmpDir + QStringLiteral("/ice"), typed.mid(0, fromFile)));
+        m_page.setting->readFormerConfigFile();
+        QCOMPARE(m_page.editor->iceContacts().size(), fromFile);
+        for (const QString& text : typed.mid(fromFile))
             addIce(text);
         const QStringList kept = m_page.editor->iceContacts();
         QVERIFY(kept.size() < typed.size());

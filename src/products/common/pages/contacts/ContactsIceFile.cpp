@@ -26,27 +26,24 @@ ContactsIceRead ContactsIceFile::read(const QString& path)
 {
     ContactsIceRead r;
     const OutsideFile file = OutsideFile::read(path, MaxIceFileBytes, true);
-    if (file.status != OutsideFile::Status::Ok && file.status != OutsideFile::Status::TooLarge) {
-        qCDebug(lcProducts) << "Can't open:" << path;
-        r.status = file.status == OutsideFile::Status::Missing ? ContactsIceRead::Missing
-                                                               : ContactsIceRead::Unreadable;
+    if (!file.ok()) {
+        qCDebug(lcProducts) << "Can't open:" << path << file.error;
+        if (file.status == OutsideFile::Status::Missing)
+            r.status = ContactsIceRead::Missing;
+        return r;
+    }
+    const int end = file.bytes.indexOf('\n');
+    const QByteArray line = end < 0 ? file.bytes : file.bytes.left(end);
+    // Counted before anything is split: each contact costs the list a row.
+    if (line.count(',') >= MaxIceContacts) {
+        const QString reason = QStringLiteral("More than %1 contacts").arg(MaxIceContacts);
+        qCDebug(lcProducts) << "Can't open:" << path << reason;
+        OutsideFileWatch::note(path, reason);
         return r;
     }
     r.status = ContactsIceRead::Ok;
-    const int end = file.bytes.indexOf('\n');
-    // A line that goes on past what was read ends in a cut contact.
-    const bool cut = end < 0 && file.status == OutsideFile::Status::TooLarge;
-    const QString text = QString::fromUtf8(end < 0 ? file.bytes : file.bytes.left(end));
-    if (text.isEmpty())
-        return r;
-    int from = 0; // where the next contact starts; -1 past the last
-    while (from >= 0 && r.contacts.size() < MaxIceContacts) {
-        const int comma = text.indexOf(QLatin1Char(','), from);
-        if (comma >= 0 || !cut)
-            r.contacts << text.mid(from, comma < 0 ? -1 : comma - from);
-        from = comma < 0 ? -1 : comma + 1;
-    }
-    if (from >= 0 || cut)
-        qCDebug(lcProducts) << "ICE contacts past" << r.contacts.size() << "left out:" << path;
+    const QString text = QString::fromUtf8(line);
+    if (!text.isEmpty())
+        r.contacts = text.split(QLatin1Char(','));
     return r;
 }

@@ -5,11 +5,11 @@
 
 #include <QStringList>
 
-// The most ICE contacts read from a package: far more than anyone keeps for
-// emergencies, so that a forged list of millions of commas costs nothing.
-constexpr int MaxIceContacts = 100;
-// What is read of the file: a hundred contacts of a few hundred characters.
-constexpr qint64 MaxIceFileBytes = 64 * 1024;
+// The bound of an ICE list, in the editor and in a package: thousands of
+// numbers cost the page a few megabytes, while a forged list of millions of
+// commas would cost gigabytes. A list past it is refused whole, never cut.
+constexpr int MaxIceContacts = 10000;
+constexpr qint64 MaxIceFileBytes = 1024 * 1024;
 
 struct ContactsIceRead
 {
@@ -17,7 +17,7 @@ struct ContactsIceRead
     {
         Ok,
         Missing,
-        Unreadable
+        Unreadable // not read, or past the bound: noted for the Open
     } status = Unreadable;
     QStringList contacts; // empty for an empty first line
 };
@@ -30,7 +30,7 @@ public:
     // editor takes no contact past this, so nothing typed is lost on Open.
     static bool fits(const QStringList& contacts);
     // Only the first line counts; it is split at every ",", empty pieces kept.
-    // At most MaxIceFileBytes are read and MaxIceContacts kept; a contact
-    // cut off at the end of what was read is left out.
+    // A file of more than MaxIceFileBytes, or a line of more than
+    // MaxIceContacts contacts, is refused whole.
     static ContactsIceRead read(const QString& path);
 };
