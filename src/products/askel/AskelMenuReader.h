@@ -7,6 +7,7 @@
 // working tree.
 
 #include "MenuRowIndex.h"
+#include "MenuRowOrder.h"
 
 #include <QString>
 
@@ -26,21 +27,16 @@ public:
                                        bool withChildren = true);
     // One top-level entry per element child of root, after those there are.
     void createTree(const QDomElement& root);
-    // Lays the file's entries over the tree: the first ten of the menu and
-    // of each submenu, as the phone loads them.
+    // Lays every entry of the file over the tree.
     void updateTree(const QDomElement& root);
-    // What the last updateTree left out: entries after the tenth of the
-    // menu, of a submenu.
-    bool heldBackTopLevel() const { return m_heldBackTopLevel; }
-    bool heldBackInSubmenu() const { return m_heldBackInSubmenu; }
 
     // "icon/<name>" of a menu file as a path in the icon folder; a null
     // string, after a line on standard error, for anything else.
     QString picturePath(const QString& value) const;
 
 private:
-    // An item, link or submenu element; the reader passes over anything else.
-    static bool isEntry(const QDomElement& element);
+    // A new entry at index of parent (-1: its end), told to the order.
+    QTreeWidgetItem* placeEntry(QTreeWidgetItem* parent, int index);
     void updateItem(const QDomElement& element, QTreeWidgetItem* entry);
     void updateLink(const QDomElement& element, QTreeWidgetItem* entry);
     void updateSubmenu(const QDomElement& element, QTreeWidgetItem* entry);
@@ -60,10 +56,10 @@ private:
 
     QTreeWidget* m_tree;
     QString m_iconFolder;
-    // The tree's entries and links by label: a file of thousands of them
-    // finds each without a walk of the tree.
+    // The tree's entries and links by label, and their order: a file of
+    // thousands of them, of one name or of many, finds each without a walk
+    // of the tree.
+    MenuRowOrder m_order;
     MenuRowIndex m_entries;
     MenuRowIndex m_links;
-    bool m_heldBackTopLevel = false;
-    bool m_heldBackInSubmenu = false;
 };
