@@ -64,7 +64,8 @@ QTreeWidgetItem* AskelMenuReader::placeEntry(QTreeWidgetItem* parent, int index)
 QTreeWidgetItem* AskelMenuReader::createItem(const QDomElement& element, QTreeWidgetItem* parent,
                                              bool withChildren)
 {
-    QTreeWidgetItem* entry = newEntry(parent, -1);
+    // Filled before it joins the tree, which then hears of it once.
+    auto* entry = new QTreeWidgetItem;
     entry->setCheckState(AskelColumn::Label, Qt::Unchecked);
     const QString tag = element.tagName();
     entry->setText(AskelColumn::Kind, tag);
@@ -91,6 +92,8 @@ QTreeWidgetItem* AskelMenuReader::createItem(const QDomElement& element, QTreeWi
     } else {
         entry->setFlags(AskelMenuLeafFlags);
     }
+    if (parent)
+        parent->addChild(entry);
     return entry;
 }
 
@@ -196,17 +199,16 @@ void AskelMenuReader::applyPictures(const QDomElement& element, QTreeWidgetItem*
     entry->setText(AskelColumn::DynamicIcon, dynamicIcon);
 }
 
-void AskelMenuReader::updateItem(const QDomElement& element, QTreeWidgetItem* entry)
+void AskelMenuReader::fillItem(const QDomElement& element, QTreeWidgetItem* entry)
 {
     entry->setCheckState(AskelColumn::Label, Qt::Checked);
     applyPictures(element, entry);
     entry->setText(AskelColumn::DisplayName, element.attribute(QStringLiteral("display-name")));
     entry->setText(AskelColumn::Hide, element.attribute(QStringLiteral("hide")));
     entry->setText(AskelColumn::Kind, kItem);
-    fileEntry(entry);
 }
 
-void AskelMenuReader::updateLink(const QDomElement& element, QTreeWidgetItem* entry)
+void AskelMenuReader::fillLink(const QDomElement& element, QTreeWidgetItem* entry)
 {
     const QString name = element.attribute(QStringLiteral("display-name"));
     entry->setCheckState(AskelColumn::Label, Qt::Checked);
@@ -217,18 +219,38 @@ void AskelMenuReader::updateLink(const QDomElement& element, QTreeWidgetItem* en
     entry->setText(AskelColumn::Type, element.attribute(QStringLiteral("type")));
     entry->setText(AskelColumn::Kind, kLink);
     entry->setText(AskelColumn::LinkUrl, firstChildText(element));
-    fileEntry(entry);
 }
 
-void AskelMenuReader::updateSubmenu(const QDomElement& element, QTreeWidgetItem* entry)
+void AskelMenuReader::fillSubmenu(const QDomElement& element, QTreeWidgetItem* entry)
 {
     entry->setCheckState(AskelColumn::Label, Qt::Checked);
     entry->setText(AskelColumn::FuncName, element.attribute(QStringLiteral("func-name")));
     applyPictures(element, entry);
     entry->setText(AskelColumn::DisplayName, element.attribute(QStringLiteral("display-name")));
     entry->setText(AskelColumn::Kind, kSubmenu);
-    fileEntry(entry);
+}
 
+void AskelMenuReader::updateItem(const QDomElement& element, QTreeWidgetItem* entry)
+{
+    fillItem(element, entry);
+    fileEntry(entry);
+}
+
+void AskelMenuReader::updateLink(const QDomElement& element, QTreeWidgetItem* entry)
+{
+    fillLink(element, entry);
+    fileEntry(entry);
+}
+
+void AskelMenuReader::updateSubmenu(const QDomElement& element, QTreeWidgetItem* entry)
+{
+    fillSubmenu(element, entry);
+    fileEntry(entry);
+    updateSubmenuEntries(element, entry);
+}
+
+void AskelMenuReader::updateSubmenuEntries(const QDomElement& element, QTreeWidgetItem* entry)
+{
     // The file's entries of this submenu are made again at its end, in file
     // order; the built-in entry each stands for leaves its default place.
     // Never this submenu or one above it: they are being filled.
@@ -242,13 +264,19 @@ void AskelMenuReader::updateSubmenu(const QDomElement& element, QTreeWidgetItem*
             if (found && found != entry && !MenuRow::isInside(entry, found))
                 deleteEntry(found);
         }
-        QTreeWidgetItem* made = createItem(child, entry, false);
-        m_order.placed(made);
+        // Filled before it joins the tree: a file of thousands of entries
+        // would otherwise have the tree hear of every value of each.
+        QTreeWidgetItem* made = createItem(child, nullptr, false);
         if (tag == kItem)
-            updateItem(child, made);
+            fillItem(child, made);
         else if (tag == kLink)
-            updateLink(child, made);
+            fillLink(child, made);
         else
-            updateSubmenu(child, made);
+            fillSubmenu(child, made);
+        entry->addChild(made);
+        m_order.placed(made);
+        fileEntry(made);
+        if (tag == kSubmenu)
+            updateSubmenuEntries(child, made);
     }
 }

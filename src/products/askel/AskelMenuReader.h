@@ -22,7 +22,8 @@ public:
     AskelMenuReader(QTreeWidget* tree, QString iconFolder);
 
     // One entry for element as the last child of parent (the invisible root
-    // for the top level), unchecked; a submenu's entries below it.
+    // for the top level; null: none yet), unchecked; a submenu's entries
+    // below it.
     static QTreeWidgetItem* createItem(const QDomElement& element, QTreeWidgetItem* parent,
                                        bool withChildren = true);
     // One top-level entry per element child of root, after those there are.
@@ -37,9 +38,15 @@ public:
 private:
     // A new entry at index of parent (-1: its end), told to the order.
     QTreeWidgetItem* placeEntry(QTreeWidgetItem* parent, int index);
+    // The element's values on entry; the update also files it and, for a
+    // submenu, makes the file's entries inside it.
+    void fillItem(const QDomElement& element, QTreeWidgetItem* entry);
+    void fillLink(const QDomElement& element, QTreeWidgetItem* entry);
+    void fillSubmenu(const QDomElement& element, QTreeWidgetItem* entry);
     void updateItem(const QDomElement& element, QTreeWidgetItem* entry);
     void updateLink(const QDomElement& element, QTreeWidgetItem* entry);
     void updateSubmenu(const QDomElement& element, QTreeWidgetItem* entry);
+    void updateSubmenuEntries(const QDomElement& element, QTreeWidgetItem* entry);
     // Finds or makes the entry of a top-level element, then applies it.
     void applyTopLevel(const QDomElement& element);
     void applyPictures(const QDomElement& element, QTreeWidgetItem* entry);
