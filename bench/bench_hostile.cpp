@@ -45,7 +45,7 @@ const Shape kShapes[] = {
     {"gif-icons", kAndroid},   // four menu icons, each a one-pixel GIF on a 16383 x 16383 canvas
     {"jpeg-scans", kAndroid},  // a menu icon: a 4096 x 4096 progressive JPEG of 20,000 scans
     {"ice-16M", {0, 1, 2, 3}}, // an ice list of 16 MiB of commas
-    {"same-tree", {6}},        // submenus ten wide and five deep, all of one name (111,110 elements)
+    {"same-tree", {5, 6}},     // submenus ten wide and five deep, all of one name (111,110 elements)
     {"wide-levels", {6}},      // 20,000 links at the top and 20,000 in one submenu
     {"same-items", kAndroid},  // 20,000 links at the top, then 50,000 items of one unknown name
     {"save-420M", kAll},       // Save of a working tree holding two 200 MB files
