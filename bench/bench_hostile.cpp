@@ -2,14 +2,16 @@
 // memory of each run: page files within every size bound whose cost once
 // grew faster than they do (an element of 100,000 attributes, attributes
 // spread over elements, pictures whose header hides their decoded size, an
-// ice list of commas), a Save of a working tree larger than an Open unpacks,
-// and a folder nested 1,900 deep or holding 100,000 files, chosen with a
-// screen saver's Browse or lying in the working tree at Save. Goal: each
-// opens or is refused within a few seconds and under 1 GB; half of a shape
-// costs about half.
+// ice list of commas, menus that name one thing thousands of times or hold
+// thousands of entries on a level), a Save of a working tree larger than an
+// Open unpacks, and a folder nested 1,900 deep or holding 100,000 files,
+// chosen with a screen saver's Browse or lying in the working tree at Save.
+// Goal: each opens or is refused within a few seconds and under 1 GB; half of
+// a shape costs about half.
 //
-//   bench_hostile [runs]   run from the build's bench/ folder; the program's
-//                          data (config/, language/) is taken from ../bin
+//   bench_hostile [runs [shape...]]   run from the build's bench/ folder; the
+//                          program's data (config/, language/) is taken from
+//                          ../bin; the shapes named, or all
 #include "AppGlobals.h"
 #include "Askel_ScreenDisplayWidget.h"
 #include "BenchProduct.h"
@@ -56,6 +58,9 @@ const Shape kShapes[] = {
     {"gif-icons", kAndroid},        // four menu icons, each a one-pixel GIF on a 16383 x 16383 canvas
     {"jpeg-scans", kAndroid},       // a menu icon: a 4096 x 4096 progressive JPEG of 20,000 scans
     {"ice-16M", {0, 1, 2, 3}},      // an ice list of 16 MiB of commas
+    {"same-tree", {5, 6}},          // submenus ten wide and five deep, all of one name (111,110 elements)
+    {"wide-levels", {6}},           // 20,000 links at the top and 20,000 in one submenu
+    {"same-items", kAndroid},       // 20,000 links at the top, then 50,000 items of one unknown name
     {"save-420M", kAll},            // Save of a working tree holding two 200 MB files
     {"browse-deep", kFolderBrowse}, // Browse of a folder nested 1,900 deep
     {"browse-100k", kFolderBrowse}, // Browse of a folder of 100,000 empty files
@@ -225,6 +230,22 @@ QByteArray menuWithIcons(const QStringList& icons)
     return menu + "</menu>\n";
 }
 
+// Submenus wide to a level and depth levels deep, all of one name.
+QByteArray sameNameTree(int wide, int depth)
+{
+    if (depth == 0)
+        return QByteArray();
+    return ("<submenu func-name=\"same\">" + sameNameTree(wide, depth - 1) + "</submenu>").repeated(wide);
+}
+
+QByteArray links(int count, const char* prefix)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += "<link display-name=\"" + QByteArray(prefix) + QByteArray::number(i) + "\"/>\n";
+    return out;
+}
+
 // Lays the shape's files into the working tree.
 bool prepare(const QString& shape)
 {
@@ -250,6 +271,15 @@ bool prepare(const QString& shape)
         return QDir().mkpath(tmpDir + QStringLiteral("/icon")) &&
                QFile::copy(scansJpegPath(), tmpDir + QStringLiteral("/icon/scans.jpg")) &&
                writeFile(menu, menuWithIcons({QStringLiteral("scans.jpg")}));
+    if (shape == QLatin1String("same-tree"))
+        return writeFile(menu, "<menu>" + sameNameTree(10, 5) + "</menu>\n");
+    if (shape == QLatin1String("wide-levels"))
+        return writeFile(menu, "<menu>\n" + links(20000, "Top") + "<submenu func-name=\"wide\">\n" +
+                                   links(20000, "Inner") + "</submenu>\n</menu>\n");
+    if (shape == QLatin1String("same-items"))
+        return writeFile(menu, "<menu>\n" + links(20000, "Link") +
+                                   QByteArray("<item func-name=\"nosuch\"/>\n").repeated(50000) +
+                                   "</menu>\n");
     if (shape == QLatin1String("ice-16M"))
         return writeFile(tmpDir + QStringLiteral("/ice"), QByteArray(16 * 1024 * 1024, ','));
     if (shape == QLatin1String("save-deep"))
@@ -316,6 +346,9 @@ int main(int argc, char** argv)
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 3;
+    QStringList chosen;
+    for (int i = 2; i < argc; ++i)
+        chosen << QString::fromLocal8Bit(argv[i]);
     const QString self = QCoreApplication::applicationFilePath();
     removeDir(deepFolderPath());
     removeDir(manyFolderPath());
@@ -325,6 +358,8 @@ int main(int argc, char** argv)
     std::printf("%-11s %-8s %8s %8s  %s  (median of %d runs)\n", "shape", "product", "ms", "peak MB",
                 "outcome", runs);
     for (const Shape& shape : kShapes) {
+        if (!chosen.isEmpty() && !chosen.contains(QLatin1String(shape.name)))
+            continue;
         for (int product : shape.products) {
             QVector<qint64> times;
             QVector<qint64> peaks;

@@ -865,7 +865,7 @@
         <translation>添加子菜单</translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>Ok</source>
         <translation>确定</translation>
     </message>
 </context>

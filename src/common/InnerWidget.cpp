@@ -6,6 +6,7 @@
 #include "SafeName.h"
 #include "SaveProblem.h"
 #include "Setting.h"
+#include "SignalHold.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -158,6 +159,15 @@ void InnerWidget::resizeEvent(QResizeEvent* event)
         fitTabTitles();
     }
     QWidget::resizeEvent(event);
+}
+
+bool InnerWidget::event(QEvent* event)
+{
+    if (event->type() != QEvent::LanguageChange)
+        return QWidget::event(event);
+    // The event goes on from here to every widget inside, page by page.
+    const SignalHold hold(this);
+    return QWidget::event(event);
 }
 
 void InnerWidget::changeEvent(QEvent* event)

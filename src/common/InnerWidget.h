@@ -98,6 +98,9 @@ protected:
     // trip through another language gives back the titles of the start.
     QString tabTitle(const char* source);
     void addTitledTab(QWidget* page, const char* source);
+    // Another language reaches the pages with their signals held: taking it
+    // is no edit, whatever a page sets again to show it.
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -10,6 +10,7 @@
 #include "HomeScreenIcon.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
+#include "MenuRowIndex.h"
 #include "OpenPackageFixture.h"
 #include "ScriptedPrompt.h"
 #include "ShippedConfig.h"
@@ -18,6 +19,7 @@
 #include "TopMenuManager.h"
 #include "WindowUnderTest.h"
 
+#include <QDomDocument>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -26,6 +28,9 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <functional>
+#include <iterator>
 
 namespace {
 
@@ -67,6 +72,61 @@ DropIcon* applet(const DropWidget* screens, const QString& name)
             return icon;
     }
     return nullptr;
+}
+
+// The entries of an Askel menu.xml, depth first: "depth kind name".
+QStringList askelEntries(const QByteArray& xml)
+{
+    QDomDocument doc;
+    if (!doc.setContent(xml))
+        return {QStringLiteral("not a document")};
+    QStringList out;
+    std::function<void(const QDomElement&, int)> walk = [&](const QDomElement& holder, int depth) {
+        for (QDomElement e = holder.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (e.tagName() != QLatin1String("item") && e.tagName() != QLatin1String("link") &&
+                e.tagName() != QLatin1String("submenu"))
+                continue;
+            const QString name = e.tagName() == QLatin1String("link")
+                                     ? e.attribute(QStringLiteral("display-name"))
+                                     : e.attribute(QStringLiteral("func-name"));
+            out << QStringLiteral("%1 %2 %3").arg(depth).arg(e.tagName(), name);
+            walk(e, depth + 1);
+        }
+    };
+    walk(doc.documentElement(), 0);
+    return out;
+}
+
+// count entries for one level of an Askel menu: built-in functions, the
+// last "stock" and "phonebook" (when withPhonebook), then links.
+QByteArray askelLevel(int count, bool withPhonebook)
+{
+    const char* const functions[] = {"callhistory", "messages",   "webbrowser", "status",
+                                     "calendar",    "alarmclock", "calculator", "ipcall",
+                                     "filemanager", "today",      "stock",      "phonebook"};
+    const int known = int(std::size(functions)) - (withPhonebook ? 0 : 1);
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        if (i < known)
+            out += QByteArray("<item func-name=\"") + functions[i] + "\"/>";
+        else
+            out += "<link display-name=\"L" + QByteArray::number(i) + "\"><link-url>http://l" +
+                   QByteArray::number(i) + "</link-url></link>";
+    }
+    return out;
+}
+
+// Submenus wide entries to a level and depth levels deep, every one of the
+// same function name.
+QByteArray sameNameTree(int wide, int depth)
+{
+    if (depth == 0)
+        return QByteArray();
+    const QByteArray inner = sameNameTree(wide, depth - 1);
+    QByteArray out;
+    for (int i = 0; i < wide; ++i)
+        out += "<submenu func-name=\"same\">" + inner + "</submenu>";
+    return out;
 }
 
 } // namespace
@@ -224,6 +284,89 @@ private slots:
                             .arg(MaxIceFileBytes / 1024)));
         QCOMPARE(iceRows(), int(MaxIceContacts));
         QVERIFY(currentPage()->allSaved());
+    }
+
+    // An Askel menu of more than ten entries on a level, at the top or in a
+    // submenu, comes back whole through Open, Save and Open after a new
+    // start; the Phonebook tab its phonebook entry switches on stays on, and
+    // each writing of the menu says there are more than ten.
+    void askelMenuComesBackWhole_data()
+    {
+        QTest::addColumn<QByteArray>("menu");
+        QTest::addColumn<QString>("box");
+        const QString top =
+            QStringLiteral("More than ten top-level menu items, more items will not be loaded.");
+        const QString inSubmenu =
+            QStringLiteral("More than ten submenu items, more items will not be loaded.");
+        for (int count : {12, 25}) {
+            QTest::addRow("%d at the top", count) << askelLevel(count, true) << top;
+            QTest::addRow("%d in a submenu", count)
+                << "<submenu func-name=\"mine\" display-name=\"Mine\">" + askelLevel(count, false) +
+                       "</submenu><item func-name=\"phonebook\"/>"
+                << inSubmenu;
+        }
+    }
+    void askelMenuComesBackWhole()
+    {
+        QFETCH(QByteArray, menu);
+        QFETCH(QString, box);
+        choose(6);
+        const QByteArray file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu>" + menu + "</menu>\n";
+        const QStringList entries = askelEntries(file);
+        QVERIFY(packChanged(QStringLiteral("menu.xml"), Change::Write, file));
+        const QString menuFile = tmpDir + QStringLiteral("/menu.xml");
+        constexpr int kPhonebookTab = 2;
+
+        open(QStringLiteral("changed.cust"));
+        QCOMPARE(prompt->texts(QStringLiteral("question")), QStringList{box});
+        QVERIFY(currentPage()->tabWidget->isTabEnabled(kPhonebookTab));
+        QVERIFY(currentPage()->allSaved());
+        prompt->clear();
+        QFile::remove(currentCustName);
+        QVERIFY(window->save());
+        QCOMPARE(prompt->texts(QStringLiteral("question")), QStringList{box});
+        QCOMPARE(askelEntries(readFile(menuFile)), entries);
+
+        const QString saved = currentCustName;
+        stopWindow();
+        startWindow();
+        QVERIFY(QMetaObject::invokeMethod(window->topMenuManager, "onSelectButtonClicked", Q_ARG(int, 6)));
+        open(saved);
+        QCOMPARE(prompt->texts(QStringLiteral("question")), QStringList{box});
+        QVERIFY(currentPage()->tabWidget->isTabEnabled(kPhonebookTab));
+        QVERIFY(currentPage()->allSaved());
+        QFile::remove(currentCustName);
+        QVERIFY(window->save());
+        QCOMPARE(askelEntries(readFile(menuFile)), entries);
+    }
+
+    // An Askel menu of submenus ten wide and four deep whose entries all
+    // name one function opens as a search of the tree per element would
+    // open it, and its look-ups look at a few rows per element, not at the
+    // whole tree each time.
+    void askelSameNameTreeOpens()
+    {
+        choose(6);
+        const QByteArray file =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu>" + sameNameTree(10, 4) + "</menu>\n";
+        constexpr int kElements = 10 + 100 + 1000 + 10000;
+        QVERIFY(packChanged(QStringLiteral("menu.xml"), Change::Write, file));
+        const quint64 before = MenuRowIndex::rowsLookedAt();
+        open(QStringLiteral("changed.cust"));
+        const quint64 lookedAt = MenuRowIndex::rowsLookedAt() - before;
+        QVERIFY(currentPage()->allSaved());
+        // The first top-level submenu is made without a display name and
+        // shows none: each of its own entries replaces the one before, and
+        // each later top-level submenu fills the one entry left.
+        QFile::remove(currentCustName);
+        QVERIFY(window->save());
+        const QStringList saved = askelEntries(readFile(tmpDir + QStringLiteral("/menu.xml")));
+        const int perDepth[] = {1, 1, 100, 1000, 9000};
+        for (int depth = 0; depth < 5; ++depth)
+            QCOMPARE(saved.count(QStringLiteral("%1 submenu same").arg(depth)), perDepth[depth]);
+        QCOMPARE(saved.size(), 10102);
+        // Two readings of the file, each of every element.
+        QVERIFY2(lookedAt < quint64(2 * 8 * kElements), qPrintable(QString::number(lookedAt)));
     }
 
     // Corvad: the position fields belong to the applet of the screen shown,

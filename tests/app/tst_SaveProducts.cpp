@@ -807,6 +807,50 @@ private slots:
         QCOMPARE(readFile(tmpDir + QLatin1Char('/') + copy), background);
     }
 
+    // Askel's background: Undo puts the page back to what the package holds,
+    // the picture chosen since included, whether it was only chosen or a
+    // save refused it; choosing Customized again then shows no picture, and
+    // the next save ships none.
+    void undoClearsTheChosenBackground_data()
+    {
+        QTest::addColumn<bool>("refusedSave");
+        QTest::newRow("chosen") << false;
+        QTest::newRow("refused by a save") << true;
+    }
+    void undoClearsTheChosenBackground()
+    {
+        QFETCH(bool, refusedSave);
+        choose(6);
+        writePicture(QStringLiteral("user/bg.png"));
+        auto* display = child<Askel_ScreenDisplayWidget>(page());
+        page()->tabWidget->setCurrentIndex(page()->tabWidget->indexOf(display->parentWidget()));
+        QVERIFY(page()->tabWidget->currentWidget()->isAncestorOf(display));
+        display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
+        prompt->fileNames << absolute(QStringLiteral("user/bg.png"));
+        display->picturePushButton->click();
+        QCOMPARE(display->pictureLineEdit->text(), absolute(QStringLiteral("user/bg.png")));
+        if (refusedSave) {
+            // Gone before the save: it cannot ship.
+            QVERIFY(QFile::remove(QStringLiteral("user/bg.png")));
+            QVERIFY(!window->save());
+            writePicture(QStringLiteral("user/bg.png"));
+        }
+
+        window->onAction(window->undoAct);
+        QCOMPARE(display->backgroundComboBox->currentIndex(), 0);
+        QCOMPARE(display->pictureLineEdit->text(), QString());
+        QVERIFY(!display->pictureLineEdit->isEnabled());
+        display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
+        QCOMPARE(display->pictureLineEdit->text(), QString());
+        prompt->clear();
+        QVERIFY(window->save());
+        QVERIFY(display->pictureCopy().isEmpty());
+        QVERIFY2(readFile(tmpDir + QStringLiteral("/screen_display.xml")).contains("<picture></picture>"),
+                 readFile(tmpDir + QStringLiteral("/screen_display.xml")).constData());
+        const QStringList copies = QDir(tmpDir).entryList({QStringLiteral("*.png")}, QDir::Files);
+        QVERIFY2(copies.isEmpty(), qPrintable(copies.join(QLatin1Char(' '))));
+    }
+
     // A user-defined language file that does not exist: the package would
     // name a file it lacks.
     void missingLanguageFileStopsTheSave_data()

@@ -118,13 +118,24 @@ const QStringList& pageFunctions()
 
 unsigned char pageFlags(const QTreeWidgetItem* root)
 {
-    unsigned char flags = 0;
+    // One walk for the five: the first item of each name decides its bit.
     const QStringList& names = pageFunctions();
-    for (int bit = 0; bit < names.size(); ++bit) {
-        const QTreeWidgetItem* entry =
-            MenuRow::findByKey(root, QStringLiteral("item"), names.at(bit), AskelColumn::FuncName);
-        if (entry && entry->checkState(AskelColumn::Label) == Qt::Checked)
-            flags |= 1u << bit;
+    unsigned char flags = 0;
+    unsigned char found = 0;
+    const unsigned char all = (1u << names.size()) - 1;
+    for (const QTreeWidgetItem* entry : MenuRow::preorder(root)) {
+        if (entry->text(AskelColumn::Kind) != QLatin1String("item"))
+            continue;
+        for (int bit = 0; bit < names.size(); ++bit) {
+            if (found & (1u << bit) ||
+                entry->text(AskelColumn::FuncName).compare(names.at(bit), Qt::CaseInsensitive) != 0)
+                continue;
+            found |= 1u << bit;
+            if (entry->checkState(AskelColumn::Label) == Qt::Checked)
+                flags |= 1u << bit;
+        }
+        if (found == all)
+            break;
     }
     return flags;
 }

@@ -14,10 +14,6 @@ namespace AskelMenuNames {
 // The compiled-in default menu.
 extern const QString defaultMenu;
 
-// The phone loads the first ten entries of the menu and of each submenu;
-// the editor reads and writes no more.
-constexpr int kEntriesPerLevel = 10;
-
 bool isKnown(const QString& funcName);
 // The shown text of a function name; a name outside the table as it is.
 QString shownText(const QString& funcName);

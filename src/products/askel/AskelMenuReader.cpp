@@ -38,26 +38,34 @@ QTreeWidgetItem* newEntry(QTreeWidgetItem* parent, int index)
     return entry;
 }
 
-} // namespace
-
-namespace {
 QString labelOf(const QTreeWidgetItem* entry, bool link)
 {
     return (entry->text(AskelColumn::Kind) == kLink) == link ? entry->text(AskelColumn::Label) : QString();
 }
+
 } // namespace
 
 AskelMenuReader::AskelMenuReader(QTreeWidget* tree, QString iconFolder)
-    : m_tree(tree), m_iconFolder(std::move(iconFolder)),
-      m_entries(tree->invisibleRootItem(), [](const QTreeWidgetItem* e) { return labelOf(e, false); }),
-      m_links(tree->invisibleRootItem(), [](const QTreeWidgetItem* e) { return labelOf(e, true); })
+    : m_tree(tree), m_iconFolder(std::move(iconFolder)), m_order(tree->invisibleRootItem()),
+      m_entries(
+          tree->invisibleRootItem(), [](const QTreeWidgetItem* e) { return labelOf(e, false); }, &m_order),
+      m_links(
+          tree->invisibleRootItem(), [](const QTreeWidgetItem* e) { return labelOf(e, true); }, &m_order)
 {
+}
+
+QTreeWidgetItem* AskelMenuReader::placeEntry(QTreeWidgetItem* parent, int index)
+{
+    QTreeWidgetItem* entry = newEntry(parent, index);
+    m_order.placed(entry);
+    return entry;
 }
 
 QTreeWidgetItem* AskelMenuReader::createItem(const QDomElement& element, QTreeWidgetItem* parent,
                                              bool withChildren)
 {
-    QTreeWidgetItem* entry = newEntry(parent, -1);
+    // Filled before it joins the tree, which then hears of it once.
+    auto* entry = new QTreeWidgetItem;
     entry->setCheckState(AskelColumn::Label, Qt::Unchecked);
     const QString tag = element.tagName();
     entry->setText(AskelColumn::Kind, tag);
@@ -84,6 +92,8 @@ QTreeWidgetItem* AskelMenuReader::createItem(const QDomElement& element, QTreeWi
     } else {
         entry->setFlags(AskelMenuLeafFlags);
     }
+    if (parent)
+        parent->addChild(entry);
     return entry;
 }
 
@@ -93,25 +103,10 @@ void AskelMenuReader::createTree(const QDomElement& root)
         createItem(child, m_tree->invisibleRootItem());
 }
 
-bool AskelMenuReader::isEntry(const QDomElement& element)
-{
-    const QString tag = element.tagName();
-    return tag == kItem || tag == kLink || tag == kSubmenu;
-}
-
 void AskelMenuReader::updateTree(const QDomElement& root)
 {
-    m_heldBackTopLevel = m_heldBackInSubmenu = false;
-    int taken = 0;
-    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (!isEntry(child))
-            continue;
-        if (taken++ == AskelMenuNames::kEntriesPerLevel) {
-            m_heldBackTopLevel = true;
-            break;
-        }
+    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         applyTopLevel(child);
-    }
 }
 
 void AskelMenuReader::fileEntry(QTreeWidgetItem* entry)
@@ -124,13 +119,28 @@ void AskelMenuReader::deleteEntry(QTreeWidgetItem* entry)
 {
     m_entries.withdraw(entry);
     m_links.withdraw(entry);
+    m_order.forget(entry);
     delete entry;
 }
 
 void AskelMenuReader::moveToFront(QTreeWidgetItem* entry)
 {
+    if (m_tree->topLevelItem(0) == entry)
+        return;
+    // Out of a submenu, its rows take another top-level row's order; at the
+    // top level they keep theirs.
+    const bool nested = entry->parent();
+    if (nested) {
+        m_entries.withdraw(entry);
+        m_links.withdraw(entry);
+    }
     MenuRow::detach(entry);
     m_tree->insertTopLevelItem(0, entry);
+    m_order.placed(entry);
+    if (nested) {
+        m_entries.fileAll(entry);
+        m_links.fileAll(entry);
+    }
 }
 
 void AskelMenuReader::applyTopLevel(const QDomElement& element)
@@ -146,7 +156,7 @@ void AskelMenuReader::applyTopLevel(const QDomElement& element)
     } else if (tag == kLink) {
         QTreeWidgetItem* entry = findLink(element.attribute(QStringLiteral("display-name")));
         if (!entry) {
-            entry = newEntry(m_tree->invisibleRootItem(), 0);
+            entry = placeEntry(m_tree->invisibleRootItem(), 0);
             entry->setFlags(AskelMenuLeafFlags);
         }
         if (!entry->parent())
@@ -155,7 +165,7 @@ void AskelMenuReader::applyTopLevel(const QDomElement& element)
     } else if (tag == kSubmenu) {
         QTreeWidgetItem* entry = findEntry(funcKey(element));
         if (!entry) {
-            entry = newEntry(m_tree->invisibleRootItem(), 0);
+            entry = placeEntry(m_tree->invisibleRootItem(), 0);
             entry->setText(AskelColumn::Label, element.attribute(QStringLiteral("display-name")));
         }
         if (!entry->parent())
@@ -189,17 +199,16 @@ void AskelMenuReader::applyPictures(const QDomElement& element, QTreeWidgetItem*
     entry->setText(AskelColumn::DynamicIcon, dynamicIcon);
 }
 
-void AskelMenuReader::updateItem(const QDomElement& element, QTreeWidgetItem* entry)
+void AskelMenuReader::fillItem(const QDomElement& element, QTreeWidgetItem* entry)
 {
     entry->setCheckState(AskelColumn::Label, Qt::Checked);
     applyPictures(element, entry);
     entry->setText(AskelColumn::DisplayName, element.attribute(QStringLiteral("display-name")));
     entry->setText(AskelColumn::Hide, element.attribute(QStringLiteral("hide")));
     entry->setText(AskelColumn::Kind, kItem);
-    fileEntry(entry);
 }
 
-void AskelMenuReader::updateLink(const QDomElement& element, QTreeWidgetItem* entry)
+void AskelMenuReader::fillLink(const QDomElement& element, QTreeWidgetItem* entry)
 {
     const QString name = element.attribute(QStringLiteral("display-name"));
     entry->setCheckState(AskelColumn::Label, Qt::Checked);
@@ -210,42 +219,64 @@ void AskelMenuReader::updateLink(const QDomElement& element, QTreeWidgetItem* en
     entry->setText(AskelColumn::Type, element.attribute(QStringLiteral("type")));
     entry->setText(AskelColumn::Kind, kLink);
     entry->setText(AskelColumn::LinkUrl, firstChildText(element));
-    fileEntry(entry);
 }
 
-void AskelMenuReader::updateSubmenu(const QDomElement& element, QTreeWidgetItem* entry)
+void AskelMenuReader::fillSubmenu(const QDomElement& element, QTreeWidgetItem* entry)
 {
     entry->setCheckState(AskelColumn::Label, Qt::Checked);
     entry->setText(AskelColumn::FuncName, element.attribute(QStringLiteral("func-name")));
     applyPictures(element, entry);
     entry->setText(AskelColumn::DisplayName, element.attribute(QStringLiteral("display-name")));
     entry->setText(AskelColumn::Kind, kSubmenu);
-    fileEntry(entry);
+}
 
+void AskelMenuReader::updateItem(const QDomElement& element, QTreeWidgetItem* entry)
+{
+    fillItem(element, entry);
+    fileEntry(entry);
+}
+
+void AskelMenuReader::updateLink(const QDomElement& element, QTreeWidgetItem* entry)
+{
+    fillLink(element, entry);
+    fileEntry(entry);
+}
+
+void AskelMenuReader::updateSubmenu(const QDomElement& element, QTreeWidgetItem* entry)
+{
+    fillSubmenu(element, entry);
+    fileEntry(entry);
+    updateSubmenuEntries(element, entry);
+}
+
+void AskelMenuReader::updateSubmenuEntries(const QDomElement& element, QTreeWidgetItem* entry)
+{
     // The file's entries of this submenu are made again at its end, in file
     // order; the built-in entry each stands for leaves its default place.
     // Never this submenu or one above it: they are being filled.
-    int taken = 0;
     for (QDomElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
-        if (!isEntry(child))
-            continue;
-        if (taken++ == AskelMenuNames::kEntriesPerLevel) {
-            m_heldBackInSubmenu = true;
-            break;
-        }
         const QString tag = child.tagName();
+        if (tag != kItem && tag != kLink && tag != kSubmenu)
+            continue;
         if (tag != kLink) {
             QTreeWidgetItem* found = findEntry(funcKey(child));
             if (found && found != entry && !MenuRow::isInside(entry, found))
                 deleteEntry(found);
         }
-        QTreeWidgetItem* made = createItem(child, entry, false);
+        // Filled before it joins the tree: a file of thousands of entries
+        // would otherwise have the tree hear of every value of each.
+        QTreeWidgetItem* made = createItem(child, nullptr, false);
         if (tag == kItem)
-            updateItem(child, made);
+            fillItem(child, made);
         else if (tag == kLink)
-            updateLink(child, made);
+            fillLink(child, made);
         else
-            updateSubmenu(child, made);
+            fillSubmenu(child, made);
+        entry->addChild(made);
+        m_order.placed(made);
+        fileEntry(made);
+        if (tag == kSubmenu)
+            updateSubmenuEntries(child, made);
     }
 }

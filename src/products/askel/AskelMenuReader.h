@@ -7,6 +7,7 @@
 // working tree.
 
 #include "MenuRowIndex.h"
+#include "MenuRowOrder.h"
 
 #include <QString>
 
@@ -21,29 +22,31 @@ public:
     AskelMenuReader(QTreeWidget* tree, QString iconFolder);
 
     // One entry for element as the last child of parent (the invisible root
-    // for the top level), unchecked; a submenu's entries below it.
+    // for the top level; null: none yet), unchecked; a submenu's entries
+    // below it.
     static QTreeWidgetItem* createItem(const QDomElement& element, QTreeWidgetItem* parent,
                                        bool withChildren = true);
     // One top-level entry per element child of root, after those there are.
     void createTree(const QDomElement& root);
-    // Lays the file's entries over the tree: the first ten of the menu and
-    // of each submenu, as the phone loads them.
+    // Lays every entry of the file over the tree.
     void updateTree(const QDomElement& root);
-    // What the last updateTree left out: entries after the tenth of the
-    // menu, of a submenu.
-    bool heldBackTopLevel() const { return m_heldBackTopLevel; }
-    bool heldBackInSubmenu() const { return m_heldBackInSubmenu; }
 
     // "icon/<name>" of a menu file as a path in the icon folder; a null
     // string, after a line on standard error, for anything else.
     QString picturePath(const QString& value) const;
 
 private:
-    // An item, link or submenu element; the reader passes over anything else.
-    static bool isEntry(const QDomElement& element);
+    // A new entry at index of parent (-1: its end), told to the order.
+    QTreeWidgetItem* placeEntry(QTreeWidgetItem* parent, int index);
+    // The element's values on entry; the update also files it and, for a
+    // submenu, makes the file's entries inside it.
+    void fillItem(const QDomElement& element, QTreeWidgetItem* entry);
+    void fillLink(const QDomElement& element, QTreeWidgetItem* entry);
+    void fillSubmenu(const QDomElement& element, QTreeWidgetItem* entry);
     void updateItem(const QDomElement& element, QTreeWidgetItem* entry);
     void updateLink(const QDomElement& element, QTreeWidgetItem* entry);
     void updateSubmenu(const QDomElement& element, QTreeWidgetItem* entry);
+    void updateSubmenuEntries(const QDomElement& element, QTreeWidgetItem* entry);
     // Finds or makes the entry of a top-level element, then applies it.
     void applyTopLevel(const QDomElement& element);
     void applyPictures(const QDomElement& element, QTreeWidgetItem* entry);
@@ -60,10 +63,10 @@ private:
 
     QTreeWidget* m_tree;
     QString m_iconFolder;
-    // The tree's entries and links by label: a file of thousands of them
-    // finds each without a walk of the tree.
+    // The tree's entries and links by label, and their order: a file of
+    // thousands of them, of one name or of many, finds each without a walk
+    // of the tree.
+    MenuRowOrder m_order;
     MenuRowIndex m_entries;
     MenuRowIndex m_links;
-    bool m_heldBackTopLevel = false;
-    bool m_heldBackInSubmenu = false;
 };

@@ -1,7 +1,6 @@
 #include "AskelMenuWriter.h"
 
 #include "AskelMenuColumn.h"
-#include "AskelMenuNames.h"
 #include "CheckedXmlWrite.h"
 #include "ChosenPicture.h"
 #include "IconCopyStore.h"
@@ -35,22 +34,6 @@ QString AskelMenuWriter::linkUrl(const QString& address)
     return QStringLiteral("http://") + address;
 }
 
-QList<const QTreeWidgetItem*> AskelMenuWriter::writtenEntries(const QTreeWidgetItem* holder,
-                                                              bool* heldBack) const
-{
-    QList<const QTreeWidgetItem*> entries;
-    for (int i = 0; i < holder->childCount(); ++i) {
-        if (!isWritten(holder->child(i)))
-            continue;
-        if (entries.size() == AskelMenuNames::kEntriesPerLevel) {
-            *heldBack = true;
-            break;
-        }
-        entries << holder->child(i);
-    }
-    return entries;
-}
-
 QList<RefusedPicture> AskelMenuWriter::refusedPictures(const QTreeWidgetItem* root) const
 {
     QHash<QString, bool> canShip;
@@ -62,8 +45,10 @@ QList<RefusedPicture> AskelMenuWriter::refusedPictures(const QTreeWidgetItem* ro
 void AskelMenuWriter::addRefused(const QTreeWidgetItem* holder, QHash<QString, bool>* canShip,
                                  QList<RefusedPicture>* refused) const
 {
-    bool heldBack = false;
-    for (const QTreeWidgetItem* entry : writtenEntries(holder, &heldBack)) {
+    for (int i = 0; i < holder->childCount(); ++i) {
+        const QTreeWidgetItem* entry = holder->child(i);
+        if (!isWritten(entry))
+            continue;
         for (int column : {int(AskelColumn::Icon), int(AskelColumn::DynamicIcon)}) {
             const QString path = entry->text(column);
             if (path.isEmpty() || !isSafeFileName(path.section(QLatin1Char('/'), -1)))
@@ -82,10 +67,14 @@ void AskelMenuWriter::addRefused(const QTreeWidgetItem* holder, QHash<QString, b
 void AskelMenuWriter::writeMenu(QXmlStreamWriter& xml, const QTreeWidgetItem* root)
 {
     m_iconNames.clear();
-    m_heldBackTopLevel = m_heldBackInSubmenu = false;
+    m_manyInSubmenu = false;
+    int checked = 0;
+    for (int i = 0; i < root->childCount(); ++i)
+        checked += root->child(i)->checkState(AskelColumn::Label) == Qt::Checked ? 1 : 0;
+    m_manyAtTopLevel = checked > kEntriesTheBoxCounts;
     xml.writeStartElement(QStringLiteral("menu"));
-    for (const QTreeWidgetItem* entry : writtenEntries(root, &m_heldBackTopLevel))
-        writeItem(xml, entry);
+    for (int i = 0; i < root->childCount(); ++i)
+        writeItem(xml, root->child(i));
     xml.writeEndElement();
 }
 
@@ -146,8 +135,11 @@ void AskelMenuWriter::writeItem(QXmlStreamWriter& xml, const QTreeWidgetItem* en
     if (!entry->text(AskelColumn::LinkUrl).isEmpty())
         xml.writeTextElement(QStringLiteral("link-url"), linkUrl(entry->text(AskelColumn::LinkUrl)));
     if (kind == kSubmenu) {
-        for (const QTreeWidgetItem* child : writtenEntries(entry, &m_heldBackInSubmenu))
-            writeItem(xml, child);
+        // Every entry it holds counts, checked or not.
+        if (entry->childCount() > kEntriesTheBoxCounts)
+            m_manyInSubmenu = true;
+        for (int i = 0; i < entry->childCount(); ++i)
+            writeItem(xml, entry->child(i));
     }
     xml.writeEndElement();
 }

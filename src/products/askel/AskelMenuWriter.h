@@ -1,10 +1,10 @@
 #pragma once
 // Writes the checked entries of an Askel menu tree as menu.xml (root "menu"
 // without a version) and ships the pictures they name into the package's
-// icon folder. The phone loads the first ten entries of the menu and of each
-// submenu: no more are written, and the writer says when it held some back.
-// An entry whose picture cannot ship (missing, or refused by the picture
-// judge) stops the write.
+// icon folder. Every checked entry is written; the writer says when the menu
+// or a submenu holds more than ten, which the user is told. An entry whose
+// picture cannot ship (missing, or refused by the picture judge) stops the
+// write.
 
 #include "RefusedPictures.h"
 
@@ -36,17 +36,16 @@ public:
 
     // Icon file names the last write named.
     QStringList iconNames() const { return m_iconNames.values(); }
-    // The last write left checked entries out: of the menu, of a submenu.
-    bool heldBackTopLevel() const { return m_heldBackTopLevel; }
-    bool heldBackInSubmenu() const { return m_heldBackInSubmenu; }
+    // The last write: more than ten checked top-level entries; a submenu of
+    // more than ten entries, checked or not.
+    bool manyAtTopLevel() const { return m_manyAtTopLevel; }
+    bool manyInSubmenu() const { return m_manyInSubmenu; }
 
     // The link address as written: "http://" in front unless it names a scheme.
     static QString linkUrl(const QString& address);
 
 private:
     void writeMenu(QXmlStreamWriter& xml, const QTreeWidgetItem* root);
-    // The checked entries of holder that are written, the first ten.
-    QList<const QTreeWidgetItem*> writtenEntries(const QTreeWidgetItem* holder, bool* heldBack) const;
     // The written entries below holder whose picture cannot ship.
     void addRefused(const QTreeWidgetItem* holder, QHash<QString, bool>* canShip,
                     QList<RefusedPicture>* refused) const;
@@ -54,6 +53,7 @@ private:
 
     IconCopyStore* m_icons;
     QSet<QString> m_iconNames;
-    bool m_heldBackTopLevel = false;
-    bool m_heldBackInSubmenu = false;
+    static constexpr int kEntriesTheBoxCounts = 10;
+    bool m_manyAtTopLevel = false;
+    bool m_manyInSubmenu = false;
 };

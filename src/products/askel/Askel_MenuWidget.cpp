@@ -201,21 +201,21 @@ void Askel_MenuWidget::merge(const QDomElement& root)
         connectTree();
     saveFlag = true;
     emitPageFlags();
-    warnHeldBack(reader.heldBackTopLevel(), reader.heldBackInSubmenu());
 }
 
 bool Askel_MenuWidget::rereadOwnCopy()
 {
     AskelMenuWriter writer(nullptr);
+    const QByteArray copy = writer.document(m_treeWidget->invisibleRootItem());
+    // Told as every writing of the tree tells it.
+    warnMoreThanTen(writer.manyAtTopLevel(), writer.manyInSubmenu());
     QDomDocument doc;
     XmlParseError error;
-    if (!parseXmlDocument(writer.document(m_treeWidget->invisibleRootItem()), &doc, &error)) {
+    if (!parseXmlDocument(copy, &doc, &error)) {
         reportParseError(error.line, error.column, error.message);
         return false;
     }
     merge(doc.documentElement());
-    // What the tree held beyond ten on a level is gone now too.
-    warnHeldBack(writer.heldBackTopLevel(), writer.heldBackInSubmenu());
     return true;
 }
 
@@ -226,15 +226,15 @@ bool Askel_MenuWidget::writeFile(const QString& fileName)
         return false;
     m_iconNames = writer.iconNames();
     saveFlag = true;
-    warnHeldBack(writer.heldBackTopLevel(), writer.heldBackInSubmenu());
+    warnMoreThanTen(writer.manyAtTopLevel(), writer.manyInSubmenu());
     return true;
 }
 
-void Askel_MenuWidget::warnHeldBack(bool topLevel, bool inSubmenu)
+void Askel_MenuWidget::warnMoreThanTen(bool topLevel, bool inSubmenu)
 {
     const auto warn = [](const QString& text) {
         UserPrompt::instance()->question(nullptr, QString(), text, QMessageBox::Ok, QMessageBox::Ok,
-                                         {{QMessageBox::Ok, tr("OK")}}, QMessageBox::Information);
+                                         {{QMessageBox::Ok, tr("Ok")}}, QMessageBox::Information);
     };
     if (topLevel)
         warn(tr("More than ten top-level menu items, more items will not be loaded."));

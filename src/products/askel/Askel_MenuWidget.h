@@ -32,12 +32,13 @@ public:
     // False, with the tree, the saved flag and the tabs as they were, when
     // the file cannot be read or is no menu file.
     bool readFile(const QString& fileName);
-    // Writes the checked entries, the first ten of each level, and says so
-    // when there were more; the editor is saved only when the file is in
-    // place.
+    // Writes every checked entry, and tells the user when the menu or a
+    // submenu holds more than ten; the editor is saved only when the file is
+    // in place.
     bool writeFile(const QString& fileName);
     // Lays the file the tree would write over a fresh default menu, in
-    // memory: no file is written, no picture copied.
+    // memory: no file is written, no picture copied; more than ten entries
+    // are told as at every writing of the menu.
     bool rereadOwnCopy();
     // After the package's menu.xml was written: removes the picture copies
     // this editor made that no written entry names any more.
@@ -112,9 +113,9 @@ private:
     void emitPageFlags();
     // The default menu with root laid over it.
     void merge(const QDomElement& root);
-    // Tells the user that entries after the tenth of the menu (top level)
-    // or of a submenu are not loaded.
-    void warnHeldBack(bool topLevel, bool inSubmenu);
+    // Tells the user that the menu holds more than ten checked entries, or
+    // a submenu more than ten: one box each, however many submenus do.
+    void warnMoreThanTen(bool topLevel, bool inSubmenu);
     QString t(const char* source) const;
 
     QCheckBox* m_selectCheckBox;

@@ -308,4 +308,12 @@ void Askel_ScreenDisplayWidget::readBackgroundElement(const QDomNode& node)
                 positions[position]->setChecked(true);
         }
     }
+    // A background of another kind names no picture of the page: nothing
+    // chosen before the file was read (an Undo's reading above all) stays
+    // behind the greyed field, to come back with Customized and be shipped.
+    if (backgroundComboBox->currentIndex() != CustomizedBackground) {
+        pictureName.clear();
+        pictureSource.clear();
+        pictureLineEdit->clear();
+    }
 }

@@ -336,10 +336,10 @@ private slots:
         QCOMPARE(written(editor), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu/>\n"));
     }
 
-    // The phone loads ten entries a level: the first ten checked ones of the
-    // menu and of each submenu are written, and a warning per level and
-    // write says that more were not.
-    void tenEntriesALevel()
+    // Every checked entry is written, however many a level holds; more than
+    // ten checked top-level entries, or a submenu of more than ten entries
+    // checked or not, give their box at each write.
+    void moreThanTenAreWrittenWithTheirBoxes()
     {
         auto editor = editorReading("<link display-name=\"L\"/>"
                                     "<submenu func-name=\"multimedia\"><link display-name=\"M\"/></submenu>");
@@ -351,18 +351,13 @@ private slots:
         for (int i = 0; i < multimedia->childCount(); ++i)
             multimedia->child(i)->setCheckState(Label, i < 3 ? Qt::Checked : Qt::Unchecked);
         QCOMPARE(tree->topLevelItemCount(), 11);
-        QString lastTop = tree->topLevelItem(10)->text(FuncName);
         QByteArray out = written(*editor);
         QCOMPARE(m_prompt.texts("question"),
-                 QStringList({"More than ten top-level menu items, more items will not be loaded."}));
+                 QStringList({"More than ten top-level menu items, more items will not be loaded.",
+                              "More than ten submenu items, more items will not be loaded."}));
         QDomDocument doc;
         QDomElement root = parse(doc, out);
-        int top = 0;
-        for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            QVERIFY(e.attribute("func-name") != lastTop);
-            ++top;
-        }
-        QCOMPARE(top, 10);
+        QCOMPARE(root.childNodes().count(), 11);
         QDomElement submenu = root.firstChildElement("submenu");
         while (submenu.attribute("func-name") != "multimedia")
             submenu = submenu.nextSiblingElement("submenu");
@@ -377,39 +372,60 @@ private slots:
         QCOMPARE(m_prompt.texts("question"),
                  QStringList({"More than ten submenu items, more items will not be loaded."}));
         root = parse(doc, out);
+        QCOMPARE(root.childNodes().count(), 10);
         submenu = root.firstChildElement("submenu");
         while (submenu.attribute("func-name") != "multimedia")
             submenu = submenu.nextSiblingElement("submenu");
-        QCOMPARE(submenu.childNodes().count(), 10);
+        QCOMPARE(submenu.childNodes().count(), 11);
     }
 
-    // A file of more entries a level than the phone loads: the first ten
-    // of the menu and of each submenu are read, and the user hears of it.
-    void readingTakesTenEntriesALevel_data()
+    // A package of more entries a level than ten: the page reads every one,
+    // in the file's order, and the copy it writes between its two reads
+    // tells the user as a save does; the next save writes them all.
+    void everyEntryIsRead_data()
     {
         QTest::addColumn<bool>("inSubmenu");
-        QTest::newRow("menu") << false;
-        QTest::newRow("submenu") << true;
+        QTest::addColumn<int>("count");
+        QTest::newRow("menu, 12") << false << 12;
+        QTest::newRow("menu, 25") << false << 25;
+        QTest::newRow("submenu, 12") << true << 12;
+        QTest::newRow("submenu, 25") << true << 25;
     }
-    void readingTakesTenEntriesALevel()
+    void everyEntryIsRead()
     {
         QFETCH(bool, inSubmenu);
+        QFETCH(int, count);
         QByteArray links;
-        for (int i = 0; i < 12; ++i)
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
             links += "<link display-name=\"L" + QByteArray::number(i) + "\"/>";
-        auto editor = editorReading(
-            inSubmenu ? "<submenu func-name=\"mine\" display-name=\"Mine\">" + links + "</submenu>" : links);
+            names << "L" + QString::number(i);
+        }
+        Askel::Askel_MenuSetting page(kMenu, "App Setting");
+        page.widget();
+        writeFile(kMenu, menuFile(inSubmenu ? "<submenu func-name=\"mine\" display-name=\"Mine\">" + links +
+                                                  "</submenu><item func-name=\"phonebook\"/>"
+                                            : links + "<item func-name=\"phonebook\"/>"));
+        page.readFormerConfigFile();
+        const QString box = inSubmenu ? "More than ten submenu items, more items will not be loaded."
+                                      : "More than ten top-level menu items, more items will not be loaded.";
+        QCOMPARE(m_prompt.texts("question"), QStringList{box});
         QStringList read;
-        for (const QTreeWidgetItem* e : MenuRow::preorder(editor->treeWidget()->invisibleRootItem())) {
-            if (e->text(Kind) == "link")
+        for (const QTreeWidgetItem* e :
+             MenuRow::preorder(page.menuWidget()->treeWidget()->invisibleRootItem())) {
+            if (e->text(Kind) == "link" && e->checkState(Label) == Qt::Checked)
                 read << e->text(Label);
         }
-        read.sort();
-        QCOMPARE(read, QStringList({"L0", "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9"}));
-        QCOMPARE(m_prompt.texts("question"),
-                 QStringList{inSubmenu
-                                 ? "More than ten submenu items, more items will not be loaded."
-                                 : "More than ten top-level menu items, more items will not be loaded."});
+        QCOMPARE(read, names);
+        QCOMPARE(entryNamed(page.menuWidget()->treeWidget(), "phonebook")->checkState(Label), Qt::Checked);
+        QVERIFY(page.isSaved());
+
+        m_prompt.clear();
+        QVERIFY(page.saveResult());
+        QCOMPARE(m_prompt.texts("question"), QStringList{box});
+        const QByteArray out = readFile(kMenu);
+        for (const QString& name : qAsConst(names))
+            QVERIFY2(out.contains("display-name=\"" + name.toUtf8() + "\""), out.constData());
     }
 
     void uncheckedSubmenuIsLeftOut()

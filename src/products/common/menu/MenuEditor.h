@@ -205,6 +205,8 @@ private:
     QTreeWidgetItem* editedRow() const;
     void fillPanel(QTreeWidgetItem* item);
     bool isApkUsedByOtherRow(const QString& fileName, const QTreeWidgetItem* except) const;
+    // The catalogue's application of that func-name, else its widget.
+    QTreeWidgetItem* builtInRow(const QString& funcName) const;
 
     MenuNames m_names;
     bool m_contactsConfigEmpty = false;
@@ -219,6 +221,7 @@ private:
     QTreeWidgetItem* m_shown = nullptr; // compared only, never followed
     bool m_saved = true;
     bool m_readingFile = false;
+    const MenuXmlReader* m_reader = nullptr; // while it reads a file into the tree
     QMetaObject::Connection m_rulesConnection;
     ApkImportTask* m_apkImport = nullptr;
 };

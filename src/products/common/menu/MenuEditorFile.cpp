@@ -37,7 +37,9 @@ bool MenuEditor::readFile(const QString& fileName)
     m_treeWidget->clear();
     MenuXmlReader reader(m_data, root, this);
     reader.readCatalogue(catalogue.documentElement());
+    m_reader = &reader;
     reader.readEntries(doc.documentElement());
+    m_reader = nullptr;
     reader.restoreFileStates();
     m_contactsConfigEmpty = reader.contactsConfigEmpty();
     // A package whose Settings entry names no file has the usual one, never

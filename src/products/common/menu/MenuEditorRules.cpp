@@ -69,10 +69,7 @@ void MenuEditor::applyLinkedChecks(QTreeWidgetItem* item, bool checked)
 
 void MenuEditor::findItemToCheck(const QString& funcName, bool state)
 {
-    QTreeWidgetItem* root = m_treeWidget->invisibleRootItem();
-    QTreeWidgetItem* row = MenuRow::findByKey(root, MenuKind::Item, funcName);
-    if (!row)
-        row = MenuRow::findByKey(root, MenuKind::Applet, funcName);
+    QTreeWidgetItem* row = builtInRow(funcName);
     if (!row)
         return;
     MenuRow::setChecked(row, state);
@@ -84,6 +81,17 @@ void MenuEditor::findItemToCheck(const QString& funcName, bool state)
     // Change-driven rules report the entry as its own change.
     if (!m_data.rulesOnItemChanged)
         emit menuCheckStateChanged(MenuRow::funcName(row), state);
+}
+
+QTreeWidgetItem* MenuEditor::builtInRow(const QString& funcName) const
+{
+    // While a file is read, each of its elements may run a rule: the reader
+    // finds the row without a search of the tree.
+    if (m_reader)
+        return m_reader->builtIn(funcName);
+    QTreeWidgetItem* root = m_treeWidget->invisibleRootItem();
+    QTreeWidgetItem* row = MenuRow::findByKey(root, MenuKind::Item, funcName);
+    return row ? row : MenuRow::findByKey(root, MenuKind::Applet, funcName);
 }
 
 void MenuEditor::warnHideMainApp()

@@ -46,8 +46,18 @@ QString firstChildText(const QDomElement& e)
 
 } // namespace
 
+namespace {
+MenuRowIndex::NameOf funcNameOfKind(const QString& kind)
+{
+    return [kind](const QTreeWidgetItem* row) {
+        return MenuRow::kind(row) == kind ? MenuRow::funcName(row) : QString();
+    };
+}
+} // namespace
+
 MenuXmlReader::MenuXmlReader(const ProductMenuData& data, QTreeWidgetItem* root, Hooks* hooks)
-    : m_data(data), m_names(data), m_root(root), m_hooks(hooks)
+    : m_data(data), m_names(data), m_root(root), m_hooks(hooks),
+      m_items(root, funcNameOfKind(MenuKind::Item)), m_applets(root, funcNameOfKind(MenuKind::Applet))
 {
 }
 
@@ -175,6 +185,9 @@ void MenuXmlReader::applied(QTreeWidgetItem* row)
 
 void MenuXmlReader::addCatalogueItem(const QDomElement& e, QTreeWidgetItem* parent)
 {
+    // Filed again at the next look-up, with the rest of the catalogue.
+    m_items.reset();
+    m_applets.reset();
     auto* row = new QTreeWidgetItem;
     parent->addChild(row);
     MenuRow::setChecked(row, true);
@@ -266,7 +279,17 @@ QString MenuXmlReader::configFileName(const QString& stored, const QString& fall
 
 QTreeWidgetItem* MenuXmlReader::findBuiltIn(const QString& kind, const QString& funcName) const
 {
+    if (kind == MenuKind::Item)
+        return m_items.first(funcName);
+    if (kind == MenuKind::Applet)
+        return m_applets.first(funcName);
     return MenuRow::findByKey(m_root, kind, funcName);
+}
+
+QTreeWidgetItem* MenuXmlReader::builtIn(const QString& funcName) const
+{
+    QTreeWidgetItem* row = m_items.first(funcName);
+    return row ? row : m_applets.first(funcName);
 }
 
 QTreeWidgetItem* MenuXmlReader::findCatalogueLink(const QString& displayName) const

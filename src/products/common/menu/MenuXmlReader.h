@@ -13,6 +13,7 @@
 // had; the catalogue entries it does not name follow them in catalogue order.
 
 #include "MenuNames.h"
+#include "MenuRowIndex.h"
 
 #include <QHash>
 #include <QSet>
@@ -48,6 +49,10 @@ public:
     void readCatalogue(const QDomElement& root);
     // Applies the entries of a menu.xml root to the rows.
     void readEntries(const QDomElement& root);
+
+    // The catalogue's application of that func-name, else its widget; null
+    // when it has neither.
+    QTreeWidgetItem* builtIn(const QString& funcName) const;
 
     // Set when the file's contacts entry named no page file.
     bool contactsConfigEmpty() const { return m_contactsConfigEmpty; }
@@ -98,6 +103,12 @@ private:
     // the tree. Claimed rows leave the lists as they are met.
     mutable QHash<QString, QList<QTreeWidgetItem*>> m_catalogueLinksByName;
     mutable bool m_catalogueLinksIndexed = false;
+    // The catalogue's applications and widgets by func-name, made at the
+    // first look-up: a file names them thousands of times, and the rows it
+    // adds stand before them, so a search would pass over those each time.
+    // The read makes no such row and renames none.
+    mutable MenuRowIndex m_items;
+    mutable MenuRowIndex m_applets;
     QTreeWidgetItem* m_lastTopRow = nullptr; // the last top-level row the file added
     int m_lastTopPlace = -1;                 // its index when it was added
     QHash<QTreeWidgetItem*, int> m_cataloguePlaces; // each row's index among its siblings before the read
