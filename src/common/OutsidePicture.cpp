@@ -99,7 +99,11 @@ PictureCheck check(QIODevice& device, const QString& name, Report report)
         result.size = reader.size();
         if (result.format == "gif" && result.size.isValid())
             result.size = result.size.expandedTo(gifCanvas(head));
-        bytesPerPixel = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() / 8;
+        // Asked before its header has been read, the JPEG reader answers
+        // with whatever its memory held.
+        const QImage::Format format = result.size.isValid() ? reader.imageFormat() : QImage::Format_Invalid;
+        if (format > QImage::Format_Invalid && format < QImage::NImageFormats)
+            bytesPerPixel = QImage::toPixelFormat(format).bitsPerPixel() / 8;
     }
     if (!result.size.isValid() || result.size.isEmpty()) {
         result.verdict = PictureCheck::SizeUnknown;

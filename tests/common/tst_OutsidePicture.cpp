@@ -209,7 +209,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("verdict");
-        QTest::addColumn<bool>("tooMuch"); // its line on standard error
+        QTest::addColumn<QByteArray>("line"); // on standard error
         const PngParts png = pngParts();
         const auto with = [&png](const QByteArray& before, const QByteArray& after = QByteArray()) {
             return png.head + before + png.pixels + after + png.end;
@@ -217,69 +217,73 @@ private slots:
         const int bound = int(MaxPictureMetadataBytes);
         const int picture = PictureCheck::Picture;
         const int none = PictureCheck::NoPicture;
+        const QByteArray tooMuch = "Error: Picture of too much metadata: shape.png\n";
+        const QByteArray quiet;
         QTest::newRow("text within the bound")
             << with(textChunk(1000) + compressedTextChunk(100000) +
                     pngChunk("iTXt",
                              QByteArray("XML\0\1\0en\0XML\0", 13) + zlibStream(QByteArray(100000, 'i'))))
-            << picture << false;
-        QTest::newRow("plain text as large as allowed") << with(textChunk(bound)) << picture << false;
-        QTest::newRow("plain text one byte more") << with(textChunk(bound + 1)) << none << true;
-        QTest::newRow("compressed text past the bound") << with(compressedTextChunk(bound)) << none << true;
+            << picture << quiet;
+        QTest::newRow("plain text as large as allowed") << with(textChunk(bound)) << picture << quiet;
+        QTest::newRow("plain text one byte more") << with(textChunk(bound + 1)) << none << tooMuch;
+        QTest::newRow("compressed text past the bound")
+            << with(compressedTextChunk(bound)) << none << tooMuch;
         QTest::newRow("compressed text spread over chunks")
-            << with(compressedTextChunk(bound / 7).repeated(8)) << none << true;
+            << with(compressedTextChunk(bound / 7).repeated(8)) << none << tooMuch;
         QTest::newRow("compressed international text")
             << with(pngChunk("iTXt",
                              QByteArray("XML\0\1\0en\0XML\0", 13) + zlibStream(QByteArray(bound, 'i'))))
-            << none << true;
+            << none << tooMuch;
         QTest::newRow("colour profile")
             << with(pngChunk("iCCP", QByteArray("icc\0\0", 5) + zlibStream(QByteArray(bound, 'p')))) << none
-            << true;
+            << tooMuch;
         QTest::newRow("compressed text after the pixels")
-            << with(QByteArray(), compressedTextChunk(bound)) << none << true;
+            << with(QByteArray(), compressedTextChunk(bound)) << none << tooMuch;
         QTest::newRow("as many chunks as allowed")
-            << with(textChunk(9).repeated(MaxPictureMetadataChunks)) << picture << false;
+            << with(textChunk(9).repeated(MaxPictureMetadataChunks)) << picture << quiet;
         QTest::newRow("many small chunks")
-            << with(textChunk(9).repeated(MaxPictureMetadataChunks + 1)) << none << true;
+            << with(textChunk(9).repeated(MaxPictureMetadataChunks + 1)) << none << tooMuch;
         QTest::newRow("private chunk the decoder skips")
-            << with(pngChunk("prIv", QByteArray(2 * bound, 'p'))) << picture << false;
+            << with(pngChunk("prIv", QByteArray(2 * bound, 'p'))) << picture << quiet;
 
         QByteArray lyingLength = png.head;
         qToBigEndian(quint32(0x7FFFFFF0), lyingLength.data() + 8);
         QTest::newRow("IHDR claiming more bytes than the file holds")
-            << lyingLength + png.pixels + png.end << none << false;
+            << lyingLength + png.pixels + png.end << none << quiet;
         QByteArray badSum = with(QByteArray());
         badSum[8 + 8 + 13] = char(badSum[8 + 8 + 13] ^ 1);
-        QTest::newRow("IHDR whose check sum does not match") << badSum << none << false;
+        QTest::newRow("IHDR whose check sum does not match") << badSum << none << quiet;
         QByteArray depth = png.head.mid(16, 13);
         depth[8] = 3; // no colour type has three bits a sample
         depth = png.head.left(8) + pngChunk("IHDR", depth);
-        QTest::newRow("IHDR of a bit depth PNG has not") << depth + png.pixels + png.end << none << false;
+        QTest::newRow("IHDR of a bit depth PNG has not") << depth + png.pixels + png.end << none << quiet;
         const QByteArray whole = with(QByteArray());
-        QTest::newRow("chunk list cut off in the pixels") << whole.left(whole.size() - 20) << none << false;
-        QTest::newRow("no IEND") << png.head + png.pixels << none << false;
+        QTest::newRow("chunk list cut off in the pixels") << whole.left(whole.size() - 20) << none << quiet;
+        QTest::newRow("no IEND") << png.head + png.pixels << none << quiet;
         QTest::newRow("a chunk before IHDR") << png.head.left(8) + pngChunk("gAMA", QByteArray(4, '\1')) +
                                                     png.head.mid(8) + png.pixels + png.end
-                                             << none << false;
+                                             << none << quiet;
         QTest::newRow("critical chunk the decoder does not know")
-            << with(pngChunk("CRIT", QByteArray(4, '\0'))) << none << false;
+            << with(pngChunk("CRIT", QByteArray(4, '\0'))) << none << quiet;
 
-        QTest::newRow("JPEG of a comment") << jpegWithComments(1, 1000) << picture << false;
+        QTest::newRow("JPEG cut off in its header")
+            << jpegWithComments(1, 16).left(60) << int(PictureCheck::SizeUnknown)
+            << QByteArray("Error: Picture size unknown: shape.png\n");
+        QTest::newRow("JPEG of a comment") << jpegWithComments(1, 1000) << picture << quiet;
         QTest::newRow("JPEG comments past the bound")
-            << jpegWithComments(bound / 65000 + 1, 65000) << none << true;
+            << jpegWithComments(bound / 65000 + 1, 65000) << none << tooMuch;
         QTest::newRow("JPEG of one comment too many")
-            << jpegWithComments(MaxPictureMetadataChunks + 1, 1) << none << true;
+            << jpegWithComments(MaxPictureMetadataChunks + 1, 1) << none << tooMuch;
     }
     void metadataIsMeasuredBeforeDecoding()
     {
         QFETCH(QByteArray, content);
         QFETCH(int, verdict);
-        QFETCH(bool, tooMuch);
+        QFETCH(QByteArray, line);
         writeFile(QStringLiteral("shape.png"), content);
         OutsidePictures::beginOpen();
         StderrCapture capture;
         QCOMPARE(int(checkPicture(QStringLiteral("shape.png")).verdict), verdict);
-        const QByteArray line =
-            tooMuch ? QByteArray("Error: Picture of too much metadata: shape.png\n") : QByteArray();
         QCOMPARE(capture.take(), line);
         // A picture read into memory is judged alike.
         QCOMPARE(int(checkPictureBytes(content, QStringLiteral("shape.png")).verdict), verdict);
