@@ -7,8 +7,9 @@
 // icon, as wallpapers and as a chosen picture. Goal: each opens or is refused
 // within a few seconds and under 1 GB; half of a shape costs about half.
 //
-//   bench_hostile [runs]   run from the build's bench/ folder; the program's
-//                          data (config/, language/) is taken from ../bin
+//   bench_hostile [runs] [shape...]   run from the build's bench/ folder; the
+//                          program's data (config/, language/) is taken from
+//                          ../bin; the shapes named, or all of them
 #include "AppGlobals.h"
 #include "BenchProduct.h"
 #include "BenchRuns.h"
@@ -265,7 +266,13 @@ int main(int argc, char** argv)
         return 1;
     std::printf("%-18s %-8s %8s %8s  %s  (median of %d runs)\n", "shape", "product", "ms", "peak MB",
                 "outcome", runs);
+    // Further arguments name the shapes to run; none runs them all.
+    QStringList only;
+    for (int i = 2; i < argc; ++i)
+        only << QString::fromLatin1(argv[i]);
     for (const Shape& shape : kShapes) {
+        if (!only.isEmpty() && !only.contains(QLatin1String(shape.name)))
+            continue;
         for (int product : shape.products) {
             QVector<qint64> times;
             QVector<qint64> peaks;
