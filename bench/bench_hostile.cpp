@@ -4,14 +4,15 @@
 // spread over elements, pictures whose header hides their decoded size, an
 // ice list of commas, menus that name one thing thousands of times or hold
 // thousands of entries on a level), a Save of a working tree larger than an
-// Open unpacks, and a folder nested 1,900 deep or holding 100,000 files,
-// chosen with a screen saver's Browse or lying in the working tree at Save.
-// Goal: each opens or is refused within a few seconds and under 1 GB; half of
-// a shape costs about half.
+// Open unpacks, a folder nested 1,900 deep or holding 100,000 files, chosen
+// with a screen saver's Browse or lying in the working tree at Save, and a PNG
+// whose compressed text inflates a thousandfold as an icon, as wallpapers and
+// as a chosen picture. Goal: each opens or is refused within a few seconds
+// and under 1 GB; half of a shape costs about half.
 //
 //   bench_hostile [runs [shape...]]   run from the build's bench/ folder; the
 //                          program's data (config/, language/) is taken from
-//                          ../bin; the shapes named, or all
+//                          ../bin; the shapes named, or all of them
 #include "AppGlobals.h"
 #include "Askel_ScreenDisplayWidget.h"
 #include "BenchProduct.h"
@@ -19,6 +20,7 @@
 #include "FolderOps.h"
 #include "ScreensaverPage.h"
 #include "ScreensaverWidget.h"
+#include "ChosenPicture.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,6 +33,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtEndian>
 
 #include <fcntl.h>
@@ -66,6 +69,10 @@ const Shape kShapes[] = {
     {"browse-100k", kFolderBrowse}, // Browse of a folder of 100,000 empty files
     {"save-deep", kAll},            // Save of a working tree holding a folder nested 1,900 deep
     {"save-100k", kAll},            // Save of a working tree holding a folder of 100,000 empty files
+    // A PNG whose 150 compressed text chunks inflate to 7 MiB each (1 MB):
+    {"png-text-icon", kAndroid},             // as a menu icon
+    {"png-text-wallpaper", {0, 2, 3, 4, 5}}, // as every wallpaper, the tab shown
+    {"png-text-chosen", {0}},                // chosen as a picture
 };
 
 constexpr int kDeepFolders = 1900;
@@ -220,6 +227,45 @@ QString browseFolder(InnerWidget* page, const QString& folder, QElapsedTimer& ti
     return refused ? QStringLiteral("refused") : QStringLiteral("taken");
 }
 
+quint32 pngSum(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray length(4, '\0');
+    qToBigEndian(quint32(data.size()), length.data());
+    QByteArray sum(4, '\0');
+    qToBigEndian(pngSum(type + data), sum.data());
+    return length + type + data + sum;
+}
+
+// A 64 x 64 PNG carrying 150 compressed text chunks of 7 MiB of text each.
+QByteArray textHeavyPng()
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    const QByteArray png = buffer.data();
+    const QByteArray text = pngChunk("zTXt", QByteArray("Comment\0\0", 9) +
+                                                 qCompress(QByteArray(7 * 1024 * 1024, 'x'), 9).mid(4));
+    return png.left(33) + text.repeated(150) + png.mid(33);
+}
+
+QString textPngPath()
+{
+    return QDir::tempPath() + QStringLiteral("/bench_hostile_text.png");
+}
+
 QByteArray menuWithIcons(const QStringList& icons)
 {
     QByteArray menu = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu>\n";
@@ -280,6 +326,24 @@ bool prepare(const QString& shape)
         return writeFile(menu, "<menu>\n" + links(20000, "Link") +
                                    QByteArray("<item func-name=\"nosuch\"/>\n").repeated(50000) +
                                    "</menu>\n");
+}
+
+    if (shape == QLatin1String("png-text-icon"))
+        return QDir().mkpath(tmpDir + QStringLiteral("/icon")) &&
+               QFile::copy(textPngPath(), tmpDir + QStringLiteral("/icon/text.png")) &&
+               writeFile(menu, menuWithIcons({QStringLiteral("text.png")}));
+    if (shape == QLatin1String("png-text-wallpaper")) {
+        const QDir wallpapers(tmpDir + QStringLiteral("/wallpaper"));
+        const QStringList names = wallpapers.entryList(QDir::Files);
+        for (const QString& name : names) {
+            if (!QFile::remove(wallpapers.filePath(name)) ||
+                !QFile::copy(textPngPath(), wallpapers.filePath(name)))
+                return false;
+        }
+        return !names.isEmpty();
+    }
+    if (shape == QLatin1String("png-text-chosen"))
+        return true;
     if (shape == QLatin1String("ice-16M"))
         return writeFile(tmpDir + QStringLiteral("/ice"), QByteArray(16 * 1024 * 1024, ','));
     if (shape == QLatin1String("save-deep"))
@@ -321,7 +385,18 @@ int runOnce(int argc, char** argv, int product, const QString& shape)
         outcome = browseFolder(page, manyFolderPath(), timer);
     } else if (saving) {
         outcome = window.save() ? QStringLiteral("saved") : QStringLiteral("refused");
+    } else if (shape == QLatin1String("png-text-chosen")) {
+        // What every Choose and Browse asks before it takes a picture.
+        outcome =
+            ChosenPicture::judge(textPngPath()).ok() ? QStringLiteral("taken") : QStringLiteral("refused");
     } else {
+        // The wallpapers are decoded once their tab shows.
+        if (shape == QLatin1String("png-text-wallpaper")) {
+            for (int i = 0; i < page->tabWidget->count(); ++i) {
+                if (page->tabWidget->tabText(i) == QLatin1String("Screen Setting"))
+                    page->tabWidget->setCurrentIndex(i);
+            }
+        }
         const QStringList failures = page->readAllPages();
         window.grab(); // every page shows what it read
         outcome = failures.isEmpty() ? QStringLiteral("opened") : QStringLiteral("refused");
@@ -352,10 +427,10 @@ int main(int argc, char** argv)
     const QString self = QCoreApplication::applicationFilePath();
     removeDir(deepFolderPath());
     removeDir(manyFolderPath());
-    if (!writeFile(scansJpegPath(), manyScansJpeg()) || !makeDeepFolder(deepFolderPath()) ||
-        !makeManyFiles(manyFolderPath()))
+    if (!writeFile(scansJpegPath(), manyScansJpeg()) || !writeFile(textPngPath(), textHeavyPng()) ||
+        !makeDeepFolder(deepFolderPath()) || !makeManyFiles(manyFolderPath()))
         return 1;
-    std::printf("%-11s %-8s %8s %8s  %s  (median of %d runs)\n", "shape", "product", "ms", "peak MB",
+    std::printf("%-18s %-8s %8s %8s  %s  (median of %d runs)\n", "shape", "product", "ms", "peak MB",
                 "outcome", runs);
     for (const Shape& shape : kShapes) {
         if (!chosen.isEmpty() && !chosen.contains(QLatin1String(shape.name)))
@@ -378,13 +453,14 @@ int main(int argc, char** argv)
                 peaks.append(fields.value(1).toLongLong());
                 outcome = fields.value(2);
             }
-            std::printf("%-11s %-8s %8lld %8lld  %s\n", shape.name, kProducts[product],
+            std::printf("%-18s %-8s %8lld %8lld  %s\n", shape.name, kProducts[product],
                         static_cast<long long>(median(times)), static_cast<long long>(median(peaks)),
                         outcome.constData());
             std::fflush(stdout);
         }
     }
     QFile::remove(scansJpegPath());
+    QFile::remove(textPngPath());
     removeDir(deepFolderPath());
     removeDir(manyFolderPath());
     return 0;

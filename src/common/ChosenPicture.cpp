@@ -1,43 +1,71 @@
 #include "ChosenPicture.h"
 
+#include "OutsideFile.h"
 #include "OutsidePicture.h"
 #include "UserPrompt.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace ChosenPicture {
 
-Verdict judge(const QString& path, QImage* decoded)
+bool Judged::writeTo(const QString& target) const
 {
-    const PictureCheck picture = checkPicture(path);
-    if (picture.verdict == PictureCheck::TooLarge)
-        return TooLarge;
-    if (!picture.ok())
-        return NoPicture;
-    const QImage image = decodePicture(path);
-    if (image.isNull())
-        return NoPicture;
-    if (decoded)
-        *decoded = image;
-    return Picture;
+    const QFileInfo info(target);
+    if (info.exists() || info.isSymLink())
+        return false;
+    QSaveFile file(target);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-QString refusal(Verdict verdict, const QString& path, const std::function<QString(const char*)>& tr)
+Judged judge(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    if (verdict == TooLarge) {
-        const QSize size = pictureHeader(path).size;
-        return tr(tooLargeText).arg(name).arg(size.width()).arg(size.height()).arg(MaxPictureSide);
+    Judged judged;
+    judged.path = path;
+    // Read no more than the file holds when it is looked at: a bound far
+    // above any picture would otherwise be allocated for every choice.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MaxPictureFileBytes)
+        return judged;
+    const OutsideFile file = OutsideFile::read(path, info.size());
+    if (!file.ok())
+        return judged;
+    const PictureCheck picture = checkPictureBytes(file.bytes, path);
+    judged.size = picture.size;
+    if (picture.verdict == PictureCheck::TooLarge) {
+        judged.verdict = TooLarge;
+        return judged;
+    }
+    judged.image = decodePictureBytes(file.bytes, picture);
+    if (judged.image.isNull())
+        return judged;
+    judged.bytes = file.bytes;
+    judged.verdict = Picture;
+    return judged;
+}
+
+QString refusal(const Judged& picture, const std::function<QString(const char*)>& tr)
+{
+    const QString name = QFileInfo(picture.path).fileName();
+    if (picture.verdict == TooLarge) {
+        return tr(tooLargeText)
+            .arg(name)
+            .arg(picture.size.width())
+            .arg(picture.size.height())
+            .arg(MaxPictureSide);
     }
     return tr(noPictureText).arg(name);
 }
 
-bool accept(const QString& path, const char* context)
+bool accept(const QString& path, const char* context, QImage* decoded)
 {
-    const Verdict verdict = judge(path);
-    if (verdict == Picture)
+    const Judged picture = judge(path);
+    if (picture.ok()) {
+        if (decoded)
+            *decoded = picture.image;
         return true;
-    UserPrompt::instance()->warning(nullptr, QString(), refusal(verdict, path, [context](const char* text) {
+    }
+    UserPrompt::instance()->warning(nullptr, QString(), refusal(picture, [context](const char* text) {
                                         return QCoreApplication::translate(context, text);
                                     }));
     return false;

@@ -2,6 +2,7 @@
 
 #include "XmlReport.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QtEndian>
 
 #include <atomic>
-#include <cstring>
 
 namespace {
 
@@ -50,98 +50,86 @@ QSize gifCanvas(const QByteArray& head)
     return QSize(qFromLittleEndian<quint16>(bytes + 6), qFromLittleEndian<quint16>(bytes + 8));
 }
 
-// The scans of a JPEG, counted through its segment markers as the decoder
-// finds them, up to one past limit: bytes between segments are skipped, and a
-// scan's data runs to the next marker that is no restart.
-int jpegScans(QFile& file, int limit)
-{
-    qint64 n = file.size();
-    const uchar* d = file.map(0, n);
-    QByteArray read;
-    if (!d) {
-        file.seek(0);
-        read = file.readAll();
-        d = reinterpret_cast<const uchar*>(read.constData());
-        n = read.size();
-    }
-    const auto nextFF = [d, n](qint64 from) {
-        const void* found = from < n ? std::memchr(d + from, 0xFF, size_t(n - from)) : nullptr;
-        return found ? qint64(static_cast<const uchar*>(found) - d) : n;
-    };
-    int scans = 0;
-    qint64 pos = 2; // past the start of image
-    while (pos < n) {
-        pos = nextFF(pos);
-        while (pos < n && d[pos] == 0xFF)
-            ++pos;
-        if (pos >= n)
-            break;
-        const uchar marker = d[pos++];
-        if (marker == 0xD9) // end of image
-            break;
-        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
-            continue; // no segment follows
-        if (pos + 2 > n)
-            break;
-        const int length = (d[pos] << 8) | d[pos + 1];
-        if (length < 2)
-            break;
-        pos += length;
-        if (marker != 0xDA) // start of scan
-            continue;
-        if (++scans > limit)
-            break;
-        for (pos = nextFF(pos); pos + 1 < n; pos = nextFF(pos + 1)) {
-            const uchar next = d[pos + 1];
-            if (next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7))
-                break;
-        }
-    }
-    return scans;
-}
-
 // What decoding a picture of size allocates, in bytes: at least 4 a pixel,
 // as the picture is shown, more where the decoder keeps more (a 16-bit PNG).
-qint64 decodedBytes(const QSize& size, QImage::Format format)
+qint64 decodedBytes(const QSize& size, int bytesPerPixel)
 {
-    const int pixel = qMax(4, QImage::toPixelFormat(format).bitsPerPixel() / 8);
-    return qint64(size.width()) * size.height() * pixel;
+    return qint64(size.width()) * size.height() * qMax(4, bytesPerPixel);
+}
+
+// A reader of exactly format: no other plugin is asked, whatever the bytes.
+void onlyFormat(QImageReader& reader)
+{
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+}
+
+// Judges the picture on device (open, at its start); name stands for it in
+// the lines.
+PictureCheck check(QIODevice& device, const QString& name, Report report)
+{
+    PictureCheck result;
+    const QByteArray head = device.peek(12);
+    result.format = formatOf(head);
+    if (result.format.isEmpty())
+        return result;
+    const auto line = [report](const QString& text) {
+        if (report == Report::Lines)
+            reportLine(text);
+    };
+    // The walk comes first: asking a decoder for the size pays for the
+    // metadata that comes before it.
+    PictureWalk walk;
+    int bytesPerPixel = 4;
+    if (result.format == "png" || result.format == "jpeg") {
+        walk = result.format == "png" ? PictureWalk::png(device) : PictureWalk::jpeg(device);
+        if (walk.hasTooMuchMetadata()) {
+            line(QStringLiteral("Error: Picture of too much metadata: ") + name);
+            return result;
+        }
+        if (!walk.readable || !device.seek(0))
+            return result;
+    }
+    if (result.format == "png") {
+        result.size = walk.size;
+        bytesPerPixel = walk.bytesPerPixel;
+    } else {
+        QImageReader reader(&device, result.format);
+        onlyFormat(reader);
+        result.size = reader.size();
+        if (result.format == "gif" && result.size.isValid())
+            result.size = result.size.expandedTo(gifCanvas(head));
+        // Asked before its header has been read, the JPEG reader answers
+        // with whatever its memory held.
+        const QImage::Format format = result.size.isValid() ? reader.imageFormat() : QImage::Format_Invalid;
+        if (format > QImage::Format_Invalid && format < QImage::NImageFormats)
+            bytesPerPixel = QImage::toPixelFormat(format).bitsPerPixel() / 8;
+    }
+    if (!result.size.isValid() || result.size.isEmpty()) {
+        result.verdict = PictureCheck::SizeUnknown;
+        line(QStringLiteral("Error: Picture size unknown: ") + name);
+    } else if (result.size.width() > MaxPictureSide || result.size.height() > MaxPictureSide) {
+        result.verdict = PictureCheck::TooLarge;
+        line(QStringLiteral("Error: Picture too large: %1 (%2x%3)")
+                 .arg(name)
+                 .arg(result.size.width())
+                 .arg(result.size.height()));
+    } else if (walk.scans > MaxJpegScans) {
+        line(QStringLiteral("Error: Picture of more than %1 scans: %2").arg(MaxJpegScans).arg(name));
+    } else {
+        result.verdict = PictureCheck::Picture;
+        result.bytes = decodedBytes(result.size, bytesPerPixel);
+    }
+    return result;
 }
 
 PictureCheck check(const QString& path, Report report)
 {
-    PictureCheck result;
+    // A special file could block an open for ever.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
-    const QByteArray head = file.peek(12);
-    result.format = formatOf(head);
-    if (result.format.isEmpty())
-        return result;
-    QImageReader reader(&file, result.format);
-    result.size = reader.size();
-    if (result.format == "gif" && result.size.isValid())
-        result.size = result.size.expandedTo(gifCanvas(head));
-    if (!result.size.isValid() || result.size.isEmpty()) {
-        result.verdict = PictureCheck::SizeUnknown;
-        if (report == Report::Lines)
-            reportLine(QStringLiteral("Error: Picture size unknown: ") + path);
-    } else if (result.size.width() > MaxPictureSide || result.size.height() > MaxPictureSide) {
-        result.verdict = PictureCheck::TooLarge;
-        if (report == Report::Lines)
-            reportLine(QStringLiteral("Error: Picture too large: %1 (%2x%3)")
-                           .arg(path)
-                           .arg(result.size.width())
-                           .arg(result.size.height()));
-    } else if (result.format == "jpeg" && jpegScans(file, MaxJpegScans) > MaxJpegScans) {
-        if (report == Report::Lines)
-            reportLine(
-                QStringLiteral("Error: Picture of more than %1 scans: %2").arg(MaxJpegScans).arg(path));
-    } else {
-        result.verdict = PictureCheck::Picture;
-        result.bytes = decodedBytes(result.size, reader.imageFormat());
-    }
-    return result;
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return PictureCheck();
+    return check(file, path, report);
 }
 
 std::atomic<int> decodes{0};
@@ -150,6 +138,7 @@ std::atomic<int> decodes{0};
 QImage decode(const QString& path, const PictureCheck& picture, const QSize& scaled = QSize())
 {
     QImageReader reader(path, picture.format);
+    onlyFormat(reader);
     if (scaled.isValid())
         reader.setScaledSize(scaled);
     ++decodes;
@@ -333,6 +322,27 @@ QImage decodePicture(const QString& path)
 {
     const PictureCheck picture = checkPicture(path);
     return picture.ok() ? decode(path, picture) : QImage();
+}
+
+PictureCheck checkPictureBytes(const QByteArray& bytes, const QString& name)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return check(buffer, name, Report::Lines);
+}
+
+QImage decodePictureBytes(const QByteArray& bytes, const PictureCheck& picture)
+{
+    if (!picture.ok())
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, picture.format);
+    onlyFormat(reader);
+    ++decodes;
+    return reader.read();
 }
 
 QImage fillPicture(const QImage& picture, const QSize& size)

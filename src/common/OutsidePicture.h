@@ -4,16 +4,23 @@
 // - it is judged by its content, not by its name: only the raster formats a
 //   phone shows are decoded (a drawing or a text named .png is no picture,
 //   and decoding a drawing can take minutes);
-// - its size is read from the header before anything is decoded: one far
-//   larger than a phone screen (a 20000 x 20000 PNG decodes into 1.6 GB) is
-//   refused with one line on standard error. A GIF counts at the larger of
-//   its canvas and its first frame, as the decoder allocates the canvas
-//   whatever the frame; a JPEG of more scans than a photo has is refused,
-//   as each scan costs the decoder a pass over the whole picture;
+// - what the decoder would keep besides the pixels is measured first, by a
+//   walk of the picture's chunks (PictureWalk): a PNG whose text inflates
+//   past the bound, or a JPEG of more comment, EXIF and ICC segments than
+//   the bound, is refused before any decoder pays for them;
+// - its size is read from the header before anything is decoded (a PNG's
+//   from its IHDR, as the walk finds it): one far larger than a phone
+//   screen (a 20000 x 20000 PNG decodes into 1.6 GB) is refused with one
+//   line on standard error. A GIF counts at the larger of its canvas and its
+//   first frame, as the decoder allocates the canvas whatever the frame; a
+//   JPEG of more scans than a photo has is refused, as each scan costs the
+//   decoder a pass over the whole picture;
 // - within one Open a picture is decoded once, however many entries name it,
 //   and the pictures of an Open together decode into at most
 //   MaxOpenPictureBytes, counted as the decoder allocates them; the caller
 //   goes on without a refused picture.
+
+#include "PictureWalk.h"
 
 #include <QByteArray>
 #include <QIcon>
@@ -32,18 +39,14 @@ constexpr int MaxPictureSide = 4096;
 // the largest size, or sixty full-HD wallpapers.
 constexpr qint64 MaxOpenPictureBytes = qint64(512) * 1024 * 1024;
 
-// The most scans a JPEG may hold. A progressive photo holds about ten; each
-// scan costs the decoder a pass over the whole picture, so a few kilobytes of
-// tiny scans can cost it minutes.
-constexpr int MaxJpegScans = 64;
-
 struct PictureCheck
 {
     enum Verdict
     {
         Picture,    // a raster picture within the bound
         NoPicture,  // missing, unreadable, not a raster format a phone shows,
-                    // or a JPEG of more than MaxJpegScans scans
+                    // a damaged PNG chunk list, metadata past the bound, or
+                    // a JPEG of more than MaxJpegScans scans
         TooLarge,   // wider or higher than MaxPictureSide
         SizeUnknown // a raster format whose header gives no size
     };
@@ -55,13 +58,21 @@ struct PictureCheck
     bool ok() const { return verdict == Picture; }
 };
 
-// Reads the first bytes and the header only, and a JPEG's segment markers.
-// TooLarge and SizeUnknown put "Error: Picture too large: <path> (<w>x<h>)"
-// or "Error: Picture size unknown: <path>" on standard error, a JPEG of too
-// many scans "Error: Picture of more than <n> scans: <path>".
+// Reads the first bytes and the header only, a PNG's chunk headers and a
+// JPEG's segment markers. TooLarge and SizeUnknown put "Error: Picture too
+// large: <path> (<w>x<h>)" or "Error: Picture size unknown: <path>" on
+// standard error, metadata past the bound "Error: Picture of too much
+// metadata: <path>", a JPEG of too many scans "Error: Picture of more than
+// <n> scans: <path>".
 PictureCheck checkPicture(const QString& path);
 // The same without a line: for views that ask again on every paint.
 PictureCheck pictureHeader(const QString& path);
+// The same judge over a picture already read into memory; name stands for
+// it in the lines.
+PictureCheck checkPictureBytes(const QByteArray& bytes, const QString& name);
+// Decodes bytes that checkPictureBytes accepted as picture; a null picture
+// when they do not decode.
+QImage decodePictureBytes(const QByteArray& bytes, const PictureCheck& picture);
 
 // True when checkPicture gives TooLarge or SizeUnknown (and after its line);
 // false for a picture within the bound and for anything that is no picture.

@@ -1,11 +1,13 @@
 // A menu entry's picture in every product, through the main window and the
-// real archiver: a picture the phone cannot show is refused where the user
-// browses for it and never reaches the entry; a path typed into the entry's
-// icon field that names no file, or no picture, stops the save with a
-// message that names the entry and the file, and no cust file is written
-// until the entry is mended. A package whose entries name such files is
-// told at Open, every entry in one box, and a save refused for them names
-// every one.
+// real archiver: a picture the phone cannot show (a drawing, a PNG whose
+// text inflates past the bound) is refused where the user browses for it and
+// never reaches the entry; a chosen picture is decoded once; a path typed
+// into the entry's icon field that names no file, or no picture, stops the
+// save with a message that names the entry and the file, and no cust file is
+// written until the entry is mended; an opened package's icon whose text
+// inflates past the bound is left out before it is inflated. A package whose
+// entries name such files is told at Open, every entry in one box, and a
+// save refused for them names every one.
 
 #include "ApkFixture.h"
 #include "AppGlobals.h"
@@ -22,9 +24,13 @@
 #include "MenuEditor.h"
 #include "MenuTreeWidget.h"
 #include "ModalAnswer.h"
+#include "OpenPackageFixture.h"
+#include "OutsidePicture.h"
+#include "PngChunks.h"
 #include "ProductEdits.h"
 #include "ProductWindow.h"
 #include "ScriptedPrompt.h"
+#include "StderrCapture.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "ThirdAppDialog.h"
@@ -32,6 +38,7 @@
 
 #include <QCheckBox>
 #include <QDomDocument>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -205,21 +212,96 @@ private slots:
         QVERIFY(!QFileInfo::exists(tmpDir + QStringLiteral("/icon/icon.png")));
     }
 
-    void browsedPictureTheJudgeRefusesIsLeftOut_data() { addProductRows(); }
+    void browsedPictureTheJudgeRefusesIsLeftOut_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("textHeavy"); // else a drawing
+        for (int id = 0; id < kProductCount; ++id) {
+            QTest::addRow("%s, drawing", kChooserProducts[id]) << id << false;
+            QTest::addRow("%s, PNG of text past the bound", kChooserProducts[id]) << id << true;
+        }
+    }
     void browsedPictureTheJudgeRefusesIsLeftOut()
     {
         QFETCH(int, id);
-        const QString drawing = writeDrawing();
+        QFETCH(bool, textHeavy);
+        const QString refused = textHeavy ? absolute(QStringLiteral("user/heavy.png")) : writeDrawing();
+        if (textHeavy)
+            writeFile(refused, textHeavyPng(8, int(MaxPictureMetadataBytes / 4)));
         openEntry(id);
         if (QTest::currentTestFailed())
             return;
         const QString before = entry->text(panel.iconColumn);
         prompt->clear();
-        prompt->fileNames << drawing;
+        prompt->fileNames << refused;
         panel.browse->click();
-        QCOMPARE(prompt->texts(QStringLiteral("warning")), QStringList{drawingRefusal()});
+        QCOMPARE(prompt->texts(QStringLiteral("warning")),
+                 QStringList{textHeavy
+                                 ? QStringLiteral("heavy.png is no picture that the phone can show (PNG, "
+                                                  "JPEG, BMP or GIF). Nothing was added.")
+                                 : drawingRefusal()});
         QCOMPARE(entry->text(panel.iconColumn), before);
-        QVERIFY(panel.edit->text() != drawing);
+        QVERIFY(panel.edit->text() != refused);
+    }
+
+    // A chosen icon is read and decoded once: the entry shows what the
+    // judge decoded.
+    void chosenIconIsDecodedOnce_data() { addProductRows(); }
+    void chosenIconIsDecodedOnce()
+    {
+        QFETCH(int, id);
+        const QString picture = absolute(QStringLiteral("user/chosen.png"));
+        writePicture(picture, QSize(48, 48), Qt::darkGreen);
+        openEntry(id);
+        if (QTest::currentTestFailed())
+            return;
+        const int before = OutsidePictures::decodeCount();
+        prompt->clear();
+        prompt->fileNames << picture;
+        panel.browse->click();
+        QVERIFY(prompt->shown.size() == 1 && prompt->texts(QStringLiteral("warning")).isEmpty());
+        QCOMPARE(entry->text(panel.iconColumn), picture);
+        const QImage shown = entry->icon(0).pixmap(48, 48).toImage();
+        QCOMPARE(QColor(shown.pixel(24, 24)), QColor(Qt::darkGreen));
+        QCOMPARE(OutsidePictures::decodeCount() - before, 1);
+    }
+
+    // An opened package whose entry's icon carries compressed text past the
+    // bound opens; the icon is left out, with a line, before it is inflated.
+    void textHeavyIconOfAnOpenedPackageIsLeftOut_data() { addProductRows(); }
+    void textHeavyIconOfAnOpenedPackageIsLeftOut()
+    {
+        QFETCH(int, id);
+        const QString picture = absolute(QStringLiteral("user/entry-icon.png"));
+        writePicture(picture, QSize(48, 48));
+        openEntry(id);
+        if (QTest::currentTestFailed())
+            return;
+        prompt->fileNames << picture;
+        panel.browse->click();
+        QCOMPARE(entry->text(panel.iconColumn), picture);
+        const QString label = entry->text(0);
+        QVERIFY(window->save());
+        QString copy;
+        const QDir tree(QDir(tmpDir).absolutePath());
+        QDirIterator it(tree.path(), {QStringLiteral("entry-icon*.png")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (copy.isEmpty() && it.hasNext())
+            copy = tree.relativeFilePath(it.next());
+        QVERIFY(!copy.isEmpty());
+        QVERIFY(packChanged(copy, Change::Write, textHeavyPng(8, int(MaxPictureMetadataBytes / 4))));
+
+        StderrCapture capture;
+        openCust(window.get(), prompt, QStringLiteral("changed.cust"));
+        QVERIFY2(prompt->texts(QStringLiteral("warning")).isEmpty(), qPrintable(prompt->lastText()));
+        const QList<QTreeWidgetItem*> rows =
+            panel.tree->findItems(label, Qt::MatchExactly | Qt::MatchRecursive);
+        QVERIFY(!rows.isEmpty());
+        QVERIFY(rows.first()->icon(0).pixmap(48, 48).isNull());
+        const QByteArray lines = capture.take();
+        QVERIFY2(lines.contains("Error: Picture of too much metadata: ") &&
+                     lines.contains(QFileInfo(copy).fileName().toUtf8()),
+                 lines.constData());
     }
 
     // A package whose entries name a file that is no picture: Open says so in

@@ -3,6 +3,7 @@
 #include "LazyIconEngine.h"
 #include "LazyPixmap.h"
 #include "OutsidePicture.h"
+#include "PngChunks.h"
 #include "StderrCapture.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -12,24 +13,9 @@
 #include <QtEndian>
 
 namespace {
-quint32 crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 QByteArray chunk(const QByteArray& type, const QByteArray& data)
 {
-    QByteArray out(4, '\0');
-    qToBigEndian(quint32(data.size()), out.data());
-    QByteArray crc(4, '\0');
-    qToBigEndian(crc32(type + data), crc.data());
-    return out + type + data + crc;
+    return pngChunk(type, data);
 }
 
 // A PNG signature and header announcing width x height, and one byte of pixel
@@ -86,6 +72,27 @@ QByteArray progressiveJpeg(int scans = 0)
     const int lastScan = bytes.lastIndexOf("\xff\xda");
     const int written = bytes.count("\xff\xda");
     return bytes.left(end) + bytes.mid(lastScan, end - lastScan).repeated(scans - written) + bytes.mid(end);
+}
+
+// A text chunk whose keyword and text take length bytes together.
+QByteArray textChunk(int length)
+{
+    return pngChunk("tEXt", QByteArray("Comment\0", 8) + QByteArray(length - 8, 't'));
+}
+
+// A JPEG as Qt writes it, with count comment segments of length bytes each
+// after its start.
+QByteArray jpegWithComments(int count, int length)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "jpeg");
+    QByteArray segment("\xff\xfe\0\0", 4);
+    qToBigEndian(quint16(length + 2), segment.data() + 2);
+    segment += QByteArray(length, 'c');
+    return buffer.data().left(2) + segment.repeated(count) + buffer.data().mid(2);
 }
 
 // A drawing: a reader that judged by the name, or asked every plugin, would
@@ -193,6 +200,98 @@ private slots:
         if (path == QLatin1String("more-scans.jpg"))
             QVERIFY2(lines.startsWith("Error: Picture of more than 64 scans: more-scans.jpg\n"),
                      lines.constData());
+    }
+
+    // What a PNG's chunks or a JPEG's segments would make the decoder keep
+    // besides the pixels is measured before any decoder sees them; a chunk
+    // list the decoder would refuse is no picture.
+    void metadataIsMeasuredBeforeDecoding_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QByteArray>("line"); // on standard error
+        const PngParts png = pngParts();
+        const auto with = [&png](const QByteArray& before, const QByteArray& after = QByteArray()) {
+            return png.head + before + png.pixels + after + png.end;
+        };
+        const int bound = int(MaxPictureMetadataBytes);
+        const int picture = PictureCheck::Picture;
+        const int none = PictureCheck::NoPicture;
+        const QByteArray tooMuch = "Error: Picture of too much metadata: shape.png\n";
+        const QByteArray quiet;
+        QTest::newRow("text within the bound")
+            << with(textChunk(1000) + compressedTextChunk(100000) +
+                    pngChunk("iTXt",
+                             QByteArray("XML\0\1\0en\0XML\0", 13) + zlibStream(QByteArray(100000, 'i'))))
+            << picture << quiet;
+        QTest::newRow("plain text as large as allowed") << with(textChunk(bound)) << picture << quiet;
+        QTest::newRow("plain text one byte more") << with(textChunk(bound + 1)) << none << tooMuch;
+        QTest::newRow("compressed text past the bound")
+            << with(compressedTextChunk(bound)) << none << tooMuch;
+        QTest::newRow("compressed text spread over chunks")
+            << with(compressedTextChunk(bound / 7).repeated(8)) << none << tooMuch;
+        QTest::newRow("compressed international text")
+            << with(pngChunk("iTXt",
+                             QByteArray("XML\0\1\0en\0XML\0", 13) + zlibStream(QByteArray(bound, 'i'))))
+            << none << tooMuch;
+        QTest::newRow("colour profile")
+            << with(pngChunk("iCCP", QByteArray("icc\0\0", 5) + zlibStream(QByteArray(bound, 'p')))) << none
+            << tooMuch;
+        QTest::newRow("compressed text after the pixels")
+            << with(QByteArray(), compressedTextChunk(bound)) << none << tooMuch;
+        QTest::newRow("as many chunks as allowed")
+            << with(textChunk(9).repeated(MaxPictureMetadataChunks)) << picture << quiet;
+        QTest::newRow("many small chunks")
+            << with(textChunk(9).repeated(MaxPictureMetadataChunks + 1)) << none << tooMuch;
+        QTest::newRow("private chunk the decoder skips")
+            << with(pngChunk("prIv", QByteArray(2 * bound, 'p'))) << picture << quiet;
+
+        QByteArray lyingLength = png.head;
+        qToBigEndian(quint32(0x7FFFFFF0), lyingLength.data() + 8);
+        QTest::newRow("IHDR claiming more bytes than the file holds")
+            << lyingLength + png.pixels + png.end << none << quiet;
+        QByteArray badSum = with(QByteArray());
+        badSum[8 + 8 + 13] = char(badSum[8 + 8 + 13] ^ 1);
+        QTest::newRow("IHDR whose check sum does not match") << badSum << none << quiet;
+        QByteArray depth = png.head.mid(16, 13);
+        depth[8] = 3; // no colour type has three bits a sample
+        depth = png.head.left(8) + pngChunk("IHDR", depth);
+        QTest::newRow("IHDR of a bit depth PNG has not") << depth + png.pixels + png.end << none << quiet;
+        const QByteArray whole = with(QByteArray());
+        QTest::newRow("chunk list cut off in the pixels") << whole.left(whole.size() - 20) << none << quiet;
+        QTest::newRow("no IEND") << png.head + png.pixels << none << quiet;
+        QTest::newRow("a chunk before IHDR") << png.head.left(8) + pngChunk("gAMA", QByteArray(4, '\1')) +
+                                                    png.head.mid(8) + png.pixels + png.end
+                                             << none << quiet;
+        QTest::newRow("critical chunk the decoder does not know")
+            << with(pngChunk("CRIT", QByteArray(4, '\0'))) << none << quiet;
+
+        QTest::newRow("JPEG cut off in its header")
+            << jpegWithComments(1, 16).left(60) << int(PictureCheck::SizeUnknown)
+            << QByteArray("Error: Picture size unknown: shape.png\n");
+        QTest::newRow("JPEG of a comment") << jpegWithComments(1, 1000) << picture << quiet;
+        QTest::newRow("JPEG comments past the bound")
+            << jpegWithComments(bound / 65000 + 1, 65000) << none << tooMuch;
+        QTest::newRow("JPEG of one comment too many")
+            << jpegWithComments(MaxPictureMetadataChunks + 1, 1) << none << tooMuch;
+    }
+    void metadataIsMeasuredBeforeDecoding()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, verdict);
+        QFETCH(QByteArray, line);
+        writeFile(QStringLiteral("shape.png"), content);
+        OutsidePictures::beginOpen();
+        StderrCapture capture;
+        QCOMPARE(int(checkPicture(QStringLiteral("shape.png")).verdict), verdict);
+        QCOMPARE(capture.take(), line);
+        // A picture read into memory is judged alike.
+        QCOMPARE(int(checkPictureBytes(content, QStringLiteral("shape.png")).verdict), verdict);
+        QCOMPARE(capture.take(), line);
+        const int before = OutsidePictures::decodeCount();
+        const QImage image = readOutsideImage(QStringLiteral("shape.png"));
+        QCOMPARE(!image.isNull(), verdict == PictureCheck::Picture);
+        QCOMPARE(OutsidePictures::decodeCount() - before, verdict == PictureCheck::Picture ? 1 : 0);
     }
 
     // Forty entries naming one picture cost one decoding and one picture in

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 out=$PWD/build-fuzz
 corpus=$out/corpus
 rm -rf "$corpus" "$out"/*-crash-* "$out"/*-timeout-* "$out"/*-oom-* "$out"/*-leak-* "$out"/*-slow-unit-*
-mkdir -p "$corpus/axml" "$corpus/listing" "$corpus/custmenu" "$corpus/pages"
+mkdir -p "$corpus/axml" "$corpus/listing" "$corpus/custmenu" "$corpus/pages" "$corpus/picture" "$corpus/manifest"
 
 # Decoder: the real manifests of its tests.
 cp tests/axml/testdata/*.axml "$corpus/axml/"
@@ -33,10 +33,16 @@ echo "$fixtures" >"$scratch/fixtures"
 VC_FUZZ_WRITE_SEEDS="$corpus/pages" VC_FUZZ_FIXTURES="$scratch/fixtures" LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp" \
     "$out/fuzz_pages" >"$out/seeds.log" 2>&1
 
+# Picture judge: small pictures of each format the phone shows.
+cp tests/fuzz/picture/* "$corpus/picture/"
+# Manifest reader: the real binary manifests, and the text ones of the tests.
+cp tests/axml/testdata/*.axml "$corpus/manifest/"
+find tests -path '*/testdata/*' -name '*.manifest.xml' -type f -exec cp {} "$corpus/manifest/" \;
+
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp"
 status=0
-run() { # target seconds
-    if "$out/fuzz_$1" -max_total_time="$2" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+run() { # target seconds [one more libFuzzer option]
+    if "$out/fuzz_$1" -max_total_time="$2" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 ${3:+"$3"} \
             -artifact_prefix="$out/$1-" "$corpus/$1" >"$out/$1.log" 2>&1; then
         echo "fuzz_$1: $(grep -m1 'stat::number_of_executed_units' "$out/$1.log" | tr -s ' ') in $2 s"
     else
@@ -49,4 +55,6 @@ run axml 30
 run listing 15
 run custmenu 15
 run pages 60
+run picture 10 -dict="$PWD/tests/fuzz/picture.dict"
+run manifest 8
 exit $status

@@ -408,11 +408,12 @@ void Askel_MenuWidget::choosePicture(QLineEdit* edit, int column, bool showInTre
     QTreeWidgetItem* row = editedEntry();
     const QString file = UserPrompt::instance()->openFileName(this, tr("select icon dialog"), tr("/home"),
                                                               tr("Image File(*.png *.jpg *.bmp)"));
-    if (file.isEmpty() || !row || !ChosenPicture::accept(file))
+    QImage picture;
+    if (file.isEmpty() || !row || !ChosenPicture::accept(file, "ChosenPicture", &picture))
         return;
     edit->setText(file);
     if (showInTree)
-        row->setIcon(Label, readOutsideIcon(file));
+        row->setIcon(Label, QIcon(QPixmap::fromImage(picture)));
     row->setText(column, file);
 }
 

@@ -8,6 +8,7 @@
 #include "ChosenPicture.h"
 #include "FolderOps.h"
 #include "Log.h"
+#include "OutsideFile.h"
 #include "OutsidePicture.h"
 #include "PageXml.h"
 #include "SafeName.h"
@@ -176,23 +177,27 @@ bool Askel_ScreenDisplayWidget::pictureEntry(QString& name)
         name = pictureName;
         return true;
     }
-    if (!source.isFile() || overlapsFolder(text, tmpDir) || source.size() > SizeLimit ||
-        ChosenPicture::judge(text) != ChosenPicture::Picture) {
+    // Read once: what is judged is what is copied.
+    ChosenPicture::Judged picture;
+    if (source.isFile() && !overlapsFolder(text, tmpDir) && source.size() <= SizeLimit)
+        picture = ChosenPicture::judge(text);
+    if (!picture.ok() || picture.bytes.size() > SizeLimit) {
         qCDebug(lcProducts) << "Can't copy picture" << text;
         SaveProblem::report(text);
         name = pictureName;
         return false;
     }
     // An unchanged picture keeps its copy.
-    if (!pictureName.isEmpty() && AskelPackageNames::isExistingCopy(pictureName, false) &&
-        sameFileContent(text, inTree(pictureName))) {
-        name = pictureName;
-        pictureSource = text;
-        return true;
+    if (!pictureName.isEmpty() && AskelPackageNames::isExistingCopy(pictureName, false)) {
+        const OutsideFile copy = OutsideFile::read(inTree(pictureName), SizeLimit);
+        if (copy.ok() && copy.bytes == picture.bytes) {
+            name = pictureName;
+            pictureSource = text;
+            return true;
+        }
     }
     name = WallpaperFolder::copyName(text, QDateTime::currentDateTime());
-    if (!AskelPackageNames::isCopyName(name) || QFileInfo::exists(inTree(name)) ||
-        !QFile::copy(text, inTree(name))) {
+    if (!AskelPackageNames::isCopyName(name) || !picture.writeTo(inTree(name))) {
         qCDebug(lcProducts) << "Can't copy picture" << text;
         SaveProblem::report(text);
         name = pictureName;

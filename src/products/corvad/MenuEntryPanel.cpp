@@ -288,10 +288,11 @@ void Menu::openIconFile_Slot()
     const QString path = UserPrompt::instance()->openFileName(
         this, tr("Select an icon, recommended dimension: 64*64, recommended size: less than 500K."),
         tr("/home"), tr("Image File(*.png *.jpg *.bmp)"));
-    if (path.isEmpty() || !item || !ChosenPicture::accept(path))
+    QImage picture;
+    if (path.isEmpty() || !item || !ChosenPicture::accept(path, "ChosenPicture", &picture))
         return;
     lineEditIcon->setText(path);
-    setEntryIcon(item, path);
+    item->setIcon(LabelColumn, QIcon(QPixmap::fromImage(picture)));
     MenuRow::setText(item, IconColumn, path);
 }
 

@@ -269,12 +269,14 @@ void ScreenConfig::on_pushButton_clicked()
             UserPrompt::instance()->warning(nullptr, QString(), tr("The picture could not be copied."));
             return;
         }
-        const ChosenWallpaper::Outcome outcome = ChosenWallpaper::store(chosen, target, kScreenSize, kScreenSize);
+        const ChosenPicture::Judged picture = ChosenPicture::judge(chosen);
+        const ChosenWallpaper::Outcome outcome =
+            ChosenWallpaper::store(picture, target, kScreenSize, kScreenSize);
         if (outcome == ChosenWallpaper::NoPicture || outcome == ChosenWallpaper::TooLarge) {
-            UserPrompt::instance()->warning(
-                nullptr, QString(), ChosenWallpaper::refusal(outcome, chosen, [](const char* text) {
-                    return QCoreApplication::translate("ScreenConfig", text);
-                }));
+            UserPrompt::instance()->warning(nullptr, QString(),
+                                            ChosenWallpaper::refusal(picture, [](const char* text) {
+                                                return QCoreApplication::translate("ScreenConfig", text);
+                                            }));
             return;
         }
         if (outcome == ChosenWallpaper::NotWritten) {

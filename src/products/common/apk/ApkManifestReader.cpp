@@ -2,6 +2,7 @@
 
 #include "Archiver.h"
 #include "AxmlToXml.h"
+#include "Log.h"
 #include "OutsideFile.h"
 #include "XmlReport.h"
 
@@ -17,14 +18,18 @@ bool ApkManifestReader::readFromApk(const QString& apkPath, QString* xmlText)
         return false;
     }
     const QString manifest = QStringLiteral("AndroidManifest.xml");
-    // The size the archive lists is checked before anything is unpacked, so a
-    // forged manifest of gigabytes never reaches the disk.
-    const ArchiveListing listing = listArchive(apkPath, {manifest});
+    // An APK is a zip: the archiver reads 7z, tar and many more, and is told
+    // to take nothing else. The size the archive lists is checked before
+    // anything is unpacked, so a forged manifest of gigabytes never reaches
+    // the disk.
+    const QString zip = QStringLiteral("zip");
+    const ArchiveListing listing = listArchive(apkPath, {manifest}, 60000, 32 * 1024 * 1024, zip);
     if (!listing.ok) {
         reportLine(QStringLiteral("Error: open input file failed."));
         return false;
     }
     qint64 total = 0;
+    int manifests = 0;
     for (const ArchiveEntry& entry : listing.entries) {
         if (entry.isFolder)
             continue;
@@ -33,10 +38,18 @@ bool ApkManifestReader::readFromApk(const QString& apkPath, QString* xmlText)
             return false;
         }
         total += entry.size;
+        ++manifests;
+    }
+    // Of two manifests the archiver would keep the last without a word,
+    // while a phone may read the first.
+    if (manifests > 1) {
+        qCWarning(lcProducts).noquote() << "more than one manifest in" << apkPath;
+        reportLine(QStringLiteral("Error: open input file failed."));
+        return false;
     }
     // A damaged zip can leave part of the manifest behind with a failure
     // code, so only a clean run counts; the runner logs why it failed.
-    if (!extractArchive(apkPath, released.path(), {manifest}).ok) {
+    if (!extractArchive(apkPath, released.path(), {manifest}, 60000, zip).ok) {
         reportLine(QStringLiteral("Error: open input file failed."));
         return false;
     }

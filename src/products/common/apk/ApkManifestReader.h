@@ -1,8 +1,9 @@
 #pragma once
 // Gets an APK's AndroidManifest.xml as XML text: only that entry is unpacked,
 // into a fresh temporary folder that goes away afterwards, and the binary
-// XML is converted by the decoder. Failures print the program's error lines
-// on standard error.
+// XML is converted by the decoder. An APK that is no zip, or holds more than
+// one manifest, is refused. Failures print the program's error lines on
+// standard error.
 
 #include <QString>
 

@@ -165,10 +165,11 @@ void MenuEditor::openIconFile_Slot()
         return;
     const QString file = UserPrompt::instance()->openFileName(this, t("select icon dialog"), t("/home"),
                                                               t("Image File(*.png *.jpg *.bmp)"));
-    if (file.isEmpty() || !ChosenPicture::accept(file))
+    QImage picture;
+    if (file.isEmpty() || !ChosenPicture::accept(file, "ChosenPicture", &picture))
         return;
     m_panel.lineEditIcon->setText(file);
-    row->setIcon(LabelColumn, readOutsideIcon(file));
+    row->setIcon(LabelColumn, QIcon(QPixmap::fromImage(picture)));
     MenuRow::setText(row, IconColumn, file);
 }
 

@@ -10,13 +10,12 @@
 
 const char* const ChosenWallpaper::recommendedText = "Recommended size: %1 x %2 pixels.";
 
-ChosenWallpaper::Outcome ChosenWallpaper::store(const QString& chosen, const QString& target, const QSize& kept,
-                                                const QSize& stored)
+ChosenWallpaper::Outcome ChosenWallpaper::store(const ChosenPicture::Judged& chosen, const QString& target,
+                                                const QSize& kept, const QSize& stored)
 {
     // Decoded even when it is copied as it is: a picture whose header is
     // sound but whose data is not would show nothing on the phone.
-    QImage image;
-    switch (ChosenPicture::judge(chosen, &image)) {
+    switch (chosen.verdict) {
     case ChosenPicture::TooLarge:
         return TooLarge;
     case ChosenPicture::NoPicture:
@@ -24,10 +23,9 @@ ChosenWallpaper::Outcome ChosenWallpaper::store(const QString& chosen, const QSt
     case ChosenPicture::Picture:
         break;
     }
-    if (image.size() == kept) {
-        if (QFile::copy(chosen, target))
+    if (chosen.image.size() == kept) {
+        if (chosen.writeTo(target))
             return Kept;
-        QFile::remove(target);
         return NotWritten;
     }
     // Written in the format its name gives, or as PNG where no writer has
@@ -35,15 +33,14 @@ ChosenWallpaper::Outcome ChosenWallpaper::store(const QString& chosen, const QSt
     QByteArray format = QFileInfo(target).suffix().toLower().toLatin1();
     if (!QImageWriter::supportedImageFormats().contains(format))
         format = "png";
-    if (fillPicture(image, stored).save(target, format.constData()))
+    if (fillPicture(chosen.image, stored).save(target, format.constData()))
         return Filled;
     QFile::remove(target);
     return NotWritten;
 }
 
-QString ChosenWallpaper::refusal(Outcome outcome, const QString& chosen,
+QString ChosenWallpaper::refusal(const ChosenPicture::Judged& chosen,
                                  const std::function<QString(const char*)>& tr)
 {
-    return ChosenPicture::refusal(outcome == TooLarge ? ChosenPicture::TooLarge : ChosenPicture::NoPicture,
-                                  chosen, tr);
+    return ChosenPicture::refusal(chosen, tr);
 }

@@ -254,14 +254,15 @@ void WallpaperPage::on_pushButton_clicked()
     if (copy.isEmpty() || !QFileInfo::exists(pathOf(copy))) {
         copy = WallpaperFolder::copyName(chosen, QDateTime::currentDateTime());
         const QString target = pathOf(copy);
+        const ChosenPicture::Judged picture = ChosenPicture::judge(chosen);
         const ChosenWallpaper::Outcome outcome =
-            ChosenWallpaper::store(chosen, target, m_profile.keptSize, m_profile.rescaledSize);
+            ChosenWallpaper::store(picture, target, m_profile.keptSize, m_profile.rescaledSize);
         switch (outcome) {
         case ChosenWallpaper::NoPicture:
         case ChosenWallpaper::TooLarge:
             UserPrompt::instance()->warning(
                 nullptr, QString(),
-                ChosenWallpaper::refusal(outcome, chosen, [this](const char* text) { return tr_(text); }));
+                ChosenWallpaper::refusal(picture, [this](const char* text) { return tr_(text); }));
             return;
         case ChosenWallpaper::NotWritten:
             qCWarning(lcProducts) << "cannot copy the chosen picture" << chosen << "to" << target;
