@@ -10287,6 +10287,21 @@
     </message>
 </context>
 <context>
+    <name>HttpdServer</name>
+    <message>
+        <source>Terminals turned away: %1, all %2 places to answer in were taken.</source>
+        <translation>被拒绝的终端：%1 个，全部 %2 个应答位置均已占用。</translation>
+    </message>
+    <message>
+        <source>Terminals turned away: %1, their address already held %2 connections.</source>
+        <translation>被拒绝的终端：%1 个，其地址已占有 %2 个连接。</translation>
+    </message>
+    <message>
+        <source>Connections closed before they asked for a file: %1, newer ones took their places.</source>
+        <translation>未请求文件即被关闭的连接：%1 个，其位置已让给更新的连接。</translation>
+    </message>
+</context>
+<context>
     <name>HttpdService</name>
     <message>
         <source>OK</source>
