@@ -178,7 +178,8 @@ void HttpdPlaces::assign(qint64 now)
             if (!looked) {
                 looked = true;
                 for (const Key& key : list(Booking::Answered)) {
-                    const qint64 since = qMax(m_booked.at(key.connection).since, key.connection->progressAt());
+                    const qint64 since =
+                        qMax(m_booked.at(key.connection).since, key.connection->progressAt());
                     if (now - since >= m_limits.stallMs)
                         slow.push_back(key.connection);
                 }
@@ -186,8 +187,8 @@ void HttpdPlaces::assign(qint64 now)
             // An address that holds many takes the place of a slow reader at
             // such an address only, so that the last places stay for the rest.
             auto victim = std::find_if(slow.begin(), slow.end(), [this, light](HttpdConnection* reader) {
-                return reader && (light ||
-                                  m_peers.value(reader->peer()).answered >= m_limits.lightPeerConnections);
+                return reader &&
+                       (light || m_peers.value(reader->peer()).answered >= m_limits.lightPeerConnections);
             });
             if (victim == slow.end()) {
                 if (light)

@@ -32,8 +32,8 @@ public:
     // What a connection that has asked is to do.
     enum class Turn
     {
-        Answer, // it holds a place to be answered in
-        Wait,   // no place yet
+        Answer,  // it holds a place to be answered in
+        Wait,    // no place yet
         Refused, // no place came in time, or it gave way: it is out of the book
     };
     // Connections turned away for want of a place, by reason, since the last take.

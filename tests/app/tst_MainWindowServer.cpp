@@ -64,7 +64,8 @@ private slots:
         again.startPhone(port, 1, 1, file.size());
         QVERIFY(again.waitForFinished(30000));
         QCOMPARE(again.output().trimmed(), QByteArray("answered 1 of 1"));
-        const QString announced = QCoreApplication::translate("HttpdThread", "One terminal request for fenziccust.");
+        const QString announced =
+            QCoreApplication::translate("HttpdThread", "One terminal request for fenziccust.");
         QVERIFY(announced != QLatin1String("One terminal request for fenziccust."));
         QTRY_VERIFY(window->httpdLogEdit->toPlainText().mid(before.size()).contains(announced));
         QVERIFY(window->httpdLogEdit->toPlainText().startsWith(before));
@@ -100,14 +101,14 @@ private slots:
         HostsProcess host;
         host.startCrowd(window->httpdService->port(), QStringLiteral("idle"), 1, 6,
                         {QStringLiteral("--first"), QStringLiteral("1")});
-        const QRegularExpression told = logLine(
-            "HttpdServer", "Terminals turned away: %1, their address already held %2 connections.",
-            QStringLiteral("2"));
+        const QRegularExpression told =
+            logLine("HttpdServer", "Terminals turned away: %1, their address already held %2 connections.",
+                    QStringLiteral("2"));
         QTRY_VERIFY_WITH_TIMEOUT(told.match(window->httpdLogEdit->toPlainText()).hasMatch(), 10000);
         if (language.isEmpty())
-            QVERIFY(window->httpdLogEdit->toPlainText().contains(
-                QRegularExpression(QStringLiteral("\n\nTerminals turned away: \\d+, their address already held 2 "
-                                                  "connections\\.(\n|$)"))));
+            QVERIFY(window->httpdLogEdit->toPlainText().contains(QRegularExpression(
+                QStringLiteral("\n\nTerminals turned away: \\d+, their address already held 2 "
+                               "connections\\.(\n|$)"))));
     }
 
     // While the log takes a flood of lines, the window's thread is kept from

@@ -656,8 +656,10 @@ void TestHttpdServer::newcomerWaitsForAPlace()
     QVERIFY(writeFile(QStringLiteral("gorvidcust"), file));
     HttpdLimits limits;
     limits.maxConnections = 2;
-    limits.stallMs = 60000; // the readers hold their places until they end
-    limits.placeWaitMs = 60000;
+    // The readers hold their places until they end, however long they pause.
+    limits.stallMs = 600000;
+    limits.sendIdleTimeoutMs = 600000;
+    limits.placeWaitMs = 600000;
     startServer(limits);
 
     HttpClient first(port());
@@ -721,7 +723,8 @@ void TestHttpdServer::refusalsAreLoggedTogether()
         clients.back()->send(request(QStringLiteral("gorvidcust")));
     }
     auto closed = [&clients] {
-        return int(std::count_if(clients.begin(), clients.end(), [](const auto& c) { return c->isClosed(); }));
+        return int(
+            std::count_if(clients.begin(), clients.end(), [](const auto& c) { return c->isClosed(); }));
     };
     QTRY_COMPARE_WITH_TIMEOUT(closed(), turnedAway, 10000);
 
@@ -737,7 +740,8 @@ void TestHttpdServer::refusalsAreLoggedTogether()
         }
         return count;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(toldCount() >= turnedAway, qPrintable(lines(*m_log).join(QLatin1Char('\n'))), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(toldCount() >= turnedAway, qPrintable(lines(*m_log).join(QLatin1Char('\n'))),
+                              10000);
     const QStringList toldLines = lines(*m_log).filter(told);
     QVERIFY(toldLines.join(QLatin1Char('\n')).contains(why));
     // Gathered: they came within a second or two.
