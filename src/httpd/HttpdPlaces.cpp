@@ -11,6 +11,9 @@
 namespace {
 // Addresses remembered as slow at most: a crowd of more cannot make the book grow.
 constexpr int kSlowAddresses = 4096;
+// How long (ms) a new connection may go without a byte and still be taken
+// for a phone whose request line is on its way.
+constexpr qint64 kSilentGraceMs = 1000;
 } // namespace
 
 HttpdPlaces::HttpdPlaces(const HttpdLimits& limits) : m_limits(limits)
@@ -40,7 +43,7 @@ bool HttpdPlaces::admit(HttpdConnection* connection)
         }
         yield(lingering);
     }
-    if (waiting() >= m_limits.maxConnections && !makeRoomToWait(isSlow(peer, now))) {
+    if (waiting() >= m_limits.maxConnections && !makeRoomToWait(isSlow(peer, now), now)) {
         qCDebug(lcHttpd) << "no place to wait in for" << peer << ", connection closed";
         ++m_refused.noPlace;
         return false;
@@ -218,7 +221,7 @@ void HttpdPlaces::grant(Booked::iterator it, qint64 now)
     connection->owner()->attend();
 }
 
-bool HttpdPlaces::makeRoomToWait(bool newcomerIsSlow)
+bool HttpdPlaces::makeRoomToWait(bool newcomerIsSlow, qint64 now)
 {
     const std::set<Key>& lingering = list(Booking::Delivered);
     if (!lingering.empty()) {
@@ -227,20 +230,34 @@ bool HttpdPlaces::makeRoomToWait(bool newcomerIsSlow)
     }
     // Phones send the line at once: the longer a connection has gone
     // without, the surer it is no phone; one whose bytes have just come is
-    // about to be read.
+    // about to be read. One that has only just come may be a phone whose line
+    // is on its way: it goes first only when its address has shown it reads
+    // slowly, or for a newcomer whose address has not.
+    HttpdConnection* justCome = nullptr;
     for (const Key& key : list(Booking::Waiting)) {
-        if (!key.connection->hasInput()) {
+        if (key.connection->hasInput())
+            continue;
+        if (now - key.order >= kSilentGraceMs || isSlow(key.connection->peer(), now)) {
             ++m_refused.silent;
             yield(key.connection);
             return true;
         }
+        if (!justCome)
+            justCome = key.connection;
     }
+    if (newcomerIsSlow)
+        return false;
     // The newest of the queue's slow addresses goes back behind a newcomer
     // that has not shown it reads slowly.
     const std::set<Key>& queue = list(Booking::Queued);
-    if (!newcomerIsSlow && !queue.empty() && std::prev(queue.end())->order > 0) {
+    if (!queue.empty() && std::prev(queue.end())->order > 0) {
         ++m_refused.noPlace;
         yield(std::prev(queue.end())->connection);
+        return true;
+    }
+    if (justCome) {
+        ++m_refused.silent;
+        yield(justCome);
         return true;
     }
     return false;

@@ -112,7 +112,7 @@ private:
     void assign(qint64 now);
     void grant(Booked::iterator it, qint64 now);
     // A place to wait in for a newcomer; false when none may be given up.
-    bool makeRoomToWait(bool newcomerIsSlow);
+    bool makeRoomToWait(bool newcomerIsSlow, qint64 now);
     // The connection leaves the book at once, and its thread is asked to end it.
     void yield(HttpdConnection* connection);
     bool isSlow(const QHostAddress& peer, qint64 now) const;
