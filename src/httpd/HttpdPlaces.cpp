@@ -201,6 +201,7 @@ void HttpdPlaces::assign(qint64 now)
             qCDebug(lcHttpd) << "a slow reader at" << (*victim)->peer() << "gives its place to"
                              << connection->peer();
             markSlow((*victim)->peer(), now);
+            ++m_refused.gaveWay;
             yield(*victim);
             *victim = nullptr;
         }

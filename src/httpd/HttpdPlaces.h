@@ -42,7 +42,8 @@ public:
         int noPlace = 0;     // every place to be answered in, or to wait for one, was taken
         int addressFull = 0; // their address held limits.maxConnectionsPerPeer
         int silent = 0;      // had not asked when every place to wait in was taken
-        bool any() const { return noPlace || addressFull || silent; }
+        int gaveWay = 0;     // read under the floor rate while others waited: cut off
+        bool any() const { return noPlace || addressFull || silent || gaveWay; }
     };
 
     // limits.maxConnections places to be answered in, and as many to wait in.

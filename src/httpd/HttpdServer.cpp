@@ -84,6 +84,12 @@ void HttpdServer::reportRefusals()
         parts << tr("Terminals turned away: %1, their address already held %2 connections.")
                      .arg(refused.addressFull)
                      .arg(m_limits.maxConnectionsPerPeer);
+    if (refused.gaveWay)
+        parts << tr("Terminals cut off: %1, each had taken less than %2 KB in %3 seconds while others "
+                    "waited for a place.")
+                     .arg(refused.gaveWay)
+                     .arg(m_limits.stallBytes / 1024)
+                     .arg(m_limits.stallMs / 1000.0);
     if (refused.silent)
         parts << tr("Connections closed before they asked for a file: %1, newer ones took their places.")
                      .arg(refused.silent);

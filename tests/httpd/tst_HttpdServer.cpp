@@ -842,17 +842,20 @@ void TestHttpdServer::crowdLeavesPhoneItsFile()
 // after the answer, readers that stall. A phone elsewhere still gets its file
 // every time: it waits for a place, the slow readers give theirs up whatever
 // their addresses hold, and a lingering answer the peer has taken holds none.
+// The log tells the readers that were cut off for it.
 void TestHttpdServer::oneConnectionPerHostLeavesPhoneItsFile_data()
 {
     QTest::addColumn<QString>("mode");
-    QTest::newRow("readers under the floor rate") << "trickle";
-    QTest::newRow("fetchers that linger") << "linger";
-    QTest::newRow("readers that stall") << "stall";
+    QTest::addColumn<bool>("cutOff");
+    QTest::newRow("readers under the floor rate") << "trickle" << true;
+    QTest::newRow("fetchers that linger") << "linger" << false;
+    QTest::newRow("readers that stall") << "stall" << true;
 }
 
 void TestHttpdServer::oneConnectionPerHostLeavesPhoneItsFile()
 {
     QFETCH(QString, mode);
+    QFETCH(bool, cutOff);
     if (!HostsProcess::hasLoopbackAddresses())
         QSKIP("this system cannot connect from other loopback addresses");
     const QByteArray file = patternBytes(1024 * 1024, 17);
@@ -879,6 +882,15 @@ void TestHttpdServer::oneConnectionPerHostLeavesPhoneItsFile()
     phone.startPhone(port(), 5, 250, file.size());
     QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 90000);
     QCOMPARE(phone.output().trimmed(), QByteArray("answered 5 of 5"));
+    if (cutOff) {
+        const QString told = QStringLiteral("each had taken less than 16 KB in 0.3 seconds while others "
+                                            "waited for a place.");
+        QTRY_VERIFY2(!lines(*m_log)
+                          .filter(QRegularExpression(QStringLiteral("Terminals cut off: \\d+, ") +
+                                                     QRegularExpression::escape(told)))
+                          .isEmpty(),
+                     qPrintable(lines(*m_log).filter(QStringLiteral("Terminals")).join(QLatin1Char('\n'))));
+    }
 }
 
 // Under an open-file limit far below what the connections would take, the
