@@ -230,17 +230,19 @@ start_crowd() { # mode addresses per-address [options]
     each=$3
     shift 3
     "$crowd_bin" "$ours_port" "$mode" "$addresses" "$each" --gap-ms 1000 "$@" <"$dir/crowd.in" >"$dir/crowd.out" & crowd=$!
-    rm -f "$dir/crowd.in"
     for _ in $(seq 1 300); do
         grep -q ready "$dir/crowd.out" 2>/dev/null && break
         sleep 0.1
     done
+    grep -q ready "$dir/crowd.out" 2>/dev/null || echo "the crowd of $mode did not come up" >&2
     # Slow request lines pass their deadline, readers stall, places change hands.
     sleep 6
 }
 end_crowd() {
     kill "$holder" 2>/dev/null || true
     stop_crowd
+    # Not before: both ends open it in the background, at their own time.
+    rm -f "$dir/crowd.in"
 }
 echo
 echo "Attacks on our server; the phone on another address fetches the 5 MB file $phone_count times (10 s time-out each)"
