@@ -9,10 +9,11 @@
 //   --serve FOLDER [--copy]
 //                     the server alone on a free port of 127.0.0.1; --copy
 //                     sends every file through memory instead of sendfile
-// Both print the port and their process id and serve until killed. In every
-// mode the clients come from one address, standing for as many phones, so
-// the bounds per peer address (its share, the places kept for others) are
-// lifted.
+// Both print the port and their process id and serve until killed, with the
+// program's own limits: their clients come from many loopback addresses, as
+// phones do. Run alone, the benchmark's own clients come from one address,
+// standing for as many phones, so the bounds per peer address (its share,
+// the places kept for others) are lifted for it.
 
 #include "HttpdDescriptors.h"
 #include "HttpdServer.h"
@@ -50,9 +51,8 @@ bool fetch(quint16 port)
     return received > kFileSize;
 }
 
-// The port to load, and the process whose memory to read.
-// The clients of a load test all come from one address, standing for as many
-// phones: the bounds per peer address are lifted.
+// The clients of the benchmark run alone all come from one address, standing
+// for as many phones: the bounds per peer address are lifted.
 HttpdLimits oneAddressForMany()
 {
     HttpdLimits limits;
@@ -61,6 +61,7 @@ HttpdLimits oneAddressForMany()
     return limits;
 }
 
+// The port to load, and the process whose memory to read.
 void printPort(quint16 port)
 {
     std::printf("%u %lld\n", unsigned(port), qint64(QCoreApplication::applicationPid()));
@@ -75,19 +76,16 @@ int serveInWindow(int argc, char** argv)
     UserPrompt::setInstance(&prompt);
     MainWindow window;
     window.show();
-    // The service "&Open HTTPD" makes, but for the one setting below.
-    window.httpdService = new HttpdService;
-    window.httpdService->setLimits(oneAddressForMany());
-    QObject::connect(window.httpdService, &HttpdService::httpdMsg, &window, &MainWindow::onHTTPDMsg);
     if (!window.startHttpd())
         return 1;
     printPort(window.httpdService->port());
     return QApplication::exec();
 }
 
-int serveAlone(const QString& folder, bool copy, HttpdLimits limits)
+int serveAlone(const QString& folder, bool copy)
 {
     QDir::setCurrent(folder);
+    HttpdLimits limits;
     limits.zeroCopy = !copy;
     static HttpdServer server;
     server.setLimits(limits);
@@ -105,10 +103,9 @@ int main(int argc, char** argv)
     if (argc == 3 && qstrcmp(argv[1], "--window") == 0)
         return serveInWindow(argc, argv);
     QCoreApplication app(argc, argv);
-    const HttpdLimits limits = oneAddressForMany();
     if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--serve") == 0)
-        return serveAlone(QString::fromLocal8Bit(argv[2]), argc == 4 && qstrcmp(argv[3], "--copy") == 0,
-                          limits);
+        return serveAlone(QString::fromLocal8Bit(argv[2]), argc == 4 && qstrcmp(argv[3], "--copy") == 0);
+    const HttpdLimits limits = oneAddressForMany();
 
     QTemporaryDir work;
     QDir::setCurrent(work.path());

@@ -1,24 +1,31 @@
 #!/bin/sh
 # The provisioning server as the administrator runs it -- the main window with
-# its request log shown, started under the open-file limit of a desktop session
-# (soft limit 1024) -- against nginx (sendfile on, 2 workers), both on
-# 127.0.0.1 serving one generated 5 MB cust file, loaded with wrk (up to 4
-# threads) by 50 and 200 clients. Every request has its own connection, as a
-# phone's has. Each client count runs RUNS times (default 3) for DURATION
-# seconds (default 10), the two servers taking turns; printed are the medians
-# of requests/s, their ratio, failed requests and our server's peak memory.
-# Bodies are checked byte for byte with curl first.
+# its request log shown and the program's own limits, started under the
+# open-file limit of a desktop session (soft limit 1024) -- against nginx
+# (sendfile on, 2 workers), both on 127.0.0.1 serving one generated 5 MB cust
+# file, loaded by 50 and 200 phones, each on a loopback address of its own
+# (bench_crowd fetch, 4 processes), each fetching the file again as soon as it
+# has it. Every request has its own connection, as a phone's has. Each phone
+# count runs RUNS times (default 3) for DURATION seconds (default 10), the two
+# servers taking turns; printed are the medians of requests/s, their ratio,
+# failed requests and our server's peak memory. Bodies are checked byte for
+# byte with curl first.
 #
 # Then the attacks, one after the other. While each runs against our server,
 # a phone on another address fetches the file PHONE times (default 10), one
 # after the other, each with a 10 s time-out as a phone has; printed is how
 # many of them were answered in full:
-#   flood     wrk with 200 clients (the request log takes two lines a request)
+#   flood     wrk with 200 clients from one address
 #   slowline  750 connections from 250 addresses, each sending its request
 #             line a byte a second
 #   readers   2,000 connections from 100 addresses, each reading its answer
 #             at 1 KB a second
 #   stalled   400 connections from 200 addresses that ask and stop reading
+#   slow1     400 hosts of one connection each, reading at 1 KB a second
+#   linger1   400 hosts of one connection each, fetching at full speed and
+#             keeping the connection open 5 s after the answer has ended
+#   slow2     1,000 hosts of two connections each, reading at 1 KB a second
+#   stalled1  400 hosts of one connection each that ask and stop reading
 #
 # Usage: bench/httpd_load.sh [BUILD_DIR]
 #   BUILD_DIR defaults to build-release, configured here as a Release build
@@ -27,7 +34,7 @@
 #   window; COPY=1 (with it) copies files instead of using sendfile. NOFILE
 #   sets the soft open-file limit the server starts with (default 1024),
 #   and with HARD=1 the hard limit too, as `ulimit -n` in a shell does;
-#   ATTACKS the attacks to run (default all four, "" for none).
+#   ATTACKS the attacks to run (default all eight, "" for none).
 # Installs wrk, nginx-light and curl with apt-get when they are missing.
 set -eu
 cd "$(dirname "$0")/.."
@@ -39,7 +46,7 @@ phone_count=${PHONE:-10}
 nofile=${NOFILE:-1024}
 limit="ulimit -S -n $nofile"
 [ "${HARD:-0}" = 1 ] && limit="ulimit -n $nofile"
-attacks=${ATTACKS-flood slowline readers stalled}
+attacks=${ATTACKS-flood slowline readers stalled slow1 linger1 slow2 stalled1}
 
 need=""
 command -v wrk >/dev/null || need="$need wrk"
@@ -146,19 +153,30 @@ for url in "$ours_url" "$nginx_url"; do
     cmp -s "$dir/fetched" "$dir/www/fenziccust" || { echo "wrong body from $url" >&2; exit 1; }
 done
 
-# Prints "requests/s failed" for one wrk run. Our server ends each answer by
-# closing, which wrk counts as a read error besides the finished request, so
-# only read errors beyond the finished requests are failures.
-load() { # url clients seconds
-    threads=4
-    [ "$2" -lt 4 ] && threads=$2
-    wrk -t "$threads" -c "$2" -d "${3:-$duration}s" --timeout 10s -H "Connection: close" "$1" >"$dir/wrk.out" 2>&1 || true
-    awk '/requests in/ {n = $1}
-         /Socket errors/ {gsub(",", ""); c = $4; r = $6; w = $8; t = $10}
-         /Non-2xx/ {bad = $NF}
-         /Requests\/sec/ {rps = $2}
-         END {extra = r - n; if (extra < 0) extra = 0
-              printf "%.1f %d\n", rps, c + w + t + bad + extra}' "$dir/wrk.out"
+crowd_bin="$build/bench/bench_crowd"
+# Prints "requests/s failed" for one run of phones on as many loopback
+# addresses, from 127.0.0.2 on, split over 4 processes. An answer counts when
+# the whole file came before the server closed.
+load() { # port phones seconds
+    left=$2
+    per=$(( ($2 + 3) / 4 ))
+    first=2
+    i=0
+    pids=""
+    while [ "$left" -gt 0 ]; do
+        n=$per
+        [ "$n" -gt "$left" ] && n=$left
+        "$crowd_bin" "$1" fetch "$n" 1 --first "$first" --size 5242880 --seconds "${3:-$duration}" \
+            </dev/null >"$dir/load.$i" 2>/dev/null &
+        pids="$pids $!"
+        first=$((first + n))
+        left=$((left - n))
+        i=$((i + 1))
+    done
+    wait $pids
+    cat "$dir"/load.* | awk '/^fetched/ {n += $2; f += $6; if ($4 > s) s = $4}
+                              END {printf "%.1f %d\n", (s > 0) ? n / s : 0, f}'
+    rm -f "$dir"/load.*
 }
 median() {
     tr ' ' '\n' | grep . | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
@@ -171,18 +189,18 @@ alive() {
 }
 
 echo "Ours: $mode, started with \`$limit\`; $(grep -o 'serving [0-9]* connections at once' "$dir/server.log" || true)."
-echo "5 MB file, wrk with up to 4 threads, ${duration} s per run, median of $runs runs; one connection per request"
-printf '%8s %14s %14s %7s %16s %14s\n' clients "ours req/s" "nginx req/s" ratio "failed ours/ng" "our peak mem"
+echo "5 MB file, ${duration} s per run, median of $runs runs; one connection per request, one address per phone"
+printf '%8s %14s %14s %7s %16s %14s\n' phones "ours req/s" "nginx req/s" ratio "failed ours/ng" "our peak mem"
 for c in $levels; do
     ours=""
     theirs=""
     failed_ours=0
     failed_theirs=0
     for _ in $(seq 1 "$runs"); do
-        set -- $(load "$ours_url" "$c")
+        set -- $(load "$ours_port" "$c")
         ours="$ours $1"
         failed_ours=$((failed_ours + $2))
-        set -- $(load "$nginx_url" "$c")
+        set -- $(load "$static_port" "$c")
         theirs="$theirs $1"
         failed_theirs=$((failed_theirs + $2))
     done
@@ -194,35 +212,41 @@ for c in $levels; do
 done
 
 [ -n "$attacks" ] || exit 0
-crowd_bin="$build/bench/bench_crowd"
-# The phone: 127.0.0.253, away from every crowd address. The server's open
-# descriptors are counted as it starts.
+# The phone: 127.250.0.253, away from every crowd address (127.0.0.2 on). The
+# server's open descriptors are counted as it starts.
 phone() {
     ls "/proc/$server/fd" | wc -l >"$dir/descriptors"
-    "$crowd_bin" "$ours_port" phone "$phone_count" --first 253 --size 5242880 --timeout-ms 10000 || true
+    "$crowd_bin" "$ours_port" phone "$phone_count" --first $((250 * 65536 + 253)) --size 5242880 \
+        --timeout-ms 10000 || true
 }
-start_crowd() { # mode addresses per-address
+start_crowd() { # mode addresses per-address [options]
     rm -f "$dir/crowd.out"
     mkfifo "$dir/crowd.in"
     # The crowd runs until its input ends.
     sleep 100000 >"$dir/crowd.in" &
     holder=$!
-    "$crowd_bin" "$ours_port" "$1" "$2" "$3" --gap-ms 1000 <"$dir/crowd.in" >"$dir/crowd.out" & crowd=$!
-    rm -f "$dir/crowd.in"
+    mode=$1
+    addresses=$2
+    each=$3
+    shift 3
+    "$crowd_bin" "$ours_port" "$mode" "$addresses" "$each" --gap-ms 1000 "$@" <"$dir/crowd.in" >"$dir/crowd.out" & crowd=$!
     for _ in $(seq 1 300); do
         grep -q ready "$dir/crowd.out" 2>/dev/null && break
         sleep 0.1
     done
+    grep -q ready "$dir/crowd.out" 2>/dev/null || echo "the crowd of $mode did not come up" >&2
     # Slow request lines pass their deadline, readers stall, places change hands.
     sleep 6
 }
 end_crowd() {
     kill "$holder" 2>/dev/null || true
     stop_crowd
+    # Not before: both ends open it in the background, at their own time.
+    rm -f "$dir/crowd.in"
 }
 echo
 echo "Attacks on our server; the phone on another address fetches the 5 MB file $phone_count times (10 s time-out each)"
-printf '%-58s %16s %8s %12s\n' attack "phone answered" server descriptors
+printf '%-66s %16s %8s %12s\n' attack "phone answered" server descriptors
 for attack in $attacks; do
     case $attack in
     flood)
@@ -250,6 +274,30 @@ for attack in $attacks; do
         answered=$(phone)
         end_crowd
         ;;
+    slow1)
+        what="slow1: 400 hosts x 1 connection, 1 KB a second"
+        start_crowd trickle 400 1
+        answered=$(phone)
+        end_crowd
+        ;;
+    linger1)
+        what="linger1: 400 hosts x 1 connection, open 5 s after each answer"
+        start_crowd linger 400 1 --size 5242880 --hold-ms 5000
+        answered=$(phone)
+        end_crowd
+        ;;
+    slow2)
+        what="slow2: 1,000 hosts x 2 connections, 1 KB a second"
+        start_crowd trickle 1000 2
+        answered=$(phone)
+        end_crowd
+        ;;
+    stalled1)
+        what="stalled1: 400 hosts x 1 connection, not reading"
+        start_crowd stall 400 1
+        answered=$(phone)
+        end_crowd
+        ;;
     *)
         echo "unknown attack $attack" >&2
         exit 2
@@ -258,6 +306,6 @@ for attack in $attacks; do
     descriptors=$(cat "$dir/descriptors")
     state="alive"
     alive || state="DEAD"
-    printf '%-58s %16s %8s %12s\n' "$what" "${answered#answered }" "$state" "$descriptors"
+    printf '%-66s %16s %8s %12s\n' "$what" "${answered#answered }" "$state" "$descriptors"
     alive || exit 1
 done

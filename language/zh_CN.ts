@@ -10306,6 +10306,25 @@
     </message>
 </context>
 <context>
+    <name>HttpdServer</name>
+    <message>
+        <source>Terminals turned away: %1, all %2 places to answer in were taken.</source>
+        <translation>被拒绝的终端：%1 个，全部 %2 个应答位置均已占用。</translation>
+    </message>
+    <message>
+        <source>Terminals turned away: %1, their address already held %2 connections.</source>
+        <translation>被拒绝的终端：%1 个，其地址已占有 %2 个连接。</translation>
+    </message>
+    <message>
+        <source>Terminals cut off: %1, each had taken less than %2 KB in %3 seconds while others waited for a place.</source>
+        <translation>被中断的终端：%1 个，其在 %3 秒内所取不足 %2 KB，而其他终端在等待位置。</translation>
+    </message>
+    <message>
+        <source>Connections closed before they asked for a file: %1, newer ones took their places.</source>
+        <translation>未请求文件即被关闭的连接：%1 个，其位置已让给更新的连接。</translation>
+    </message>
+</context>
+<context>
     <name>HttpdService</name>
     <message>
         <source>OK</source>

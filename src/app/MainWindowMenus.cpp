@@ -253,8 +253,7 @@ void MainWindow::retranslateUi()
     aboutAct->setStatusTip(tr("Show the application's About box"));
     setWindowTitle(tr("Veltrona Custrina"));
     httpdLogEdit->setWindowTitle(tr("HTTPD server request informations"));
-    if (httpdService) {
-        httpdLogEdit->setPlainText(QString());
+    // What the log holds stays as it was written; the summary comes again in the new language.
+    if (httpdService)
         showServerSummary();
-    }
 }

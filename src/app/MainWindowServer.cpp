@@ -5,6 +5,7 @@
 #include "HttpdService.h"
 
 #include <QLineEdit>
+#include <QTextDocument>
 
 MainWindow::ServerTexts MainWindow::serverTexts(const QStringList& ips, quint16 port)
 {
@@ -30,6 +31,9 @@ void MainWindow::showServerSummary()
 {
     const ServerTexts texts = serverTexts(httpdService->ipList(), httpdService->port());
     httpdLogEdit->flush();
+    // Shown again after a language switch, it stands apart from the lines before, as each line does.
+    if (!httpdLogEdit->document()->isEmpty())
+        httpdLogEdit->appendPlainText(QString());
     httpdLogEdit->appendPlainText(tr("HTTPD server is running.") + QLatin1Char('\n') + texts.log);
     httpdLogEdit->setVisible(true);
     httpdLogEdit->showNormal();

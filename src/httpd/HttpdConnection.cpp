@@ -43,6 +43,14 @@ void HttpdConnection::onEvents(int events, qint64 now)
     case Stage::Request:
         readRequest(now);
         break;
+    case Stage::Queued:
+        // It has asked already; nothing it says while it waits changes that.
+        m_socket.discardInput();
+        if ((events & HttpdSocket::Broken) || m_socket.isBroken())
+            abort();
+        else
+            watchFor(m_socket.inputEnded() ? 0 : HttpdSocket::Readable);
+        break;
     case Stage::Sending:
         // Whatever the peer says meanwhile is dropped; it has asked already.
         if (events & HttpdSocket::Readable)
@@ -71,6 +79,10 @@ void HttpdConnection::onTick(qint64 now)
             abort();
         }
         break;
+    case Stage::Queued:
+        if (m_places)
+            takeTurn(m_places->turn(this), now);
+        break;
     case Stage::Sending:
         allAcknowledged(now);
         if (now - m_progressAt >= m_limits.sendIdleTimeoutMs)
@@ -90,6 +102,12 @@ void HttpdConnection::drop(qint64 now)
         finish();
     else if (m_stage != Stage::Done)
         abort();
+}
+
+void HttpdConnection::onGranted(qint64 now)
+{
+    if (m_stage == Stage::Queued && m_places)
+        takeTurn(m_places->turn(this), now);
 }
 
 void HttpdConnection::readRequest(qint64 now)
@@ -113,15 +131,35 @@ void HttpdConnection::readRequest(qint64 now)
 void HttpdConnection::answer(const HttpdRequest::Verdict& verdict, qint64 now)
 {
     m_received = QByteArray();
-    if (m_places && !m_places->promote(this)) {
+    m_verdict = verdict;
+    takeTurn(m_places ? m_places->ask(this) : HttpdPlaces::Turn::Answer, now);
+}
+
+void HttpdConnection::takeTurn(HttpdPlaces::Turn turn, qint64 now)
+{
+    switch (turn) {
+    case HttpdPlaces::Turn::Answer:
+        begin(now);
+        break;
+    case HttpdPlaces::Turn::Wait:
+        if (m_stage != Stage::Queued) {
+            m_stage = Stage::Queued;
+            watchFor(m_socket.inputEnded() ? 0 : HttpdSocket::Readable);
+        }
+        break;
+    case HttpdPlaces::Turn::Refused:
         abort();
-        return;
+        break;
     }
-    switch (verdict.status) {
+}
+
+void HttpdConnection::begin(qint64 now)
+{
+    switch (m_verdict.status) {
     case HttpdRequest::Status::Served:
-        m_name = verdict.name;
+        m_name = m_verdict.name;
         m_reports << Report::Announced;
-        m_isFile = openFile(verdict.name);
+        m_isFile = openFile(m_name);
         if (m_isFile) {
             m_head = HttpdAnswer::header(QDateTime::currentDateTime());
         } else {
@@ -179,7 +217,6 @@ void HttpdConnection::send(qint64 now)
             m_frozen.reset();
             m_chunk = QByteArray();
             m_socket.shutdownSend();
-            m_answerBytes = m_head.size() + m_size;
             m_stage = Stage::Lingering;
             m_lingerSince = now;
             linger(now);
@@ -243,6 +280,12 @@ void HttpdConnection::linger(qint64 now)
         qCDebug(lcHttpd) << "peer took" << m_acknowledged << "of" << m_head.size() + m_size << "bytes";
         abort();
     } else {
+        if (acknowledged && !m_delivered) {
+            // The peer has it all: while it lingers, another may be answered in its place.
+            m_delivered = true;
+            if (m_places)
+                m_places->delivered(this);
+        }
         // Once the peer has ended its side only the clock matters.
         watchFor(m_socket.inputEnded() ? 0 : HttpdSocket::Readable);
     }
@@ -274,12 +317,6 @@ void HttpdConnection::watchFor(int events)
         return;
     m_poller.watch(m_socket.descriptor(), events, this);
     m_watched = events;
-}
-
-bool HttpdConnection::isDelivered() const
-{
-    const qint64 answer = m_answerBytes.load();
-    return answer >= 0 && m_socket.acknowledgedBytes() >= answer;
 }
 
 void HttpdConnection::finish()

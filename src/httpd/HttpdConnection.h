@@ -1,12 +1,14 @@
 #pragma once
 // One accepted connection as the serving thread advances it, a step at a
-// time and never waiting: it reads the request line, answers a served name
-// with the header and the file (or refuses), and then lingers, reading and
+// time and never waiting: it reads the request line, waits for a place to be
+// answered in when none is free, answers a served name with the header and
+// the file (or refuses), and then lingers, reading and
 // dropping what the peer still sends until the peer has acknowledged the
 // whole answer, so that closing never cuts what it has not read yet. Every
 // step worth logging comes out as a report for the thread to word.
 
 #include "HttpdLimits.h"
+#include "HttpdPlaces.h"
 #include "HttpdRequest.h"
 #include "HttpdSnapshotCache.h"
 #include "HttpdSocket.h"
@@ -17,7 +19,6 @@
 
 #include <atomic>
 
-class HttpdPlaces;
 class HttpdPoller;
 class HttpdThread;
 
@@ -27,6 +28,7 @@ public:
     enum class Stage
     {
         Request,   // waiting for the request line
+        Queued,    // asked; waiting for a place to be answered in
         Sending,   // handing the answer to the system
         Lingering, // all handed over; waiting for the peer to take it
         Done,      // closed
@@ -59,6 +61,8 @@ public:
     void onTick(qint64 now);
     // Ends the connection at once: its place goes to another, or the server stops.
     void drop(qint64 now);
+    // Its places have given it a place to be answered in (see grant()).
+    void onGranted(qint64 now);
 
     // These may be read from any thread.
     Stage stage() const { return m_stage.load(); }
@@ -67,14 +71,16 @@ public:
     qint64 acceptedAt() const { return m_acceptedAt; }
     // When the peer last took HttpdLimits::stallBytes of the answer (or the answer began).
     qint64 progressAt() const { return m_progressAt.load(); }
-    // Whether the peer's system has acknowledged the whole answer; while
-    // the connection is booked in its places, from any thread.
-    bool isDelivered() const;
-    // Whether bytes of the request wait to be read; the same.
+    // Whether bytes of the request wait to be read; while the connection is
+    // booked in its places, from any thread.
     bool hasInput() const { return m_socket.hasInput(); }
     // Another thread has given its place to a newcomer: its owner is to drop it.
     void askToYield() { m_yield = true; }
     bool isAskedToYield() const { return m_yield.load(); }
+    // Another thread has given it a place to be answered in: its owner is to
+    // call onGranted(). takeGrant() tells once.
+    void grant() { m_granted = true; }
+    bool takeGrant() { return m_granted.exchange(false); }
 
     // The served name asked for; empty before.
     const QString& name() const { return m_name; }
@@ -85,6 +91,9 @@ public:
 private:
     void readRequest(qint64 now);
     void answer(const HttpdRequest::Verdict& verdict, qint64 now);
+    // Waits for a place, or begins the answer once it holds one.
+    void takeTurn(HttpdPlaces::Turn turn, qint64 now);
+    void begin(qint64 now);
     bool openFile(const QString& custName);
     void send(qint64 now);
     // Bytes of the body the socket took, WouldBlock, or Failed when the file
@@ -116,10 +125,11 @@ private:
     const qint64 m_acceptedAt;
     std::atomic<qint64> m_progressAt;
     std::atomic<bool> m_yield{false};
-    // The bytes of the whole answer, once all are handed over.
-    std::atomic<qint64> m_answerBytes{-1};
+    std::atomic<bool> m_granted{false};
     qint64 m_lingerSince = 0;
+    bool m_delivered = false;
     QByteArray m_received;
+    HttpdRequest::Verdict m_verdict;
 
     QString m_name;
     bool m_isFile = false;

@@ -16,12 +16,21 @@ struct HttpdLimits
     int requestLineTimeoutMs = 5000;
     // Longest time, in ms, in which a peer takes fewer than stallBytes of the answer.
     int sendIdleTimeoutMs = 30000;
-    // When every place is taken, an answer whose peer has taken fewer than
-    // stallBytes in stallMs gives its place to a newcomer: a reader that
-    // stalls goes long before one that reads. (A peer that does not read
-    // still takes a few bytes now and then, as its system makes room.)
+    // The floor rate of an answer: a peer that has taken fewer than
+    // stallBytes in the last stallMs is a slow reader once the first stallMs
+    // of its answer are over. When a connection that has asked waits for a
+    // place, the slow reader answered longest ago gives its place up,
+    // whatever its address holds. (A peer that does not read still takes a
+    // few bytes now and then, as its system makes room.)
     int stallMs = 2000;
     int stallBytes = 16 * 1024;
+    // How long (ms) a connection that has asked waits for a place to be
+    // answered in before it is turned away.
+    int placeWaitMs = 5000;
+    // How long (ms) an address whose reader gave its place up waits behind
+    // the addresses that have not, when connections wait for places: a crowd
+    // that has shown it reads slowly cannot keep a phone out by asking first.
+    int slowMemoryMs = 60000;
     // After the last byte, how long (ms) the peer's further input is read and
     // dropped before the connection closes while the peer neither ends its
     // side nor stops talking; closing on unread input would reset the
@@ -34,13 +43,15 @@ struct HttpdLimits
     bool zeroCopy = true;
     // Bytes the system is asked to send from the file in one call.
     int zeroCopyStepBytes = 1024 * 1024;
-    // Connections answered at once, at most, and as many waiting for their
-    // request line; fewer when the open-file limit leaves room for fewer
-    // (see descriptorMargin). When all waiting places are taken, the
-    // connection that has waited longest gives way to a new one.
+    // Connections answered at once, at most, and as many holding no place
+    // to answer in: waiting for their request line, or for a place, or
+    // lingering after the peer has taken the whole answer; fewer when the
+    // open-file limit leaves room for fewer (see descriptorMargin). When all
+    // of those are taken, a lingering connection closes first, then the one
+    // that has waited longest for its request line.
     int maxConnections = 512;
     // Descriptors a place takes at most: the socket and the open file of an
-    // answer, and the socket of a connection waiting for its request line.
+    // answer, and the socket of a connection that holds no place to answer in.
     int descriptorsPerConnection = 3;
     // Descriptors kept free for the rest of the program (saving, the archiver).
     int descriptorMargin = 64;
@@ -49,9 +60,7 @@ struct HttpdLimits
     int maxConnectionsPerPeer = 32;
     // The last places to answer in are kept for addresses that are answered
     // in fewer than lightPeerConnections: a few hosts that hold many cannot
-    // shut out the phones of the rest of the network. When no such place is
-    // left, a connection that asks takes the place of a stalled reader at an
-    // address that is answered in more than its own.
+    // shut out the phones of the rest of the network.
     int reservedConnections = 128;
     int lightPeerConnections = 4;
     // Threads that accept and serve, each any number of connections.

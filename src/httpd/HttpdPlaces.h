@@ -1,12 +1,17 @@
 #pragma once
 // The book of the server's places, shared by its serving threads. A new
-// connection first waits for its request line: the waiting connections are
-// bounded, and when they are all taken the one that has waited longest gives
-// way, since phones send the line at once. A connection that has asked then
-// takes a place to be answered: one address holds a few, the last ones are
-// kept for addresses that hold few, and when all are taken it takes the place
-// of the reader that has stalled longest at an address that holds more than
-// its own. Times are ms on the book's own clock, which every thread reads.
+// connection first holds a place to wait in, bounded: when those are all
+// taken, a connection that lingers after its answer was taken closes, or the
+// one that has waited longest for its request line gives way, since phones
+// send the line at once. A connection that has asked then takes a place to
+// be answered in; when none is free it waits a while, and the slow reader
+// answered longest ago gives its place up to it, whatever its address holds.
+// An answer whose bytes the peer has all acknowledged holds no place to
+// answer in. One address holds a few connections, and the last places to
+// answer in are kept for addresses that hold few. Addresses whose readers
+// gave their places up wait behind the others for a while, so that a crowd
+// that reads slowly cannot keep a phone out by asking first. Times are ms on
+// the book's own clock, which every thread reads.
 
 #include "HttpdLimits.h"
 
@@ -16,58 +21,116 @@
 #include <QMutex>
 
 #include <atomic>
+#include <set>
 #include <unordered_map>
 
 class HttpdConnection;
-class HttpdThread;
 
 class HttpdPlaces
 {
 public:
-    // limits.maxConnections places to be answered, and as many to wait in.
+    // What a connection that has asked is to do.
+    enum class Turn
+    {
+        Answer,  // it holds a place to be answered in
+        Wait,    // no place yet
+        Refused, // no place came in time, or it gave way: it is out of the book
+    };
+    // Connections turned away for want of a place, by reason, since the last take.
+    struct Refusals
+    {
+        int noPlace = 0;     // every place to be answered in, or to wait for one, was taken
+        int addressFull = 0; // their address held limits.maxConnectionsPerPeer
+        int silent = 0;      // had not asked when every place to wait in was taken
+        int gaveWay = 0;     // read under the floor rate while others waited: cut off
+        bool any() const { return noPlace || addressFull || silent || gaveWay; }
+    };
+
+    // limits.maxConnections places to be answered in, and as many to wait in.
     explicit HttpdPlaces(const HttpdLimits& limits);
 
     qint64 now() const { return m_clock.elapsed(); }
 
     // Books a new connection among those that wait for their request line;
-    // false when its address holds all it may.
+    // false when it is turned away.
     bool admit(HttpdConnection* connection);
-    // Books a place to answer the connection, which has asked; false when
-    // there is none for it.
-    bool promote(HttpdConnection* connection);
+    // The connection has asked: a place to be answered in, or a wait for one.
+    Turn ask(HttpdConnection* connection);
+    // Where a waiting connection stands; Refused once it has waited too long.
+    Turn turn(HttpdConnection* connection);
+    // The peer has acknowledged the whole answer: its place goes to another.
+    void delivered(HttpdConnection* connection);
     // The connection ends; its place is free again (once only). Called
     // before its socket closes, so that a booked connection's socket is open.
     void release(HttpdConnection* connection);
+    // Gives the waiting connections the places that are free, or that slow
+    // readers have held long enough; a few times a second.
+    void rebalance();
 
-    // Connections booked now, waiting or answered.
+    Refusals takeRefusals();
+
+    // Connections booked now, in any place.
     int count() const { return m_count.load(); }
     int places() const { return m_limits.maxConnections; }
 
 private:
-    // Frees a place in the pool of waiting or of answered connections for a
-    // connection whose address is answered in held: the connection that
-    // gives it up leaves the book at once, and its thread is asked to end
-    // it. False when none may.
-    bool makeRoom(bool answered, int held);
-    // The connections of peer being answered whose answer it has not yet
-    // taken in full (a phone that fetches again may not have been seen
-    // closing its last connection).
-    int answeredAt(const QHostAddress& peer) const;
-    void forget(HttpdConnection* connection);
-
+    enum class Booking
+    {
+        Waiting,   // for its request line
+        Queued,    // asked, for a place to be answered in
+        Answered,  // holds a place to be answered in
+        Delivered, // lingers after the peer took the whole answer
+    };
+    // The order within a booking's list: when, then which came first.
+    struct Key
+    {
+        qint64 order;
+        quint64 sequence;
+        HttpdConnection* connection;
+        bool operator<(const Key& other) const
+        {
+            return order != other.order ? order < other.order : sequence < other.sequence;
+        }
+    };
+    struct Entry
+    {
+        Booking booking;
+        Key key;
+        qint64 since; // when it took its booking
+    };
     struct Peer
     {
         int held = 0;
         int answered = 0;
     };
+    using Booked = std::unordered_map<HttpdConnection*, Entry>;
+
+    void book(HttpdConnection* connection, Booking booking, qint64 order, qint64 now);
+    // Takes the connection out of its list, not out of the book.
+    void unlist(Booked::iterator it);
+    void forget(HttpdConnection* connection);
+    // Hands the waiting connections their places, best first.
+    void assign(qint64 now);
+    void grant(Booked::iterator it, qint64 now);
+    // A place to wait in for a newcomer; false when none may be given up.
+    bool makeRoomToWait(bool newcomerIsSlow, qint64 now);
+    // The connection leaves the book at once, and its thread is asked to end it.
+    void yield(HttpdConnection* connection);
+    bool isSlow(const QHostAddress& peer, qint64 now) const;
+    void markSlow(const QHostAddress& peer, qint64 now);
+    std::set<Key>& list(Booking booking) { return m_lists[int(booking)]; }
+    int waiting() const;
 
     const HttpdLimits m_limits;
     QElapsedTimer m_clock;
     QMutex m_mutex;
     QHash<QHostAddress, Peer> m_peers;
-    // Each booked connection, and whether it is being answered.
-    std::unordered_map<HttpdConnection*, bool> m_booked;
-    int m_waiting = 0;
-    int m_answered = 0;
+    Booked m_booked;
+    // Per booking, in order: oldest first; the queue best first.
+    std::set<Key> m_lists[4];
+    quint64 m_sequence = 0;
+    // Addresses whose readers gave their places up, until when they wait behind others.
+    QHash<QHostAddress, qint64> m_slow;
+    Refusals m_refused;
     std::atomic<int> m_count{0};
 };

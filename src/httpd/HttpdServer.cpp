@@ -6,7 +6,16 @@
 #include "HttpdThread.h"
 #include "Log.h"
 
-HttpdServer::HttpdServer(QObject* parent) : QTcpServer(parent) {}
+namespace {
+// How often (ms) the refusals gathered meanwhile make a log line.
+constexpr int kRefusalReportMs = 1000;
+} // namespace
+
+HttpdServer::HttpdServer(QObject* parent) : QTcpServer(parent)
+{
+    m_refusalTimer.setInterval(kRefusalReportMs);
+    connect(&m_refusalTimer, &QTimer::timeout, this, &HttpdServer::reportRefusals);
+}
 
 HttpdServer::~HttpdServer()
 {
@@ -45,6 +54,7 @@ bool HttpdServer::listen(const QHostAddress& address, quint16 port)
         stopServing();
         return false;
     }
+    m_refusalTimer.start();
     return true;
 }
 
@@ -58,8 +68,37 @@ int HttpdServer::places() const
     return m_places && isListening() ? m_places->places() : 0;
 }
 
+void HttpdServer::reportRefusals()
+{
+    if (!m_places)
+        return;
+    const HttpdPlaces::Refusals refused = m_places->takeRefusals();
+    if (!refused.any())
+        return;
+    QStringList parts;
+    if (refused.noPlace)
+        parts << tr("Terminals turned away: %1, all %2 places to answer in were taken.")
+                     .arg(refused.noPlace)
+                     .arg(m_places->places());
+    if (refused.addressFull)
+        parts << tr("Terminals turned away: %1, their address already held %2 connections.")
+                     .arg(refused.addressFull)
+                     .arg(m_limits.maxConnectionsPerPeer);
+    if (refused.gaveWay)
+        parts << tr("Terminals cut off: %1, each had taken less than %2 KB in %3 seconds while others "
+                    "waited for a place.")
+                     .arg(refused.gaveWay)
+                     .arg(m_limits.stallBytes / 1024)
+                     .arg(m_limits.stallMs / 1000.0);
+    if (refused.silent)
+        parts << tr("Connections closed before they asked for a file: %1, newer ones took their places.")
+                     .arg(refused.silent);
+    emit requestServer(parts.join(QLatin1Char(' ')));
+}
+
 void HttpdServer::stopServing()
 {
+    m_refusalTimer.stop();
     // The threads let go of the listening socket before it is closed.
     for (const auto& thread : m_threads)
         thread->requestInterruption();

@@ -2,13 +2,16 @@
 // Listens for phones and hands the listening socket to a few HttpdThreads,
 // which accept and serve every connection away from the window's event loop:
 // nothing the window does can delay a phone. The number of places follows
-// from the descriptors the process may still open.
+// from the descriptors the process may still open. The connections turned
+// away for want of a place are told in the log a line a second at most, so
+// that a crowd cannot drown the log nor the window in them.
 
 #include "HttpdLimits.h"
 #include "HttpdSnapshotCache.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -46,7 +49,11 @@ signals:
     void requestServer(const QString& line);
 
 private:
+    // One line of how many were turned away since the last, and why; none when none were.
+    void reportRefusals();
+
     HttpdLimits m_limits;
+    QTimer m_refusalTimer;
     HttpdSnapshotCache m_snapshots;
     std::unique_ptr<HttpdPlaces> m_places;
     std::vector<std::unique_ptr<HttpdThread>> m_threads;

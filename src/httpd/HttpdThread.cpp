@@ -27,9 +27,9 @@ HttpdThread::~HttpdThread()
     wait();
 }
 
-void HttpdThread::yieldAsked()
+void HttpdThread::attend()
 {
-    m_yieldAsked = true;
+    m_attention = true;
     m_poller.wake();
 }
 
@@ -46,8 +46,8 @@ void HttpdThread::run()
     while (!isInterruptionRequested()) {
         const std::vector<HttpdPoller::Ready>& ready = m_poller.wait(m_limits.pollSliceMs);
         const qint64 now = m_places->now();
-        if (m_yieldAsked.exchange(false))
-            dropYielding(now);
+        if (m_attention.exchange(false))
+            attendAll(now);
         for (const HttpdPoller::Ready& event : ready) {
             if (event.key == this) {
                 acceptWaiting(now);
@@ -140,13 +140,16 @@ void HttpdThread::settle(HttpdConnection* connection)
     m_connections.erase(it);
 }
 
-void HttpdThread::dropYielding(qint64 now)
+void HttpdThread::attendAll(qint64 now)
 {
     for (HttpdConnection* connection : held()) {
-        if (connection->isAskedToYield()) {
+        if (connection->isAskedToYield())
             connection->drop(now);
-            settle(connection);
-        }
+        else if (connection->takeGrant())
+            connection->onGranted(now);
+        else
+            continue;
+        settle(connection);
     }
 }
 
@@ -156,6 +159,8 @@ void HttpdThread::tick(qint64 now)
         m_acceptResumesAt = -1;
         m_poller.watch(socketDescriptor, HttpdSocket::Readable, this);
     }
+    // Readers become slow with time, not with events.
+    m_places->rebalance();
     for (HttpdConnection* connection : held()) {
         connection->onTick(now);
         settle(connection);

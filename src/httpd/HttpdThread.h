@@ -4,8 +4,9 @@
 // serving threads do), reads each request line, answers a served name with
 // the header and the file, and reports each step worth logging as one line.
 // Places are booked in the server's HttpdPlaces, which may ask a connection
-// of this thread to give its place to a newcomer of another. No connection
-// holds a thread or waits on one.
+// of this thread to give its place to a newcomer of another, or give a
+// waiting one the place another has left. No connection holds a thread or
+// waits on one.
 
 #include "HttpdLimits.h"
 #include "HttpdPoller.h"
@@ -36,8 +37,9 @@ public:
     // Asks the thread to end and waits for it.
     ~HttpdThread() override;
 
-    // A connection of this thread was asked to give its place up; from any thread.
-    void yieldAsked();
+    // A connection of this thread was asked to give its place up, or was
+    // given one; from any thread.
+    void attend();
 
 signals:
     void error(QAbstractSocket::SocketError socketError);
@@ -51,7 +53,9 @@ private:
     void admit(qintptr descriptor, qint64 now);
     // Words the connection's reports and lets go of it once it has ended.
     void settle(HttpdConnection* connection);
-    void dropYielding(qint64 now);
+    // Drops the connections asked to give their places up, and answers
+    // those given one.
+    void attendAll(qint64 now);
     void tick(qint64 now);
     void endAll(qint64 now);
     std::vector<HttpdConnection*> held() const;
@@ -63,7 +67,7 @@ private:
     HttpdPlaces* m_places;
     HttpdSnapshotCache* m_snapshots;
     HttpdPoller m_poller;
-    std::atomic<bool> m_yieldAsked{false};
+    std::atomic<bool> m_attention{false};
 
     // Used by the serving thread alone.
     std::unordered_map<HttpdConnection*, std::unique_ptr<HttpdConnection>> m_connections;

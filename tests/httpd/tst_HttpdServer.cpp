@@ -11,6 +11,7 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
@@ -150,9 +151,14 @@ private slots:
     void concurrentClients();
     void connectionBounds_data();
     void connectionBounds();
+    void newcomerWaitsForAPlace();
+    void refusalsAreLoggedTogether_data();
+    void refusalsAreLoggedTogether();
     void busyAddressesLeavePlacesForOthers();
     void crowdLeavesPhoneItsFile_data();
     void crowdLeavesPhoneItsFile();
+    void oneConnectionPerHostLeavesPhoneItsFile_data();
+    void oneConnectionPerHostLeavesPhoneItsFile();
     void lowOpenFileLimit();
     void lingeringCloseDeliversEveryByte_data();
     void lingeringCloseDeliversEveryByte();
@@ -571,7 +577,7 @@ void TestHttpdServer::concurrentClients()
 
 // A connection over the bound per peer address is closed on arrival, one
 // that asks while every place is held by an answer under way is closed
-// unanswered, and a freed place is taken again. The bound per peer address
+// unanswered once it has waited its while, and a freed place is taken again. The bound per peer address
 // keeps one host from taking every place while another host is still served.
 void TestHttpdServer::connectionBounds_data()
 {
@@ -594,6 +600,7 @@ void TestHttpdServer::connectionBounds()
     // Only the bounds may close them.
     limits.requestLineTimeoutMs = 30000;
     limits.stallMs = 60000;
+    limits.placeWaitMs = 200;
     startServer(limits);
 
     HttpClient first(port());
@@ -640,6 +647,107 @@ void TestHttpdServer::connectionBounds()
     QTRY_COMPARE(m_server->connectionCount(), 0);
 }
 
+// A connection that asks while every place is held by a reader that reads
+// is not turned away at once: it waits, and is answered in the place the
+// first reader to finish leaves.
+void TestHttpdServer::newcomerWaitsForAPlace()
+{
+    const QByteArray file = patternBytes(32 * 1024 * 1024, 16);
+    QVERIFY(writeFile(QStringLiteral("gorvidcust"), file));
+    HttpdLimits limits;
+    limits.maxConnections = 2;
+    // The readers hold their places until they end, however long they pause.
+    limits.stallMs = 600000;
+    limits.sendIdleTimeoutMs = 600000;
+    limits.placeWaitMs = 600000;
+    startServer(limits);
+
+    HttpClient first(port());
+    HttpClient second(port());
+    first.pause(64 * 1024);
+    second.pause(64 * 1024);
+    first.send(request(QStringLiteral("gorvidcust")));
+    second.send(request(QStringLiteral("gorvidcust")));
+    QTRY_COMPARE(m_log->count(), 2);
+    HttpClient newcomer(port());
+    newcomer.send(request(QStringLiteral("gorvidcust")));
+    QTRY_COMPARE(m_server->connectionCount(), 3);
+
+    first.resume();
+    QTRY_VERIFY_WITH_TIMEOUT(first.isClosed() && newcomer.isClosed(), 30000);
+    QVERIFY(first.body() == file);
+    QVERIFY(newcomer.body() == file);
+    second.resume();
+    QTRY_VERIFY_WITH_TIMEOUT(second.isClosed(), 30000);
+    QVERIFY(second.body() == file);
+    QTRY_COMPARE(m_log->count(), 6);
+    QCOMPARE(lines(*m_log).count(served), 3);
+}
+
+// Connections turned away for want of a place are told in the log, gathered
+// into a line for many, with how many and why.
+void TestHttpdServer::refusalsAreLoggedTogether_data()
+{
+    QTest::addColumn<bool>("addressFull");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("an address holds all it may") << true << "their address already held 2 connections.";
+    QTest::newRow("every place is taken") << false << "all 2 places to answer in were taken.";
+}
+
+void TestHttpdServer::refusalsAreLoggedTogether()
+{
+    QFETCH(bool, addressFull);
+    QFETCH(QString, why);
+    QVERIFY(writeFile(QStringLiteral("gorvidcust"), patternBytes(32 * 1024 * 1024)));
+    HttpdLimits limits;
+    limits.maxConnections = 2;
+    limits.maxConnectionsPerPeer = addressFull ? 2 : 32;
+    limits.requestLineTimeoutMs = 30000;
+    limits.stallMs = 60000;
+    limits.placeWaitMs = 200;
+    startServer(limits);
+
+    // Two connections hold what their address, or the server, has room for.
+    std::vector<std::unique_ptr<HttpClient>> clients;
+    for (int i = 0; i < 2; ++i) {
+        clients.push_back(std::make_unique<HttpClient>(port()));
+        if (!addressFull) {
+            clients.back()->pause(64 * 1024);
+            clients.back()->send(request(QStringLiteral("gorvidcust")));
+        }
+    }
+    QTRY_COMPARE(m_server->connectionCount(), 2);
+    const int turnedAway = 8;
+    for (int i = 0; i < turnedAway; ++i) {
+        clients.push_back(std::make_unique<HttpClient>(port()));
+        clients.back()->send(request(QStringLiteral("gorvidcust")));
+    }
+    auto closed = [&clients] {
+        return int(
+            std::count_if(clients.begin(), clients.end(), [](const auto& c) { return c->isClosed(); }));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(closed(), turnedAway, 10000);
+
+    // Every connection turned away is counted, whichever way it went. (A
+    // QTcpSocket reset while it connects may connect again by itself, so a
+    // client may be turned away more than once.)
+    const QRegularExpression told(QStringLiteral("(?:turned away|asked for a file): (\\d+), "));
+    auto toldCount = [this, &told] {
+        int count = 0;
+        for (const QString& line : lines(*m_log)) {
+            for (auto match = told.globalMatch(line); match.hasNext();)
+                count += match.next().captured(1).toInt();
+        }
+        return count;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(toldCount() >= turnedAway, qPrintable(lines(*m_log).join(QLatin1Char('\n'))),
+                              10000);
+    const QStringList toldLines = lines(*m_log).filter(told);
+    QVERIFY(toldLines.join(QLatin1Char('\n')).contains(why));
+    // Gathered: they came within a second or two.
+    QVERIFY2(toldLines.size() <= 2, qPrintable(toldLines.join(QLatin1Char('\n'))));
+}
+
 // A few addresses whose answers take every place they may hold still leave
 // the last places to the other addresses: phones elsewhere are served.
 void TestHttpdServer::busyAddressesLeavePlacesForOthers()
@@ -657,6 +765,7 @@ void TestHttpdServer::busyAddressesLeavePlacesForOthers()
     limits.reservedConnections = 2;
     limits.lightPeerConnections = 1;
     limits.stallMs = 60000; // only the bounds may close them
+    limits.placeWaitMs = 200;
     startServer(limits);
 
     // Each busy host asks for every place it may hold, together every place
@@ -726,6 +835,62 @@ void TestHttpdServer::crowdLeavesPhoneItsFile()
     phone.startPhone(port(), 3, 250, file.size());
     QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 60000);
     QCOMPARE(phone.output().trimmed(), QByteArray("answered 3 of 3"));
+}
+
+// Hosts that each hold one connection, together more than there are places:
+// readers under the floor rate, fetchers that keep their connections open
+// after the answer, readers that stall. A phone elsewhere still gets its file
+// every time: it waits for a place, the slow readers give theirs up whatever
+// their addresses hold, and a lingering answer the peer has taken holds none.
+// The log tells the readers that were cut off for it.
+void TestHttpdServer::oneConnectionPerHostLeavesPhoneItsFile_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("cutOff");
+    QTest::newRow("readers under the floor rate") << "trickle" << true;
+    QTest::newRow("fetchers that linger") << "linger" << false;
+    QTest::newRow("readers that stall") << "stall" << true;
+}
+
+void TestHttpdServer::oneConnectionPerHostLeavesPhoneItsFile()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, cutOff);
+    if (!HostsProcess::hasLoopbackAddresses())
+        QSKIP("this system cannot connect from other loopback addresses");
+    const QByteArray file = patternBytes(1024 * 1024, 17);
+    QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
+    HttpdLimits limits;
+    limits.maxConnections = 24;
+    // Only the places may close them.
+    limits.requestLineTimeoutMs = 30000;
+    limits.sendIdleTimeoutMs = 30000;
+    limits.stallMs = 300;
+    startServer(limits);
+    QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=false"));
+    auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+
+    HostsProcess crowd;
+    crowd.startCrowd(port(), mode, 60, 1,
+                     {QStringLiteral("--reconnect-ms"), QStringLiteral("200"), QStringLiteral("--size"),
+                      QString::number(file.size())});
+    QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->connectionCount() >= limits.maxConnections, 10000);
+    QTest::qWait(2 * limits.stallMs); // the crowd holds its places a while, its readers fall behind
+
+    HostsProcess phone;
+    phone.startPhone(port(), 5, 250, file.size());
+    QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 90000);
+    QCOMPARE(phone.output().trimmed(), QByteArray("answered 5 of 5"));
+    if (cutOff) {
+        const QString told = QStringLiteral("each had taken less than 16 KB in 0.3 seconds while others "
+                                            "waited for a place.");
+        QTRY_VERIFY2(!lines(*m_log)
+                          .filter(QRegularExpression(QStringLiteral("Terminals cut off: \\d+, ") +
+                                                     QRegularExpression::escape(told)))
+                          .isEmpty(),
+                     qPrintable(lines(*m_log).filter(QStringLiteral("Terminals")).join(QLatin1Char('\n'))));
+    }
 }
 
 // Under an open-file limit far below what the connections would take, the

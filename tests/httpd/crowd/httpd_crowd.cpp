@@ -11,6 +11,8 @@
 //               many phones would; prints "fetched N in S s, F failed" at
 //               the end (an answer counts when it ends with at least --size
 //               bytes received)
+//     linger    as fetch, but keeps each connection open --hold-ms after the
+//               answer has ended before it closes it and asks again
 //   Dropped connections are opened again after --reconnect-ms. Prints "ready" once every
 //   connection has been up, and runs until its standard input (when a pipe)
 //   ends or --seconds have passed.
@@ -22,7 +24,7 @@
 //
 // Options: --first N (first address, 127.0.0.N, default 2), --name NAME
 // (default fenziccust), --gap-ms MS (default 1000), --reconnect-ms MS
-// (default 100), --seconds S (default 600),
+// (default 100), --seconds S (default 600), --hold-ms MS (default 5000),
 // --size BYTES, --timeout-ms MS (default 10000).
 
 #include <algorithm>
@@ -54,6 +56,7 @@ struct Options
     int gapMs = 1000;
     int reconnectMs = 100;
     int seconds = 600;
+    int holdMs = 5000;
     long long size = -1;
     int timeoutMs = 10000;
 };
@@ -106,12 +109,20 @@ struct Member
     long long nextAt = 0;
     bool everUp = false;
     long long received = 0;
+    // A lingering fetcher whose answer has ended: when it lets go.
+    long long holdUntil = -1;
 };
+
+// Whether the mode reads its answers at full speed and counts them.
+bool fetches(const Options& options)
+{
+    return options.mode == "fetch" || options.mode == "linger";
+}
 
 // What a member waits for: a stalled reader reads nothing, a trickling one only when its time has come.
 short wanted(const Member& member, const Options& options, long long now)
 {
-    if (member.fd < 0)
+    if (member.fd < 0 || member.holdUntil >= 0)
         return 0;
     if (!member.up)
         return POLLOUT;
@@ -147,6 +158,13 @@ int runCrowd(const Options& options)
         long long now = nowMs();
         int everUp = 0;
         for (Member& member : members) {
+            if (member.holdUntil >= 0 && now >= member.holdUntil) {
+                ::close(member.fd);
+                member.fd = -1;
+                member.up = false;
+                member.holdUntil = -1;
+                member.nextAt = now;
+            }
             if (member.fd < 0 && now >= member.nextAt) {
                 member.fd = connectFrom(member.from, options, receiveBuffer);
                 member.sent = 0;
@@ -162,7 +180,7 @@ int runCrowd(const Options& options)
         polled.clear();
         polled.push_back({watchInput ? STDIN_FILENO : -1, POLLIN, 0});
         for (const Member& member : members)
-            polled.push_back({member.fd, wanted(member, options, now), 0});
+            polled.push_back({member.holdUntil >= 0 ? -1 : member.fd, wanted(member, options, now), 0});
         ::poll(polled.data(), polled.size(), 20);
         if (polled[0].revents & (POLLIN | POLLHUP)) {
             if (::read(STDIN_FILENO, scratch, sizeof scratch) <= 0)
@@ -172,7 +190,7 @@ int runCrowd(const Options& options)
         for (size_t i = 0; i < members.size(); ++i) {
             Member& member = members[i];
             const short events = polled[i + 1].revents;
-            if (member.fd < 0)
+            if (member.fd < 0 || member.holdUntil >= 0)
                 continue;
             bool dropped = false;
             if (!member.up && (events & (POLLOUT | POLLERR | POLLHUP))) {
@@ -182,12 +200,11 @@ int runCrowd(const Options& options)
                 dropped = error != 0;
                 member.up = !dropped;
                 member.everUp = member.everUp || member.up;
-                if (member.up &&
-                    (options.mode == "stall" || options.mode == "trickle" || options.mode == "fetch")) {
+                if (member.up && (options.mode == "stall" || options.mode == "trickle" || fetches(options))) {
                     member.sent = line.size();
                     ::send(member.fd, line.data(), line.size(), MSG_NOSIGNAL);
                 }
-            } else if (member.up && options.mode == "fetch" && (events & (POLLIN | POLLERR | POLLHUP))) {
+            } else if (member.up && fetches(options) && (events & (POLLIN | POLLERR | POLLHUP))) {
                 ssize_t got;
                 while ((got = ::recv(member.fd, scratch, sizeof scratch, MSG_DONTWAIT)) > 0)
                     member.received += got;
@@ -196,6 +213,11 @@ int runCrowd(const Options& options)
                     const bool whole = got == 0 && member.received >= std::max(1LL, options.size);
                     ++(whole ? fetched : failed);
                     member.received = 0;
+                    if (whole && options.mode == "linger") {
+                        // The answer has ended; the connection stays open a while all the same.
+                        member.holdUntil = now + options.holdMs;
+                        continue;
+                    }
                 }
             } else if (member.up && (events & (POLLERR | POLLHUP))) {
                 dropped = true; // reset
@@ -216,7 +238,7 @@ int runCrowd(const Options& options)
                 ::close(member.fd);
                 member.fd = -1;
                 member.up = false;
-                member.nextAt = options.mode == "fetch" ? now : now + options.reconnectMs;
+                member.nextAt = fetches(options) ? now : now + options.reconnectMs;
             }
         }
     }
@@ -224,7 +246,7 @@ int runCrowd(const Options& options)
         if (member.fd >= 0)
             ::close(member.fd);
     }
-    if (options.mode == "fetch") {
+    if (fetches(options)) {
         std::printf("fetched %lld in %.1f s, %lld failed\n", fetched, double(nowMs() - start) / 1000.0,
                     failed);
         std::fflush(stdout);
@@ -331,6 +353,8 @@ int main(int argc, char** argv)
             options.reconnectMs = std::atoi(value);
         else if (key == "--seconds")
             options.seconds = std::atoi(value);
+        else if (key == "--hold-ms")
+            options.holdMs = std::atoi(value);
         else if (key == "--size")
             options.size = std::atoll(value);
         else if (key == "--timeout-ms")
