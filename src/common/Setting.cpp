@@ -25,6 +25,11 @@ QStringList Setting::packageFiles() const
     return {filePath};
 }
 
+QStringList Setting::packageFolders() const
+{
+    return {};
+}
+
 QWidget* Setting::demoWidget()
 {
     return nullptr;

@@ -27,6 +27,10 @@ public:
     // The files and folders of the working tree that the page puts into the
     // package: its own file, and those it writes beside it.
     virtual QStringList packageFiles() const;
+    // The folders of the working tree that the page keeps its pictures,
+    // copies or imports in: a package holding a plain file in the place of
+    // one is damaged.
+    virtual QStringList packageFolders() const;
     virtual QWidget* demoWidget();
     virtual QWidget* widget();
     virtual void show();

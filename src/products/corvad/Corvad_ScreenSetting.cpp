@@ -18,7 +18,12 @@ ScreenSetting::~ScreenSetting()
 
 QStringList ScreenSetting::packageFiles() const
 {
-    return {filePath, WallpaperFolder::path()};
+    return QStringList{filePath} + packageFolders();
+}
+
+QStringList ScreenSetting::packageFolders() const
+{
+    return {WallpaperFolder::path()};
 }
 
 void ScreenSetting::readEditor(QWidget* editor, const QString& path)

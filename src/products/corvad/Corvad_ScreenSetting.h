@@ -16,6 +16,7 @@ public:
 
     ScreenConfig* screenConfig() { return static_cast<ScreenConfig*>(editorWidget()); }
     QStringList packageFiles() const override;
+    QStringList packageFolders() const override;
 
 protected:
     QWidget* createEditor() override { return new ScreenConfig; }

@@ -19,6 +19,7 @@ public:
 
     ScreensaverWidget* screensaverWidget() { return static_cast<ScreensaverWidget*>(editorWidget()); }
     QStringList packageFiles() const override { return {filePath, ScreensaverWidget::folderCopy()}; }
+    QStringList packageFolders() const override { return {ScreensaverWidget::folderCopy()}; }
 
 signals:
     void screensaverChanged(unsigned char flagApplet);

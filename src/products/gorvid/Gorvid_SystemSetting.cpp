@@ -42,6 +42,12 @@ QStringList Gorvid_SystemSetting::packageFiles() const
     return editor ? editor->packageFiles() : PageSetting::packageFiles();
 }
 
+QStringList Gorvid_SystemSetting::packageFolders() const
+{
+    const auto* editor = static_cast<const Gorvid_SystemWidget*>(builtEditor());
+    return editor ? editor->packageFolders() : QStringList();
+}
+
 bool Gorvid_SystemSetting::editorSaved(QWidget* editor) const
 {
     return static_cast<Gorvid_SystemWidget*>(editor)->isSaved();

@@ -13,6 +13,7 @@ class Gorvid_SystemSetting : public PageSetting
 public:
     Gorvid_SystemSetting(QString filePath, QString title);
     QStringList packageFiles() const override;
+    QStringList packageFolders() const override;
 
 protected:
     QWidget* createEditor() override;

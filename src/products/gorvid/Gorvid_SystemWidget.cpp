@@ -600,7 +600,12 @@ void Gorvid_SystemWidget::readConfigFile(const QString& path)
 
 QStringList Gorvid_SystemWidget::packageFiles() const
 {
-    return QStringList{configFile()} + m_language->packageFolders();
+    return QStringList{configFile()} + packageFolders();
+}
+
+QStringList Gorvid_SystemWidget::packageFolders() const
+{
+    return m_language->packageFolders();
 }
 
 bool Gorvid_SystemWidget::readConfig()

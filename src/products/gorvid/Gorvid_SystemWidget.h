@@ -43,6 +43,7 @@ public:
     void workingTreeReplaced();
     // The file and the folders of the language section.
     QStringList packageFiles() const;
+    QStringList packageFolders() const;
 
     void addInputMethodName(const QString& name);
     bool importInputMethodApk(const QString& name, const QString& apkPath);

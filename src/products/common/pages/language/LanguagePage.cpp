@@ -41,7 +41,12 @@ QString LanguagePage::languageFilePath() const
 
 QStringList LanguagePage::packageFiles() const
 {
-    return QStringList{languageFilePath()} + m_section->packageFolders();
+    return QStringList{languageFilePath()} + packageFolders();
+}
+
+QStringList LanguagePage::packageFolders() const
+{
+    return m_section->packageFolders();
 }
 
 bool LanguagePage::saveLanguageFile()

@@ -22,8 +22,10 @@ public:
     // The page's file: tmpDir + "/" + the name a package gave, else the
     // profile's default name.
     QString languageFilePath() const;
-    // The language file and the folders of the language section.
+    // The language file and the folders of the language section; the
+    // folders alone.
     QStringList packageFiles() const;
+    QStringList packageFolders() const;
     bool saveLanguageFile();
     bool loadLanguageFile();
     // False (nothing marked saved) when the file or the user's language file

@@ -36,6 +36,12 @@ QStringList LanguageSetting::packageFiles() const
     return editor ? editor->packageFiles() : PageSetting::packageFiles();
 }
 
+QStringList LanguageSetting::packageFolders() const
+{
+    const auto* editor = static_cast<const LanguagePage*>(builtEditor());
+    return editor ? editor->packageFolders() : QStringList();
+}
+
 bool LanguageSetting::editorSaved(QWidget* editor) const
 {
     return static_cast<LanguagePage*>(editor)->isSaved();

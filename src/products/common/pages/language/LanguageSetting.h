@@ -13,6 +13,7 @@ public:
     LanguageSetting(QString filePath, QString title);
 
     QStringList packageFiles() const override;
+    QStringList packageFolders() const override;
 
 protected:
     QLayout* createHolderLayout(QWidget* holder) override;

@@ -6,8 +6,13 @@
 
 QStringList ScreensaverSetting::packageFiles() const
 {
+    return QStringList{filePath} + packageFolders();
+}
+
+QStringList ScreensaverSetting::packageFolders() const
+{
     const auto* editor = static_cast<const ScreensaverPage*>(builtEditor());
-    return editor ? QStringList{filePath, editor->copyPath()} : PageSetting::packageFiles();
+    return editor ? QStringList{editor->copyPath()} : QStringList();
 }
 
 QLayout* ScreensaverSetting::createHolderLayout(QWidget* holder)

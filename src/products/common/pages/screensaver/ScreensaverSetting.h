@@ -13,6 +13,7 @@ public:
     using PageSetting::PageSetting;
 
     QStringList packageFiles() const override;
+    QStringList packageFolders() const override;
 
 signals:
     void screensaverChanged(unsigned char flagApplet);

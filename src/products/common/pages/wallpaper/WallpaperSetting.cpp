@@ -22,7 +22,12 @@ bool WallpaperSetting::writeEditor(QWidget* editor, const QString& path)
 
 QStringList WallpaperSetting::packageFiles() const
 {
-    return {filePath, WallpaperFolder::path()};
+    return QStringList{filePath} + packageFolders();
+}
+
+QStringList WallpaperSetting::packageFolders() const
+{
+    return {WallpaperFolder::path()};
 }
 
 bool WallpaperSetting::editorSaved(QWidget* editor) const

@@ -14,6 +14,7 @@ public:
     using PageSetting::PageSetting;
 
     QStringList packageFiles() const override;
+    QStringList packageFolders() const override;
 
 signals:
     void changeScreenCount(int count);
