@@ -10,6 +10,7 @@ out=$PWD/build-fuzz
 corpus=$out/corpus
 rm -rf "$corpus" "$out"/*-crash-* "$out"/*-timeout-* "$out"/*-oom-* "$out"/*-leak-* "$out"/*-slow-unit-*
 mkdir -p "$corpus/axml" "$corpus/listing" "$corpus/custmenu" "$corpus/pages"
+mkdir -p "$corpus/httpd"
 
 # Decoder: the real manifests of its tests.
 cp tests/axml/testdata/*.axml "$corpus/axml/"
@@ -33,6 +34,12 @@ echo "$fixtures" >"$scratch/fixtures"
 VC_FUZZ_WRITE_SEEDS="$corpus/pages" VC_FUZZ_FIXTURES="$scratch/fixtures" LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp" \
     "$out/fuzz_pages" >"$out/seeds.log" 2>&1
 
+# HTTP requests: what a connection sends in the request parser's test table.
+grep -o 'QByteArray("[^"]*")' tests/httpd/tst_HttpdRequest.cpp | sed 's/^QByteArray("//; s/")$//' | sort -u |
+    while IFS= read -r request; do
+        printf '%b' "$request" >"$corpus/httpd/$(printf '%s' "$request" | md5sum | cut -c1-16)"
+    done
+
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp"
 status=0
 run() { # target seconds
@@ -48,5 +55,6 @@ run() { # target seconds
 run axml 30
 run listing 15
 run custmenu 15
-run pages 60
+run pages 50
+run httpd 10
 exit $status
