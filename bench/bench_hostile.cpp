@@ -2,7 +2,8 @@
 // memory of each run: page files within every size bound whose cost once
 // grew faster than they do (an element of 100,000 attributes, attributes
 // spread over elements, pictures whose header hides their decoded size, an
-// ice list of commas), and a Save of a working tree larger than an Open
+// ice list of commas, page files full of instructions, comments or empty
+// CDATA), and a Save of a working tree larger than an Open
 // unpacks. Goal: each opens or is refused within a few seconds and under
 // 1 GB; half of a shape costs about half.
 //
@@ -15,11 +16,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QProcess>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <sys/resource.h>
@@ -44,6 +47,9 @@ const Shape kShapes[] = {
     {"jpeg-scans", kAndroid},  // a menu icon: a 4096 x 4096 progressive JPEG of 20,000 scans
     {"ice-16M", {0, 1, 2, 3}}, // an ice list of 16 MiB of commas
     {"save-420M", kAll},       // Save of a working tree holding two 200 MB files
+    {"pi-pages", kAll},        // every page file filled to 16 MiB with <?a?>
+    {"comment-pages", kAll},   // the same with <!---->
+    {"cdata-pages", kAll},     // the same with empty CDATA sections
 };
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -106,6 +112,41 @@ QByteArray menuWithIcons(const QStringList& icons)
     return menu + "</menu>\n";
 }
 
+// Fills every XML file of the working tree to 16 MiB with unit, just inside
+// its root element, so that each is still within the size bound.
+bool fillPages(const QByteArray& unit)
+{
+    QDirIterator it(tmpDir, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+    int filled = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        file.close();
+        QXmlStreamReader reader(bytes);
+        while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+        }
+        if (!reader.isStartElement())
+            continue;
+        // Just after the root's start tag (an empty root is opened first).
+        int at = int(reader.characterOffset());
+        QByteArray head = bytes.left(at);
+        QByteArray tail = bytes.mid(at);
+        if (head.endsWith("/>")) {
+            head.chop(2);
+            head += '>';
+            tail = "</" + reader.name().toUtf8() + '>' + tail;
+        }
+        const int room = 16 * 1024 * 1024 - head.size() - tail.size();
+        if (!writeFile(path, head + unit.repeated(room / unit.size()) + tail))
+            return false;
+        ++filled;
+    }
+    return filled > 0;
+}
+
 // Lays the shape's files into the working tree.
 bool prepare(const QString& shape)
 {
@@ -133,6 +174,12 @@ bool prepare(const QString& shape)
                writeFile(menu, menuWithIcons({QStringLiteral("scans.jpg")}));
     if (shape == QLatin1String("ice-16M"))
         return writeFile(tmpDir + QStringLiteral("/ice"), QByteArray(16 * 1024 * 1024, ','));
+    if (shape == QLatin1String("pi-pages"))
+        return fillPages("<?a?>");
+    if (shape == QLatin1String("comment-pages"))
+        return fillPages("<!---->");
+    if (shape == QLatin1String("cdata-pages"))
+        return fillPages("<![CDATA[]]>");
     if (shape == QLatin1String("save-420M")) {
         QDir().mkpath(tmpDir + QStringLiteral("/imports"));
         for (int i = 0; i < 2; ++i) {
