@@ -26,5 +26,5 @@ ctest --test-dir build-asan --output-on-failure -j "$jobs"
 # UBSan), over the program's own libraries built here with clang: each target
 # for a bounded time, about two minutes in all, from the tests' fixtures.
 cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz -j "$jobs" --target fuzz_axml fuzz_listing fuzz_custmenu fuzz_pages fuzz_picture fuzz_manifest
+cmake --build build-fuzz -j "$jobs" --target fuzz_axml fuzz_listing fuzz_custmenu fuzz_pages fuzz_picture fuzz_manifest fuzz_httpd
 tests/fuzz/run.sh

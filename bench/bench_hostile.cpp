@@ -3,12 +3,13 @@
 // grew faster than they do (an element of 100,000 attributes, attributes
 // spread over elements, pictures whose header hides their decoded size, an
 // ice list of commas, menus that name one thing thousands of times or hold
-// thousands of entries on a level), a Save of a working tree larger than an
-// Open unpacks, a folder nested 1,900 deep or holding 100,000 files, chosen
-// with a screen saver's Browse or lying in the working tree at Save, and a PNG
-// whose compressed text inflates a thousandfold as an icon, as wallpapers and
-// as a chosen picture. Goal: each opens or is refused within a few seconds
-// and under 1 GB; half of a shape costs about half.
+// thousands of entries on a level, page files full of instructions, comments
+// or empty CDATA), a Save of a working tree larger than an Open unpacks, a
+// folder nested 1,900 deep or holding 100,000 files, chosen with a screen
+// saver's Browse or lying in the working tree at Save, and a PNG whose
+// compressed text inflates a thousandfold as an icon, as wallpapers and as a
+// chosen picture. Goal: each opens or is refused within a few seconds and
+// under 1 GB; half of a shape costs about half.
 //
 //   bench_hostile [runs [shape...]]   run from the build's bench/ folder; the
 //                          program's data (config/, language/) is taken from
@@ -26,6 +27,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -34,6 +36,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <fcntl.h>
@@ -65,6 +68,9 @@ const Shape kShapes[] = {
     {"wide-levels", {6}},           // 20,000 links at the top and 20,000 in one submenu
     {"same-items", kAndroid},       // 20,000 links at the top, then 50,000 items of one unknown name
     {"save-420M", kAll},            // Save of a working tree holding two 200 MB files
+    {"pi-pages", kAll},             // every page file filled to 16 MiB with <?a?>
+    {"comment-pages", kAll},        // the same with <!---->
+    {"cdata-pages", kAll},          // the same with empty CDATA sections
     {"browse-deep", kFolderBrowse}, // Browse of a folder nested 1,900 deep
     {"browse-100k", kFolderBrowse}, // Browse of a folder of 100,000 empty files
     {"save-deep", kAll},            // Save of a working tree holding a folder nested 1,900 deep
@@ -292,6 +298,41 @@ QByteArray links(int count, const char* prefix)
     return out;
 }
 
+// Fills every XML file of the working tree to 16 MiB with unit, just inside
+// its root element, so that each is still within the size bound.
+bool fillPages(const QByteArray& unit)
+{
+    QDirIterator it(tmpDir, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+    int filled = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        file.close();
+        QXmlStreamReader reader(bytes);
+        while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+        }
+        if (!reader.isStartElement())
+            continue;
+        // Just after the root's start tag (an empty root is opened first).
+        int at = int(reader.characterOffset());
+        QByteArray head = bytes.left(at);
+        QByteArray tail = bytes.mid(at);
+        if (head.endsWith("/>")) {
+            head.chop(2);
+            head += '>';
+            tail = "</" + reader.name().toUtf8() + '>' + tail;
+        }
+        const int room = 16 * 1024 * 1024 - head.size() - tail.size();
+        if (!writeFile(path, head + unit.repeated(room / unit.size()) + tail))
+            return false;
+        ++filled;
+    }
+    return filled > 0;
+}
+
 // Lays the shape's files into the working tree.
 bool prepare(const QString& shape)
 {
@@ -352,6 +393,12 @@ bool prepare(const QString& shape)
         return makeManyFiles(tmpDir + QStringLiteral("/webfile/many"));
     if (shape.startsWith(QLatin1String("browse")))
         return true;
+    if (shape == QLatin1String("pi-pages"))
+        return fillPages("<?a?>");
+    if (shape == QLatin1String("comment-pages"))
+        return fillPages("<!---->");
+    if (shape == QLatin1String("cdata-pages"))
+        return fillPages("<![CDATA[]]>");
     if (shape == QLatin1String("save-420M")) {
         QDir().mkpath(tmpDir + QStringLiteral("/imports"));
         for (int i = 0; i < 2; ++i) {

@@ -60,9 +60,12 @@ Judgement judge(const QString& path, const QString& nameInPackage, qint64 byteLi
         const PictureCheck picture = checkPicture(file);
         if (picture.ok())
             continue;
-        const ChosenPicture::Verdict verdict =
+        ChosenPicture::Judged judged;
+        judged.verdict =
             picture.verdict == PictureCheck::TooLarge ? ChosenPicture::TooLarge : ChosenPicture::NoPicture;
-        const QString why = ChosenPicture::refusal(verdict, file, [](const char* text) {
+        judged.path = file;
+        judged.size = picture.size;
+        const QString why = ChosenPicture::refusal(judged, [](const char* text) {
             return QCoreApplication::translate("ChosenPicture", text);
         });
         judgement.text = QCoreApplication::translate("ChosenFolder",

@@ -335,8 +335,15 @@ QStringList InnerWidget::readAllPages()
         failures = watch.failures();
     }
     for (Setting* s : qAsConst(settings)) {
-        if (s && QFileInfo(s->filePath).isDir())
+        if (!s)
+            continue;
+        if (QFileInfo(s->filePath).isDir())
             failures.append(s->filePath + QStringLiteral(": Not a file"));
+        for (const QString& folder : s->packageFolders()) {
+            const QFileInfo info(folder);
+            if (info.exists() && !info.isDir())
+                failures.append(folder + QStringLiteral(": Not a folder"));
+        }
     }
     failures.removeDuplicates();
     return failures;

@@ -77,8 +77,9 @@ public:
     // just replaced: the pages then hold what that cust file holds.
     virtual void openAll();
     // openAll, then what the pages could not use: every file of the working
-    // tree that a page found but could not read ("path: reason"), and every
-    // page whose file is a folder. Empty when all pages read their files.
+    // tree that a page found but could not read ("path: reason"), every
+    // page whose file is a folder, and every plain file where a page keeps a
+    // folder. Empty when all pages read their files.
     QStringList readAllPages();
     // Undo: the current tab shows the last package written or opened again.
     // What saves since wrote of its page in the working tree is put back

@@ -21,8 +21,12 @@ OutsideFile OutsideFile::read(const QString& path, qint64 maxBytes, bool text)
         result.error = file.errorString();
     } else {
         // One byte more than the bound tells a file at the bound from a
-        // larger one; the size may change between a look and the read.
-        result.bytes = file.read(maxBytes + 1);
+        // larger one. The buffer is taken as large as the file is, not as
+        // the bound: a file that grew since is read on, up to the bound.
+        const qint64 expected = qMin(file.size(), maxBytes) + 1;
+        result.bytes = file.read(expected);
+        if (file.error() == QFileDevice::NoError && result.bytes.size() == expected && expected <= maxBytes)
+            result.bytes += file.read(maxBytes + 1 - expected);
         if (file.error() != QFileDevice::NoError) {
             result.status = Status::ReadFailed;
             result.error = file.errorString();

@@ -47,6 +47,62 @@ QString decodedAsReaderDoes(const QByteArray& bytes)
     return codec->toUnicode(bytes);
 }
 
+// Counts the nodes a DOM builder would keep, token by token, and raises the
+// reader's error at the first one past MaxXmlNodes. A text given in pieces
+// may reach the reader as several tokens: they are one node.
+class NodeTally
+{
+public:
+    explicit NodeTally(QXmlStreamReader& reader) : m_reader(reader) {}
+
+    void take(QXmlStreamReader::TokenType token)
+    {
+        bool text = false;
+        switch (token) {
+        case QXmlStreamReader::StartDocument:
+            // The declaration is kept as an instruction.
+            if (!m_reader.documentVersion().isEmpty())
+                add(1);
+            break;
+        case QXmlStreamReader::DTD:
+            // The document type node is there anyway; its notations are
+            // kept beneath it.
+            add(m_reader.notationDeclarations().size());
+            break;
+        case QXmlStreamReader::StartElement:
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EntityReference:
+            add(1);
+            break;
+        case QXmlStreamReader::Characters:
+            if (m_reader.isCDATA()) {
+                add(1); // even an empty section is kept
+            } else {
+                text = m_inText || !m_reader.isWhitespace();
+                if (text && !m_inText)
+                    add(1);
+            }
+            break;
+        default:
+            break;
+        }
+        m_inText = text;
+    }
+
+private:
+    void add(int count)
+    {
+        m_nodes += count;
+        if (m_nodes > MaxXmlNodes && !m_reader.hasError())
+            m_reader.raiseError(QStringLiteral("More than %1 nodes.").arg(MaxXmlNodes));
+    }
+
+    QXmlStreamReader& m_reader;
+    qint64 m_nodes = 0;
+    bool m_inText = false; // the last token was text the builder keeps
+};
+
 // One walk over the document with the bounds; false with error filled at the
 // first one crossed, or where the document stops being well-formed. The text
 // reaches the reader piece by piece, each piece only after its start tags
@@ -58,8 +114,8 @@ bool withinBounds(const QString& text, XmlParseError* error)
     QXmlStreamReader reader{QString()}; // takes characters from here on
     reader.setNamespaceProcessing(false);
     XmlAttributeTally attributes;
+    NodeTally nodes(reader);
     int depth = 0;
-    int elements = 0;
     qint64 run = 0; // one text value may come in several pieces (entities, CDATA)
     for (int fed = 0;;) {
         int end = qMin(fed + kPiece, text.size());
@@ -78,8 +134,6 @@ bool withinBounds(const QString& text, XmlParseError* error)
                 if (++depth > MaxXmlDepth)
                     reader.raiseError(
                         QStringLiteral("Elements nested deeper than %1 levels.").arg(MaxXmlDepth));
-                else if (++elements > MaxXmlElements)
-                    reader.raiseError(QStringLiteral("More than %1 elements.").arg(MaxXmlElements));
                 for (const QXmlStreamAttribute& attribute : reader.attributes()) {
                     if (!reader.hasError() && attribute.value().size() > MaxXmlValueChars)
                         reader.raiseError(
@@ -107,6 +161,7 @@ bool withinBounds(const QString& text, XmlParseError* error)
             default:
                 break;
             }
+            nodes.take(token);
         }
         // Out of text before the end of the document: more comes, unless
         // this was the last piece.

@@ -1,7 +1,7 @@
 #pragma once
 // The one entry through which XML from outside reaches a reader. The whole
 // document is walked once by a stream reader, which keeps no stack, and is
-// refused when it is larger, deeper, has more elements, attributes or a longer
+// refused when it is larger, deeper, has more nodes, attributes or a longer
 // value than any file of ours, or declares entities or attribute defaults;
 // only then may a DOM builder or a stream reader look at it. Readers take an
 // OutsideXml, never a file, so a reader cannot skip the bounds.
@@ -20,8 +20,13 @@ constexpr int MaxXmlDepth = 64;
 // The largest XML file read from outside: a menu of 20,000 imported
 // applications stays well below it.
 constexpr qint64 MaxXmlFileBytes = 16 * 1024 * 1024;
-// The most elements one document may hold (a DOM costs memory per node).
-constexpr int MaxXmlElements = 250000;
+// The most nodes one document may keep: elements, text, CDATA sections,
+// comments, processing instructions, the declaration and the document type
+// (text of blanks alone is no node: the DOM builder drops it). A DOM costs
+// about 220 bytes and a few microseconds per node, whatever its kind, so
+// 250,000 stay near 60 MB; a menu of 20,000 submenus holding a link each
+// keeps 80,000.
+constexpr int MaxXmlNodes = 250000;
 // The longest text or attribute value: names, numbers and addresses, never
 // more than a few hundred characters in a file of ours.
 constexpr int MaxXmlValueChars = 64 * 1024;

@@ -20,6 +20,11 @@ bool Setting::isSaved()
     return true;
 }
 
+QStringList Setting::packageFolders() const
+{
+    return {};
+}
+
 QWidget* Setting::demoWidget()
 {
     return nullptr;

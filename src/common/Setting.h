@@ -24,6 +24,10 @@ public:
     // True only when the page's file was really written.
     virtual bool saveResult() = 0;
     virtual bool isSaved();
+    // The folders of the working tree that the page keeps its pictures,
+    // copies or imports in: a package holding a plain file in the place of
+    // one is damaged.
+    virtual QStringList packageFolders() const;
     virtual QWidget* demoWidget();
     virtual QWidget* widget();
     virtual void show();

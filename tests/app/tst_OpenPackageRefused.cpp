@@ -1,7 +1,8 @@
 // Opening a package through the main window with the real products and the
 // real archiver: a page file that cannot be read, whatever the reason and
-// whichever page reads it (an XML page file, the ICE list), refuses the
-// whole package and leaves the working tree and the pages as they were.
+// whichever page reads it (an XML page file, the ICE list), or a plain file
+// where a page keeps a folder, refuses the whole package and leaves the
+// working tree and the pages as they were.
 #include "AppGlobals.h"
 #include "ContactsIceFile.h"
 #include "CustPackage.h"
@@ -96,6 +97,28 @@ private slots:
         for (int i = 1; i <= MaxIceContacts; ++i)
             contacts += "," + QByteArray::number(10000 + i);
         QTest::newRow("Halvic ICE list of one contact past the bound") << 0 << "ice" << write << contacts;
+
+        // A plain file where a page keeps a folder of pictures, copies or
+        // imports: the phone would get the file for the folder.
+        const struct
+        {
+            int product;
+            const char* folder;
+        } folders[] = {{0, "wallpaper"},
+                       {2, "wallpaper"},
+                       {3, "wallpaper"},
+                       {4, "wallpaper"},
+                       {5, "wallpaper"},
+                       {6, "icon"},
+                       {5, "icon"},
+                       {1, "apk"},
+                       {2, "input_method"},
+                       {4, "language"},
+                       {3, "self_define_folder"},
+                       {5, "self_define_folder"}};
+        for (const auto& f : folders)
+            QTest::addRow("%s %s is a plain file", kChooserProducts[f.product], f.folder)
+                << f.product << QString::fromLatin1(f.folder) << write << QByteArray("not a folder");
     }
     void unreadablePageFileRefusesTheOpen()
     {

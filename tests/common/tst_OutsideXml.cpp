@@ -47,11 +47,6 @@ private slots:
         QTest::newRow("200,000 levels in a value")
             << "<system><siteName>" + nested(200000) + "</siteName></system>" << refused
             << "Elements nested deeper than 64 levels.";
-        QTest::newRow("as many elements as allowed")
-            << "<r>" + QByteArray("<x/>").repeated(MaxXmlElements - 1) + "</r>" << ok << QString();
-        QTest::newRow("one element more")
-            << "<r>" + QByteArray("<x/>").repeated(MaxXmlElements) + "</r>" << refused
-            << QStringLiteral("More than %1 elements.").arg(MaxXmlElements);
         QTest::newRow("64 MB") << "<r>" + QByteArray("<x/>").repeated(16 * 1024 * 1024) + "</r>"
                                << int(OutsideXml::Status::TooLarge) << QStringLiteral("Larger than 16777216 bytes");
         QTest::newRow("longest value") << "<r>" + QByteArray(MaxXmlValueChars, 'v') + "</r>" << ok << QString();
@@ -119,6 +114,73 @@ private slots:
         QDomDocument doc;
         QCOMPARE(file.document(&doc), status == int(OutsideXml::Status::Ok));
         QCOMPARE(int(OutsideXml::fromBytes(xml).status()), status);
+    }
+
+    // Every node the DOM keeps counts, whatever its kind; blanks between
+    // elements, which it drops, do not, and a text stays one node however
+    // the reader is given it. Rows at the bound hold exactly MaxXmlNodes.
+    void nodesCountedAsTheDomKeepsThem_data()
+    {
+        QTest::addColumn<QByteArray>("unit"); // repeated inside <r>
+        QTest::addColumn<int>("nodesPerUnit");
+        QTest::addColumn<QByteArray>("prolog"); // before <r>
+        QTest::addColumn<int>("prologNodes");
+        const QByteArray none;
+        const struct
+        {
+            const char* name;
+            QByteArray unit;
+            int nodes;
+        } shapes[] = {
+            {"instructions", "<?a?>", 1},
+            {"comments", "<!---->", 1},
+            {"empty CDATA", "<![CDATA[]]>", 1},
+            {"empty elements", "<x/>", 1},
+            {"text split by entities", "<x>a&amp;b&#65;&lt;c</x>", 2},
+            {"text split by a comment, then CDATA", "<x>a&amp;<!---->b<![CDATA[c]]></x>", 5},
+            {"indented elements with text", "\n  <x>v</x>", 2},
+        };
+        for (const auto& shape : shapes)
+            QTest::newRow(shape.name) << shape.unit << shape.nodes << none << 0;
+        QTest::newRow("declaration, document type and instructions")
+            << QByteArray("<?a?>") << 1 << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE r>\n<?p?>\n") << 2;
+    }
+    void nodesCountedAsTheDomKeepsThem()
+    {
+        QFETCH(QByteArray, unit);
+        QFETCH(int, nodesPerUnit);
+        QFETCH(QByteArray, prolog);
+        QFETCH(int, prologNodes);
+        // The root, the prolog's nodes and whole units up to the bound.
+        const int units = (MaxXmlNodes - 1 - prologNodes) / nodesPerUnit;
+        const int spare = MaxXmlNodes - 1 - prologNodes - units * nodesPerUnit;
+        const QByteArray atBound =
+            prolog + "<r>" + unit.repeated(units) + QByteArray("<?f?>").repeated(spare) + "</r>";
+        const OutsideXml within = OutsideXml::fromBytes(atBound);
+        QVERIFY2(within.ok(), qPrintable(within.error().message));
+        // What the bound counted is what the DOM keeps.
+        QDomDocument doc;
+        QVERIFY(within.document(&doc));
+        int kept = 0;
+        for (QDomNode node = doc.firstChild(); !node.isNull();) {
+            ++kept;
+            if (!node.firstChild().isNull()) {
+                node = node.firstChild();
+                continue;
+            }
+            while (!node.isNull() && node.nextSibling().isNull())
+                node = node.parentNode();
+            if (!node.isNull())
+                node = node.nextSibling();
+        }
+        QCOMPARE(kept, MaxXmlNodes);
+
+        const QByteArray over = prolog + "<r>" + unit.repeated(units + 1) + "</r>";
+        const OutsideXml refused = OutsideXml::fromBytes(over);
+        QCOMPARE(int(refused.status()), int(OutsideXml::Status::Refused));
+        QCOMPARE(refused.error().message, QStringLiteral("More than %1 nodes.").arg(MaxXmlNodes));
+        QVERIFY(refused.error().line > 0 && refused.error().column > 0);
+        QVERIFY(refused.bytes().isEmpty());
     }
 
     void elementTextTakesNoStackPerLevel()

@@ -5,6 +5,13 @@
 // its default in a working tree the product's pages saved, and the pages read
 // the tree. Any content must leave the program alive and bounded.
 //
+// The pages are built once per process, and each product's tree is laid
+// once; which of a product's pages open which file is seen once, as they
+// read the saved tree. An input is read by the pages that open its file, and
+// they read the saved file again before an input for another file, so that
+// every input meets the other pages as the saved tree leaves them. The whole
+// tree is laid again only when a reading changed more than the file.
+//
 // With VC_FUZZ_WRITE_SEEDS=<folder> it writes a seed corpus instead and
 // exits: every file of every product's default tree, and each fixture file
 // named in VC_FUZZ_FIXTURES (one path per line) in the place of every file
@@ -14,6 +21,9 @@
 #include "FolderOps.h"
 #include "FuzzSupport.h"
 #include "InnerWidget.h"
+#include "OutsidePicture.h"
+#include "SafeName.h"
+#include "Setting.h"
 #include "UserPrompt.h"
 #include "WidgetAskel.h"
 #include "WidgetCorvad.h"
@@ -25,11 +35,19 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QSet>
 #include <QXmlStreamReader>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -77,13 +95,139 @@ const std::vector<Product>& products()
     return all;
 }
 
+// Every entry of a tree: a file's size and when it last changed (-1 for a
+// folder, which changes as files come and go inside it).
+using Listing = QMap<QString, QPair<qint64, qint64>>;
+
+Listing listing(const QString& root)
+{
+    Listing out;
+    const QDir top(QDir(root).absolutePath());
+    QDirIterator it(top.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        out.insert(top.relativeFilePath(info.absoluteFilePath()),
+                   info.isDir() ? qMakePair(qint64(-1), qint64(-1))
+                                : qMakePair(info.size(), info.lastModified().toMSecsSinceEpoch()));
+    }
+    return out;
+}
+
 // One product's page, built and saved once, with the tree it saved.
 struct Page
 {
     std::unique_ptr<InnerWidget> widget;
     QString defaults; // a copy of the saved working tree
     QStringList files; // its files, relative to it, sorted
+    QList<QByteArray> contents;              // each file's bytes, in the order of files
+    QHash<QString, QList<Setting*>> readers; // of each file, in page order
+    int unread = 0;                          // files of the tree left out of files: no page opens them
+    QString parked;                          // where the product's tree waits while another's is in ./tmp
+    Listing laid;                            // the product's tree as last laid
 };
+
+// The product whose tree ./tmp holds (-1: none).
+int g_inTree = -1;
+
+// The pages that read the last input, with its file (saved again since):
+// they hold what the input gave them.
+struct Unreset
+{
+    Page* page = nullptr;
+    QString name;
+} g_unreset;
+
+// Files of ./tmp opened while it lives, by relative path: an inotify watch
+// on every folder of the tree.
+class OpenedFiles
+{
+public:
+    OpenedFiles() : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        QStringList folders{QString()};
+        QDirIterator it(tmpDir, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            folders << QDir(tmpDir).relativeFilePath(it.next()) + QLatin1Char('/');
+        for (const QString& folder : qAsConst(folders)) {
+            const int wd = inotify_add_watch(
+                m_fd, QFile::encodeName(tmpDir + QLatin1Char('/') + folder).constData(), IN_OPEN);
+            if (wd >= 0)
+                m_folders.insert(wd, folder);
+        }
+    }
+    ~OpenedFiles() { close(m_fd); }
+    OpenedFiles(const OpenedFiles&) = delete;
+    OpenedFiles& operator=(const OpenedFiles&) = delete;
+
+    // The files opened since the last call.
+    QSet<QString> take()
+    {
+        QSet<QString> names;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t got = read(m_fd, buffer, sizeof buffer); got > 0;
+             got = read(m_fd, buffer, sizeof buffer)) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && !(event->mask & IN_ISDIR))
+                    names.insert(m_folders.value(event->wd) + QFile::decodeName(event->name));
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int m_fd;
+    QHash<int, QString> m_folders;
+};
+
+Page& page(size_t index);
+
+// Lays the product's saved tree into ./tmp: the tree it left there when that
+// still lies as it was laid (unless fresh), else a fresh copy. The tree of
+// the product before it is parked.
+void layTree(Page& own, size_t index, bool fresh)
+{
+    if (g_inTree == int(index) && !fresh)
+        return;
+    if (g_inTree >= 0 && g_inTree != int(index)) {
+        Page& before = page(size_t(g_inTree));
+        removeDir(before.parked);
+        if (!QDir().rename(tmpDir, before.parked))
+            removeDir(tmpDir);
+    }
+    g_inTree = -1;
+    if (fresh || !QDir().rename(own.parked, tmpDir) || listing(tmpDir) != own.laid) {
+        removeDir(tmpDir);
+        removeDir(own.parked);
+        copyFolder(own.defaults, tmpDir);
+        own.laid = listing(tmpDir);
+    }
+    g_inTree = int(index);
+}
+
+// The pages that read the file read the working tree, as an Open starts
+// them, but for the pictures decoded: an Open drops them first, while here
+// the saved trees' pictures and the program's own icons, the same each
+// time, stay decoded for a number of readings, before what inputs name could
+// use up the budget of an Open.
+void readPages(Page& own, const QString& name)
+{
+    static int readings = 0;
+    if (readings++ % 256 == 0)
+        OutsidePictures::beginOpen();
+    clearFileNameClaims();
+    for (Setting* s : own.readers.value(name)) {
+        s->startFromDefaults();
+        s->readFormerConfigFile();
+    }
+    // What the reading posted (deferred deletions, queued signals) runs now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 Page& page(size_t index)
 {
@@ -95,6 +239,7 @@ Page& page(size_t index)
     slot = std::make_unique<Page>();
     const Product& product = products()[index];
     currentCustName = QString::fromLatin1(product.custName);
+    g_inTree = -1;
     removeDir(tmpDir);
     for (const char* sub : {"", "/wallpaper", "/icon", "/webfile", "/apk", "/input_method"})
         QDir().mkpath(tmpDir + QLatin1String(sub));
@@ -109,6 +254,42 @@ Page& page(size_t index)
     while (it.hasNext())
         slot->files << QDir(slot->defaults).relativeFilePath(it.next());
     slot->files.sort();
+    for (const QString& name : qAsConst(slot->files)) {
+        QFile file(slot->defaults + QLatin1Char('/') + name);
+        slot->contents << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    slot->parked = QDir::current().absoluteFilePath(QStringLiteral("parked/") + product.custName);
+    QDir().mkpath(QStringLiteral("parked"));
+
+    // Which pages open which file, each page reading the saved tree alone
+    // with nothing decoded before it.
+    layTree(*slot, index, true);
+    {
+        OpenedFiles opened;
+        for (Setting* s : qAsConst(slot->widget->settings)) {
+            if (!s)
+                continue;
+            OutsidePictures::beginOpen();
+            clearFileNameClaims();
+            opened.take();
+            s->startFromDefaults();
+            s->readFormerConfigFile();
+            QCoreApplication::sendPostedEvents();
+            const QSet<QString> names = opened.take();
+            for (const QString& name : names)
+                slot->readers[name] << s;
+        }
+    }
+    layTree(*slot, index, true);
+    // A file that no page opens as it reads the tree (a picture shown only
+    // once its page is) takes no input.
+    for (int f = slot->files.size() - 1; f >= 0; --f) {
+        if (!slot->readers.contains(slot->files.at(f))) {
+            slot->files.removeAt(f);
+            slot->contents.removeAt(f);
+            ++slot->unread;
+        }
+    }
     return *slot;
 }
 
@@ -175,9 +356,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // Built before the first input, so that what Qt caches for good while a
     // page is made is not taken for a leak of that input.
     int files = 0;
-    for (size_t p = 0; p < products().size(); ++p)
-        files += page(p).files.size();
-    fprintf(stderr, "fuzz_pages: %d files of %d products\n", files, int(products().size()));
+    int unread = 0;
+    for (size_t p = 0; p < products().size(); ++p) {
+        const Page& own = page(p);
+        files += own.files.size();
+        unread += own.unread;
+    }
+    fprintf(stderr, "fuzz_pages: %d files of %d products (%d more that no page reads at an Open)\n", files,
+            int(products().size()), unread);
     if (files == 0)
         std::abort();
     if (!seedFolder.isEmpty()) {
@@ -196,15 +382,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Page& own = page(index);
     if (own.files.isEmpty())
         return 0;
-    const QString name = own.files.at(data[1] % own.files.size());
+    const int file = data[1] % own.files.size();
+    const QString name = own.files.at(file);
     currentCustName = QString::fromLatin1(products()[index].custName);
-    removeDir(tmpDir);
-    copyFolder(own.defaults, tmpDir);
-    FuzzSupport::writeFile(tmpDir + QLatin1Char('/') + name,
-                           QByteArray(reinterpret_cast<const char*>(data + 2), int(size - 2)));
-    own.widget->openAll();
-    // What the reading posted (deferred deletions, queued signals) runs now.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The pages that read the last input read the saved file again, unless
+    // this input is for them too (libFuzzer mutates one input several times
+    // in a row): they then read it as a second package opened.
+    if (g_unreset.page && (g_unreset.page != &own || g_unreset.name != name))
+        readPages(*g_unreset.page, g_unreset.name);
+    g_unreset = {};
+    layTree(own, index, false);
+    const QString path = tmpDir + QLatin1Char('/') + name;
+    FuzzSupport::writeFile(path, QByteArray(reinterpret_cast<const char*>(data + 2), int(size - 2)));
+    readPages(own, name);
+    FuzzSupport::writeFile(path, own.contents.at(file));
+    g_unreset = {&own, name};
+    // A reading that changed more than the file has the tree laid afresh.
+    Listing now = listing(tmpDir);
+    const QPair<qint64, qint64> rewritten = now.value(name);
+    now[name].second = own.laid.value(name).second;
+    if (now == own.laid) {
+        own.laid[name] = rewritten;
+    } else {
+        g_inTree = -1;
+    }
     return 0;
 }

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 out=$PWD/build-fuzz
 corpus=$out/corpus
 rm -rf "$corpus" "$out"/*-crash-* "$out"/*-timeout-* "$out"/*-oom-* "$out"/*-leak-* "$out"/*-slow-unit-*
-mkdir -p "$corpus/axml" "$corpus/listing" "$corpus/custmenu" "$corpus/pages" "$corpus/picture" "$corpus/manifest"
+mkdir -p "$corpus/axml" "$corpus/listing" "$corpus/custmenu" "$corpus/pages" "$corpus/picture" "$corpus/manifest" "$corpus/httpd"
 
 # Decoder: the real manifests of its tests.
 cp tests/axml/testdata/*.axml "$corpus/axml/"
@@ -38,6 +38,11 @@ cp tests/fuzz/picture/* "$corpus/picture/"
 # Manifest reader: the real binary manifests, and the text ones of the tests.
 cp tests/axml/testdata/*.axml "$corpus/manifest/"
 find tests -path '*/testdata/*' -name '*.manifest.xml' -type f -exec cp {} "$corpus/manifest/" \;
+# HTTP requests: what a connection sends in the request parser's test table.
+grep -o 'QByteArray("[^"]*")' tests/httpd/tst_HttpdRequest.cpp | sed 's/^QByteArray("//; s/")$//' | sort -u |
+    while IFS= read -r request; do
+        printf '%b' "$request" >"$corpus/httpd/$(printf '%s' "$request" | md5sum | cut -c1-16)"
+    done
 
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp"
 status=0
@@ -54,7 +59,8 @@ run() { # target seconds [one more libFuzzer option]
 run axml 30
 run listing 15
 run custmenu 15
-run pages 60
+run pages 50
 run picture 10 -dict="$PWD/tests/fuzz/picture.dict"
 run manifest 8
+run httpd 10
 exit $status

@@ -1,5 +1,6 @@
 #include "Askel_MenuSetting.h"
 
+#include "AppGlobals.h"
 #include "Askel_MenuWidget.h"
 #include "Log.h"
 
@@ -20,6 +21,11 @@ Askel_MenuSetting::~Askel_MenuSetting()
 Askel_MenuWidget* Askel_MenuSetting::menuWidget() const
 {
     return m_menuWidget;
+}
+
+QStringList Askel_MenuSetting::packageFolders() const
+{
+    return {tmpDir + QStringLiteral("/icon")};
 }
 
 void Askel_MenuSetting::createWidget()

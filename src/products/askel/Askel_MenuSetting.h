@@ -29,6 +29,8 @@ public:
     bool isSaved() override;
 
     Askel_MenuWidget* menuWidget() const;
+    // The entries' pictures.
+    QStringList packageFolders() const override;
 
 signals:
     void configFlagChanged(unsigned char configFlag);

@@ -19,6 +19,8 @@ public:
     ~Askel_ScreenDisplaySetting() override;
 
     Askel_ScreenDisplayWidget* screenDisplayWidget() { return pageWidget(); }
+    // The screen saver's picture folder that the page's file names.
+    QStringList packageFolders() const override;
 };
 
 } // namespace Askel

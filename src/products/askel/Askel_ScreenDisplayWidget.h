@@ -42,6 +42,9 @@ public:
     // The copies this page keeps in the working tree.
     QString folderCopy() const { return folderName; }
     QString pictureCopy() const { return pictureName; }
+    // Where the last file read keeps the screen saver's pictures, in the
+    // working tree; empty when it names no folder of its own.
+    QString namedFolder() const;
 
     QLabel* screenSaverLabel;
     QComboBox* screenSaverComboBox;
@@ -96,6 +99,7 @@ private:
 
     QString folderName;
     QString pictureName;
+    QString namedFolderName; // as the file gives it, kept or not
     // Where this run copied them from: a source moved away since leaves the
     // copy as it is.
     QString folderSource;

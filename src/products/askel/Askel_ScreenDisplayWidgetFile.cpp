@@ -210,11 +210,17 @@ bool Askel_ScreenDisplayWidget::pictureEntry(QString& name)
     return true;
 }
 
+QString Askel_ScreenDisplayWidget::namedFolder() const
+{
+    return namedFolderName.isEmpty() ? QString() : inTree(namedFolderName);
+}
+
 void Askel_ScreenDisplayWidget::readScreenDisplayFile(const QString& fileName)
 {
     QDomDocument doc;
     if (PageXml::read(fileName, doc) != PageXml::ReadStatus::Ok)
         return;
+    namedFolderName.clear();
     for (QDomNode n = doc.documentElement().firstChild(); !n.isNull(); n = n.nextSibling()) {
         const QString tag = n.toElement().tagName();
         if (tag == QLatin1String("screensaver"))
@@ -280,6 +286,7 @@ void Askel_ScreenDisplayWidget::readScreenSaverElement(const QDomNode& node)
         } else if (tag == QLatin1String("lcdoff")) {
             lcdOffLineEdit->setText(text);
         } else if (tag == QLatin1String("folder")) {
+            namedFolderName = AskelPackageNames::isCopyName(text) ? text : QString();
             folderName = copyFromPackage(text, true);
             folderSource.clear();
             pictureFolderLineEdit->setText(folderName);

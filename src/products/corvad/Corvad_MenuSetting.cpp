@@ -1,5 +1,6 @@
 #include "Corvad_MenuSetting.h"
 
+#include "AppGlobals.h"
 #include "CorvadModule.h"
 #include "Log.h"
 #include "Menu.h"
@@ -21,6 +22,11 @@ MenuSetting::~MenuSetting()
 Menu* MenuSetting::menuWidget()
 {
     return static_cast<Menu*>(editorWidget());
+}
+
+QStringList MenuSetting::packageFolders() const
+{
+    return {tmpDir + QStringLiteral("/icon")};
 }
 
 QWidget* MenuSetting::createEditor()

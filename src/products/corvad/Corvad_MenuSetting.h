@@ -17,6 +17,8 @@ public:
     ~MenuSetting() override;
 
     Menu* menuWidget();
+    // The entries' pictures.
+    QStringList packageFolders() const override;
 
 signals:
     void appletChanged(int flagApplet);

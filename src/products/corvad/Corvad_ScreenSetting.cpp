@@ -15,6 +15,11 @@ ScreenSetting::~ScreenSetting()
     qCDebug(lcProducts) << "delete ScreenSetting";
 }
 
+QStringList ScreenSetting::packageFolders() const
+{
+    return {WallpaperFolder::path()};
+}
+
 void ScreenSetting::readEditor(QWidget* editor, const QString& path)
 {
     static_cast<ScreenConfig*>(editor)->readBackgroundFile(path);

@@ -15,6 +15,7 @@ public:
     ~ScreenSetting() override;
 
     ScreenConfig* screenConfig() { return static_cast<ScreenConfig*>(editorWidget()); }
+    QStringList packageFolders() const override;
 
 protected:
     QWidget* createEditor() override { return new ScreenConfig; }

@@ -18,6 +18,7 @@ public:
     ~ScreensaverSetting() override;
 
     ScreensaverWidget* screensaverWidget() { return static_cast<ScreensaverWidget*>(editorWidget()); }
+    QStringList packageFolders() const override { return {ScreensaverWidget::folderCopy()}; }
 
 signals:
     void screensaverChanged(unsigned char flagApplet);

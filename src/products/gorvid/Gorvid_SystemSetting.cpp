@@ -36,6 +36,12 @@ bool Gorvid_SystemSetting::writeEditor(QWidget* editor, const QString&)
     return static_cast<Gorvid_SystemWidget*>(editor)->writeConfig();
 }
 
+QStringList Gorvid_SystemSetting::packageFolders() const
+{
+    const auto* editor = static_cast<const Gorvid_SystemWidget*>(builtEditor());
+    return editor ? editor->packageFolders() : QStringList();
+}
+
 bool Gorvid_SystemSetting::editorSaved(QWidget* editor) const
 {
     return static_cast<Gorvid_SystemWidget*>(editor)->isSaved();

@@ -12,6 +12,7 @@ class Gorvid_SystemSetting : public PageSetting
     Q_OBJECT
 public:
     Gorvid_SystemSetting(QString filePath, QString title);
+    QStringList packageFolders() const override;
 
 protected:
     QWidget* createEditor() override;

@@ -598,6 +598,11 @@ void Gorvid_SystemWidget::readConfigFile(const QString& path)
     saveFlag = true;
 }
 
+QStringList Gorvid_SystemWidget::packageFolders() const
+{
+    return m_language->packageFolders();
+}
+
 bool Gorvid_SystemWidget::readConfig()
 {
     qCDebug(lcProducts) << "Gorvid_systemConfigFile = " << Gorvid_systemConfigFile;

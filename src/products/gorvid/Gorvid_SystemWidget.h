@@ -41,6 +41,8 @@ public:
     bool readConfig();
     // An opened package replaced the working tree, imports included.
     void workingTreeReplaced();
+    // The folders of the language section.
+    QStringList packageFolders() const;
 
     void addInputMethodName(const QString& name);
     bool importInputMethodApk(const QString& name, const QString& apkPath);

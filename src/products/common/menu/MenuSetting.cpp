@@ -1,6 +1,8 @@
 #include "MenuSetting.h"
 
+#include "AppGlobals.h"
 #include "MenuEditor.h"
+#include "ThirdAppStore.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -19,6 +21,11 @@ void MenuSetting::createWidget()
     auto* grid = new QGridLayout(settingWidget);
     grid->addWidget(m_editor, 0, 0);
     connectEditor(m_editor);
+}
+
+QStringList MenuSetting::packageFolders() const
+{
+    return {tmpDir + QStringLiteral("/icon"), ThirdAppStore::apkFolder()};
 }
 
 void MenuSetting::readFormerConfigFile()

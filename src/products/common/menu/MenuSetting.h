@@ -28,6 +28,8 @@ public:
     bool saveResult() override;
     bool isSaved() override;
     QWidget* demoWidget() override;
+    // The entries' pictures and the imported applications' APK files.
+    QStringList packageFolders() const override;
 
     MenuEditor* editor() const;
 

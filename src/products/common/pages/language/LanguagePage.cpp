@@ -39,6 +39,11 @@ QString LanguagePage::languageFilePath() const
     return tmpDir + QLatin1Char('/') + name;
 }
 
+QStringList LanguagePage::packageFolders() const
+{
+    return m_section->packageFolders();
+}
+
 bool LanguagePage::saveLanguageFile()
 {
     return writeLanguageConfig(languageFilePath());

@@ -22,6 +22,8 @@ public:
     // The page's file: tmpDir + "/" + the name a package gave, else the
     // profile's default name.
     QString languageFilePath() const;
+    // The folders of the language section.
+    QStringList packageFolders() const;
     bool saveLanguageFile();
     bool loadLanguageFile();
     // False (nothing marked saved) when the file or the user's language file

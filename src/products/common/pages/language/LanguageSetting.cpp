@@ -30,6 +30,12 @@ bool LanguageSetting::writeEditor(QWidget* editor, const QString&)
     return static_cast<LanguagePage*>(editor)->saveLanguageFile();
 }
 
+QStringList LanguageSetting::packageFolders() const
+{
+    const auto* editor = static_cast<const LanguagePage*>(builtEditor());
+    return editor ? editor->packageFolders() : QStringList();
+}
+
 bool LanguageSetting::editorSaved(QWidget* editor) const
 {
     return static_cast<LanguagePage*>(editor)->isSaved();

@@ -12,6 +12,8 @@ class LanguageSetting : public PageSetting
 public:
     LanguageSetting(QString filePath, QString title);
 
+    QStringList packageFolders() const override;
+
 protected:
     QLayout* createHolderLayout(QWidget* holder) override;
     void workingTreeReplaced(QWidget* editor) override;

@@ -4,6 +4,12 @@
 
 #include <QGridLayout>
 
+QStringList ScreensaverSetting::packageFolders() const
+{
+    const auto* editor = static_cast<const ScreensaverPage*>(builtEditor());
+    return editor ? QStringList{editor->copyPath()} : QStringList();
+}
+
 QLayout* ScreensaverSetting::createHolderLayout(QWidget* holder)
 {
     return new QGridLayout(holder);

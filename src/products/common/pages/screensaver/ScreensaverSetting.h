@@ -12,6 +12,8 @@ class ScreensaverSetting : public PageSetting
 public:
     using PageSetting::PageSetting;
 
+    QStringList packageFolders() const override;
+
 signals:
     void screensaverChanged(unsigned char flagApplet);
 

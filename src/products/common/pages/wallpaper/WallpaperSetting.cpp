@@ -19,6 +19,11 @@ bool WallpaperSetting::writeEditor(QWidget* editor, const QString& path)
     return static_cast<WallpaperPage*>(editor)->writeXml(path);
 }
 
+QStringList WallpaperSetting::packageFolders() const
+{
+    return {WallpaperFolder::path()};
+}
+
 bool WallpaperSetting::editorSaved(QWidget* editor) const
 {
     return static_cast<WallpaperPage*>(editor)->getSaveFlag();

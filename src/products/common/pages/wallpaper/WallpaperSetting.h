@@ -13,6 +13,8 @@ class WallpaperSetting : public PageSetting
 public:
     using PageSetting::PageSetting;
 
+    QStringList packageFolders() const override;
+
 signals:
     void changeScreenCount(int count);
     void changeHomeScreen(int index);
