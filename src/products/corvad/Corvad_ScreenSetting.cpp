@@ -2,6 +2,7 @@
 
 #include "CorvadModule.h"
 #include "Log.h"
+#include "WallpaperFolder.h"
 
 namespace Corvad {
 

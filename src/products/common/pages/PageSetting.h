@@ -43,6 +43,8 @@ protected:
 
     // Made on demand; null only when the holder could not be built.
     QWidget* editorWidget();
+    // The editor if it was made.
+    QWidget* builtEditor() const { return m_editor; }
 
 private:
     QPointer<QWidget> m_editor;

@@ -133,6 +133,11 @@ QString LanguageInputSection::languageFolder() const
     return tmpDir + QStringLiteral("/language");
 }
 
+QStringList LanguageInputSection::packageFolders() const
+{
+    return {languageFolder(), InputMethodStore::folder()};
+}
+
 void LanguageInputSection::workingTreeReplaced()
 {
     m_importedSinceSave.clear();

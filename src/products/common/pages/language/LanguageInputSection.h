@@ -93,6 +93,11 @@ public slots:
     void importInputMethod();
     void inputMethodRemove();
 
+public:
+    // The folders of the working tree the section fills: the user's
+    // language file and the input methods.
+    QStringList packageFolders() const;
+
 private:
     QString tr_(const char* text) const;
     int userDefinedIndex() const { return languageCodeList.size() - 1; }

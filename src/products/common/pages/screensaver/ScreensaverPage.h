@@ -34,6 +34,8 @@ public:
     // False, and the page untouched, when the file cannot be read, is not XML
     // or is no screensaver file.
     bool readConfigFile(const QString& fileName);
+    // The copy of the user's picture folder in the working tree.
+    QString copyPath() const;
 
 signals:
     void screensaverChanged(unsigned char flagApplet);
@@ -58,7 +60,6 @@ private:
     static void fill(QComboBox* box, const QList<ScreensaverChoice>& choices, const char* context);
     static int indexOfValue(const QList<ScreensaverChoice>& choices, const QString& value);
     static QString valueAt(const QList<ScreensaverChoice>& choices, int index);
-    QString copyPath() const;
     // Why a path typed into the folder field cannot be copied like a browsed
     // folder; empty when it can.
     QString typedFolderRefusal(const QString& path) const;

@@ -1,5 +1,6 @@
 #include "WallpaperSetting.h"
 
+#include "WallpaperFolder.h"
 #include "WallpaperPage.h"
 
 void WallpaperSetting::wireEditor(QWidget* editor)
