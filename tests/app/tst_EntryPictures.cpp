@@ -267,7 +267,8 @@ private slots:
     }
 
     // An opened package whose entry's icon carries compressed text past the
-    // bound opens; the icon is left out, with a line, before it is inflated.
+    // bound opens; the icon is left out, with a line, before it is inflated,
+    // and the one box of left-out icons names the entry.
     void textHeavyIconOfAnOpenedPackageIsLeftOut_data() { addProductRows(); }
     void textHeavyIconOfAnOpenedPackageIsLeftOut()
     {
@@ -293,7 +294,11 @@ private slots:
 
         StderrCapture capture;
         openCust(window.get(), prompt, QStringLiteral("changed.cust"));
-        QVERIFY2(prompt->texts(QStringLiteral("warning")).isEmpty(), qPrintable(prompt->lastText()));
+        const QStringList warned = prompt->texts(QStringLiteral("warning"));
+        QCOMPARE(warned.size(), 1);
+        QVERIFY2(warned.first().contains(QStringLiteral("Entry \"%1\": %2 is no picture that the phone can show")
+                                             .arg(label, copy)),
+                 qPrintable(warned.first()));
         const QList<QTreeWidgetItem*> rows =
             panel.tree->findItems(label, Qt::MatchExactly | Qt::MatchRecursive);
         QVERIFY(!rows.isEmpty());
