@@ -18,10 +18,10 @@
 #include "Askel_ScreenDisplayWidget.h"
 #include "BenchProduct.h"
 #include "BenchRuns.h"
+#include "ChosenPicture.h"
 #include "FolderOps.h"
 #include "ScreensaverPage.h"
 #include "ScreensaverWidget.h"
-#include "ChosenPicture.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -367,8 +367,6 @@ bool prepare(const QString& shape)
         return writeFile(menu, "<menu>\n" + links(20000, "Link") +
                                    QByteArray("<item func-name=\"nosuch\"/>\n").repeated(50000) +
                                    "</menu>\n");
-}
-
     if (shape == QLatin1String("png-text-icon"))
         return QDir().mkpath(tmpDir + QStringLiteral("/icon")) &&
                QFile::copy(textPngPath(), tmpDir + QStringLiteral("/icon/text.png")) &&

@@ -65,9 +65,8 @@ Judgement judge(const QString& path, const QString& nameInPackage, qint64 byteLi
             picture.verdict == PictureCheck::TooLarge ? ChosenPicture::TooLarge : ChosenPicture::NoPicture;
         judged.path = file;
         judged.size = picture.size;
-        const QString why = ChosenPicture::refusal(judged, [](const char* text) {
-            return QCoreApplication::translate("ChosenPicture", text);
-        });
+        const QString why = ChosenPicture::refusal(
+            judged, [](const char* text) { return QCoreApplication::translate("ChosenPicture", text); });
         judgement.text = QCoreApplication::translate("ChosenFolder",
                                                      "The folder \"%1\" cannot be used for the pictures: %2")
                              .arg(shown, why);
@@ -93,6 +92,20 @@ bool accept(const QString& path, const QString& nameInPackage, qint64 byteLimit,
     }
     UserPrompt::instance()->warning(nullptr, QString(), judgement.text);
     return false;
+}
+
+QString refusal(const QString& path, const QString& nameInPackage, qint64 byteLimit, const QString& tooLarge)
+{
+    const Judgement judgement = judge(path, nameInPackage, byteLimit);
+    switch (judgement.verdict) {
+    case Taken:
+        return QString();
+    case TooLarge:
+        return tooLarge;
+    case Refused:
+        break;
+    }
+    return judgement.text;
 }
 
 } // namespace ChosenFolder

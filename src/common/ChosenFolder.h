@@ -37,4 +37,9 @@ Judgement judge(const QString& path, const QString& nameInPackage, qint64 byteLi
 bool accept(const QString& path, const QString& nameInPackage, qint64 byteLimit,
             const std::function<void()>& tooLarge);
 
+// The same judgement for a save, which tells a refusal in its own message:
+// why the folder may not be taken (tooLarge, in the page's own words, when
+// its files are over byteLimit); empty when it may.
+QString refusal(const QString& path, const QString& nameInPackage, qint64 byteLimit, const QString& tooLarge);
+
 } // namespace ChosenFolder

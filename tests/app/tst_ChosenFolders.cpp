@@ -15,6 +15,7 @@
 #include "MainWindow.h"
 #include "OpenPackageFixture.h"
 #include "PackageRules.h"
+#include "PngChunks.h"
 #include "ScreensaverPage.h"
 #include "ScreensaverWidget.h"
 #include "ScriptedPrompt.h"
@@ -94,26 +95,6 @@ const FolderPage& folderPage(int id)
 }
 
 const char* const kProducts[] = {"Halvic", "Gorvid", "Esquin", "Fenzic", "Delmor", "Corvad", "Askel"};
-
-quint32 crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
-{
-    QByteArray out(4, '\0');
-    qToBigEndian(quint32(data.size()), out.data());
-    QByteArray crc(4, '\0');
-    qToBigEndian(crc32(type + data), crc.data());
-    return out + type + data + crc;
-}
 
 // A PNG of a few dozen bytes whose header announces 20000 x 20000 pixels.
 QByteArray hugePngHeader()

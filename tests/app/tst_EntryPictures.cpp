@@ -37,8 +37,8 @@
 #include "TreeClicks.h"
 
 #include <QCheckBox>
-#include <QDomDocument>
 #include <QDirIterator>
+#include <QDomDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -296,9 +296,10 @@ private slots:
         openCust(window.get(), prompt, QStringLiteral("changed.cust"));
         const QStringList warned = prompt->texts(QStringLiteral("warning"));
         QCOMPARE(warned.size(), 1);
-        QVERIFY2(warned.first().contains(QStringLiteral("Entry \"%1\": %2 is no picture that the phone can show")
-                                             .arg(label, copy)),
-                 qPrintable(warned.first()));
+        QVERIFY2(
+            warned.first().contains(
+                QStringLiteral("Entry \"%1\": %2 is no picture that the phone can show").arg(label, copy)),
+            qPrintable(warned.first()));
         const QList<QTreeWidgetItem*> rows =
             panel.tree->findItems(label, Qt::MatchExactly | Qt::MatchRecursive);
         QVERIFY(!rows.isEmpty());

@@ -245,8 +245,9 @@ class TestSwitchedOffPages : public QObject
             if (!QDir().rename(pics, user + QStringLiteral("/real")) ||
                 !QFile::link(user + QStringLiteral("/real"), pics))
                 return QStringLiteral("(no link)");
-            return QStringLiteral("The folder \"%1\" cannot be used for the pictures: it is no folder that can "
-                                  "be read.")
+            return QStringLiteral(
+                       "The folder \"%1\" cannot be used for the pictures: it is no folder that can "
+                       "be read.")
                 .arg(pics);
         }
         return QStringLiteral("(unknown kind)");

@@ -121,12 +121,11 @@ bool Askel_ScreenDisplayWidget::folderEntry(QString& name)
     name = freeFolderName(wanted);
     // The folder may have changed since it was chosen. A refusal is told
     // once, by the save's own message.
-    const ChosenFolder::Judgement judged = ChosenFolder::judge(source, name, SizeLimit);
-    if (judged.verdict != ChosenFolder::Taken) {
+    const QString refusal =
+        ChosenFolder::refusal(source, name, SizeLimit, tr("Error : User-defined Folder size limit is 5M!"));
+    if (!refusal.isEmpty()) {
         SaveProblem::report(text);
-        SaveProblem::refuse(judged.verdict == ChosenFolder::TooLarge
-                                ? tr("Error : User-defined Folder size limit is 5M!")
-                                : judged.text);
+        SaveProblem::refuse(refusal);
         name = folderName;
         return false;
     }

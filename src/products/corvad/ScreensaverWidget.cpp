@@ -164,16 +164,7 @@ bool ScreensaverWidget::acceptFolder(const QString& path)
 
 QString ScreensaverWidget::judgedFolderRefusal(const QString& path) const
 {
-    const ChosenFolder::Judgement judgement = ChosenFolder::judge(path, selfDefineFolder, FolderSizeLimit);
-    switch (judgement.verdict) {
-    case ChosenFolder::Taken:
-        return QString();
-    case ChosenFolder::TooLarge:
-        return folderSizeLimitError();
-    case ChosenFolder::Refused:
-        break;
-    }
-    return judgement.text;
+    return ChosenFolder::refusal(path, selfDefineFolder, FolderSizeLimit, folderSizeLimitError());
 }
 
 QString ScreensaverWidget::folderSizeLimitError()

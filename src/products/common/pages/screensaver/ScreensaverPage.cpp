@@ -184,17 +184,7 @@ bool ScreensaverPage::acceptFolder(const QString& path)
 
 QString ScreensaverPage::folderRefusal(const QString& path) const
 {
-    const ChosenFolder::Judgement judgement =
-        ChosenFolder::judge(path, m_profile.folderName, m_profile.folderLimit);
-    switch (judgement.verdict) {
-    case ChosenFolder::Taken:
-        return QString();
-    case ChosenFolder::TooLarge:
-        return folderSizeError();
-    case ChosenFolder::Refused:
-        break;
-    }
-    return judgement.text;
+    return ChosenFolder::refusal(path, m_profile.folderName, m_profile.folderLimit, folderSizeError());
 }
 
 QString ScreensaverPage::folderSizeError() const
