@@ -1,3 +1,4 @@
+#include "ChosenFolder.h"
 #include "ScreensaverFolder.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -12,6 +13,17 @@ void makeFile(const QString& path, qint64 size)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QVERIFY(f.resize(size)); // sparse where the file system allows
+}
+// The folder's files are pictures the judge takes by their header.
+void makePicture(const QString& path, qint64 size)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(writePictureOfSize(path, size));
+}
+
+ChosenFolder::Verdict judged(const QString& path, qint64 limit)
+{
+    return ChosenFolder::judge(path, QStringLiteral("self_define_folder"), limit).verdict;
 }
 } // namespace
 
@@ -38,12 +50,13 @@ private slots:
     {
         QFETCH(qint64, last);
         QFETCH(bool, accepted);
-        makeFile(QStringLiteral("w/pics/a.png"), 1000);
-        makeFile(QStringLiteral("w/pics/sub/deeper/b.png"), 2000);
-        makeFile(QStringLiteral("w/pics/sub/c.png"), last);
+        makePicture(QStringLiteral("w/pics/a.png"), 1000);
+        makePicture(QStringLiteral("w/pics/sub/deeper/b.png"), 2000);
+        makePicture(QStringLiteral("w/pics/sub/c.png"), last);
         makeFile(QStringLiteral("w/pics/.hidden"), 4000000);
         makeFile(QStringLiteral("w/pics/.hid/d.png"), 4000000);
-        QCOMPARE(ScreensaverFolder::size(QStringLiteral("w/pics"), limit) <= limit, accepted);
+        QCOMPARE(judged(QStringLiteral("w/pics"), limit),
+                 accepted ? ChosenFolder::Taken : ChosenFolder::TooLarge);
     }
 
     void hugeFoldersDoNotWrapAround()
@@ -51,19 +64,22 @@ private slots:
         // 32-bit counting would wrap 3 GiB + 1.5 GiB below the limit.
         makeFile(QStringLiteral("w/big/a.bin"), qint64(3) << 30);
         makeFile(QStringLiteral("w/big/b.bin"), qint64(3) << 29);
-        QVERIFY(ScreensaverFolder::size(QStringLiteral("w/big"), limit) > limit);
+        QCOMPARE(judged(QStringLiteral("w/big"), limit), ChosenFolder::TooLarge);
     }
 
     void linksAreNotFollowed()
     {
         makeFile(QStringLiteral("w/outside/huge.bin"), 10 * limit);
-        makeFile(QStringLiteral("w/pics/a.png"), 10);
+        makePicture(QStringLiteral("w/pics/a.png"), 100);
         QVERIFY(
             QFile::link(QDir(QStringLiteral("w/outside")).absolutePath(), QStringLiteral("w/pics/linkdir")));
         QVERIFY(QFile::link(QFileInfo(QStringLiteral("w/outside/huge.bin")).absoluteFilePath(),
                             QStringLiteral("w/pics/link.bin")));
         QVERIFY(QFile::link(QDir(QStringLiteral("w/pics")).absolutePath(), QStringLiteral("w/pics/loop")));
-        QCOMPARE(ScreensaverFolder::size(QStringLiteral("w/pics"), limit), qint64(10));
+        // Over the limit only if a link were followed.
+        QCOMPARE(judged(QStringLiteral("w/pics"), limit), ChosenFolder::Taken);
+        QCOMPARE(judged(QStringLiteral("w/pics"), 100), ChosenFolder::Taken);
+        QCOMPARE(judged(QStringLiteral("w/pics"), 99), ChosenFolder::TooLarge);
         QVERIFY(ScreensaverFolder::replaceCopy(QStringLiteral("w/pics"), QStringLiteral("w/copy")));
         QVERIFY(QFile::exists(QStringLiteral("w/copy/a.png")));
         QVERIFY(!QFileInfo::exists(QStringLiteral("w/copy/linkdir")));
