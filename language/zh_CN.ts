@@ -10407,6 +10407,13 @@
     </message>
 </context>
 <context>
+    <name>InnerWidget</name>
+    <message>
+        <source>The page "%1" could not be taken back to the last package: it shows what the last save wrote, which no package holds yet.</source>
+        <translation>页面“%1”无法恢复为上一个包中的内容：它显示的是上次保存写入的内容，目前尚无包含这些内容的包。</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceChooseDialog</name>
     <message>
         <source>Detect multiple NIC with IP,Please specify the IP for Httpd server to monitor!</source>
@@ -10793,6 +10800,14 @@
     <message>
         <source>The icons of these menu entries are left out: the page does not show them, and "Save" stops until each entry's icon is switched off or another is chosen (%1 in all).</source>
         <translation>以下菜单条目的图标已略去：页面不显示这些图标；在每个条目的图标被关闭或另选图片之前，“保存”都会停止（共 %1 项）。</translation>
+    </message>
+    <message>
+        <source>These pictures of the package are left out: the pages do not show them (%1 in all).</source>
+        <translation>包中的以下图片已略去：页面不显示这些图片（共 %1 项）。</translation>
+    </message>
+    <message>
+        <source>%1 is no picture that the phone can show</source>
+        <translation>%1 不是话机能够显示的图片</translation>
     </message>
 </context>
 <context>
@@ -11314,6 +11329,14 @@
     <message>
         <source>%1 is no plain file or folder</source>
         <translation>%1 不是普通文件或文件夹</translation>
+    </message>
+    <message>
+        <source>more than %1 files and folders together with the %2 that the package holds besides</source>
+        <translation>连同包中已有的其他 %2 个文件和文件夹，超过 %1 个文件和文件夹</translation>
+    </message>
+    <message>
+        <source>more than %1 MB together with the %2 MB that the package holds besides</source>
+        <translation>连同包中已有的其他 %2 MB，超过 %1 MB</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,8 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,24 +28,61 @@ namespace CustPackage {
 namespace {
 constexpr qint64 kChunk = 64 * 1024;
 
-// The staging copy that is packed: the working tree's non-hidden files and
-// folders, links left out. Files are hard-linked where the file system allows
-// (nothing writes to the staging copy, and a copy of every file would cost
-// more than the packing itself), else copied.
-void stageTree(const QString& src, const QString& dst)
+// Copies one file by its raw names; false when it could not be copied whole.
+bool copyRaw(const QByteArray& from, const QByteArray& to)
 {
-    const QDir source(src);
-    for (const QString& n : source.entryList(QDir::Files | QDir::NoSymLinks)) {
-        const QString from = src + QLatin1Char('/') + n;
-        const QString to = dst + QLatin1Char('/') + n;
-        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-            QFile::copy(from, to);
+    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (in < 0)
+        return false;
+    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    bool ok = out >= 0;
+    char buffer[64 * 1024];
+    while (ok) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        ok = ::write(out, buffer, size_t(got)) == got;
     }
-    for (const QString& n : source.entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        const QString to = dst + QLatin1Char('/') + n;
-        QDir().mkdir(to);
-        stageTree(src + QLatin1Char('/') + n, to);
-    }
+    ::close(in);
+    if (out >= 0)
+        ok = ::close(out) == 0 && ok;
+    return ok;
+}
+
+// The staging copy that is packed: the working tree's non-hidden files and
+// folders, links and special files left out. Names are taken as the file
+// system holds them, so that what cannot travel reaches the rules below and
+// is refused there, never dropped on the way. Files are hard-linked where the
+// file system allows (nothing writes to the staging copy, and a copy of every
+// file would cost more than the packing itself), else copied. False, with
+// the entry in error, when one could not be staged.
+bool stageTree(const QString& src, const QString& dst, QString* error)
+{
+    const QByteArray from = QFile::encodeName(src) + '/';
+    const QByteArray to = QFile::encodeName(dst) + '/';
+    QByteArray failed;
+    const bool listed = visitTree(src, [&](const QByteArray& path, const struct stat& info) {
+        if (!failed.isNull() || path.at(path.lastIndexOf('/') + 1) == '.')
+            return false;
+        if (S_ISDIR(info.st_mode)) {
+            if (::mkdir((to + path).constData(), 0777) != 0)
+                failed = path;
+            return failed.isNull();
+        }
+        if (S_ISREG(info.st_mode) && ::link((from + path).constData(), (to + path).constData()) != 0 &&
+            !copyRaw(from + path, to + path))
+            failed = path;
+        return false;
+    });
+    if (failed.isNull() && listed)
+        return true;
+    *error =
+        failed.isNull()
+            ? QStringLiteral("%1 cannot be read whole").arg(src)
+            : QStringLiteral("%1 cannot be staged").arg(QString::fromLatin1(failed.toPercentEncoding("/")));
+    return false;
 }
 
 // Every rule an Open applies, applied to what is about to be packed, so that
@@ -124,8 +163,13 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
     result.custFilePath = custFilePath;
 
     removeDir(stagingDir);
-    QDir().mkdir(stagingDir);
-    stageTree(workTree, stagingDir);
+    if (!QDir().mkdir(stagingDir) || !stageTree(workTree, stagingDir, &result.error)) {
+        removeDir(stagingDir);
+        result.status = PackStatus::PackFailed;
+        if (result.error.isEmpty())
+            result.error = QStringLiteral("cannot make %1").arg(stagingDir);
+        return result;
+    }
     if (!opensAgain(stagingDir, &result)) {
         removeDir(stagingDir);
         return result;
@@ -219,7 +263,7 @@ UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
     // never reaches it.
     PackageRules::Tally tally;
     for (const ArchiveEntry& entry : listing.entries) {
-        if (!tally.add(QFile::encodeName(entry.path), entry.isFolder ? 0 : entry.size)) {
+        if (!tally.add(entry.name, entry.isFolder ? 0 : entry.size)) {
             const PackageRules::Breach breach = tally.breach();
             result.status = breach == PackageRules::Breach::Entries || breach == PackageRules::Breach::Bytes
                                 ? UnpackStatus::TooLarge

@@ -169,27 +169,40 @@ void MainWindow::showListBox(const QString& title, const QString& text, const QS
         lines.join(QLatin1Char('\n')));
 }
 
-void MainWindow::showRefusedPictures(const QList<RefusedPicture>& pictures)
+void MainWindow::showRefusedPictures(const RefusedPicturesAtOpen& refused)
 {
-    if (pictures.isEmpty())
+    const QList<RefusedPicture>& pictures = refused.pictures();
+    const QStringList leftOut = refused.leftOut();
+    if (pictures.isEmpty() && leftOut.isEmpty())
         return;
-    QStringList lines;
-    for (const RefusedPicture& picture : pictures) {
-        // Named as in the package: the working folder means nothing to the user.
-        QString file = QDir::cleanPath(picture.file);
+    // Named as in the package: the working folder means nothing to the user.
+    const auto inPackage = [](const QString& path) {
+        QString file = QDir::cleanPath(path);
         for (const QString& folder : {QDir::cleanPath(tmpDir), QFileInfo(tmpDir).absoluteFilePath()}) {
             if (file.startsWith(folder + QLatin1Char('/')))
                 file.remove(0, folder.size() + 1);
         }
+        return QDir::toNativeSeparators(file);
+    };
+    QStringList texts;
+    QStringList lines;
+    if (!pictures.isEmpty()) {
+        texts << tr("The icons of these menu entries are left out: the page does not show them, and \"Save\" "
+                    "stops until each entry's icon is switched off or another is chosen (%1 in all).")
+                     .arg(pictures.size());
+    }
+    for (const RefusedPicture& picture : pictures) {
         lines << (isMissing(picture.file) ? tr("Entry \"%1\": %2 does not exist")
                                           : tr("Entry \"%1\": %2 is no picture that the phone can show"))
-                     .arg(picture.entry, QDir::toNativeSeparators(file));
+                     .arg(picture.entry, inPackage(picture.file));
     }
-    showListBox(tr("Open File"),
-                tr("The icons of these menu entries are left out: the page does not show them, and \"Save\" "
-                   "stops until each entry's icon is switched off or another is chosen (%1 in all).")
-                    .arg(pictures.size()),
-                lines);
+    if (!leftOut.isEmpty()) {
+        texts << tr("These pictures of the package are left out: the pages do not show them (%1 in all).")
+                     .arg(leftOut.size());
+    }
+    for (const QString& file : leftOut)
+        lines << tr("%1 is no picture that the phone can show").arg(inPackage(file));
+    showListBox(tr("Open File"), texts.join(QLatin1Char('\n')), lines);
 }
 
 void MainWindow::showOkBox(const QString& text)

@@ -135,8 +135,9 @@ private:
     // A warning of text and lines, one a line, however many: the box lists
     // the first few and keeps them all behind its details button.
     void showListBox(const QString& title, const QString& text, const QStringList& lines);
-    // The entries of the package just opened whose icons were left out.
-    void showRefusedPictures(const QList<RefusedPicture>& pictures);
+    // The pictures of the package just opened that the pages left out: the
+    // entries whose icons, and the other pictures (wallpapers, a background).
+    void showRefusedPictures(const RefusedPicturesAtOpen& refused);
     // An opened package that a save would refuse for its size: the user hears
     // of it now, not only at the next save.
     void warnIfOverSizeLimit(const QString& custFile);

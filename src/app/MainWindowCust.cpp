@@ -101,6 +101,8 @@ bool MainWindow::doSave()
     if (!wrapCust())
         return false;
     page->packageWritten();
+    const QString written = CustPackage::custFilePathFor(custPath);
+    runBusy(tr("saving the cust file"), [page, written] { page->takeLastPackage(written); });
     return true;
 }
 
@@ -229,9 +231,13 @@ void MainWindow::openFile()
     custPath = path;
     // A refused package is gone again by now; the working tree is untouched.
     const CustPackage::UnpackResult unpacked = unpackCust();
-    const auto dropOpened = [] {
-        if (!removeDir(tmpOpenDir))
-            qCWarning(lcApp) << "cannot remove" << tmpOpenDir;
+    // A refused package may hold many thousand entries: removing them is
+    // file work like the unpacking.
+    const auto dropOpened = [this] {
+        runBusy(tr("opening the cust file"), [] {
+            if (!removeDir(tmpOpenDir))
+                qCWarning(lcApp) << "cannot remove" << tmpOpenDir;
+        });
     };
     switch (unpacked.status) {
     case CustPackage::UnpackStatus::NoFolder:
@@ -256,7 +262,11 @@ void MainWindow::openFile()
     if (r == 0) {
         makeWorkingTreeFolders(tmpOpenDir);
         QString error;
-        if (!CustPackage::replaceTree(tmpOpenDir, tmpDir, tmpBackupDir, &error, true)) {
+        bool replaced = false;
+        runBusy(tr("opening the cust file"), [&replaced, &error] {
+            replaced = CustPackage::replaceTree(tmpOpenDir, tmpDir, tmpBackupDir, &error, true);
+        });
+        if (!replaced) {
             dropOpened();
             UserPrompt::instance()->warning(
                 nullptr, tr("Open File"),
@@ -267,9 +277,14 @@ void MainWindow::openFile()
         const RefusedPicturesAtOpen refusedPictures;
         const QStringList failures = page ? page->readAllPages() : QStringList();
         if (failures.isEmpty()) {
-            CustPackage::dropBackup(tmpBackupDir);
+            // The tree it replaced goes, and Undo keeps the package's file.
+            runBusy(tr("opening the cust file"), [page, path] {
+                CustPackage::dropBackup(tmpBackupDir);
+                if (page)
+                    page->takeLastPackage(path);
+            });
             contentSource = fileKey(path);
-            showRefusedPictures(refusedPictures.pictures());
+            showRefusedPictures(refusedPictures);
             warnIfOverSizeLimit(path);
             return;
         }
@@ -277,7 +292,10 @@ void MainWindow::openFile()
         // and the pages read the previous tree again, so that nothing of the
         // refused package is shown or saved.
         qCWarning(lcApp).noquote() << "refused" << path << failures.join(QStringLiteral("; "));
-        if (CustPackage::putBackTree(tmpDir, tmpBackupDir, &error))
+        bool putBack = false;
+        runBusy(tr("opening the cust file"),
+                [&putBack, &error] { putBack = CustPackage::putBackTree(tmpDir, tmpBackupDir, &error); });
+        if (putBack)
             page->openAll();
         showDamagedBox(failures);
         return;

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -130,11 +131,16 @@ ArchiveListing parseListing(const QByteArray& output)
         if (equals < 0)
             continue;
         const QByteArray key = line.left(equals);
-        const QByteArray value = line.mid(equals + 3).trimmed();
         if (key == "Path") {
+            // Untrimmed: " " and "tail " are names a package may hold, and a
+            // trimmed one names another entry, or none.
             listing.entries.append(ArchiveEntry());
-            listing.entries.last().path = QString::fromLocal8Bit(value);
-        } else if (listing.entries.isEmpty()) {
+            listing.entries.last().name = line.mid(equals + 3);
+            listing.entries.last().path = QFile::decodeName(listing.entries.last().name);
+            continue;
+        }
+        const QByteArray value = line.mid(equals + 3).trimmed();
+        if (listing.entries.isEmpty()) {
             continue;
         } else if (key == "Size") {
             bool ok = false;
@@ -159,6 +165,9 @@ ArchiveListing listArchive(const QString& archive, const QStringList& entries, i
                            qint64 maxOutputBytes, const QString& type)
 {
     QStringList args{QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-y")};
+    // Entries are names, never patterns.
+    if (!entries.isEmpty())
+        args << QStringLiteral("-spd");
     if (!type.isEmpty())
         args << QStringLiteral("-t") + type;
     args << QStringLiteral("--") << QFileInfo(archive).absoluteFilePath();
@@ -191,6 +200,9 @@ ArchiverResult extractArchive(const QString& archive, const QString& folder, con
                               int timeoutMs, const QString& type, ExtractBounds bounds)
 {
     QStringList args{QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + folder};
+    // Entries are names, never patterns: "a*.png" is one name.
+    if (!entries.isEmpty())
+        args << QStringLiteral("-spd");
     if (!type.isEmpty())
         args << QStringLiteral("-t") + type;
     // "--" ends the switches, so a name beginning with "-" stays a name.

@@ -35,7 +35,8 @@ struct ExtractBounds
 // One entry of an archive's technical listing.
 struct ArchiveEntry
 {
-    QString path;
+    QByteArray name;  // the path exactly as the archiver prints it: a name may begin or end with spaces
+    QString path;     // the same, decoded
     qint64 size = -1; // unpacked bytes as the archive lists them; -1 when it lists none
     bool isFolder = false;
 };
@@ -64,7 +65,8 @@ ArchiverResult runArchiver(const QStringList& arguments, const QString& workingD
                            const ArchiverWatch& watch = ArchiverWatch());
 
 // Unpacks one archive (a cust file or an APK) into folder. entries limits the
-// extraction to those names (empty: everything); type, when given, is the
+// extraction to those names, taken literally, a folder's with what it holds
+// (empty: everything); type, when given, is the
 // only format the archiver may take it for ("zip"). The archiver is stopped
 // as soon as what it wrote into folder passes bounds (result.stopped): the
 // sizes an archive states can lie, and some formats state none.

@@ -1,5 +1,6 @@
 #include "ChosenFolder.h"
 
+#include "AppGlobals.h"
 #include "ChosenPicture.h"
 #include "Log.h"
 #include "OutsidePicture.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace ChosenFolder {
 
@@ -39,16 +41,29 @@ QString walkRefusal(const QString& shown, const TreeVerdict& walked, const Packa
 
 } // namespace
 
-Judgement judge(const QString& path, const QString& nameInPackage, qint64 byteLimit)
+QString followed(const QString& path)
+{
+    const QFileInfo chosen(path);
+    if (!chosen.isSymLink())
+        return path;
+    const QString target = chosen.canonicalFilePath();
+    return !target.isEmpty() && QFileInfo(target).isDir() ? target : path;
+}
+
+Judgement judge(const QString& path, const QString& nameInPackage, qint64 byteLimit, const QString& replaced)
 {
     Judgement judgement;
     const QString shown = QDir::toNativeSeparators(path);
     PackageRules::Tally tally(QFile::encodeName(nameInPackage), byteLimit);
+    // The package holds the rest of the working tree too, and the copy's own
+    // folder; the copy it replaces goes.
+    const TreeCount besides = countPacked(tmpDir, replaced.isEmpty() ? nameInPackage : replaced);
+    tally.holdBesides(besides.entries + 1, besides.bytes);
     QStringList files;
     const TreeVerdict walked = walkTree(path, TreeWalk::Chosen, tally, &files);
     if (!walked.ok()) {
         qCDebug(lcCommon).noquote() << "chosen folder refused:" << path << walked.reason;
-        if (tally.breach() == PackageRules::Breach::Bytes)
+        if (tally.breach() == PackageRules::Breach::Bytes && tally.overOwnBytes())
             judgement.verdict = TooLarge;
         else
             judgement.text = walkRefusal(shown, walked, tally);
@@ -77,9 +92,9 @@ Judgement judge(const QString& path, const QString& nameInPackage, qint64 byteLi
 }
 
 bool accept(const QString& path, const QString& nameInPackage, qint64 byteLimit,
-            const std::function<void()>& tooLarge)
+            const std::function<void()>& tooLarge, const QString& replaced)
 {
-    const Judgement judgement = judge(path, nameInPackage, byteLimit);
+    const Judgement judgement = judge(path, nameInPackage, byteLimit, replaced);
     switch (judgement.verdict) {
     case Taken:
         return true;
@@ -94,9 +109,10 @@ bool accept(const QString& path, const QString& nameInPackage, qint64 byteLimit,
     return false;
 }
 
-QString refusal(const QString& path, const QString& nameInPackage, qint64 byteLimit, const QString& tooLarge)
+QString refusal(const QString& path, const QString& nameInPackage, qint64 byteLimit, const QString& tooLarge,
+                const QString& replaced)
 {
-    const Judgement judgement = judge(path, nameInPackage, byteLimit);
+    const Judgement judgement = judge(path, nameInPackage, byteLimit, replaced);
     switch (judgement.verdict) {
     case Taken:
         return QString();

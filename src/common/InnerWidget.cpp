@@ -7,6 +7,7 @@
 #include "SaveProblem.h"
 #include "Setting.h"
 #include "SignalHold.h"
+#include "UserPrompt.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -58,7 +59,10 @@ void InnerWidget::init()
     createTabWidget();
     addSettingTabs();
     m_written = false;
+    // Another product's defaults: nothing of an earlier package is kept.
     forgetLastPackage();
+    m_lastPackage.drop();
+    m_lastPackage.removeStale();
 }
 
 void InnerWidget::createTabWidget()
@@ -288,11 +292,18 @@ void InnerWidget::packageWritten()
 {
     m_writtenEdits.clear();
     forgetLastPackage();
+    // The kept package is older than the tree now.
+    m_lastPackage.forgetPackage();
+}
+
+bool InnerWidget::takeLastPackage(const QString& custFile)
+{
+    return m_lastPackage.takePackage(custFile);
 }
 
 void InnerWidget::forgetLastPackage()
 {
-    m_lastPackage.drop();
+    m_lastPackage.release();
     m_changedBy.clear();
 }
 
@@ -362,9 +373,19 @@ void InnerWidget::restoreCurrent()
             // A save that wrote no package left its edits in the working
             // tree: the page's share goes back to the last package first.
             const auto changed = m_changedBy.constFind(s);
-            if (changed != m_changedBy.cend() && m_lastPackage.putBack(*changed)) {
-                m_changedBy.remove(s);
-                m_writtenEdits.remove(s);
+            if (changed != m_changedBy.cend()) {
+                if (m_lastPackage.putBack(*changed)) {
+                    m_changedBy.remove(s);
+                    m_writtenEdits.remove(s);
+                } else {
+                    // The page then reads what the failed save wrote: it
+                    // stays unsaved, and the user knows why.
+                    UserPrompt::instance()->warning(nullptr, QString(),
+                                                    tr("The page \"%1\" could not be taken back to the last "
+                                                       "package: it shows what the last "
+                                                       "save wrote, which no package holds yet.")
+                                                        .arg(pageName(s)));
+                }
             }
             s->setFormerValues();
             // It shows the last package again, which holds its files.

@@ -67,6 +67,12 @@ public:
     // A cust file holding the working tree as the pages last wrote it was
     // written.
     void packageWritten();
+    // The working tree holds the package in custFile (just written or
+    // opened): Undo after a later save that writes no package puts back
+    // from a private copy of that file. Touches no widget and may take a
+    // while. False when no copy could be kept: the tree is then copied at
+    // the next save.
+    bool takeLastPackage(const QString& custFile);
     // The pages that refused at the last saveAll(), in list order.
     QList<SaveFailure> saveFailures() const { return m_saveFailures; }
     // The switched-off pages that refused at the last saveAll() without
@@ -109,8 +115,8 @@ private:
     // The page's name as its tab shows it now; its title when it has no tab.
     QString pageName(const Setting* page) const;
 
-    // The working tree holds a package again: the copy and the pages'
-    // shares of what saves changed are forgotten.
+    // The working tree holds a package again: the pages' shares of what
+    // saves changed are forgotten.
     void forgetLastPackage();
     // Puts back what the page's saves wrote since the last package, so that
     // the tree holds its files as that package had them. False when no copy

@@ -1,19 +1,29 @@
 #include "LastPackageTree.h"
 
+#include "Archiver.h"
 #include "FolderOps.h"
 #include "Log.h"
+#include "PlainTree.h"
 
-#include <QDateTime>
+#include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
 namespace {
 
+QAtomicInt nextStore;
+
 const QDir::Filters kEntries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+// What one archiver run is given to unpack at most, in bytes of names: well
+// inside what a command line may hold.
+constexpr int kNamesPerRun = 128 * 1024;
 
 // Copies the files and folders of src into dst, hidden ones too, links left
 // out; false when one could not be copied.
@@ -48,22 +58,76 @@ int depth(const QString& path)
     return path.count(QLatin1Char('/'));
 }
 
+qint64 nanoseconds(const timespec& time)
+{
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
 } // namespace
 
-LastPackageTree::LastPackageTree(QString tree, QString copy)
-    : m_tree(std::move(tree)), m_copy(std::move(copy))
+LastPackageTree::LastPackageTree(QString tree, const QString& store)
+    : m_tree(std::move(tree)), m_base(store),
+      m_store(store + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid()) +
+              QLatin1Char('-') + QString::number(nextStore.fetchAndAddRelaxed(1)))
 {
+}
+
+void LastPackageTree::removeStale() const
+{
+    const QString own = QFileInfo(m_store).fileName();
+    const QFileInfoList entries = QDir(m_base).entryInfoList(kEntries);
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName() != own && !removeEntry(entry.filePath()))
+            qCWarning(lcCommon) << "cannot remove" << entry.filePath();
+    }
+}
+
+QString LastPackageTree::packagePath() const
+{
+    return m_store + QStringLiteral("/package");
+}
+
+QString LastPackageTree::treeCopyPath() const
+{
+    return m_store + QStringLiteral("/tree");
+}
+
+QString LastPackageTree::scratchPath() const
+{
+    return m_store + QStringLiteral("/undo");
+}
+
+bool LastPackageTree::takePackage(const QString& custFile)
+{
+    forgetPackage();
+    // What a save without a package kept is of no use any more.
+    removeDir(treeCopyPath());
+    // The user's file may be written again, or moved, before an Undo needs
+    // it: a copy of our own, put in place whole or not at all.
+    const QString fresh = packagePath() + QStringLiteral(".new");
+    QFile::remove(fresh);
+    QFile::remove(packagePath());
+    if (!QDir().mkpath(m_store) || !QFile::copy(custFile, fresh) || !QFile::rename(fresh, packagePath())) {
+        qCWarning(lcCommon) << "cannot keep a copy of" << custFile << "in" << m_store;
+        QFile::remove(fresh);
+        return false;
+    }
+    m_hasPackage = true;
+    return true;
 }
 
 bool LastPackageTree::keep()
 {
     if (m_kept)
         return true;
-    // A copy left by a run that ended during a save is stale.
-    removeDir(m_copy);
-    if (!copyWhole(m_tree, m_copy)) {
-        qCWarning(lcCommon) << "cannot keep a copy of" << m_tree << "in" << m_copy;
-        removeDir(m_copy);
+    if (m_hasPackage) {
+        m_kept = true;
+        return true;
+    }
+    removeDir(treeCopyPath());
+    if (!copyWhole(m_tree, treeCopyPath())) {
+        qCWarning(lcCommon) << "cannot keep a copy of" << m_tree << "in" << treeCopyPath();
+        removeDir(treeCopyPath());
         return false;
     }
     m_kept = true;
@@ -72,34 +136,30 @@ bool LastPackageTree::keep()
 
 void LastPackageTree::drop()
 {
-    // Only a copy of its own: a page deleted late must not take its
-    // successor's.
-    if (!m_kept)
-        return;
-    if (!removeDir(m_copy))
-        qCWarning(lcCommon) << "cannot remove" << m_copy;
-    m_kept = false;
+    forgetPackage();
+    // Its own folder only: a page deleted late must not take its successor's.
+    if (!removeDir(m_store))
+        qCWarning(lcCommon) << "cannot remove" << m_store;
 }
 
 LastPackageTree::Listing LastPackageTree::list() const
 {
+    // Once before and once after each page's save: a walk of raw names and
+    // lstat, however large the tree.
     Listing out;
-    const QString root = QDir::cleanPath(QFileInfo(m_tree).absoluteFilePath()) + QLatin1Char('/');
-    QDirIterator it(root, kEntries, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        if (info.isSymLink())
-            continue;
+    visitTree(m_tree, [&out](const QByteArray& path, const struct stat& info) {
+        if (S_ISLNK(info.st_mode))
+            return false;
         Stamp stamp;
-        stamp.folder = info.isDir();
+        stamp.folder = S_ISDIR(info.st_mode);
         if (!stamp.folder) {
-            stamp.size = info.size();
-            stamp.modified = info.lastModified().toMSecsSinceEpoch();
-            stamp.changed = info.metadataChangeTime().toMSecsSinceEpoch();
+            stamp.size = info.st_size;
+            stamp.modified = nanoseconds(info.st_mtim);
+            stamp.changed = nanoseconds(info.st_ctim);
         }
-        out.insert(info.filePath().mid(root.size()), stamp);
-    }
+        out.insert(QFile::decodeName(path), stamp);
+        return stamp.folder;
+    });
     return out;
 }
 
@@ -127,23 +187,68 @@ QSet<QString> LastPackageTree::changedPaths(const Listing& before, const Listing
     return out;
 }
 
+bool LastPackageTree::unpackPaths(const QStringList& paths, const QString& folder) const
+{
+    // Names, not patterns: a "*" or "[" in a name matches only itself. A
+    // folder named brings what it holds, so what lies below one is not named
+    // again.
+    QStringList names;
+    for (const QString& path : paths) {
+        if (names.isEmpty() || !path.startsWith(names.last() + QLatin1Char('/')))
+            names << path;
+    }
+    int start = 0;
+    while (start < names.size()) {
+        QStringList run;
+        int bytes = 0;
+        while (start < names.size() && (run.isEmpty() || bytes + names.at(start).size() * 3 < kNamesPerRun)) {
+            bytes += names.at(start).size() * 3;
+            run << names.at(start++);
+        }
+        if (!extractArchive(packagePath(), folder, run, 120000, QStringLiteral("zip")).ok)
+            return false;
+    }
+    return true;
+}
+
 bool LastPackageTree::putBack(const QSet<QString>& paths) const
 {
     if (!m_kept)
         return false;
     QStringList ordered(paths.cbegin(), paths.cend());
+    if (!m_hasPackage) {
+        std::sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) {
+            return depth(a) != depth(b) ? depth(a) < depth(b) : a < b;
+        });
+        return putBackFrom(treeCopyPath(), ordered);
+    }
+    // Only what is put back is unpacked, into a folder of its own.
+    std::sort(ordered.begin(), ordered.end());
+    const QString scratch = scratchPath();
+    bool ok = removeDir(scratch) && QDir().mkpath(scratch) && unpackPaths(ordered, scratch);
+    if (ok) {
+        std::sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) {
+            return depth(a) != depth(b) ? depth(a) < depth(b) : a < b;
+        });
+        ok = putBackFrom(scratch, ordered);
+    } else {
+        qCWarning(lcCommon) << "cannot unpack" << paths << "from" << packagePath();
+    }
+    removeDir(scratch);
+    return ok;
+}
+
+bool LastPackageTree::putBackFrom(const QString& keptRoot, const QStringList& ordered) const
+{
     // Parents before their entries; what leaves goes deepest first.
-    std::sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) {
-        return depth(a) != depth(b) ? depth(a) < depth(b) : a < b;
-    });
     bool ok = true;
     for (auto it = ordered.crbegin(); it != ordered.crend(); ++it) {
-        const QFileInfo kept(m_copy + QLatin1Char('/') + *it);
+        const QFileInfo kept(keptRoot + QLatin1Char('/') + *it);
         if (!kept.exists() && !kept.isSymLink())
             ok = removeEntry(m_tree + QLatin1Char('/') + *it) && ok;
     }
-    for (const QString& path : qAsConst(ordered)) {
-        const QFileInfo kept(m_copy + QLatin1Char('/') + path);
+    for (const QString& path : ordered) {
+        const QFileInfo kept(keptRoot + QLatin1Char('/') + path);
         const QString target = m_tree + QLatin1Char('/') + path;
         if (kept.isSymLink() || !kept.exists())
             continue;
@@ -159,6 +264,6 @@ bool LastPackageTree::putBack(const QSet<QString>& paths) const
         ok = QFile::copy(kept.filePath(), target) && ok;
     }
     if (!ok)
-        qCWarning(lcCommon) << "cannot put back all of" << paths << "from" << m_copy;
+        qCWarning(lcCommon) << "cannot put back all of" << ordered << "from" << keptRoot;
     return ok;
 }

@@ -6,8 +6,12 @@
 // that back before the page reads its files again: the page then shows the
 // last package, and no other page loses what it wrote.
 //
-// A plain copy, not links: the pages do not promise to replace a file rather
-// than write into it.
+// What is kept is a private copy of the last package's own file, taken when
+// the package is written or opened: a save then costs nothing for Undo, and
+// an Undo unpacks only the paths it puts back, however large the tree. Until
+// the tree has come of a package (a product's defaults), the tree itself is
+// copied at the first save: a plain copy, not links, as the pages do not
+// promise to replace a file rather than write into it.
 
 #include <QHash>
 #include <QSet>
@@ -22,8 +26,8 @@ public:
     {
         bool folder = false;
         qint64 size = 0;
-        qint64 modified = 0; // milliseconds since the epoch
-        qint64 changed = 0;  // metadata, milliseconds since the epoch
+        qint64 modified = 0; // nanoseconds since the epoch
+        qint64 changed = 0;  // metadata, nanoseconds since the epoch
         bool operator==(const Stamp& o) const
         {
             return folder == o.folder && size == o.size && modified == o.modified && changed == o.changed;
@@ -32,28 +36,58 @@ public:
     };
     using Listing = QHash<QString, Stamp>;
 
-    LastPackageTree(QString tree, QString copy);
+    // Each one keeps its copies in a folder of its own below store.
+    LastPackageTree(QString tree, const QString& store);
 
-    // Copies the tree, unless a copy is kept already: that one still holds
-    // the last package, which the saves since changed in the tree. False
-    // when the copy could not be made whole (none is kept then).
+    // The tree now holds the package in custFile: a private copy of the file
+    // is what Undo puts back from, until the next package. False when the
+    // copy could not be made; the tree is then copied at the next save.
+    // Touches no widget and may take a while: run it off the window's thread.
+    bool takePackage(const QString& custFile);
+    // Notes the saves from now on, against the last package: with its file
+    // kept this costs nothing, without one the tree is copied. False when
+    // the copy could not be made whole (nothing is kept then).
     bool keep();
     bool isKept() const { return m_kept; }
-    // The tree is a package again (written, or opened): the copy goes.
+    // The tree holds the last package again (a refused Open put it back):
+    // the saves' notes end.
+    void release() { m_kept = false; }
+    // The tree holds a package of which nothing is kept yet (just written):
+    // until takePackage, the next save copies the tree.
+    void forgetPackage()
+    {
+        m_kept = false;
+        m_hasPackage = false;
+    }
+    // Nothing of the last package is kept any more: another product's page,
+    // or this one going. Only what this one made is removed: a page deleted
+    // late must not take its successor's.
     void drop();
+    // Removes what earlier ones left below store (a run that ended during a
+    // save); its own folder stays.
+    void removeStale() const;
 
     Listing list() const;
     // path relative to the tree; a null string when path lies outside it.
     QString pathInTree(const QString& path) const;
     // The paths that differ between two listings of the tree.
     static QSet<QString> changedPaths(const Listing& before, const Listing& after);
-    // Puts the paths back as the copy holds them: files and folders the copy
-    // holds come back, those it lacks leave the tree. False when one could
-    // not be put back.
+    // Puts the paths back as the last package holds them: files and folders
+    // it holds come back, those it lacks leave the tree. False when one could
+    // not be put back, or nothing is kept.
     bool putBack(const QSet<QString>& paths) const;
 
 private:
+    QString packagePath() const;
+    QString treeCopyPath() const;
+    QString scratchPath() const;
+    // The paths unpacked from the kept package into folder.
+    bool unpackPaths(const QStringList& paths, const QString& folder) const;
+    bool putBackFrom(const QString& kept, const QStringList& ordered) const;
+
     QString m_tree;
-    QString m_copy;
+    QString m_base;
+    QString m_store;
     bool m_kept = false;
+    bool m_hasPackage = false; // packagePath() holds the last package
 };

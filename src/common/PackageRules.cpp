@@ -42,16 +42,22 @@ bool Tally::refuse(Breach breach, const QByteArray& path, const char* why)
     return false;
 }
 
+void Tally::holdBesides(qint64 entries, qint64 bytes)
+{
+    m_besidesEntries = qMax<qint64>(0, entries);
+    m_besidesBytes = qBound<qint64>(0, bytes, kUnknownSize);
+}
+
 bool Tally::add(const QByteArray& path, qint64 bytes)
 {
     if (!ok())
         return false;
     const QByteArray full = m_under.isEmpty() ? path : m_under + '/' + path;
-    if (++m_entries > kMaxEntries)
+    if (++m_entries > kMaxEntries - qMin(m_besidesEntries, kMaxEntries))
         return refuse(Breach::Entries, full, "too many files and folders");
     const qint64 added = bytes < 0 ? kUnknownSize : bytes;
     m_bytes = added > kUnknownSize - m_bytes ? kUnknownSize : m_bytes + added;
-    if (m_bytes > m_maxBytes)
+    if (m_bytes > m_maxBytes || m_bytes > kMaxBytes - qMin(m_besidesBytes, kMaxBytes))
         return refuse(Breach::Bytes, full, "too many bytes");
     int depth = 0;
     for (const QByteArray& name : path.split('/')) {
@@ -81,8 +87,20 @@ QString Tally::explain() const
     case Breach::None:
         break;
     case Breach::Entries:
+        if (m_besidesEntries > 0)
+            return QCoreApplication::translate("PackageRules",
+                                               "more than %1 files and folders together with the %2 that the "
+                                               "package holds besides")
+                .arg(kMaxEntries)
+                .arg(m_besidesEntries);
         return QCoreApplication::translate("PackageRules", "more than %1 files and folders").arg(kMaxEntries);
     case Breach::Bytes:
+        if (!overOwnBytes())
+            return QCoreApplication::translate(
+                       "PackageRules", "more than %1 MB together with the %2 MB that the package holds "
+                                       "besides")
+                .arg(kMaxBytes / (1024 * 1024))
+                .arg(double(m_besidesBytes) / (1024 * 1024), 0, 'f', 1);
         return QCoreApplication::translate("PackageRules", "more than %1 MB")
             .arg(double(m_maxBytes) / (1024 * 1024), 0, 'g', 4);
     case Breach::Name:

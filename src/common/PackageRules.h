@@ -45,6 +45,11 @@ public:
     // too large). False when it, or an entry before it, broke a rule.
     bool add(const QByteArray& path, qint64 bytes);
 
+    // What the rest of the package holds besides the entries added here
+    // (the working tree beside a chosen folder): the package's bounds on
+    // entries and bytes apply to both together, maxBytes to these alone.
+    void holdBesides(qint64 entries, qint64 bytes);
+
     bool ok() const { return m_breach == Breach::None; }
     Breach breach() const { return m_breach; }
     // The path in the package (under included) of the entry that broke a rule.
@@ -52,6 +57,8 @@ public:
     qint64 entries() const { return m_entries; }
     qint64 bytes() const { return m_bytes; }
     qint64 maxBytes() const { return m_maxBytes; }
+    // True when the entries added broke the bound of maxBytes by themselves.
+    bool overOwnBytes() const { return m_bytes > m_maxBytes; }
     // What broke which rule, untranslated, for logs: "path: why".
     QString reason() const;
     // The same for the user, translated; empty while ok.
@@ -64,6 +71,8 @@ private:
     qint64 m_maxBytes;
     qint64 m_entries = 0;
     qint64 m_bytes = 0;
+    qint64 m_besidesEntries = 0;
+    qint64 m_besidesBytes = 0;
     Breach m_breach = Breach::None;
     QByteArray m_offender;
     const char* m_why = "";

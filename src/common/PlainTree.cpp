@@ -226,3 +226,73 @@ TreeFault treeFault(const QString& root, QString* reason)
         *reason = verdict.reason;
     return verdict.fault;
 }
+
+namespace {
+
+#ifdef Q_OS_UNIX
+bool visitFolder(int fd, const QByteArray& relative,
+                 const std::function<bool(const QByteArray&, const struct stat&)>& visit)
+{
+    DIR* folder = ::fdopendir(fd);
+    if (!folder) {
+        ::close(fd);
+        return false;
+    }
+    bool whole = true;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        struct stat info;
+        if (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            whole = false;
+            continue;
+        }
+        const QByteArray path =
+            relative.isEmpty() ? QByteArray(entry->d_name) : relative + '/' + entry->d_name;
+        if (!visit(path, info) || !S_ISDIR(info.st_mode))
+            continue;
+        const int child =
+            ::openat(::dirfd(folder), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        whole = (child >= 0 && visitFolder(child, path, visit)) && whole;
+    }
+    ::closedir(folder);
+    return whole;
+}
+#endif
+
+} // namespace
+
+bool visitTree(const QString& root,
+               const std::function<bool(const QByteArray& path, const struct stat& info)>& visit)
+{
+#ifdef Q_OS_UNIX
+    const int fd =
+        ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return fd >= 0 && visitFolder(fd, QByteArray(), visit);
+#else
+    Q_UNUSED(root);
+    Q_UNUSED(visit);
+    return false;
+#endif
+}
+
+TreeCount countPacked(const QString& root, const QString& leftOut)
+{
+    TreeCount count;
+    const QByteArray skipped = QFile::encodeName(leftOut);
+    visitTree(root, [&count, &skipped](const QByteArray& path, const struct stat& info) {
+        const int slash = path.lastIndexOf('/');
+        if (path.at(slash + 1) == '.' || (!skipped.isEmpty() && path == skipped))
+            return false;
+        if (S_ISDIR(info.st_mode)) {
+            ++count.entries;
+            return true;
+        }
+        if (S_ISREG(info.st_mode)) {
+            ++count.entries;
+            count.bytes += info.st_size;
+        }
+        return false;
+    });
+    return count;
+}

@@ -13,6 +13,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+struct stat;
+
 // The longest path below the root that is accepted, in bytes.
 constexpr int kMaxPlainTreePathBytes = PackageRules::kMaxPathBytes;
 
@@ -66,3 +70,21 @@ bool isPlainTree(const QString& root, QString* reason = nullptr);
 // As isPlainTree, and also: every file can be read and every folder listed
 // and written by its owner, as the pages and every later save need.
 TreeFault treeFault(const QString& root, QString* reason = nullptr);
+
+// Visits every entry below root by its raw name, links included but never
+// followed, parents before what they hold; path is "/"-separated below root,
+// info what lstat says of it. A folder's entries are visited when visit
+// returns true for it. False when root or a folder to be visited could not
+// be listed, or an entry not examined (the rest is still visited).
+bool visitTree(const QString& root,
+               const std::function<bool(const QByteArray& path, const struct stat& info)>& visit);
+
+// What the working tree at root brings into a package, as a save stages it
+// (hidden entries, links and special files left out), but for the top-level
+// entry named leftOut: its files and folders, and the files' bytes.
+struct TreeCount
+{
+    qint64 entries = 0;
+    qint64 bytes = 0;
+};
+TreeCount countPacked(const QString& root, const QString& leftOut = QString());

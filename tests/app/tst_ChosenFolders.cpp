@@ -15,6 +15,7 @@
 #include "MainWindow.h"
 #include "OpenPackageFixture.h"
 #include "PackageRules.h"
+#include "PlainTree.h"
 #include "PngChunks.h"
 #include "ScreensaverPage.h"
 #include "ScreensaverWidget.h"
@@ -34,6 +35,8 @@
 #include <QtEndian>
 
 #include <iterator>
+
+#include <unistd.h>
 
 namespace {
 
@@ -193,6 +196,20 @@ private slots:
         writePicture(QStringLiteral("chosen/fine/a.png"));
         writePicture(QStringLiteral("chosen/fine/summer/b.jpg"), Qt::red);
         writeFile(QStringLiteral("chosen/fine/.thumbnails/index"), "not a picture");
+        // Exactly as many pictures as a package may hold entries: within the
+        // bound alone, over it beside anything else of the package. One
+        // picture, hard-linked under every name.
+        writePicture(QStringLiteral("chosen/fills/0.png"));
+        for (int i = 1; i < PackageRules::kMaxEntries; ++i)
+            QCOMPARE(
+                ::link("chosen/fills/0.png", QByteArray("chosen/fills/" + QByteArray::number(i) + ".png")),
+                0);
+        // Names of spaces, leading and trailing ones: kept as they are.
+        writePicture(QStringLiteral("chosen/spaces/a.png"));
+        QVERIFY(QFile::rename(QStringLiteral("chosen/spaces/a.png"), QStringLiteral("chosen/spaces/ ")));
+        writePicture(QStringLiteral("chosen/spaces/   /b.png"), Qt::red);
+        QVERIFY(QFile::rename(QStringLiteral("chosen/spaces/   /b.png"),
+                              QStringLiteral("chosen/spaces/   / b.png ")));
         writeFile(QStringLiteral("outside.txt"), "not a picture");
         QVERIFY(QFile::link(QDir::current().absoluteFilePath(QStringLiteral("outside.txt")),
                             QStringLiteral("chosen/fine/link.png")));
@@ -225,6 +242,11 @@ private slots:
                                                                     << "";
             QTest::addRow("%s, hidden entries and a link", p.name) << p.id << "fine"
                                                                    << "";
+            QTest::addRow("%s, names of spaces", p.name) << p.id << "spaces"
+                                                         << "";
+            QTest::addRow("%s, 20,000 pictures beside the package", p.name)
+                << p.id << "fills"
+                << "more than 20000 files and folders together with the";
         }
     }
     void browseJudgesAsOpenWill()
@@ -293,6 +315,47 @@ private slots:
                  qPrintable(boxes.join(QLatin1Char('\n'))));
         QCOMPARE(readFile(currentCustName), saved);
         QVERIFY(!page()->allSaved());
+    }
+
+    // A folder taken while the package was small is judged again beside
+    // what the package holds at Save: the save is refused in its one
+    // message, which names the folder, before anything is copied, and the
+    // previous cust file stays.
+    void folderBesideAGrownPackageIsNamedAtSave_data()
+    {
+        QTest::addColumn<int>("id");
+        for (const FolderPage& p : kFolderPages)
+            QTest::newRow(p.name) << p.id;
+    }
+    void folderBesideAGrownPackageIsNamedAtSave()
+    {
+        QFETCH(int, id);
+        const FolderPage& p = folderPage(id);
+        QVERIFY(chooseAndSave(window, id));
+        const QByteArray saved = readFile(currentCustName);
+        removeDir(QStringLiteral("chosen/some"));
+        for (int i = 0; i < 300; ++i)
+            writePicture(QStringLiteral("chosen/some/%1.png").arg(i));
+        prompt->clear();
+        p.browse(page(), *prompt, chosen(QStringLiteral("some")));
+        QCOMPARE(p.field(page())->text(), chosen(QStringLiteral("some")));
+        // The package grows by what another page keeps.
+        const int room = int(PackageRules::kMaxEntries) - int(countPacked(tmpDir).entries);
+        for (int i = 0; i < room - 100; ++i)
+            QVERIFY(QFile(tmpDir + QStringLiteral("/webfile/%1.txt").arg(i)).open(QIODevice::WriteOnly));
+
+        prompt->clear();
+        QVERIFY(!window->save());
+        const QStringList boxes = prompt->texts(QStringLiteral("warning"));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(kRefusedFolder.arg(chosen(QStringLiteral("some")))) &&
+                     boxes.first().contains(QStringLiteral("together with the")),
+                 qPrintable(boxes.first()));
+        QCOMPARE(readFile(currentCustName), saved);
+        const QString copy =
+            tmpDir + QLatin1Char('/') +
+            (p.copyNamedAfterFolder ? QStringLiteral("some") : QStringLiteral("self_define_folder"));
+        QVERIFY(countPacked(copy).entries < 300);
     }
 
     // Whatever a save writes, a new run opens; what it would not open, the

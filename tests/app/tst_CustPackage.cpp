@@ -1,6 +1,7 @@
 #include "Archiver.h"
 #include "CraftedArchive.h"
 #include "CustPackage.h"
+#include "FolderOps.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "XmlReport.h"
@@ -13,9 +14,13 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <algorithm>
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +53,33 @@ QList<CraftedEntry> acceptedEntries()
         {"menu.xml", "<menu version=\"4\"/>"}, {"icon/", {}, CraftedEntry::Folder}, {"icon/a.png", "png"}};
 }
 
+// Every name below folder as the file system holds it, byte for byte,
+// sorted; a folder's ends in "/".
+QByteArrayList rawTree(const QByteArray& folder)
+{
+    QByteArrayList names;
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return {"(no folder)"};
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        struct stat info;
+        const QByteArray path = folder + '/' + name;
+        if (::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            names << name + '/';
+            for (const QByteArray& inner : rawTree(path))
+                names << name + '/' + inner;
+        } else {
+            names << name;
+        }
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void makeTree()
 {
     QVERIFY(QDir().mkpath(QStringLiteral("tmp/icon")));
@@ -68,7 +100,7 @@ private slots:
         for (const QString& d : QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
             QFileInfo info(d);
             if (info.isDir() && !info.isSymLink())
-                QDir(d).removeRecursively();
+                QVERIFY(removeDir(d)); // by raw names: some are no UTF-8
             else
                 QFile::remove(d);
         }
@@ -126,6 +158,76 @@ private slots:
         QVERIFY(!QFileInfo::exists(QStringLiteral("out/icon/secret.png")));
         QVERIFY(!QFileInfo::exists(QStringLiteral("out/.hidden")));
         QVERIFY(QFile::exists(QStringLiteral("tmp/-sdel")));
+    }
+
+    // What pack takes, Open reads back name for name, through the real
+    // archiver; what Open would refuse, pack refuses. A name is a file below
+    // webfile/ unless it ends in "/" (a folder holding one file).
+    void whatPackTakesOpenReadsBack_data()
+    {
+        QTest::addColumn<QByteArrayList>("names");
+        QTest::addColumn<bool>("packed");
+        const auto row = [](const char* tag, QByteArrayList names, bool packed) {
+            QTest::newRow(tag) << names << packed;
+        };
+        row("one space", {" "}, true);
+        row("a folder of spaces", {"   /"}, true);
+        row("leading spaces", {"  lead.png"}, true);
+        row("trailing spaces", {"tail.png  "}, true);
+        row("a folder with trailing spaces", {"pics /"}, true);
+        row("trailing dots", {"tail.."}, true);
+        row("a space then dots", {" .."}, true);
+        row("dots inside", {"a..b"}, true);
+        row("NFD", {"e\xcc\x81t\xc3\xa9.png"}, true);
+        row("both cases of one name", {"Case.png", "case.png", "CASE/"}, true);
+        row("the longest name", {QByteArray(255, 'n')}, true);
+        row("the longest name in three-byte letters", {QByteArray("\xe4\xb8\xad").repeated(85)}, true);
+        row("what looks like a listing's key", {"Path = x", "a = b"}, true);
+        row("a backslash", {"a\\b"}, false);
+        row("a line break", {"a\nb"}, false);
+        row("a tab", {"a\tb"}, false);
+        row("not UTF-8", {"caf\xe9"}, false);
+    }
+    void whatPackTakesOpenReadsBack()
+    {
+        QFETCH(QByteArrayList, names);
+        QFETCH(bool, packed);
+        if (!have7z())
+            QSKIP("7z is not installed");
+        makeTree();
+        const QByteArray webfile =
+            QFile::encodeName(QDir::current().absoluteFilePath(QStringLiteral("tmp/webfile")));
+        QStringList planted;
+        for (const QByteArray& name : names) {
+            const bool folder = name.endsWith('/');
+            const QByteArray path = webfile + '/' + name + (folder ? "inside.txt" : "");
+            if (folder)
+                QCOMPARE(::mkdir((webfile + '/' + name).constData(), 0755), 0);
+            // By its bytes: a name that is no UTF-8 would not survive a QString.
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY2(fd >= 0, path.constData());
+            QCOMPARE(::write(fd, name.constData(), size_t(name.size())), ssize_t(name.size()));
+            ::close(fd);
+        }
+        const auto result = CustPackage::pack(QStringLiteral("./tmp"), QStringLiteral("./package_tmp_dir"),
+                                              QStringLiteral("fenziccust"), false);
+        if (!packed) {
+            QCOMPARE(int(result.status), int(CustPackage::PackStatus::BeyondOpen));
+            QVERIFY(!QFileInfo::exists(QStringLiteral("fenziccust")));
+            return;
+        }
+        QCOMPARE(int(result.status), int(CustPackage::PackStatus::Ok));
+        const auto unpacked = CustPackage::unpack(QStringLiteral("fenziccust"), QStringLiteral("out"));
+        QVERIFY2(unpacked.status == CustPackage::UnpackStatus::Ok, qPrintable(unpacked.error));
+        QCOMPARE(rawTree("out/webfile"), rawTree("tmp/webfile"));
+        for (const QByteArray& name : names) {
+            const QByteArray path = "out/webfile/" + name + (name.endsWith('/') ? "inside.txt" : "");
+            QFile file;
+            const int fd = ::open(path.constData(), O_RDONLY);
+            QVERIFY2(fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle),
+                     path.constData());
+            QCOMPARE(file.readAll(), name);
+        }
     }
 
     void existingZipAtChosenPathIsLeftAlone()

@@ -2,8 +2,9 @@
 // inflates past the bound, through the main window with the real archiver:
 // chosen with Browse, the picture is refused in the words of every refused
 // picture and nothing reaches the package; in an opened package, the page
-// leaves it out with a line on standard error instead of inflating it. A row
-// is a product with such a page.
+// leaves it out with a line on standard error instead of inflating it, and
+// the Open names it in its one box of left-out pictures. A row is a product
+// with such a page.
 #include "AppGlobals.h"
 #include "Askel_ScreenDisplayWidget.h"
 #include "CustPackage.h"
@@ -184,7 +185,16 @@ private slots:
 
         StderrCapture capture;
         openCust(window.get(), prompt, QStringLiteral("changed.cust"));
-        QVERIFY2(prompt->texts(QStringLiteral("warning")).isEmpty(), qPrintable(prompt->lastText()));
+        // Named in the one box of left-out pictures, each of them.
+        const QStringList boxes = prompt->texts(QStringLiteral("warning"));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().startsWith(QStringLiteral("These pictures of the package are left out")),
+                 qPrintable(boxes.first()));
+        const QString listed = boxes.first() + QLatin1Char('\n') + prompt->shown.last().details;
+        for (const QString& file : pictures) {
+            QVERIFY2(listed.contains(file + QStringLiteral(" is no picture that the phone can show")),
+                     qPrintable(file + QLatin1Char('\n') + listed));
+        }
         QVERIFY(showPictureTab());
         // Left out, with a line that names it.
         const QList<QByteArray> lines = capture.take().split('\n');

@@ -180,6 +180,16 @@ void makeNoiseFolder(const QString& folder, qint64 bytes)
     writeFile(path, noise);
 }
 
+// An archiver that writes no zip but unpacks as the real one does: a save
+// fails, and what a later Undo unpacks is still there to read.
+QString archiverThatCannotPack()
+{
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("cannot-pack.sh"));
+    writeFile(path, "#!/bin/sh\n[ \"$1\" = a ] && exit 2\nexec 7z \"$@\"\n");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
 // A row per product whose archiver fails, and a row per product whose
 // package may be too large.
 void addFailureRows()
@@ -388,7 +398,7 @@ private slots:
             choosePictures(p, id == 6 ? 3000000 : 5200000, id == 6 ? 2600000 : 0);
         } else {
             product(id).edit(page());
-            setArchiverProgram(QStringLiteral("/nonexistent/7z"));
+            setArchiverProgram(archiverThatCannotPack());
         }
         Setting* edited = nullptr;
         for (Setting* s : qAsConst(page()->settings)) {

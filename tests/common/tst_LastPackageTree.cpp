@@ -1,6 +1,7 @@
 // The copy of the working tree that a failed save leaves for Undo: what a
 // save rewrote, made or removed is seen, and put back as the copy holds it,
 // and nothing else is touched.
+#include "Archiver.h"
 #include "FolderOps.h"
 #include "LastPackageTree.h"
 #include "TestFiles.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -25,6 +27,14 @@ QMap<QString, QByteArray> contents(const QString& root)
                    it.fileInfo().isDir() ? QByteArray("/") : readFile(path));
     }
     return out;
+}
+
+// Where a kept tree's copy lies: the one folder below "kept" that has one.
+QString keptTree()
+{
+    const QStringList own = QDir(QStringLiteral("kept")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return own.isEmpty() ? QStringLiteral("kept/none")
+                         : QStringLiteral("kept/") + own.first() + QStringLiteral("/tree");
 }
 
 } // namespace
@@ -51,7 +61,7 @@ private slots:
         const QMap<QString, QByteArray> package = contents(QStringLiteral("tree"));
         QVERIFY(tree.keep());
         QVERIFY(tree.isKept());
-        QCOMPARE(contents(QStringLiteral("kept")), package);
+        QCOMPARE(contents(keptTree()), package);
 
         // One page rewrites its file, drops its old folder and copies a new
         // one; then another page rewrites its own file.
@@ -76,11 +86,61 @@ private slots:
 
         // A copy is kept once: a second save keeps the first one's start.
         QVERIFY(tree.keep());
-        QCOMPARE(contents(QStringLiteral("kept")), package);
+        QCOMPARE(contents(keptTree()), package);
         tree.drop();
         QVERIFY(!tree.isKept());
-        QVERIFY(!QFileInfo::exists(QStringLiteral("kept")));
+        QVERIFY(!QFileInfo::exists(keptTree()));
         QVERIFY(!tree.putBack({QStringLiteral("other.xml")}));
+    }
+
+    // Once the tree came of a package, that package's file is what is kept:
+    // a save copies nothing, and Undo unpacks only the paths it puts back,
+    // names of spaces and of pattern signs among them, exactly.
+    void afterAPackageOnlyWhatGoesBackIsUnpacked()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
+            QSKIP("7z is not installed");
+        const QStringList odd{QStringLiteral(" "), QStringLiteral("a*.png"), QStringLiteral("[ab]"),
+                              QStringLiteral("tail ")};
+        for (const QString& name : odd)
+            writeFile(QStringLiteral("tree/pics/") + name, name.toUtf8());
+        for (int i = 0; i < 50; ++i)
+            writeFile(QStringLiteral("tree/many/%1.txt").arg(i), "kept as it is");
+        writeFile(QStringLiteral("tree/pics/a1.png"), "matched by a pattern, never by a name");
+        QVERIFY(QFile::remove(QStringLiteral("tree/.hidden"))); // a package holds none
+        const QMap<QString, QByteArray> package = contents(QStringLiteral("tree"));
+        QVERIFY(packZip(QDir::current().absoluteFilePath(QStringLiteral("last.zip")),
+                        QDir(QStringLiteral("tree")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                        QDir::current().absoluteFilePath(QStringLiteral("tree")))
+                    .ok);
+
+        LastPackageTree tree(QStringLiteral("tree"), QStringLiteral("kept"));
+        QVERIFY(tree.takePackage(QStringLiteral("last.zip")));
+        QFile::remove(QStringLiteral("last.zip")); // the user's file may go
+        QVERIFY(tree.keep());
+        QVERIFY(!QFileInfo::exists(keptTree())); // nothing of the tree was copied
+
+        const LastPackageTree::Listing before = tree.list();
+        for (const QString& name : odd)
+            writeFile(QStringLiteral("tree/pics/") + name, "refused edit");
+        QVERIFY(removeDir(QStringLiteral("tree/many")));
+        writeFile(QStringLiteral("tree/pics/new.png"), "new");
+        writeFile(QStringLiteral("tree/pics/a1.png"), "written by another page");
+        const LastPackageTree::Listing between = tree.list();
+        QSet<QString> page = LastPackageTree::changedPaths(before, between);
+        page.remove(QStringLiteral("pics/a1.png"));
+        QVERIFY(tree.putBack(page));
+        QMap<QString, QByteArray> expected = package;
+        expected.insert(QStringLiteral("pics/a1.png"), "written by another page");
+        QCOMPARE(contents(QStringLiteral("tree")), expected);
+
+        // A package written since is no longer what a later Undo goes back to.
+        tree.forgetPackage();
+        QVERIFY(!tree.isKept());
+        QVERIFY(tree.keep());
+        QVERIFY(QFileInfo::exists(keptTree()));
+        tree.drop();
+        QVERIFY(!QFileInfo::exists(QStringLiteral("kept")) || QDir(QStringLiteral("kept")).isEmpty());
     }
 };
 

@@ -86,6 +86,36 @@ private slots:
         QVERIFY(!folder.add("b", 41));
         QCOMPARE(folder.breach(), Breach::Bytes);
         QCOMPARE(folder.offender(), QByteArray("pics/b"));
+        QVERIFY(folder.overOwnBytes());
+    }
+
+    // A chosen folder is counted together with what the rest of the package
+    // holds: the package's bounds apply to both, the page's to the folder.
+    void whatThePackageHoldsBesidesCounts()
+    {
+        Tally entries("pics", 100);
+        entries.holdBesides(PackageRules::kMaxEntries - 2, 0);
+        QVERIFY(entries.add("a", 1));
+        QVERIFY(entries.add("b", 1));
+        QVERIFY(!entries.add("c", 1));
+        QCOMPARE(entries.breach(), Breach::Entries);
+        QCOMPARE(entries.offender(), QByteArray("pics/c"));
+        QVERIFY2(entries.explain().contains(QStringLiteral("together with the 19998 that the package holds")),
+                 qPrintable(entries.explain()));
+
+        Tally bytes("pics", 100);
+        bytes.holdBesides(0, PackageRules::kMaxBytes - 50);
+        QVERIFY(bytes.add("a", 50));
+        QVERIFY(!bytes.add("b", 1));
+        QCOMPARE(bytes.breach(), Breach::Bytes);
+        QVERIFY(!bytes.overOwnBytes());
+        QVERIFY2(bytes.explain().contains(QStringLiteral("together with")), qPrintable(bytes.explain()));
+
+        // More than a package may hold besides refuses the first entry.
+        Tally full("pics", 100);
+        full.holdBesides(PackageRules::kMaxEntries + 5, 0);
+        QVERIFY(!full.add("a", 0));
+        QCOMPARE(full.breach(), Breach::Entries);
     }
 };
 

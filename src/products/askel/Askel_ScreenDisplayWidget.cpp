@@ -1,5 +1,7 @@
 #include "Askel_ScreenDisplayWidget.h"
 
+#include "AskelPackageNames.h"
+
 #include "ChosenFolder.h"
 #include "ChosenPicture.h"
 #include "StrictIntValidator.h"
@@ -181,7 +183,8 @@ void Askel_ScreenDisplayWidget::on_picturePushButton()
 
 void Askel_ScreenDisplayWidget::on_pictureFolderPushButton()
 {
-    const QString folder = UserPrompt::instance()->existingDirectory(this, tr("Open Directory"), QString());
+    const QString folder = ChosenFolder::followed(
+        UserPrompt::instance()->existingDirectory(this, tr("Open Directory"), QString()));
     if (folder.isEmpty() ||
         !acceptFolder(folder, freeFolderName(QFileInfo(QDir::cleanPath(folder)).fileName())))
         return;
@@ -191,7 +194,14 @@ void Askel_ScreenDisplayWidget::on_pictureFolderPushButton()
 
 bool Askel_ScreenDisplayWidget::acceptFolder(const QString& folder, const QString& nameInPackage)
 {
-    return ChosenFolder::accept(folder, nameInPackage, SizeLimit, [this] { showFolderSizeError(); });
+    return ChosenFolder::accept(
+        folder, nameInPackage, SizeLimit, [this] { showFolderSizeError(); }, replacedCopy());
+}
+
+QString Askel_ScreenDisplayWidget::replacedCopy() const
+{
+    return !folderName.isEmpty() && AskelPackageNames::isExistingCopy(folderName, true) ? folderName
+                                                                                        : QString();
 }
 
 void Askel_ScreenDisplayWidget::showFolderSizeError()

@@ -96,6 +96,9 @@ private:
     // will judge the package, within the size limit and of pictures only;
     // says why not when it may not.
     bool acceptFolder(const QString& folder, const QString& nameInPackage);
+    // The page's copy in the working tree that a new one replaces; empty
+    // when it has none.
+    QString replacedCopy() const;
 
     QString folderName;
     QString pictureName;

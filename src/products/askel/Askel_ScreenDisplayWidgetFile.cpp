@@ -11,6 +11,7 @@
 #include "OutsideFile.h"
 #include "OutsidePicture.h"
 #include "PageXml.h"
+#include "RefusedPictures.h"
 #include "SafeName.h"
 #include "SaveProblem.h"
 #include "ScreensaverFolder.h"
@@ -121,8 +122,8 @@ bool Askel_ScreenDisplayWidget::folderEntry(QString& name)
     name = freeFolderName(wanted);
     // The folder may have changed since it was chosen. A refusal is told
     // once, by the save's own message.
-    const QString refusal =
-        ChosenFolder::refusal(source, name, SizeLimit, tr("Error : User-defined Folder size limit is 5M!"));
+    const QString refusal = ChosenFolder::refusal(
+        source, name, SizeLimit, tr("Error : User-defined Folder size limit is 5M!"), replacedCopy());
     if (!refusal.isEmpty()) {
         SaveProblem::report(text);
         SaveProblem::refuse(refusal);
@@ -268,6 +269,7 @@ QString backgroundFromPackage(const QString& text)
         return name;
     if (pictureHeader(path).verdict == PictureCheck::NoPicture)
         reportLine(QStringLiteral("Error: Not a picture the phone shows: ") + path);
+    RefusedPicturesAtOpen::noteLeftOut(QStringLiteral("background"), {path});
     return QString();
 }
 

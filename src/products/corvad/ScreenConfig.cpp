@@ -341,6 +341,7 @@ void ScreenConfig::readBackgroundFile(const QString& fileName)
     }
     // The working tree may have changed under the page: the strip follows it.
     loadPictures();
+    WallpaperFolder::tellLeftOut(wallpaperFolder(), pictures);
     if (status != PageXml::ReadStatus::Ok)
         return;
     for (int i = 0; i < kScreens; ++i)

@@ -187,7 +187,8 @@ QString ScreensaverWidget::folderRefusal(const QString& path)
 
 void ScreensaverWidget::browse()
 {
-    const QString chosen = UserPrompt::instance()->existingDirectory(this, tr("Open Directory"), QString());
+    const QString chosen = ChosenFolder::followed(
+        UserPrompt::instance()->existingDirectory(this, tr("Open Directory"), QString()));
     if (chosen.isEmpty())
         return;
     const QString refusal = folderRefusal(chosen);

@@ -168,7 +168,8 @@ void ScreensaverPage::currentIndexChanged_Slot(int index)
 
 void ScreensaverPage::browse()
 {
-    const QString chosen = UserPrompt::instance()->existingDirectory(this, tr_("Open Directory"), QString());
+    const QString chosen = ChosenFolder::followed(
+        UserPrompt::instance()->existingDirectory(this, tr_("Open Directory"), QString()));
     if (chosen.isEmpty() || !acceptFolder(chosen))
         return;
     saveFlag = false;

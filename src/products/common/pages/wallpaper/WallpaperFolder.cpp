@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "Log.h"
+#include "RefusedPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,4 +45,16 @@ QString WallpaperFolder::copyName(const QString& chosenPath, const QDateTime& wh
     const QString stamp = when.toString(QStringLiteral("yyyyMMddHHmmsszzz"));
     const QString suffix = QFileInfo(chosenPath).suffix();
     return suffix.isEmpty() ? stamp : stamp + QLatin1Char('.') + suffix;
+}
+
+void WallpaperFolder::tellLeftOut(const QString& folder, const QStringList& names)
+{
+    // A default picture that is not there is no picture of the package.
+    QStringList files;
+    for (const QString& name : names) {
+        const QString file = folder + QLatin1Char('/') + name;
+        if (QFileInfo(file).isFile())
+            files << file;
+    }
+    RefusedPicturesAtOpen::judgeLeftOut(QStringLiteral("wallpaper"), files);
 }

@@ -19,6 +19,9 @@ public:
     // regular files, hidden ones included, links and sub-folders left out,
     // sorted by name with case ignored.
     static QStringList pictures(const QString& folder, const QStringList& defaultNames);
+    // While a package is opened: the pictures of names in folder that the
+    // phone cannot show are named in the Open's box of left-out pictures.
+    static void tellLeftOut(const QString& folder, const QStringList& names);
     // "yyyyMMddHHmmsszzz" of when, then "." and the suffix of the chosen file
     // (no "." when it has none).
     static QString copyName(const QString& chosenPath, const QDateTime& when);

@@ -407,6 +407,8 @@ void WallpaperPage::readXml(const QString& path)
     if (read.disableChange)
         checkbox->setChecked(*read.disableChange);
     loadDefaultWallpapers();
+    // The thumbnails of refused pictures stay empty: the user hears why.
+    WallpaperFolder::tellLeftOut(wallpaperFolder(), wallpaperList);
     QString name = lastPart(currentWallpaper, QLatin1Char('/'));
     if (!name.isEmpty() && !isSafeFileName(name)) {
         qCWarning(lcProducts) << "background file names no picture of the wallpaper folder:" << name;
