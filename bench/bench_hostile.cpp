@@ -9,7 +9,12 @@
 // saver's Browse or lying in the working tree at Save, and a PNG whose
 // compressed text inflates a thousandfold as an icon, as wallpapers and as a
 // chosen picture. Goal: each opens or is refused within a few seconds and
-// under 1 GB; half of a shape costs about half.
+// under 1 GB; half of a shape costs about half. And packages at the entry
+// bound (19,900 empty folders, 19,900 imported applications with their
+// icons) opened through the window and saved again, and a folder of 20,000
+// pictures browsed to and saved: each step under 10 CPU s of the program's
+// own and under 1 GB, the window never without an answer for more than a
+// second.
 //
 //   bench_hostile [runs [shape...]]   run from the build's bench/ folder; the
 //                          program's data (config/, language/) is taken from
@@ -20,6 +25,7 @@
 #include "BenchRuns.h"
 #include "ChosenPicture.h"
 #include "FolderOps.h"
+#include "LoadingWidget.h"
 #include "ScreensaverPage.h"
 #include "ScreensaverWidget.h"
 
@@ -34,6 +40,7 @@
 #include <QImageWriter>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTimer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QXmlStreamReader>
@@ -44,7 +51,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -79,10 +88,17 @@ const Shape kShapes[] = {
     {"png-text-icon", kAndroid},             // as a menu icon
     {"png-text-wallpaper", {0, 2, 3, 4, 5}}, // as every wallpaper, the tab shown
     {"png-text-chosen", {0}},                // chosen as a picture
+    // Open of a package at the entry bound, then a Save of it: CPU seconds
+    // of the program's own, and the longest the window went unanswered.
+    {"folders-19900", kAll},        // 19,900 empty folders
+    {"imports-19900", kAndroid},    // 19,900 imported applications, each with its icon
+    {"chosen-20000", kFolderBrowse}, // Browse of a folder of 20,000 pictures, then Save
 };
 
 constexpr int kDeepFolders = 1900;
 constexpr int kManyFiles = 100000;
+constexpr int kBoundShape = 19900;
+constexpr int kChosenPictures = 20000;
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -161,6 +177,48 @@ bool makeDeepFolder(const QString& folder)
     const int file = ::openat(fd, "p.png", O_WRONLY | O_CREAT, 0644);
     ::close(fd);
     return file >= 0 && ::close(file) == 0;
+}
+
+// The chosen folder of kChosenPictures small pictures, made once by the parent.
+QString picturesFolderPath()
+{
+    return QDir::tempPath() + QStringLiteral("/bench_hostile_pictures");
+}
+
+QByteArray smallPng(int seed)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(QRgb(0xff000000u | quint32(seed * 2654435761u))));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return buffer.data();
+}
+
+bool makePictures(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    for (int i = 0; i < kChosenPictures; ++i) {
+        QFile file(folder + QStringLiteral("/%1.png").arg(i));
+        const QByteArray png = smallPng(i);
+        if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
+            return false;
+    }
+    return true;
+}
+
+// How many entries a shape at the bound may add to the working tree: as many
+// as it names, within what an Open takes beside what the tree holds.
+int roomFor(int wanted)
+{
+    int held = 0;
+    QDirIterator it(tmpDir, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++held;
+    }
+    return qMin(wanted, 20000 - held - 10);
 }
 
 bool makeManyFiles(const QString& folder)
@@ -389,8 +447,28 @@ bool prepare(const QString& shape)
         return makeDeepFolder(tmpDir + QStringLiteral("/webfile/deep"));
     if (shape == QLatin1String("save-100k"))
         return makeManyFiles(tmpDir + QStringLiteral("/webfile/many"));
-    if (shape.startsWith(QLatin1String("browse")))
+    if (shape.startsWith(QLatin1String("browse")) || shape.startsWith(QLatin1String("chosen")))
         return true;
+    if (shape == QLatin1String("folders-19900")) {
+        const int count = roomFor(kBoundShape);
+        for (int i = 0; i < count; ++i) {
+            if (!QDir().mkpath(tmpDir + QStringLiteral("/webfile/f%1").arg(i)))
+                return false;
+        }
+        return true;
+    }
+    if (shape == QLatin1String("imports-19900")) {
+        const int count = roomFor(kBoundShape);
+        QByteArray entries = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<menu>\n";
+        for (int i = 0; i < count; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            entries += "  <thirdApp func-name=\"app" + n + "\" packageName=\"p.app" + n + "\" className=\"p.app" + n +
+                    ".Main\" hide=\"0\" icon=\"icon/app" + n + ".png\" display-name=\"App " + n + "\" boot=\"0\"/>\n";
+            if (!writeFile(tmpDir + QStringLiteral("/icon/app%1.png").arg(i), smallPng(i)))
+                return false;
+        }
+        return writeFile(menu, entries + "</menu>\n");
+    }
     if (shape == QLatin1String("pi-pages"))
         return fillPages("<?a?>");
     if (shape == QLatin1String("comment-pages"))
@@ -409,6 +487,142 @@ bool prepare(const QString& shape)
     return false;
 }
 
+// The longest the window's thread went without turning to its events while
+// no busy overlay stood over the page, while it watches: a timer that should
+// fire every 10 ms notes the gaps, and the overlay's showing and hiding,
+// seen as they happen, the part of each gap it covered.
+class FreezeWatch : public QObject
+{
+public:
+    FreezeWatch()
+    {
+        m_clock.start();
+        qApp->installEventFilter(this);
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start();
+    }
+    ~FreezeWatch() override { qApp->removeEventFilter(this); }
+    qint64 longest()
+    {
+        tick();
+        return m_longest;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
+            qobject_cast<LoadingWidget*>(watched)) {
+            const qint64 now = m_clock.elapsed();
+            if (event->type() == QEvent::Show && m_shownSince < 0) {
+                m_shownSince = now;
+            } else if (event->type() == QEvent::Hide && m_shownSince >= 0) {
+                m_covered += now - qMax(m_shownSince, m_lastTick);
+                m_shownSince = -1;
+            }
+        }
+        return false;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.elapsed();
+        if (m_shownSince >= 0)
+            m_covered += now - qMax(m_shownSince, m_lastTick);
+        m_longest = qMax(m_longest, now - m_lastTick - m_covered);
+        m_lastTick = now;
+        m_covered = 0;
+    }
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_lastTick = 0;
+    qint64 m_shownSince = -1; // when the overlay was last shown, while it is
+    qint64 m_covered = 0;     // of the time since the last tick
+    qint64 m_longest = 0;
+};
+
+// The process's own CPU time in milliseconds, its threads together; the
+// archiver it starts is not counted.
+qint64 cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+// Answers File > Open with one file.
+class OpenPrompt : public SilentPrompt
+{
+public:
+    explicit OpenPrompt(const QString& file) : m_file(file) {}
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return m_file; }
+
+private:
+    QString m_file;
+};
+
+// A step of a shape at the bound: wall and CPU milliseconds and the longest
+// the window went unanswered without the busy overlay, as "wall cpu freeze".
+QByteArray measured(const std::function<void()>& step)
+{
+    FreezeWatch watch;
+    QElapsedTimer wall;
+    wall.start();
+    const qint64 cpu = cpuMs();
+    step();
+    QApplication::processEvents();
+    return QByteArray::number(wall.elapsed()) + ' ' + QByteArray::number(cpuMs() - cpu) + ' ' +
+           QByteArray::number(watch.longest());
+}
+
+// A shape at the bound in a fresh process: the package it makes opened
+// through the window and saved again (or the folder browsed to and the page
+// saved). Prints the two steps' "wall cpu freeze", the peak memory in MB and
+// what came of each.
+int runBound(MainWindow& window, InnerWidget* page, const QString& shape)
+{
+    QByteArray first;
+    QString firstOutcome;
+    if (shape == QLatin1String("chosen-20000")) {
+        QElapsedTimer unused;
+        first = measured([&] { firstOutcome = browseFolder(page, picturesFolderPath(), unused); });
+        UserPrompt::setInstance(nullptr);
+    } else {
+        // The pages take in what the shape laid down, as an Open has them
+        // do, and a package of it is written.
+        if (!page->readAllPages().isEmpty() || !window.save())
+            return 1;
+        const QString package = QDir::current().absoluteFilePath(currentCustName);
+        OpenPrompt prompt(package);
+        UserPrompt::setInstance(&prompt);
+        first = measured([&] {
+            window.openFile();
+            firstOutcome = QStringLiteral("opened");
+        });
+        UserPrompt::setInstance(nullptr);
+    }
+    SilentPrompt silent;
+    UserPrompt::setInstance(&silent);
+    bool saved = false;
+    const QByteArray second = measured([&] { saved = window.save(); });
+    std::printf("%s %s %lld %s %s\n", first.constData(), second.constData(), static_cast<long long>(peakMiB()),
+                qPrintable(firstOutcome), saved ? "saved" : "refused");
+    std::fflush(stdout);
+    UserPrompt::setInstance(nullptr);
+    removeDir(tmpDir);
+    QFile::remove(currentCustName);
+    return 0;
+}
+
+bool isBoundShape(const QString& shape)
+{
+    return shape == QLatin1String("folders-19900") || shape == QLatin1String("imports-19900") ||
+           shape == QLatin1String("chosen-20000");
+}
+
 // One Open (or Save) in a fresh process: prints its milliseconds, its peak
 // memory in MB and what came of it.
 int runOnce(int argc, char** argv, int product, const QString& shape)
@@ -420,6 +634,8 @@ int runOnce(int argc, char** argv, int product, const QString& shape)
     QFile::remove(currentCustName);
     if (!page || !window.save() || !prepare(shape))
         return 1;
+    if (isBoundShape(shape))
+        return runBound(window, page, shape);
     const bool saving = shape.startsWith(QLatin1String("save"));
     QElapsedTimer timer;
     timer.start();
@@ -469,20 +685,27 @@ int main(int argc, char** argv)
     QStringList chosen;
     for (int i = 2; i < argc; ++i)
         chosen << QString::fromLocal8Bit(argv[i]);
+    const auto wanted = [&chosen](const char* shape) {
+        return chosen.isEmpty() || chosen.contains(QLatin1String(shape));
+    };
     const QString self = QCoreApplication::applicationFilePath();
     removeDir(deepFolderPath());
     removeDir(manyFolderPath());
+    removeDir(picturesFolderPath());
     if (!writeFile(scansJpegPath(), manyScansJpeg()) || !writeFile(textPngPath(), textHeavyPng()) ||
-        !makeDeepFolder(deepFolderPath()) || !makeManyFiles(manyFolderPath()))
+        !makeDeepFolder(deepFolderPath()) || !makeManyFiles(manyFolderPath()) ||
+        (wanted("chosen-20000") && !makePictures(picturesFolderPath())))
         return 1;
     std::printf("%-18s %-8s %8s %8s  %s  (median of %d runs)\n", "shape", "product", "ms", "peak MB",
                 "outcome", runs);
+    std::printf("%-18s %-8s %s  (median of %d runs; ms: wall, own CPU, longest freeze of the window)\n",
+                "shape at the bound", "product", "open or browse | save | peak MB | outcome", runs);
     for (const Shape& shape : kShapes) {
-        if (!chosen.isEmpty() && !chosen.contains(QLatin1String(shape.name)))
+        if (!wanted(shape.name))
             continue;
+        const bool bound = isBoundShape(QLatin1String(shape.name));
         for (int product : shape.products) {
-            QVector<qint64> times;
-            QVector<qint64> peaks;
+            QVector<QVector<qint64>> numbers(bound ? 7 : 2);
             QByteArray outcome;
             for (int run = 0; run < runs; ++run) {
                 QProcess child;
@@ -494,13 +717,22 @@ int main(int argc, char** argv)
                     return 1;
                 }
                 const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-                times.append(fields.value(0).toLongLong());
-                peaks.append(fields.value(1).toLongLong());
-                outcome = fields.value(2);
+                for (int i = 0; i < numbers.size(); ++i)
+                    numbers[i].append(fields.value(i).toLongLong());
+                outcome = fields.mid(numbers.size()).join(' ');
             }
-            std::printf("%-18s %-8s %8lld %8lld  %s\n", shape.name, kProducts[product],
-                        static_cast<long long>(median(times)), static_cast<long long>(median(peaks)),
-                        outcome.constData());
+            if (bound) {
+                std::printf("%-18s %-8s %6lld %6lld %6lld | %6lld %6lld %6lld | %5lld | %s\n", shape.name,
+                            kProducts[product], static_cast<long long>(median(numbers[0])),
+                            static_cast<long long>(median(numbers[1])), static_cast<long long>(median(numbers[2])),
+                            static_cast<long long>(median(numbers[3])), static_cast<long long>(median(numbers[4])),
+                            static_cast<long long>(median(numbers[5])), static_cast<long long>(median(numbers[6])),
+                            outcome.constData());
+            } else {
+                std::printf("%-18s %-8s %8lld %8lld  %s\n", shape.name, kProducts[product],
+                            static_cast<long long>(median(numbers[0])), static_cast<long long>(median(numbers[1])),
+                            outcome.constData());
+            }
             std::fflush(stdout);
         }
     }
@@ -508,5 +740,6 @@ int main(int argc, char** argv)
     QFile::remove(textPngPath());
     removeDir(deepFolderPath());
     removeDir(manyFolderPath());
+    removeDir(picturesFolderPath());
     return 0;
 }

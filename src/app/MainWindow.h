@@ -121,6 +121,10 @@ private:
     // Runs work with runInBackground, holding the busy mark named what and
     // showing the loading overlay over the page.
     void runBusy(const QString& what, const std::function<void()>& work);
+    // The same for work the window's own thread must do (the pages reading
+    // or writing their files): the overlay is drawn before it starts, so
+    // that a long read or write of a large package shows the window busy.
+    void runShowingBusy(const QString& what, const std::function<void()>& work);
     // True when custFile may be written: it does not exist, or it is the
     // file the page's content came from (contentSource), or the user agreed
     // to replace it.

@@ -54,14 +54,20 @@ bool MainWindow::saveAs()
 
 void MainWindow::runBusy(const QString& what, const std::function<void()>& work)
 {
+    runShowingBusy(what, [&work] { runInBackground(work); });
+}
+
+void MainWindow::runShowingBusy(const QString& what, const std::function<void()>& work)
+{
     const BusyState::Token busy(what);
     QPointer<LoadingWidget> overlay;
     if (QWidget* cover = topMenuManager->innerWidget) {
         overlay = LoadingWidget::instance(cover);
         overlay->raise();
         overlay->start(CustPackage::kUnpackTimeoutMs);
+        overlay->repaint();
     }
-    runInBackground(work);
+    work();
     if (overlay)
         overlay->stop();
 }
@@ -94,15 +100,18 @@ bool MainWindow::doSave()
     // Until a package comes of it, Undo takes a page back to the last one.
     if (page)
         runBusy(tr("saving the cust file"), [page] { page->keepLastPackage(); });
-    if (!page || !page->saveAll()) {
+    bool written = false;
+    if (page)
+        runShowingBusy(tr("saving the cust file"), [page, &written] { written = page->saveAll(); });
+    if (!written) {
         showSaveErrorBox(page ? page->saveFailures() : QList<InnerWidget::SaveFailure>());
         return false;
     }
     if (!wrapCust())
         return false;
     page->packageWritten();
-    const QString written = CustPackage::custFilePathFor(custPath);
-    runBusy(tr("saving the cust file"), [page, written] { page->takeLastPackage(written); });
+    const QString custFile = CustPackage::custFilePathFor(custPath);
+    runBusy(tr("saving the cust file"), [page, custFile] { page->takeLastPackage(custFile); });
     return true;
 }
 
@@ -275,7 +284,9 @@ void MainWindow::openFile()
         }
         InnerWidget* page = topMenuManager->innerWidget;
         const RefusedPicturesAtOpen refusedPictures;
-        const QStringList failures = page ? page->readAllPages() : QStringList();
+        QStringList failures;
+        if (page)
+            runShowingBusy(tr("opening the cust file"), [page, &failures] { failures = page->readAllPages(); });
         if (failures.isEmpty()) {
             // The tree it replaced goes, and Undo keeps the package's file.
             runBusy(tr("opening the cust file"), [page, path] {

@@ -1,17 +1,21 @@
 #include "Archiver.h"
 
 #include "Log.h"
+#include "PlainTree.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <limits>
+#include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 constexpr qint64 kMaxSize = std::numeric_limits<qint64>::max();
@@ -186,14 +190,12 @@ void countWritten(const QString& folder, qint64* bytes, qint64* entries)
 {
     *bytes = 0;
     *entries = 0;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
+    visitTree(folder, [bytes, entries](const QByteArray&, const struct stat& info) {
         ++*entries;
-        if (it.fileInfo().isFile() && !it.fileInfo().isSymLink())
-            *bytes += it.fileInfo().size();
-    }
+        if (S_ISREG(info.st_mode))
+            *bytes += info.st_size;
+        return S_ISDIR(info.st_mode);
+    });
 }
 
 ArchiverResult extractArchive(const QString& archive, const QString& folder, const QStringList& entries,
@@ -208,19 +210,34 @@ ArchiverResult extractArchive(const QString& archive, const QString& folder, con
     // "--" ends the switches, so a name beginning with "-" stays a name.
     args << QStringLiteral("--") << QFileInfo(archive).absoluteFilePath();
     args += entries;
+    const auto within = [folder, bounds] {
+        qint64 bytes = 0;
+        qint64 count = 0;
+        countWritten(folder, &bytes, &count);
+        return (bounds.maxBytes < 0 || bytes <= bounds.maxBytes) &&
+               (bounds.maxEntries < 0 || count <= bounds.maxEntries);
+    };
     ArchiverWatch watch;
     if (bounds.maxBytes >= 0 || bounds.maxEntries >= 0) {
-        watch = [folder, bounds] {
-            qint64 bytes = 0;
-            qint64 count = 0;
-            countWritten(folder, &bytes, &count);
-            return (bounds.maxBytes < 0 || bytes <= bounds.maxBytes) &&
-                   (bounds.maxEntries < 0 || count <= bounds.maxEntries);
+        // A look costs a walk of what was written: with thousands of entries
+        // it looks less often, so that watching never costs more than a
+        // quarter of the time.
+        auto since = std::make_shared<QElapsedTimer>();
+        auto cost = std::make_shared<qint64>(0);
+        watch = [within, since, cost] {
+            if (since->isValid() && since->elapsed() < 3 * *cost)
+                return true;
+            QElapsedTimer walk;
+            walk.start();
+            const bool ok = within();
+            *cost = walk.elapsed();
+            since->start();
+            return ok;
         };
     }
     ArchiverResult result = runArchiver(args, QString(), timeoutMs, 1024 * 1024, watch);
     // The last pieces may land between the last look and the end.
-    if (result.ok && watch && !watch()) {
+    if (result.ok && watch && !within()) {
         result.ok = false;
         result.stopped = true;
         result.error = QStringLiteral("%1 wrote past its bounds").arg(archiverProgram());

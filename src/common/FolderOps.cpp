@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QPair>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -76,15 +77,48 @@ int openFolderAt(int parent, const char* name, mode_t mode)
     return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
+// Lists the folder open at fd once: what is no folder is removed at once,
+// the subfolders (with their modes) are added to subfolders. False when an
+// entry could not be examined or removed.
+bool emptyOfFiles(int fd, QList<QPair<QByteArray, mode_t>>* subfolders)
+{
+    // A separate descriptor for the listing: readdir moves its offset.
+    DIR* listing = ::fdopendir(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listing)
+        return false;
+    bool ok = true;
+    while (const dirent* entry = ::readdir(listing)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        struct stat child;
+        if (::fstatat(fd, name, &child, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                continue;
+            ok = false;
+            break;
+        }
+        if (S_ISDIR(child.st_mode)) {
+            subfolders->append({QByteArray(name), child.st_mode});
+        } else if (::unlinkat(fd, name, 0) != 0) {
+            ok = false;
+            break;
+        }
+    }
+    ::closedir(listing);
+    return ok;
+}
+
 } // namespace
 
 // QDir::removeRecursively lists through QString and silently skips names the
 // locale cannot decode, and it builds full paths that may exceed PATH_MAX.
 // This walk works on byte names relative to one open folder at a time: it
-// removes what it can in the current folder, descends into the first
-// subfolder, and climbs back through ".." once a folder is empty, so it keeps
-// one descriptor open however deep the tree goes. It stops at the first
-// entry it cannot remove.
+// lists each folder once (removing its files), keeps the names of its
+// subfolders, descends into them one by one and climbs back through ".." once
+// a folder is empty. So it keeps one descriptor open however deep the tree
+// goes, and a folder of many thousand subfolders is read once, not once per
+// subfolder. It stops at the first entry it cannot remove.
 bool removeDir(const QString& path)
 {
     const QByteArray root = QFile::encodeName(path);
@@ -97,54 +131,38 @@ bool removeDir(const QString& path)
     int folder = openFolderAt(AT_FDCWD, root.constData(), info.st_mode);
     if (folder < 0)
         return false;
-    QList<QByteArray> below; // names of the folders between root and the current one
+    // Per folder between root and the current one: the subfolders still to
+    // remove, and the name of the one entered last.
+    struct Level
+    {
+        QList<QPair<QByteArray, mode_t>> subfolders;
+        QByteArray entered;
+    };
+    QList<Level> levels{Level()};
+    if (!emptyOfFiles(folder, &levels.last().subfolders)) {
+        ::close(folder);
+        return false;
+    }
     for (;;) {
-        // A separate descriptor for the listing: readdir moves its offset.
-        DIR* listing = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!listing) {
+        Level& level = levels.last();
+        if (!level.subfolders.isEmpty()) {
+            const QPair<QByteArray, mode_t> next = level.subfolders.takeLast();
+            const int child = openFolderAt(folder, next.first.constData(), next.second);
             ::close(folder);
-            return false;
-        }
-        QByteArray subfolder;
-        mode_t subfolderMode = 0;
-        bool failed = false;
-        while (const dirent* entry = ::readdir(listing)) {
-            const char* name = entry->d_name;
-            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-                continue;
-            struct stat child;
-            if (::fstatat(folder, name, &child, AT_SYMLINK_NOFOLLOW) != 0) {
-                if (errno == ENOENT)
-                    continue;
-                failed = true;
-                break;
-            }
-            if (S_ISDIR(child.st_mode)) {
-                subfolder = name;
-                subfolderMode = child.st_mode;
-                break;
-            }
-            if (::unlinkat(folder, name, 0) != 0) {
-                failed = true;
-                break;
-            }
-        }
-        ::closedir(listing);
-        if (failed) {
-            ::close(folder);
-            return false;
-        }
-        if (!subfolder.isNull()) {
-            const int next = openFolderAt(folder, subfolder.constData(), subfolderMode);
-            ::close(folder);
-            if (next < 0)
+            if (child < 0)
                 return false;
-            folder = next;
-            below.append(subfolder);
+            folder = child;
+            level.entered = next.first;
+            levels.append(Level());
+            if (!emptyOfFiles(folder, &levels.last().subfolders)) {
+                ::close(folder);
+                return false;
+            }
             continue;
         }
         // The current folder is empty.
-        if (below.isEmpty()) {
+        levels.removeLast();
+        if (levels.isEmpty()) {
             ::close(folder);
             return ::rmdir(root.constData()) == 0;
         }
@@ -153,7 +171,7 @@ bool removeDir(const QString& path)
         if (parent < 0)
             return false;
         folder = parent;
-        if (::unlinkat(folder, below.takeLast().constData(), AT_REMOVEDIR) != 0) {
+        if (::unlinkat(folder, levels.last().entered.constData(), AT_REMOVEDIR) != 0) {
             ::close(folder);
             return false;
         }

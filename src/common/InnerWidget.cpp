@@ -227,7 +227,7 @@ bool InnerWidget::saveAll()
     m_saveFailures.clear();
     m_unwrittenPages.clear();
     const bool noting = m_lastPackage.isKept();
-    LastPackageTree::Listing before = noting ? m_lastPackage.list() : LastPackageTree::Listing();
+    LastPackageTree::Listing before = noting ? m_lastPackage.listAgain() : LastPackageTree::Listing();
     for (Setting* s : qAsConst(settings)) {
         if (!s)
             continue;
@@ -237,7 +237,7 @@ bool InnerWidget::saveAll()
         SaveProblem::clear();
         const bool written = s->saveResult();
         if (noting) {
-            LastPackageTree::Listing after = m_lastPackage.list();
+            LastPackageTree::Listing after = m_lastPackage.listAgain();
             QSet<QString>& changed = m_changedBy[s];
             changed += LastPackageTree::changedPaths(before, after);
             // Its own file, even when rewritten too quickly for its stamp to show.
@@ -260,7 +260,7 @@ bool InnerWidget::saveAll()
         // ships its files as the last one had them, never half of a refused
         // write; where they cannot be put back, the refusal stops the save.
         if (!isPageOn(s) && putBackWritesOf(s)) {
-            before = m_lastPackage.list();
+            before = m_lastPackage.listAgain();
             m_unwritten.insert(s);
             m_unwrittenPages.append(failure);
             continue;
@@ -335,6 +335,7 @@ void InnerWidget::openAll()
     m_writtenEdits.clear();
     m_unwritten.clear();
     forgetLastPackage();
+    m_lastPackage.treeReplaced();
 }
 
 QStringList InnerWidget::readAllPages()

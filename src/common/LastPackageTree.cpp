@@ -3,7 +3,7 @@
 #include "Archiver.h"
 #include "FolderOps.h"
 #include "Log.h"
-#include "PlainTree.h"
+#include "PackageRules.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -11,7 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <ctime>
 
 #include <algorithm>
 
@@ -63,6 +69,68 @@ qint64 nanoseconds(const timespec& time)
     return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
+// Lists a tree for LastPackageTree::list, one open folder at a time.
+struct TreeLister
+{
+    LastPackageTree::Listing& out;
+    const LastPackageTree::Listing* previous;
+    qint64 trustBefore; // a folder's entries older than this, unchanged since previous, are as it listed them
+
+    // Lists the folder open at fd (and closes it), at relative, whose names
+    // are read again when read, else taken from previous.
+    void folder(int fd, const QByteArray& relative, bool read, int depth)
+    {
+        QList<QByteArray> names;
+        if (read) {
+            DIR* listing = ::fdopendir(::dup(fd));
+            if (listing) {
+                while (const dirent* entry = ::readdir(listing)) {
+                    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                        names << QByteArray(entry->d_name);
+                }
+                ::closedir(listing);
+            }
+        } else {
+            names = previous->names.value(relative);
+        }
+        QList<QByteArray> kept;
+        for (const QByteArray& name : qAsConst(names)) {
+            struct stat info;
+            if (::fstatat(fd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(info.st_mode))
+                continue;
+            const QByteArray path = relative.isEmpty() ? name : relative + '/' + name;
+            const QString key = QFile::decodeName(path);
+            LastPackageTree::Stamp stamp;
+            stamp.folder = S_ISDIR(info.st_mode);
+            if (stamp.folder) {
+                stamp.entries = nanoseconds(info.st_mtim);
+                stamp.node = quint64(info.st_ino);
+            } else {
+                stamp.size = info.st_size;
+                stamp.modified = nanoseconds(info.st_mtim);
+                stamp.changed = nanoseconds(info.st_ctim);
+            }
+            out.stamps.insert(key, stamp);
+            kept << name;
+            if (!stamp.folder || depth > PackageRules::kMaxDepth)
+                continue;
+            const LastPackageTree::Stamp before = previous ? previous->stamps.value(key) : LastPackageTree::Stamp();
+            const bool unchanged = previous && before.folder && before.node == stamp.node &&
+                                   before.entries == stamp.entries && stamp.entries < trustBefore &&
+                                   previous->names.contains(path);
+            if (unchanged && previous->names.value(path).isEmpty()) {
+                out.names.insert(path, {});
+                continue;
+            }
+            const int child = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (child >= 0)
+                this->folder(child, path, !unchanged, depth + 1);
+        }
+        ::close(fd);
+        out.names.insert(relative, kept);
+    }
+};
+
 } // namespace
 
 LastPackageTree::LastPackageTree(QString tree, const QString& store)
@@ -100,6 +168,7 @@ QString LastPackageTree::scratchPath() const
 bool LastPackageTree::takePackage(const QString& custFile)
 {
     forgetPackage();
+    m_recent = list();
     // What a save without a package kept is of no use any more.
     removeDir(treeCopyPath());
     // The user's file may be written again, or moved, before an Undo needs
@@ -137,30 +206,30 @@ bool LastPackageTree::keep()
 void LastPackageTree::drop()
 {
     forgetPackage();
+    treeReplaced();
     // Its own folder only: a page deleted late must not take its successor's.
     if (!removeDir(m_store))
         qCWarning(lcCommon) << "cannot remove" << m_store;
 }
 
-LastPackageTree::Listing LastPackageTree::list() const
+LastPackageTree::Listing LastPackageTree::list(const Listing* previous) const
 {
-    // Once before and once after each page's save: a walk of raw names and
-    // lstat, however large the tree.
+    // Once before and once after each page's save: of a tree of thousands of
+    // folders that no page touches, only the folders written to are read.
     Listing out;
-    visitTree(m_tree, [&out](const QByteArray& path, const struct stat& info) {
-        if (S_ISLNK(info.st_mode))
-            return false;
-        Stamp stamp;
-        stamp.folder = S_ISDIR(info.st_mode);
-        if (!stamp.folder) {
-            stamp.size = info.st_size;
-            stamp.modified = nanoseconds(info.st_mtim);
-            stamp.changed = nanoseconds(info.st_ctim);
-        }
-        out.insert(QFile::decodeName(path), stamp);
-        return stamp.folder;
-    });
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    out.takenAt = nanoseconds(now);
+    const int fd = ::open(QFile::encodeName(m_tree).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0)
+        TreeLister{out, previous, previous ? previous->takenAt - 1000000000 : 0}.folder(fd, QByteArray(), true, 1);
     return out;
+}
+
+LastPackageTree::Listing LastPackageTree::listAgain()
+{
+    m_recent = list(m_recent.takenAt != 0 ? &m_recent : nullptr);
+    return m_recent;
 }
 
 QString LastPackageTree::pathInTree(const QString& path) const
@@ -175,13 +244,13 @@ QString LastPackageTree::pathInTree(const QString& path) const
 QSet<QString> LastPackageTree::changedPaths(const Listing& before, const Listing& after)
 {
     QSet<QString> out;
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        const auto now = after.constFind(it.key());
-        if (now == after.cend() || *now != *it)
+    for (auto it = before.stamps.cbegin(); it != before.stamps.cend(); ++it) {
+        const auto now = after.stamps.constFind(it.key());
+        if (now == after.stamps.cend() || *now != *it)
             out.insert(it.key());
     }
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        if (!before.contains(it.key()))
+    for (auto it = after.stamps.cbegin(); it != after.stamps.cend(); ++it) {
+        if (!before.stamps.contains(it.key()))
             out.insert(it.key());
     }
     return out;

@@ -13,7 +13,9 @@
 // copied at the first save: a plain copy, not links, as the pages do not
 // promise to replace a file rather than write into it.
 
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -28,21 +30,33 @@ public:
         qint64 size = 0;
         qint64 modified = 0; // nanoseconds since the epoch
         qint64 changed = 0;  // metadata, nanoseconds since the epoch
+        qint64 entries = 0;  // a folder's: when its entries last changed; not compared
+        quint64 node = 0;    // a folder's: which one it is; not compared
         bool operator==(const Stamp& o) const
         {
             return folder == o.folder && size == o.size && modified == o.modified && changed == o.changed;
         }
         bool operator!=(const Stamp& o) const { return !(*this == o); }
     };
-    using Listing = QHash<QString, Stamp>;
+    struct Listing
+    {
+        QHash<QString, Stamp> stamps;
+        // The raw names in each folder listed ("" for the tree itself), so
+        // that the next listing need not read a folder whose entries have
+        // not changed since.
+        QHash<QByteArray, QList<QByteArray>> names;
+        qint64 takenAt = 0; // nanoseconds since the epoch
+    };
 
     // Each one keeps its copies in a folder of its own below store.
     LastPackageTree(QString tree, const QString& store);
 
     // The tree now holds the package in custFile: a private copy of the file
     // is what Undo puts back from, until the next package. False when the
-    // copy could not be made; the tree is then copied at the next save.
-    // Touches no widget and may take a while: run it off the window's thread.
+    // copy could not be made; the tree is then copied at the next save. The
+    // tree is listed too, so that the next save's listings read only what
+    // changed. Touches no widget and may take a while: run it off the
+    // window's thread.
     bool takePackage(const QString& custFile);
     // Notes the saves from now on, against the last package: with its file
     // kept this costs nothing, without one the tree is copied. False when
@@ -52,6 +66,10 @@ public:
     // The tree holds the last package again (a refused Open put it back):
     // the saves' notes end.
     void release() { m_kept = false; }
+    // Another tree stands in the place of the last (a package was opened, or
+    // a refused one put the previous tree back): the next listing reads
+    // every folder.
+    void treeReplaced() { m_recent = Listing(); }
     // The tree holds a package of which nothing is kept yet (just written):
     // until takePackage, the next save copies the tree.
     void forgetPackage()
@@ -67,7 +85,15 @@ public:
     // save); its own folder stays.
     void removeStale() const;
 
-    Listing list() const;
+    // What the tree holds now. After previous, a folder whose entries have
+    // not changed since (its own time stamp says so, and is older than
+    // previous by a second, beyond the file system's granularity) is not
+    // read again: its entries are only examined. Names deeper than a
+    // package may hold are not listed.
+    Listing list(const Listing* previous = nullptr) const;
+    // The same after the listing this one made last (none at first, or
+    // after a package was taken), which it keeps for the next.
+    Listing listAgain();
     // path relative to the tree; a null string when path lies outside it.
     QString pathInTree(const QString& path) const;
     // The paths that differ between two listings of the tree.
@@ -90,4 +116,5 @@ private:
     QString m_store;
     bool m_kept = false;
     bool m_hasPackage = false; // packagePath() holds the last package
+    Listing m_recent;
 };

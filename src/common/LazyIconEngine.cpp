@@ -13,6 +13,11 @@ QIcon LazyIconEngine::icon(const QString& path)
     return path.isEmpty() ? QIcon() : QIcon(new LazyIconEngine(path));
 }
 
+QIcon LazyIconEngine::judged(const QString& path)
+{
+    return path.isEmpty() || !checkPicture(path).ok() ? QIcon() : icon(path);
+}
+
 QIcon& LazyIconEngine::decoded() const
 {
     if (!m_picture->path.isEmpty()) {

@@ -18,6 +18,11 @@ public:
 
     // What QIcon(path) gives for a picture a phone shows, decoded on first use.
     static QIcon icon(const QString& path);
+    // The same for a picture from outside (a package's icon): judged by its
+    // header now, as every outside picture is, so that a refused one gives
+    // no icon; decoded when first drawn. A package of thousands of entries
+    // opens without decoding pictures no row shows yet.
+    static QIcon judged(const QString& path);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;

@@ -231,7 +231,8 @@ namespace {
 
 #ifdef Q_OS_UNIX
 bool visitFolder(int fd, const QByteArray& relative,
-                 const std::function<bool(const QByteArray&, const struct stat&)>& visit)
+                 const std::function<bool(const QByteArray&, const struct stat&)>& visit, int names,
+                 int maxNames)
 {
     DIR* folder = ::fdopendir(fd);
     if (!folder) {
@@ -249,11 +250,11 @@ bool visitFolder(int fd, const QByteArray& relative,
         }
         const QByteArray path =
             relative.isEmpty() ? QByteArray(entry->d_name) : relative + '/' + entry->d_name;
-        if (!visit(path, info) || !S_ISDIR(info.st_mode))
+        if (!visit(path, info) || !S_ISDIR(info.st_mode) || names >= maxNames)
             continue;
         const int child =
             ::openat(::dirfd(folder), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        whole = (child >= 0 && visitFolder(child, path, visit)) && whole;
+        whole = (child >= 0 && visitFolder(child, path, visit, names + 1, maxNames)) && whole;
     }
     ::closedir(folder);
     return whole;
@@ -263,15 +264,16 @@ bool visitFolder(int fd, const QByteArray& relative,
 } // namespace
 
 bool visitTree(const QString& root,
-               const std::function<bool(const QByteArray& path, const struct stat& info)>& visit)
+               const std::function<bool(const QByteArray& path, const struct stat& info)>& visit, int maxNames)
 {
 #ifdef Q_OS_UNIX
     const int fd =
         ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    return fd >= 0 && visitFolder(fd, QByteArray(), visit);
+    return fd >= 0 && visitFolder(fd, QByteArray(), visit, 1, maxNames);
 #else
     Q_UNUSED(root);
     Q_UNUSED(visit);
+    Q_UNUSED(maxNames);
     return false;
 #endif
 }

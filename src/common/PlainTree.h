@@ -74,10 +74,14 @@ TreeFault treeFault(const QString& root, QString* reason = nullptr);
 // Visits every entry below root by its raw name, links included but never
 // followed, parents before what they hold; path is "/"-separated below root,
 // info what lstat says of it. A folder's entries are visited when visit
-// returns true for it. False when root or a folder to be visited could not
-// be listed, or an entry not examined (the rest is still visited).
+// returns true for it, down to paths of maxNames names: one more than a
+// package may hold is enough for its rules to refuse a deeper tree, and no
+// tree can use up the descriptors. False when root or a folder to be
+// visited could not be listed, or an entry not examined (the rest is still
+// visited).
 bool visitTree(const QString& root,
-               const std::function<bool(const QByteArray& path, const struct stat& info)>& visit);
+               const std::function<bool(const QByteArray& path, const struct stat& info)>& visit,
+               int maxNames = PackageRules::kMaxDepth + 1);
 
 // What the working tree at root brings into a package, as a save stages it
 // (hidden entries, links and special files left out), but for the top-level

@@ -3,10 +3,12 @@
 // window with the real archiver. A folder that would make a package Open
 // refuses (too deep, too many entries, a path too long) or that holds what
 // the phone cannot show is refused at Browse with a box saying why, and
-// nothing changes; a folder changed after Browse is judged again at Save; a
-// working tree that breaks a rule of Open makes Save refuse with the reason
-// and keeps the previous cust file; whatever a save writes, a restarted
-// program opens. A row is a product (and a shape).
+// nothing changes; a folder beside a package too full for it is refused and
+// named, at Browse or at Save; a link to a folder leads to it; a folder
+// changed after Browse is judged again at Save; a working tree that breaks a
+// rule of Open makes Save refuse with the reason and keeps the previous cust
+// file; whatever a save writes, a restarted program opens. A row is a
+// product (and a shape).
 #include "AppGlobals.h"
 #include "Askel_ScreenDisplayWidget.h"
 #include "CustPackage.h"
@@ -315,6 +317,37 @@ private slots:
                  qPrintable(boxes.join(QLatin1Char('\n'))));
         QCOMPARE(readFile(currentCustName), saved);
         QVERIFY(!page()->allSaved());
+    }
+
+    // A link to a folder, a common way to reach one, leads Browse to the
+    // folder itself, which is taken and travels in the package; a link
+    // inside it is still passed over.
+    void aLinkToAFolderLeadsToIt_data()
+    {
+        QTest::addColumn<int>("id");
+        for (const FolderPage& p : kFolderPages)
+            QTest::newRow(p.name) << p.id;
+    }
+    void aLinkToAFolderLeadsToIt()
+    {
+        QFETCH(int, id);
+        const FolderPage& p = folderPage(id);
+        QFile::remove(chosen(QStringLiteral("to-fine")));
+        QVERIFY(QFile::link(chosen(QStringLiteral("fine")), chosen(QStringLiteral("to-fine"))));
+        choose(id);
+        prompt->clear();
+        p.browse(page(), *prompt, chosen(QStringLiteral("to-fine")));
+        QVERIFY2(prompt->texts(QStringLiteral("warning")).isEmpty(), qPrintable(prompt->lastText()));
+        const QString real = QFileInfo(chosen(QStringLiteral("fine"))).canonicalFilePath();
+        QCOMPARE(p.field(page())->text(), real);
+        QVERIFY(window->save());
+        const QString copy = tmpDir + QLatin1Char('/') +
+                             (p.copyNamedAfterFolder ? QStringLiteral("fine") : QStringLiteral("self_define_folder"));
+        const Snapshot saved = snapshot(copy);
+        QVERIFY(saved.contains(QStringLiteral("a.png")));
+        QVERIFY(!saved.contains(QStringLiteral("link.png")));
+        QVERIFY(restartAndOpen(id));
+        QCOMPARE(snapshot(copy), saved);
     }
 
     // A folder taken while the package was small is judged again beside

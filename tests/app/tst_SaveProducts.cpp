@@ -429,6 +429,44 @@ private slots:
         QVERIFY(QFileInfo(QLatin1String(p.custName)).size() < first.size() + 100000);
     }
 
+    // What a save keeps for Undo follows what the pages write, not the size
+    // of the tree: after a package of thousands of folders, a failed save
+    // keeps one file, and Undo still brings the edited page back.
+    void aFailedSaveKeepsOneFileForUndo_data()
+    {
+        QTest::addColumn<int>("id");
+        for (const Product& p : products())
+            QTest::newRow(p.name) << p.id;
+    }
+    void aFailedSaveKeepsOneFileForUndo()
+    {
+        QFETCH(int, id);
+        choose(id);
+        for (int i = 0; i < 2000; ++i)
+            QVERIFY(QDir().mkpath(tmpDir + QStringLiteral("/webfile/f%1").arg(i)));
+        QVERIFY(window->save());
+        product(id).edit(page());
+        Setting* edited = nullptr;
+        for (Setting* s : qAsConst(page()->settings)) {
+            if (!edited && !s->isSaved())
+                edited = s;
+        }
+        QVERIFY(edited);
+        setArchiverProgram(archiverThatCannotPack());
+        QVERIFY(!window->save());
+        int kept = 0;
+        QDirIterator it(tmpSavedDir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        for (; it.hasNext(); it.next())
+            ++kept;
+        QVERIFY2(kept < 10, qPrintable(QString::number(kept)));
+
+        selectTabOf(edited);
+        window->onAction(window->undoAct);
+        QVERIFY(page()->allSaved());
+        QVERIFY(QFileInfo(tmpDir + QStringLiteral("/webfile/f1999")).isDir());
+    }
+
     // Pictures that no choice shows any more leave the working tree, and the
     // package that was too large can then be saved.
     // Askel's folder beside its background picture; Corvad's folder alone.

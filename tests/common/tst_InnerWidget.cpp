@@ -2,6 +2,7 @@
 #include "FolderOps.h"
 #include "InnerWidget.h"
 #include "SaveProblem.h"
+#include "ScriptedPrompt.h"
 #include "Setting.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -349,6 +350,35 @@ private slots:
             page.openAll();
         }
         QVERIFY(page.allSaved());
+    }
+
+    // Undo after a save that wrote no package puts the page's files back from
+    // the last package's own file; when that cannot be read, the page shows
+    // what the save wrote, stays unsaved, and the user is told.
+    void undoFromAnUnreadablePackageSaysSo()
+    {
+        removeDir(tmpDir);
+        QVERIFY(QDir().mkpath(tmpDir));
+        SwitchedPage page;
+        page.init();
+        QVERIFY(page.saveAll());
+        page.packageWritten();
+        writeFile(QStringLiteral("last.cust"), "no package at all");
+        QVERIFY(page.takeLastPackage(QStringLiteral("last.cust")));
+        page.taskBar->content = "edited";
+        page.taskBar->saved = false;
+        QVERIFY(page.keepLastPackage());
+        QVERIFY(page.saveAll()); // no cust file comes of it
+
+        ScriptedPrompt prompt;
+        page.tabWidget->setCurrentWidget(page.taskBar->settingWidget);
+        page.restoreCurrent();
+        const QStringList boxes = prompt.texts(QStringLiteral("warning"));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(QStringLiteral("\"Task Bar\" could not be taken back")),
+                 qPrintable(boxes.first()));
+        QCOMPARE(readFile(page.taskBar->filePath), QByteArray("edited"));
+        QVERIFY(!page.allSaved());
     }
 
     // Undo reaches the page of the current tab, whatever tab 0 is called.

@@ -12,6 +12,11 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+
 namespace {
 
 // Every file and folder below root with its content ("/" for a folder).
@@ -91,6 +96,40 @@ private slots:
         QVERIFY(!tree.isKept());
         QVERIFY(!QFileInfo::exists(keptTree()));
         QVERIFY(!tree.putBack({QStringLiteral("other.xml")}));
+    }
+
+    // A listing after a listing reads again only the folders whose entries
+    // changed, and still sees every change: files written in place in a
+    // folder that was not read again, entries made and removed in old and
+    // new folders, a folder made in one that was not read again.
+    void aListingAfterAListingSeesEveryChange()
+    {
+        for (int i = 0; i < 20; ++i)
+            writeFile(QStringLiteral("tree/old/%1/f.txt").arg(i), "old");
+        writeFile(QStringLiteral("tree/old/gone.txt"), "goes");
+        // The folders' entries changed long ago, as a package's do.
+        const QByteArrayList folders{"tree", "tree/old", "tree/old/3", "tree/old/4", "tree/pics", "tree/pics/old"};
+        for (const QByteArray& folder : folders) {
+            const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 100, 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, folder.constData(), times, 0), 0);
+        }
+        LastPackageTree tree(QStringLiteral("tree"), QStringLiteral("kept"));
+        const LastPackageTree::Listing first = tree.list();
+        QVERIFY(tree.changedPaths(first, tree.list(&first)).isEmpty());
+
+        writeFile(QStringLiteral("tree/old/3/f.txt"), "written in place, longer");
+        QVERIFY(QFile::remove(QStringLiteral("tree/old/gone.txt")));
+        writeFile(QStringLiteral("tree/old/4/new/deeper.txt"), "made");
+        writeFile(QStringLiteral("tree/pics/old/b.png"), "added");
+        const LastPackageTree::Listing second = tree.list(&first);
+        QCOMPARE(LastPackageTree::changedPaths(first, second),
+                 (QSet<QString>{"old/3/f.txt", "old/gone.txt", "old/4/new", "old/4/new/deeper.txt",
+                                "pics/old/b.png"}));
+        // What the second listing took from the first is whole for a third.
+        writeFile(QStringLiteral("tree/old/7/f.txt"), "and again");
+        const LastPackageTree::Listing third = tree.list(&second);
+        QCOMPARE(LastPackageTree::changedPaths(second, third), QSet<QString>{"old/7/f.txt"});
+        QCOMPARE(third.stamps.size(), tree.list().stamps.size());
     }
 
     // Once the tree came of a package, that package's file is what is kept:

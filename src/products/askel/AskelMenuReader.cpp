@@ -1,5 +1,6 @@
 #include "AskelMenuReader.h"
 
+#include "LazyIconEngine.h"
 #include "AskelMenuColumn.h"
 #include "AskelMenuNames.h"
 #include "MenuRow.h"
@@ -190,7 +191,7 @@ void AskelMenuReader::applyPictures(const QDomElement& element, QTreeWidgetItem*
     if (element.hasAttribute(QStringLiteral("icon"))) {
         icon = picturePath(element.attribute(QStringLiteral("icon")));
         if (!icon.isNull())
-            entry->setIcon(AskelColumn::Label, readOutsideIcon(icon));
+            entry->setIcon(AskelColumn::Label, LazyIconEngine::judged(icon));
     }
     entry->setText(AskelColumn::Icon, icon);
     QString dynamicIcon;

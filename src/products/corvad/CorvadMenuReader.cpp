@@ -1,5 +1,6 @@
 #include "CorvadMenuReader.h"
 
+#include "LazyIconEngine.h"
 #include "AppGlobals.h"
 #include "AppTreeWidget.h"
 #include "CorvadModule.h"
@@ -214,7 +215,7 @@ void CorvadMenuReader::applyIcon(QTreeWidgetItem* entry, const QDomElement& elem
     const QString path = element.hasAttribute(QStringLiteral("icon")) ? iconPath(element) : QString();
     MenuRow::setText(entry, IconColumn, path);
     if (!path.isNull())
-        entry->setIcon(LabelColumn, readOutsideIcon(path));
+        entry->setIcon(LabelColumn, LazyIconEngine::judged(path));
     else if (!keepPicture)
         entry->setIcon(LabelColumn, QIcon());
 }

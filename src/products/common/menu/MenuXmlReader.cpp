@@ -357,7 +357,7 @@ void MenuXmlReader::applyIcon(QTreeWidgetItem* row, const QDomElement& e) const
     const QString path = iconPath(attr(e, "icon"));
     MenuRow::setText(row, IconColumn, path);
     if (!path.isNull())
-        row->setIcon(LabelColumn, readOutsideIcon(path));
+        row->setIcon(LabelColumn, LazyIconEngine::judged(path));
     else if (e.hasAttribute(QStringLiteral("icon")))
         qCWarning(lcProducts) << "icon outside the working tree ignored:" << e.attribute(QStringLiteral("icon"));
 }
