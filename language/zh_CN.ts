@@ -10809,6 +10809,10 @@
         <source>%1 is no picture that the phone can show</source>
         <translation>%1 不是话机能够显示的图片</translation>
     </message>
+    <message>
+        <source>taking the page back to the last package</source>
+        <translation>将页面恢复为上一个包中的内容</translation>
+    </message>
 </context>
 <context>
     <name>MaintenanceWidget</name>

@@ -119,8 +119,10 @@ void MainWindow::onAction(QAction* action)
     } else if (text == tr("&Back To Top")) {
         onChangeCentralWidget(0);
     } else if (text == tr("&Undo")) {
+        // It may unpack what it puts back from the last package.
         if (InnerWidget* page = topMenuManager->innerWidget)
-            page->restoreCurrent();
+            runShowingBusy(tr("taking the page back to the last package"),
+                           [page] { page->restoreCurrent(); });
     } else if (text == tr("&Open HTTPD")) {
         if (startHttpd()) {
             httpdAct->setText(tr("&Close HTTPD"));

@@ -90,6 +90,14 @@ const FolderPage kFolderPages[] = {
      true},
 };
 
+// A row per product whose page takes a folder.
+void addFolderPageRows()
+{
+    QTest::addColumn<int>("id");
+    for (const FolderPage& p : kFolderPages)
+        QTest::newRow(p.name) << p.id;
+}
+
 const FolderPage& folderPage(int id)
 {
     for (const FolderPage& p : kFolderPages) {
@@ -291,12 +299,7 @@ private slots:
     // A folder that grew past a rule after Browse took it is judged again
     // when the package is saved: the save is refused, saying why, and the
     // previous cust file stays.
-    void folderChangedAfterBrowseIsJudgedAtSave_data()
-    {
-        QTest::addColumn<int>("id");
-        for (const FolderPage& p : kFolderPages)
-            QTest::newRow(p.name) << p.id;
-    }
+    void folderChangedAfterBrowseIsJudgedAtSave_data() { addFolderPageRows(); }
     void folderChangedAfterBrowseIsJudgedAtSave()
     {
         QFETCH(int, id);
@@ -322,12 +325,7 @@ private slots:
     // A link to a folder, a common way to reach one, leads Browse to the
     // folder itself, which is taken and travels in the package; a link
     // inside it is still passed over.
-    void aLinkToAFolderLeadsToIt_data()
-    {
-        QTest::addColumn<int>("id");
-        for (const FolderPage& p : kFolderPages)
-            QTest::newRow(p.name) << p.id;
-    }
+    void aLinkToAFolderLeadsToIt_data() { addFolderPageRows(); }
     void aLinkToAFolderLeadsToIt()
     {
         QFETCH(int, id);
@@ -354,12 +352,7 @@ private slots:
     // what the package holds at Save: the save is refused in its one
     // message, which names the folder, before anything is copied, and the
     // previous cust file stays.
-    void folderBesideAGrownPackageIsNamedAtSave_data()
-    {
-        QTest::addColumn<int>("id");
-        for (const FolderPage& p : kFolderPages)
-            QTest::newRow(p.name) << p.id;
-    }
+    void folderBesideAGrownPackageIsNamedAtSave_data() { addFolderPageRows(); }
     void folderBesideAGrownPackageIsNamedAtSave()
     {
         QFETCH(int, id);
