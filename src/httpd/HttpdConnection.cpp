@@ -178,6 +178,8 @@ void HttpdConnection::begin(qint64 now)
     }
     m_stage = Stage::Sending;
     m_progressAt = now;
+    m_acknowledges = m_socket.acknowledgedBytes() >= 0;
+    m_answeredAt = now;
     send(now);
 }
 
@@ -223,7 +225,8 @@ void HttpdConnection::send(qint64 now)
             return;
         }
         if (taken > 0) {
-            noteProgress(&m_handedMark, m_headSent + m_bodySent, now);
+            if (!m_acknowledges)
+                noteTaken(m_headSent + m_bodySent, now);
         } else if (taken == HttpdSocket::WouldBlock) {
             watchFor(HttpdSocket::Writable | (m_socket.inputEnded() ? 0 : HttpdSocket::Readable));
             return;
@@ -277,7 +280,7 @@ void HttpdConnection::linger(qint64 now)
     if (acknowledged && (m_socket.inputEnded() || now - m_lingerSince >= m_limits.lingerMs)) {
         finish();
     } else if (m_socket.isBroken() || (!acknowledged && now - m_progressAt >= m_limits.sendIdleTimeoutMs)) {
-        qCDebug(lcHttpd) << "peer took" << m_acknowledged << "of" << m_head.size() + m_size << "bytes";
+        qCDebug(lcHttpd) << "peer took" << m_taken.load() << "of" << m_head.size() + m_size << "bytes";
         abort();
     } else {
         if (acknowledged && !m_delivered) {
@@ -296,19 +299,38 @@ bool HttpdConnection::allAcknowledged(qint64 now)
     const qint64 acknowledged = m_socket.acknowledgedBytes();
     if (acknowledged < 0)
         return m_stage == Stage::Lingering; // the system does not tell: what it took is taken
-    if (acknowledged > m_acknowledged) {
-        m_acknowledged = acknowledged;
-        noteProgress(&m_acknowledgedMark, acknowledged, now);
-    }
+    if (acknowledged > m_taken)
+        noteTaken(acknowledged, now);
     return m_stage == Stage::Lingering && acknowledged >= m_head.size() + m_size;
 }
 
-void HttpdConnection::noteProgress(qint64* mark, qint64 bytes, qint64 now)
+void HttpdConnection::noteTaken(qint64 bytes, qint64 now)
 {
-    if (bytes - *mark < m_limits.stallBytes && bytes < m_head.size() + m_size)
+    m_taken = bytes;
+    if (bytes - m_takenMark < m_limits.stallBytes && bytes < m_head.size() + m_size)
         return;
-    *mark = bytes;
+    m_takenMark = bytes;
     m_progressAt = now;
+}
+
+bool HttpdConnection::readsUnderFloor(qint64 now, bool lastOnly) const
+{
+    const qint64 began = m_answeredAt.load();
+    if (began < 0 || now - began < m_limits.stallMs)
+        return false;
+    auto under = [&](qint64 taken) {
+        if (taken >= m_head.size() + m_size)
+            return false;
+        if (lastOnly)
+            return now - m_progressAt.load() >= m_limits.stallMs &&
+                   taken - m_takenMark.load() < m_limits.stallBytes;
+        return taken * m_limits.stallMs < qint64(m_limits.stallBytes) * (now - began);
+    };
+    if (!under(m_taken.load()))
+        return false;
+    // What the serving thread last looked at may be a tick old; the system tells what is taken now.
+    const qint64 acknowledged = m_acknowledges ? m_socket.acknowledgedBytes() : -1;
+    return acknowledged < 0 || under(acknowledged);
 }
 
 void HttpdConnection::watchFor(int events)

@@ -69,8 +69,12 @@ public:
     const QHostAddress& peer() const { return m_peer; }
     HttpdThread* owner() const { return m_owner; }
     qint64 acceptedAt() const { return m_acceptedAt; }
-    // When the peer last took HttpdLimits::stallBytes of the answer (or the answer began).
-    qint64 progressAt() const { return m_progressAt.load(); }
+    // Whether the peer takes the answer under the floor rate (HttpdLimits::stallBytes
+    // each stallMs), in the bytes its system has acknowledged: since the
+    // answer began, or over the last stallMs alone. Never in the first
+    // stallMs of the answer, nor before it, nor once it has it all. While
+    // the connection is booked in its places, from any thread.
+    bool readsUnderFloor(qint64 now, bool lastOnly) const;
     // Whether bytes of the request wait to be read; while the connection is
     // booked in its places, from any thread.
     bool hasInput() const { return m_socket.hasInput(); }
@@ -101,11 +105,11 @@ private:
     qint64 sendBody();
     void linger(qint64 now);
     // Whether the peer's system acknowledged every byte of the answer,
-    // noting the time of any progress.
+    // noting what it has taken.
     bool allAcknowledged(qint64 now);
-    // The peer has taken bytes in all, as counted from *mark: progress once
-    // they are stallBytes more, or the whole answer.
-    void noteProgress(qint64* mark, qint64 bytes, qint64 now);
+    // The peer has taken bytes of the answer in all: progress once they are
+    // stallBytes more than at the last, or the whole answer.
+    void noteTaken(qint64 bytes, qint64 now);
     void watchFor(int events);
     // The end: gracefully once the peer has everything, else by a reset that
     // no peer takes for a whole answer.
@@ -123,7 +127,14 @@ private:
 
     std::atomic<Stage> m_stage{Stage::Request};
     const qint64 m_acceptedAt;
+    // When the peer last took stallBytes of the answer (or the answer began).
     std::atomic<qint64> m_progressAt;
+    // When the answer began, -1 before; and the bytes of it the peer has taken.
+    std::atomic<qint64> m_answeredAt{-1};
+    std::atomic<qint64> m_taken{0};
+    // The system tells what the peer's system has acknowledged; where it
+    // does not, what was handed over counts as taken.
+    bool m_acknowledges = false;
     std::atomic<bool> m_yield{false};
     std::atomic<bool> m_granted{false};
     qint64 m_lingerSince = 0;
@@ -143,9 +154,8 @@ private:
     QByteArray m_chunk;
     qint64 m_chunkAt = 0;
     qint64 m_chunkEnd = 0;
-    qint64 m_acknowledged = 0;
-    qint64 m_handedMark = 0;
-    qint64 m_acknowledgedMark = 0;
+    // What the peer had taken when it last made progress.
+    std::atomic<qint64> m_takenMark{0};
 
     QVector<Report> m_reports;
 };

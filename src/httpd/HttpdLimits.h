@@ -16,12 +16,20 @@ struct HttpdLimits
     int requestLineTimeoutMs = 5000;
     // Longest time, in ms, in which a peer takes fewer than stallBytes of the answer.
     int sendIdleTimeoutMs = 30000;
-    // The floor rate of an answer: a peer that has taken fewer than
-    // stallBytes in the last stallMs is a slow reader once the first stallMs
-    // of its answer are over. When a connection that has asked waits for a
-    // place, the slow reader answered longest ago gives its place up,
-    // whatever its address holds. (A peer that does not read still takes a
-    // few bytes now and then, as its system makes room.)
+    // The floor rate of an answer: stallBytes each stallMs, counted in the
+    // bytes the peer's system has acknowledged, not in those handed to ours.
+    // A peer acknowledges in steps of its receive window, which a reader
+    // that takes its bytes slowly opens only now and then (on loopback, a
+    // step may take a reader at one and a half times the floor ten
+    // seconds), so a reader is judged by its rate since its answer began.
+    // A connection from an address that was turned away again and again or
+    // cut off lately, or that holds others, is judged by its last stallMs
+    // alone: it is part of a crowd and has had its benefit of the doubt,
+    // and its place is wanted soon. Either way the first
+    // stallMs of an answer are its own. When a connection that has asked
+    // waits for a place, the reader under the floor answered longest ago
+    // gives its place up, whatever its address holds. (A peer that does not
+    // read still takes a few bytes now and then, as its system makes room.)
     int stallMs = 2000;
     int stallBytes = 16 * 1024;
     // How long (ms) a connection that has asked waits for a place to be
@@ -31,6 +39,16 @@ struct HttpdLimits
     // the addresses that have not, when connections wait for places: a crowd
     // that has shown it reads slowly cannot keep a phone out by asking first.
     int slowMemoryMs = 60000;
+    // How long (ms) the connections of an address are remembered as turned
+    // away, for want of a place or of their turn: an address turned away
+    // again and again within it is taken for part of a crowd, whose
+    // connections wait behind those of fresh addresses and give their
+    // places to wait in to them. Longer than a crowd takes to come back; a
+    // phone that tries again a while later is fresh again.
+    int turnedAwayMemoryMs = 5000;
+    // Addresses remembered at most, turned away or slow: a whole /16
+    // network, phones and crowd alike, in a few megabytes.
+    int rememberedAddresses = 65536;
     // After the last byte, how long (ms) the peer's further input is read and
     // dropped before the connection closes while the peer neither ends its
     // side nor stops talking; closing on unread input would reset the

@@ -3,16 +3,26 @@
 // connection first holds a place to wait in, bounded: when those are all
 // taken, a connection that lingers after its answer was taken closes, or the
 // one that has waited longest for its request line gives way, since phones
-// send the line at once. A connection that has asked then takes a place to
-// be answered in; when none is free it waits a while, and the slow reader
+// send the line at once, or a connection of a worse standing (below) gives
+// way. A connection that has asked then takes a place to be answered in;
+// when none is free it waits a while, and the reader under the floor rate
 // answered longest ago gives its place up to it, whatever its address holds.
 // An answer whose bytes the peer has all acknowledged holds no place to
 // answer in. One address holds a few connections, and the last places to
-// answer in are kept for addresses that hold few. Addresses whose readers
-// gave their places up wait behind the others for a while, so that a crowd
-// that reads slowly cannot keep a phone out by asking first. Times are ms on
-// the book's own clock, which every thread reads.
+// answer in are kept for addresses that hold few.
+//
+// Each connection has a standing, taken as it comes: fresh, or part of a
+// crowd (its address was turned away again and again lately, or holds
+// others), or slow (a reader of its address gave its place up lately). Connections
+// wait for a place to be answered in by standing, then in their order, and
+// a newcomer takes the place to wait in of a waiting connection of a worse
+// standing, or of its own once that one has waited a while: so a crowd that
+// comes back at once, however many hosts it has, neither keeps a phone from
+// a place to wait in nor gets ahead of it. A crowd's reader is judged by its
+// last seconds alone. Times are ms on the book's own clock, which every
+// thread reads.
 
+#include "HttpdAddressMemory.h"
 #include "HttpdLimits.h"
 
 #include <QElapsedTimer>
@@ -39,11 +49,13 @@ public:
     // Connections turned away for want of a place, by reason, since the last take.
     struct Refusals
     {
-        int noPlace = 0;     // every place to be answered in, or to wait for one, was taken
+        int noPlace = 0;     // waited placeWaitMs and no place to be answered in came free
+        int noRoom = 0;      // every place to wait in was taken when it came
+        int displaced = 0;   // had asked, and gave its place to wait in to a newcomer
         int addressFull = 0; // their address held limits.maxConnectionsPerPeer
         int silent = 0;      // had not asked when every place to wait in was taken
         int gaveWay = 0;     // read under the floor rate while others waited: cut off
-        bool any() const { return noPlace || addressFull || silent || gaveWay; }
+        bool any() const { return noPlace || noRoom || displaced || addressFull || silent || gaveWay; }
     };
 
     // limits.maxConnections places to be answered in, and as many to wait in.
@@ -81,7 +93,14 @@ private:
         Answered,  // holds a place to be answered in
         Delivered, // lingers after the peer took the whole answer
     };
-    // The order within a booking's list: when, then which came first.
+    // Better first.
+    enum class Standing
+    {
+        Fresh,
+        Crowd, // its address was turned away again and again lately, or holds others
+        Slow,  // a reader of its address gave its place up lately
+    };
+    // The order within a booking's list: when (or standing, in the queue), then which came first.
     struct Key
     {
         qint64 order;
@@ -97,27 +116,31 @@ private:
         Booking booking;
         Key key;
         qint64 since; // when it took its booking
+        Standing standing;
     };
     struct Peer
     {
         int held = 0;
         int answered = 0;
+        int lingering = 0;
     };
     using Booked = std::unordered_map<HttpdConnection*, Entry>;
 
-    void book(HttpdConnection* connection, Booking booking, qint64 order, qint64 now);
+    void book(HttpdConnection* connection, Booking booking, qint64 order, qint64 now, Standing standing);
     // Takes the connection out of its list, not out of the book.
     void unlist(Booked::iterator it);
     void forget(HttpdConnection* connection);
     // Hands the waiting connections their places, best first.
     void assign(qint64 now);
     void grant(Booked::iterator it, qint64 now);
-    // A place to wait in for a newcomer; false when none may be given up.
-    bool makeRoomToWait(bool newcomerIsSlow, qint64 now);
+    // A place to wait in for a newcomer of the standing; false when none may be given up.
+    bool makeRoomToWait(Standing newcomer, qint64 now);
     // The connection leaves the book at once, and its thread is asked to end it.
     void yield(HttpdConnection* connection);
-    bool isSlow(const QHostAddress& peer, qint64 now) const;
-    void markSlow(const QHostAddress& peer, qint64 now);
+    // A connection of the address was turned away, or is asked to give way.
+    void turnAway(HttpdConnection* connection, qint64 now);
+    // The standing of a connection of peer, which holds held others.
+    Standing standingOf(const QHostAddress& peer, int held, qint64 now) const;
     std::set<Key>& list(Booking booking) { return m_lists[int(booking)]; }
     int waiting() const;
 
@@ -129,8 +152,8 @@ private:
     // Per booking, in order: oldest first; the queue best first.
     std::set<Key> m_lists[4];
     quint64 m_sequence = 0;
-    // Addresses whose readers gave their places up, until when they wait behind others.
-    QHash<QHostAddress, qint64> m_slow;
+    HttpdAddressMemory m_turnedAway;
+    HttpdAddressMemory m_slow;
     Refusals m_refused;
     std::atomic<int> m_count{0};
 };

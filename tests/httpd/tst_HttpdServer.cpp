@@ -159,6 +159,9 @@ private slots:
     void crowdLeavesPhoneItsFile();
     void oneConnectionPerHostLeavesPhoneItsFile_data();
     void oneConnectionPerHostLeavesPhoneItsFile();
+    void crowdThatComesBackAtOnceLeavesPhoneAWait_data();
+    void crowdThatComesBackAtOnceLeavesPhoneAWait();
+    void readerAboveTheFloorIsNeverCut();
     void lowOpenFileLimit();
     void lingeringCloseDeliversEveryByte_data();
     void lingeringCloseDeliversEveryByte();
@@ -689,14 +692,20 @@ void TestHttpdServer::newcomerWaitsForAPlace()
 void TestHttpdServer::refusalsAreLoggedTogether_data()
 {
     QTest::addColumn<bool>("addressFull");
+    QTest::addColumn<int>("waiting");
     QTest::addColumn<QString>("why");
-    QTest::newRow("an address holds all it may") << true << "their address already held 2 connections.";
-    QTest::newRow("every place is taken") << false << "all 2 places to answer in were taken.";
+    QTest::newRow("an address holds all it may")
+        << true << 0 << "Terminals turned away: \\d+, their address already held 2 connections\\.";
+    QTest::newRow("no place to answer in came in time")
+        << false << 0 << "Terminals turned away: \\d+, all 2 places to answer in were taken\\.";
+    QTest::newRow("every place to wait in is taken")
+        << false << 2 << "Terminals turned away on arrival: \\d+, all 2 places to wait in were taken\\.";
 }
 
 void TestHttpdServer::refusalsAreLoggedTogether()
 {
     QFETCH(bool, addressFull);
+    QFETCH(int, waiting);
     QFETCH(QString, why);
     QVERIFY(writeFile(QStringLiteral("gorvidcust"), patternBytes(32 * 1024 * 1024)));
     HttpdLimits limits;
@@ -704,19 +713,22 @@ void TestHttpdServer::refusalsAreLoggedTogether()
     limits.maxConnectionsPerPeer = addressFull ? 2 : 32;
     limits.requestLineTimeoutMs = 30000;
     limits.stallMs = 60000;
-    limits.placeWaitMs = 200;
+    limits.placeWaitMs = waiting > 0 ? 30000 : 200;
     startServer(limits);
 
-    // Two connections hold what their address, or the server, has room for.
+    // Two connections hold what their address, or the server, has room for,
+    // and as many may wait for a place while newcomers come.
     std::vector<std::unique_ptr<HttpClient>> clients;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2 + waiting; ++i) {
         clients.push_back(std::make_unique<HttpClient>(port()));
         if (!addressFull) {
             clients.back()->pause(64 * 1024);
             clients.back()->send(request(QStringLiteral("gorvidcust")));
         }
+        // One by one: a newcomer may not push out one whose request line is on its way.
+        QTRY_COMPARE(m_server->connectionCount(), i + 1);
     }
-    QTRY_COMPARE(m_server->connectionCount(), 2);
+    QTest::qWait(200); // their request lines are read: they have asked
     const int turnedAway = 8;
     for (int i = 0; i < turnedAway; ++i) {
         clients.push_back(std::make_unique<HttpClient>(port()));
@@ -731,7 +743,8 @@ void TestHttpdServer::refusalsAreLoggedTogether()
     // Every connection turned away is counted, whichever way it went. (A
     // QTcpSocket reset while it connects may connect again by itself, so a
     // client may be turned away more than once.)
-    const QRegularExpression told(QStringLiteral("(?:turned away|asked for a file): (\\d+), "));
+    const QRegularExpression told(QStringLiteral(
+        "(?:turned away|turned away on arrival|asked for a file|waited for a place): (\\d+), "));
     auto toldCount = [this, &told] {
         int count = 0;
         for (const QString& line : lines(*m_log)) {
@@ -743,7 +756,8 @@ void TestHttpdServer::refusalsAreLoggedTogether()
     QTRY_VERIFY2_WITH_TIMEOUT(toldCount() >= turnedAway, qPrintable(lines(*m_log).join(QLatin1Char('\n'))),
                               10000);
     const QStringList toldLines = lines(*m_log).filter(told);
-    QVERIFY(toldLines.join(QLatin1Char('\n')).contains(why));
+    QVERIFY2(toldLines.join(QLatin1Char('\n')).contains(QRegularExpression(why)),
+             qPrintable(toldLines.join(QLatin1Char('\n'))));
     // Gathered: they came within a second or two.
     QVERIFY2(toldLines.size() <= 2, qPrintable(toldLines.join(QLatin1Char('\n'))));
 }
@@ -883,14 +897,109 @@ void TestHttpdServer::oneConnectionPerHostLeavesPhoneItsFile()
     QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 90000);
     QCOMPARE(phone.output().trimmed(), QByteArray("answered 5 of 5"));
     if (cutOff) {
-        const QString told = QStringLiteral("each had taken less than 16 KB in 0.3 seconds while others "
-                                            "waited for a place.");
+        const QString told =
+            QStringLiteral("each had taken less than 53.3 KB a second while others waited for a place.");
         QTRY_VERIFY2(!lines(*m_log)
                           .filter(QRegularExpression(QStringLiteral("Terminals cut off: \\d+, ") +
                                                      QRegularExpression::escape(told)))
                           .isEmpty(),
                      qPrintable(lines(*m_log).filter(QStringLiteral("Terminals")).join(QLatin1Char('\n'))));
     }
+}
+
+// Crowds that come back the moment a connection of theirs is turned away,
+// together more than twice the places, keep every place to wait in taken by
+// requests: many slow readers from a few hosts, one slow or zero-window reader
+// from each of many hosts, and two slow readers from each host beside hosts
+// that send their request line slowly. A phone elsewhere still finds a place
+// to wait in each time and is answered: a newcomer takes the place to wait in
+// of a request whose address was turned away lately or holds others, and
+// waits ahead of them for a place to be answered in.
+void TestHttpdServer::crowdThatComesBackAtOnceLeavesPhoneAWait_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("addresses");
+    QTest::addColumn<int>("perAddress");
+    QTest::addColumn<int>("slowLines");
+    QTest::newRow("slow readers, many from each host") << "trickle" << 4 << 16 << 0;
+    QTest::newRow("slow readers, one from each host") << "trickle" << 80 << 1 << 0;
+    QTest::newRow("zero-window readers, one from each host") << "stall" << 80 << 1 << 0;
+    QTest::newRow("slow readers, two from each host, and slow lines") << "trickle" << 30 << 2 << 20;
+}
+
+void TestHttpdServer::crowdThatComesBackAtOnceLeavesPhoneAWait()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, addresses);
+    QFETCH(int, perAddress);
+    QFETCH(int, slowLines);
+    if (!HostsProcess::hasLoopbackAddresses())
+        QSKIP("this system cannot connect from other loopback addresses");
+    const QByteArray file = patternBytes(512 * 1024, 18);
+    QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
+    HttpdLimits limits;
+    limits.maxConnections = 12;
+    // Only the places may close them.
+    limits.requestLineTimeoutMs = 30000;
+    limits.sendIdleTimeoutMs = 30000;
+    limits.stallMs = 300;
+    startServer(limits);
+    QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=false"));
+    auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+
+    const QStringList atOnce = {QStringLiteral("--reconnect-ms"), QStringLiteral("10")};
+    HostsProcess crowd;
+    crowd.startCrowd(port(), mode, addresses, perAddress, atOnce);
+    HostsProcess lineSenders;
+    if (slowLines > 0)
+        lineSenders.startCrowd(port(), QStringLiteral("slowline"), slowLines, 1,
+                               atOnce +
+                                   QStringList{QStringLiteral("--first"), QString::number(2 + addresses)});
+    QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady() && (slowLines == 0 || lineSenders.isReady()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->connectionCount() >= 2 * limits.maxConnections, 10000);
+    QTest::qWait(2 * limits.stallMs); // readers fall behind, places change hands
+
+    HostsProcess phone;
+    phone.startPhone(port(), 5, 250, file.size());
+    QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 90000);
+    QVERIFY2(phone.output().trimmed() == "answered 5 of 5",
+             qPrintable(QString::fromLatin1(phone.output()) + lines(*m_log).join(QLatin1Char('\n'))));
+}
+
+// A phone that reads at one and a half times the floor rate while a crowd of
+// slow readers waits for places is never taken for a slow reader, though the
+// peer's system acknowledges its bytes only now and then, a receive window
+// at a time: it gets its file whole each time.
+void TestHttpdServer::readerAboveTheFloorIsNeverCut()
+{
+    if (!HostsProcess::hasLoopbackAddresses())
+        QSKIP("this system cannot connect from other loopback addresses");
+    const QByteArray file = patternBytes(384 * 1024, 19);
+    QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
+    HttpdLimits limits;
+    limits.maxConnections = 24;
+    limits.requestLineTimeoutMs = 30000;
+    limits.sendIdleTimeoutMs = 30000;
+    limits.stallMs = 300; // the floor: 16 KB in 0.3 s
+    startServer(limits);
+    QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=false"));
+    auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+
+    HostsProcess crowd;
+    crowd.startCrowd(port(), QStringLiteral("trickle"), 60, 1,
+                     {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
+    QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->connectionCount() >= limits.maxConnections, 10000);
+    QTest::qWait(2 * limits.stallMs);
+
+    const qint64 floor = qint64(limits.stallBytes) * 1000 / limits.stallMs;
+    HostsProcess reader;
+    reader.startPhone(port(), 2, 250, file.size(),
+                      {QStringLiteral("--rate"), QString::number(floor * 3 / 2),
+                       QStringLiteral("--timeout-ms"), QStringLiteral("30000")});
+    QTRY_VERIFY_WITH_TIMEOUT(reader.isDone(), 90000);
+    QVERIFY2(reader.output().trimmed() == "answered 2 of 2",
+             qPrintable(QString::fromLatin1(reader.output()) + lines(*m_log).join(QLatin1Char('\n'))));
 }
 
 // Under an open-file limit far below what the connections would take, the
