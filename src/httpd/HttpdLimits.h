@@ -22,8 +22,8 @@ struct HttpdLimits
     // that takes its bytes slowly opens only now and then (on loopback, a
     // step may take a reader at one and a half times the floor ten
     // seconds), so a reader is judged by its rate since its answer began.
-    // A connection from an address that was turned away again and again or
-    // cut off lately, or that holds others, is judged by its last stallMs
+    // A connection from an address that was turned away or cut off within
+    // slowMemoryMs, or that holds others, is judged by its last stallMs
     // alone: it is part of a crowd and has had its benefit of the doubt,
     // and its place is wanted soon. Either way the first
     // stallMs of an answer are its own. When a connection that has asked
@@ -38,14 +38,12 @@ struct HttpdLimits
     // How long (ms) an address whose reader gave its place up waits behind
     // the addresses that have not, when connections wait for places: a crowd
     // that has shown it reads slowly cannot keep a phone out by asking first.
+    // An address whose connections were turned away, for want of a place or
+    // of their turn, is remembered as long: turned away again and again
+    // within it, it is taken for part of a crowd, whose connections wait
+    // behind those of fresh addresses and give their places to wait in to
+    // them; a phone that tries again once or twice is not.
     int slowMemoryMs = 60000;
-    // How long (ms) the connections of an address are remembered as turned
-    // away, for want of a place or of their turn: an address turned away
-    // again and again within it is taken for part of a crowd, whose
-    // connections wait behind those of fresh addresses and give their
-    // places to wait in to them. Longer than a crowd takes to come back; a
-    // phone that tries again a while later is fresh again.
-    int turnedAwayMemoryMs = 5000;
     // Addresses remembered at most, turned away or slow: a whole /16
     // network, phones and crowd alike, in a few megabytes.
     int rememberedAddresses = 65536;

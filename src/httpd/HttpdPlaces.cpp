@@ -17,7 +17,7 @@ constexpr qint64 kSilentGraceMs = 1000;
 // newcomer may take its place to wait in, so that a queue that does not
 // move turns no phone away at once.
 constexpr qint64 kFairWaitMs = 500;
-// How often an address is turned away within HttpdLimits::turnedAwayMemoryMs
+// How often an address is turned away within HttpdLimits::slowMemoryMs
 // before it is taken for part of a crowd: a phone tries again a time or two,
 // a crowd at once and again.
 constexpr int kCrowdTurnAways = 3;
@@ -28,7 +28,7 @@ constexpr int kCrowdHeld = 2;
 } // namespace
 
 HttpdPlaces::HttpdPlaces(const HttpdLimits& limits)
-    : m_limits(limits), m_turnedAway(limits.turnedAwayMemoryMs, limits.rememberedAddresses),
+    : m_limits(limits), m_turnedAway(limits.slowMemoryMs, limits.rememberedAddresses),
       m_slow(limits.slowMemoryMs, limits.rememberedAddresses)
 {
     m_clock.start();
@@ -206,7 +206,11 @@ void HttpdPlaces::assign(qint64 now)
             if (!looked) {
                 looked = true;
                 for (const Key& key : list(Booking::Answered)) {
-                    const bool crowd = m_booked.at(key.connection).standing != Standing::Fresh;
+                    // A crowd's reader, or one whose address was turned away or holds others by now.
+                    const QHostAddress& peer = key.connection->peer();
+                    const Peer holds = m_peers.value(peer);
+                    const bool crowd = m_booked.at(key.connection).standing != Standing::Fresh ||
+                                       holds.held - holds.lingering > 1 || m_turnedAway.times(peer, now) > 0;
                     if (key.connection->readsUnderFloor(now, crowd))
                         slow.push_back(key.connection);
                 }

@@ -12,14 +12,16 @@
 // answer in are kept for addresses that hold few.
 //
 // Each connection has a standing, taken as it comes: fresh, or part of a
-// crowd (its address was turned away again and again lately, or holds
-// others), or slow (a reader of its address gave its place up lately). Connections
+// crowd (its address was turned away again and again within the last
+// minute, or holds others), or slow (a reader of its address gave its place
+// up within it). Connections
 // wait for a place to be answered in by standing, then in their order, and
 // a newcomer takes the place to wait in of a waiting connection of a worse
 // standing, or of its own once that one has waited a while: so a crowd that
 // comes back at once, however many hosts it has, neither keeps a phone from
-// a place to wait in nor gets ahead of it. A crowd's reader is judged by its
-// last seconds alone. Times are ms on the book's own clock, which every
+// a place to wait in nor gets ahead of it. The reader of a crowd, or of an
+// address turned away within the last minute, is judged by its last
+// seconds alone. Times are ms on the book's own clock, which every
 // thread reads.
 
 #include "HttpdAddressMemory.h"
@@ -137,7 +139,7 @@ private:
     bool makeRoomToWait(Standing newcomer, qint64 now);
     // The connection leaves the book at once, and its thread is asked to end it.
     void yield(HttpdConnection* connection);
-    // A connection of the address was turned away, or is asked to give way.
+    // The connection is turned away: it gives its place to wait in up.
     void turnAway(HttpdConnection* connection, qint64 now);
     // The standing of a connection of peer, which holds held others.
     Standing standingOf(const QHostAddress& peer, int held, qint64 now) const;

@@ -39,7 +39,7 @@ bool HttpdServer::listen(const QHostAddress& address, quint16 port)
     HttpdLimits serving = m_limits;
     serving.maxConnections = HttpdDescriptors::places(m_limits);
     serving.reservedConnections = qMin(m_limits.reservedConnections, serving.maxConnections / 4);
-    qCDebug(lcHttpd) << "serving" << serving.maxConnections << "connections at once";
+    qCInfo(lcHttpd) << "serving" << serving.maxConnections << "connections at once";
     m_places = std::make_unique<HttpdPlaces>(serving);
     for (int i = 0; i < qMax(1, m_limits.serveThreads); ++i) {
         auto thread =

@@ -173,6 +173,14 @@ private slots:
 private:
     void startServer(const HttpdLimits& limits = HttpdLimits());
     quint16 port() const { return m_server->serverPort(); }
+    // Starts the server with places places for a crowd, which only the
+    // places may close: slow readers fall under a floor of 16 KB in 0.3 s.
+    void startServerForCrowd(int places);
+    // Starts the crowd and waits until it holds at least held places, and a
+    // while more, as its readers fall behind and places change hands.
+    void settleCrowd(HostsProcess& crowd, int held);
+    // The hosts process, a phone, ends having had count answers in full; the log tells why not.
+    void expectAnswered(HostsProcess& phone, int count, int timeoutMs);
 
     std::unique_ptr<HttpdServer> m_server;
     std::unique_ptr<QSignalSpy> m_log;
@@ -197,6 +205,31 @@ void TestHttpdServer::startServer(const HttpdLimits& limits)
     m_server->setLimits(limits);
     m_log = std::make_unique<QSignalSpy>(m_server.get(), &HttpdServer::requestServer);
     QVERIFY(m_server->listen(QHostAddress(QHostAddress::LocalHost), 0));
+}
+
+void TestHttpdServer::startServerForCrowd(int places)
+{
+    HttpdLimits limits;
+    limits.maxConnections = places;
+    limits.requestLineTimeoutMs = 30000;
+    limits.sendIdleTimeoutMs = 30000;
+    limits.stallMs = 300;
+    startServer(limits);
+}
+
+void TestHttpdServer::settleCrowd(HostsProcess& crowd, int held)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->connectionCount() >= held, 10000);
+    QTest::qWait(2 * m_server->limits().stallMs);
+}
+
+void TestHttpdServer::expectAnswered(HostsProcess& phone, int count, int timeoutMs)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), timeoutMs);
+    const QByteArray expected = "answered " + QByteArray::number(count) + " of " + QByteArray::number(count);
+    QVERIFY2(phone.output().trimmed() == expected,
+             qPrintable(QString::fromLatin1(phone.output()) + lines(*m_log).join(QLatin1Char('\n'))));
 }
 
 void TestHttpdServer::servesEachName_data()
@@ -829,26 +862,15 @@ void TestHttpdServer::crowdLeavesPhoneItsFile()
         QSKIP("this system cannot connect from other loopback addresses");
     const QByteArray file = patternBytes(1024 * 1024, 14);
     QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
-    HttpdLimits limits;
-    limits.maxConnections = 60;
-    // Only the bounds may close them.
-    limits.requestLineTimeoutMs = 30000;
-    limits.sendIdleTimeoutMs = 30000;
-    limits.stallMs = 300;
-    startServer(limits);
-    QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=false"));
-    auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    startServerForCrowd(60);
 
     HostsProcess crowd;
     crowd.startCrowd(port(), mode, 40, 3, {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
-    QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), limits.maxConnections, 10000);
-    QTest::qWait(2 * limits.stallMs); // the crowd holds its places a while, its readers stall
+    settleCrowd(crowd, 60);
 
     HostsProcess phone;
     phone.startPhone(port(), 3, 250, file.size());
-    QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 60000);
-    QCOMPARE(phone.output().trimmed(), QByteArray("answered 3 of 3"));
+    expectAnswered(phone, 3, 60000);
 }
 
 // Hosts that each hold one connection, together more than there are places:
@@ -874,28 +896,17 @@ void TestHttpdServer::oneConnectionPerHostLeavesPhoneItsFile()
         QSKIP("this system cannot connect from other loopback addresses");
     const QByteArray file = patternBytes(1024 * 1024, 17);
     QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
-    HttpdLimits limits;
-    limits.maxConnections = 24;
-    // Only the places may close them.
-    limits.requestLineTimeoutMs = 30000;
-    limits.sendIdleTimeoutMs = 30000;
-    limits.stallMs = 300;
-    startServer(limits);
-    QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=false"));
-    auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    startServerForCrowd(24);
 
     HostsProcess crowd;
     crowd.startCrowd(port(), mode, 60, 1,
                      {QStringLiteral("--reconnect-ms"), QStringLiteral("200"), QStringLiteral("--size"),
                       QString::number(file.size())});
-    QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_server->connectionCount() >= limits.maxConnections, 10000);
-    QTest::qWait(2 * limits.stallMs); // the crowd holds its places a while, its readers fall behind
+    settleCrowd(crowd, 24);
 
     HostsProcess phone;
     phone.startPhone(port(), 5, 250, file.size());
-    QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 90000);
-    QCOMPARE(phone.output().trimmed(), QByteArray("answered 5 of 5"));
+    expectAnswered(phone, 5, 90000);
     if (cutOff) {
         const QString told =
             QStringLiteral("each had taken less than 53.3 KB a second while others waited for a place.");
@@ -937,33 +948,23 @@ void TestHttpdServer::crowdThatComesBackAtOnceLeavesPhoneAWait()
         QSKIP("this system cannot connect from other loopback addresses");
     const QByteArray file = patternBytes(512 * 1024, 18);
     QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
-    HttpdLimits limits;
-    limits.maxConnections = 12;
-    // Only the places may close them.
-    limits.requestLineTimeoutMs = 30000;
-    limits.sendIdleTimeoutMs = 30000;
-    limits.stallMs = 300;
-    startServer(limits);
-    QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=false"));
-    auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    startServerForCrowd(12);
 
     const QStringList atOnce = {QStringLiteral("--reconnect-ms"), QStringLiteral("10")};
-    HostsProcess crowd;
-    crowd.startCrowd(port(), mode, addresses, perAddress, atOnce);
     HostsProcess lineSenders;
-    if (slowLines > 0)
+    if (slowLines > 0) {
         lineSenders.startCrowd(port(), QStringLiteral("slowline"), slowLines, 1,
                                atOnce +
                                    QStringList{QStringLiteral("--first"), QString::number(2 + addresses)});
-    QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady() && (slowLines == 0 || lineSenders.isReady()), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_server->connectionCount() >= 2 * limits.maxConnections, 10000);
-    QTest::qWait(2 * limits.stallMs); // readers fall behind, places change hands
+        QTRY_VERIFY_WITH_TIMEOUT(lineSenders.isReady(), 20000);
+    }
+    HostsProcess crowd;
+    crowd.startCrowd(port(), mode, addresses, perAddress, atOnce);
+    settleCrowd(crowd, 2 * 12);
 
     HostsProcess phone;
     phone.startPhone(port(), 5, 250, file.size());
-    QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 90000);
-    QVERIFY2(phone.output().trimmed() == "answered 5 of 5",
-             qPrintable(QString::fromLatin1(phone.output()) + lines(*m_log).join(QLatin1Char('\n'))));
+    expectAnswered(phone, 5, 90000);
 }
 
 // A phone that reads at one and a half times the floor rate while a crowd of
@@ -976,30 +977,20 @@ void TestHttpdServer::readerAboveTheFloorIsNeverCut()
         QSKIP("this system cannot connect from other loopback addresses");
     const QByteArray file = patternBytes(384 * 1024, 19);
     QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
-    HttpdLimits limits;
-    limits.maxConnections = 24;
-    limits.requestLineTimeoutMs = 30000;
-    limits.sendIdleTimeoutMs = 30000;
-    limits.stallMs = 300; // the floor: 16 KB in 0.3 s
-    startServer(limits);
-    QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=false"));
-    auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    startServerForCrowd(24);
 
     HostsProcess crowd;
     crowd.startCrowd(port(), QStringLiteral("trickle"), 60, 1,
                      {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
-    QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_server->connectionCount() >= limits.maxConnections, 10000);
-    QTest::qWait(2 * limits.stallMs);
+    settleCrowd(crowd, 24);
 
+    const HttpdLimits& limits = m_server->limits();
     const qint64 floor = qint64(limits.stallBytes) * 1000 / limits.stallMs;
     HostsProcess reader;
     reader.startPhone(port(), 2, 250, file.size(),
                       {QStringLiteral("--rate"), QString::number(floor * 3 / 2),
                        QStringLiteral("--timeout-ms"), QStringLiteral("30000")});
-    QTRY_VERIFY_WITH_TIMEOUT(reader.isDone(), 90000);
-    QVERIFY2(reader.output().trimmed() == "answered 2 of 2",
-             qPrintable(QString::fromLatin1(reader.output()) + lines(*m_log).join(QLatin1Char('\n'))));
+    expectAnswered(reader, 2, 90000);
 }
 
 // Under an open-file limit far below what the connections would take, the
@@ -1024,8 +1015,6 @@ void TestHttpdServer::lowOpenFileLimit()
     limits.requestLineTimeoutMs = 30000; // only the bounds may close them
     startServer(limits);
     QVERIFY2(m_server->places() < 120, qPrintable(QString::number(m_server->places())));
-    QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=false"));
-    auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
 
     HostsProcess crowd;
     crowd.startCrowd(port(), QStringLiteral("idle"), 50, 4,
@@ -1036,8 +1025,7 @@ void TestHttpdServer::lowOpenFileLimit()
 
     HostsProcess phone;
     phone.startPhone(port(), 3, 250, file.size());
-    QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 60000);
-    QCOMPARE(phone.output().trimmed(), QByteArray("answered 3 of 3"));
+    expectAnswered(phone, 3, 60000);
 }
 
 // A client that goes on talking while it takes the answer gets every byte:
