@@ -11,7 +11,7 @@ HttpdConnection::HttpdConnection(qintptr descriptor, const QHostAddress& peer, q
                                  const HttpdLimits& limits, HttpdSnapshotCache* snapshots,
                                  HttpdPoller& poller, HttpdThread* owner)
     : m_socket(descriptor), m_peer(peer), m_limits(limits), m_snapshots(snapshots), m_poller(poller),
-      m_owner(owner), m_acceptedAt(now), m_progressAt(now)
+      m_owner(owner), m_requestSince(now), m_progressAt(now)
 {
 }
 
@@ -26,7 +26,8 @@ bool HttpdConnection::open(HttpdPlaces* places)
     m_places = places;
     if (!m_socket.open())
         return false;
-    watchFor(HttpdSocket::Readable);
+    // A held request waits with the system: a readable socket would wake the thread again and again.
+    watchFor(m_stage == Stage::Held ? HttpdSocket::Broken : HttpdSocket::Readable);
     return true;
 }
 
@@ -40,6 +41,10 @@ QVector<HttpdConnection::Report> HttpdConnection::takeReports()
 void HttpdConnection::onEvents(int events, qint64 now)
 {
     switch (m_stage.load()) {
+    case Stage::Held:
+        // Only a reset wakes it: its peer is gone.
+        abort();
+        break;
     case Stage::Request:
         readRequest(now);
         break;
@@ -72,9 +77,13 @@ void HttpdConnection::onEvents(int events, qint64 now)
 void HttpdConnection::onTick(qint64 now)
 {
     switch (m_stage.load()) {
+    case Stage::Held:
+        if (m_places && m_places->turn(this) == HttpdPlaces::Turn::Refused)
+            abort();
+        break;
     case Stage::Request:
         // A short time for the line alone, so idle connections cannot pile up.
-        if (now - m_acceptedAt >= m_limits.requestLineTimeoutMs) {
+        if (now - m_requestSince >= m_limits.requestLineTimeoutMs) {
             qCDebug(lcHttpd) << "request not complete, connection dropped";
             abort();
         }
@@ -106,6 +115,13 @@ void HttpdConnection::drop(qint64 now)
 
 void HttpdConnection::onGranted(qint64 now)
 {
+    if (m_stage == Stage::Held) {
+        m_stage = Stage::Request;
+        m_requestSince = now;
+        watchFor(HttpdSocket::Readable);
+        readRequest(now);
+        return;
+    }
     if (m_stage == Stage::Queued && m_places)
         takeTurn(m_places->turn(this), now);
 }

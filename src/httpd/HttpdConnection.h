@@ -27,6 +27,7 @@ class HttpdConnection
 public:
     enum class Stage
     {
+        Held,      // over its address's share: unread, until its places grant it a turn
         Request,   // waiting for the request line
         Queued,    // asked; waiting for a place to be answered in
         Sending,   // handing the answer to the system
@@ -50,9 +51,11 @@ public:
     HttpdConnection(const HttpdConnection&) = delete;
     HttpdConnection& operator=(const HttpdConnection&) = delete;
 
-    // Makes the socket non-blocking and starts watching it; false when it
-    // is no usable socket. The connection leaves places, where it was booked,
-    // just before it closes.
+    // Its places hold it over its address's share; before open().
+    void hold() { m_stage = Stage::Held; }
+    // Makes the socket non-blocking and starts watching it (a held one for a
+    // reset alone); false when it is no usable socket. The connection leaves
+    // places, where it was booked, just before it closes.
     bool open(HttpdPlaces* places);
 
     // Advances on the socket's events (HttpdSocket::Event bits).
@@ -61,14 +64,13 @@ public:
     void onTick(qint64 now);
     // Ends the connection at once: its place goes to another, or the server stops.
     void drop(qint64 now);
-    // Its places have given it a place to be answered in (see grant()).
+    // Its places have given it a place to be answered in, or a held one its turn (see grant()).
     void onGranted(qint64 now);
 
     // These may be read from any thread.
     Stage stage() const { return m_stage.load(); }
     const QHostAddress& peer() const { return m_peer; }
     HttpdThread* owner() const { return m_owner; }
-    qint64 acceptedAt() const { return m_acceptedAt; }
     // Whether the peer takes the answer under the floor rate (HttpdLimits::stallBytes
     // each stallMs), in the bytes its system has acknowledged: since the
     // answer began, or over the last stallMs alone. Never in the first
@@ -81,8 +83,8 @@ public:
     // Another thread has given its place to a newcomer: its owner is to drop it.
     void askToYield() { m_yield = true; }
     bool isAskedToYield() const { return m_yield.load(); }
-    // Another thread has given it a place to be answered in: its owner is to
-    // call onGranted(). takeGrant() tells once.
+    // Another thread has given it a place to be answered in, or its turn:
+    // its owner is to call onGranted(). takeGrant() tells once.
     void grant() { m_granted = true; }
     bool takeGrant() { return m_granted.exchange(false); }
 
@@ -126,7 +128,8 @@ private:
     int m_watched = 0;
 
     std::atomic<Stage> m_stage{Stage::Request};
-    const qint64 m_acceptedAt;
+    // When its request line began to be waited for: at once, or at its turn.
+    qint64 m_requestSince;
     // When the peer last took stallBytes of the answer (or the answer began).
     std::atomic<qint64> m_progressAt;
     // When the answer began, -1 before; and the bytes of it the peer has taken.

@@ -72,7 +72,11 @@ struct HttpdLimits
     // Descriptors kept free for the rest of the program (saving, the archiver).
     int descriptorMargin = 64;
     // Connections, waiting or answered, of one peer address, so that one
-    // host cannot take every place.
+    // host cannot take every place. Those over it are held unread in
+    // places to wait in that no one else wants, up to placeWaitMs, and
+    // read as the address's own end: a host that opens more comes back
+    // again and again if turned away, and each time costs the connections
+    // being answered an accept and a reset.
     int maxConnectionsPerPeer = 32;
     // The last places to answer in are kept for addresses that are answered
     // in fewer than lightPeerConnections: a few hosts that hold many cannot

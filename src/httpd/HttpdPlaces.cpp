@@ -34,27 +34,26 @@ HttpdPlaces::HttpdPlaces(const HttpdLimits& limits)
     m_clock.start();
 }
 
-bool HttpdPlaces::admit(HttpdConnection* connection)
+HttpdPlaces::Admission HttpdPlaces::admit(HttpdConnection* connection)
 {
     QMutexLocker lock(&m_mutex);
     const qint64 now = this->now();
     const QHostAddress& peer = connection->peer();
-    const int held = m_peers.value(peer).held;
-    if (held >= m_limits.maxConnectionsPerPeer) {
-        // A connection of its own that lingers goes first: its peer has all it asked for.
+    const Peer holding = m_peers.value(peer);
+    if (holding.over > 0 || holding.held - holding.over >= m_limits.maxConnectionsPerPeer) {
+        // A connection of its own that lingers goes first, its peer has all it
+        // asked for; but not for a newcomer behind the address's held ones.
         HttpdConnection* lingering = nullptr;
         for (const Key& key : list(Booking::Delivered)) {
+            if (holding.over > 0)
+                break;
             if (key.connection->peer() == peer) {
                 lingering = key.connection;
                 break;
             }
         }
-        if (!lingering) {
-            qCDebug(lcHttpd) << peer << "holds" << held << "connections, connection closed";
-            ++m_refused.addressFull;
-            m_turnedAway.remember(peer, now);
-            return false;
-        }
+        if (!lingering)
+            return hold(connection, now);
         yield(lingering);
     }
     const Peer holds = m_peers.value(peer);
@@ -63,10 +62,10 @@ bool HttpdPlaces::admit(HttpdConnection* connection)
         qCDebug(lcHttpd) << "no place to wait in for" << peer << ", connection closed";
         ++m_refused.noRoom;
         m_turnedAway.remember(peer, now);
-        return false;
+        return Admission::Refused;
     }
     book(connection, Booking::Waiting, now, now, standing);
-    return true;
+    return Admission::Read;
 }
 
 HttpdPlaces::Turn HttpdPlaces::ask(HttpdConnection* connection)
@@ -100,12 +99,19 @@ HttpdPlaces::Turn HttpdPlaces::turn(HttpdConnection* connection)
     const auto it = m_booked.find(connection);
     if (it == m_booked.end())
         return Turn::Refused;
-    if (it->second.booking != Booking::Queued)
-        return it->second.booking == Booking::Waiting ? Turn::Wait : Turn::Answer;
+    const Booking booking = it->second.booking;
+    if (booking != Booking::Queued && booking != Booking::Held)
+        return booking == Booking::Waiting ? Turn::Wait : Turn::Answer;
     if (now() - it->second.since < m_limits.placeWaitMs)
         return Turn::Wait;
-    qCDebug(lcHttpd) << "no place to answer" << connection->peer() << "in time, connection closed";
-    ++m_refused.noPlace;
+    if (booking == Booking::Held) {
+        qCDebug(lcHttpd) << connection->peer() << "held" << m_limits.maxConnectionsPerPeer
+                         << "connections all the while, connection closed";
+        ++m_refused.addressFull;
+    } else {
+        qCDebug(lcHttpd) << "no place to answer" << connection->peer() << "in time, connection closed";
+        ++m_refused.noPlace;
+    }
     m_turnedAway.remember(connection->peer(), now());
     forget(connection);
     return Turn::Refused;
@@ -122,12 +128,16 @@ void HttpdPlaces::delivered(HttpdConnection* connection)
     Peer& peer = m_peers[connection->peer()];
     --peer.answered;
     ++peer.lingering;
+    const bool othersHeld = peer.over > 0;
     it->second.booking = Booking::Delivered;
     it->second.key = {now, ++m_sequence, connection};
     it->second.since = now;
     list(Booking::Delivered).insert(it->second.key);
+    // Its peer has all it asked for, and the address's next connection has waited.
+    if (othersHeld)
+        yield(connection);
     // Its place to wait in is one more than there are: the peer that lingers longest has all it asked for.
-    if (waiting() > m_limits.maxConnections)
+    else if (waiting() > m_limits.maxConnections)
         yield(list(Booking::Delivered).begin()->connection);
     assign(now);
 }
@@ -184,8 +194,11 @@ void HttpdPlaces::forget(HttpdConnection* connection)
         return;
     peer->answered -= booking == Booking::Answered ? 1 : 0;
     peer->lingering -= booking == Booking::Delivered ? 1 : 0;
+    peer->over -= booking == Booking::Held ? 1 : 0;
     if (--peer->held <= 0)
         m_peers.erase(peer);
+    else if (booking != Booking::Held && peer->over > 0)
+        unhold(connection->peer(), now());
 }
 
 void HttpdPlaces::assign(qint64 now)
@@ -247,7 +260,44 @@ void HttpdPlaces::grant(Booked::iterator it, qint64 now)
     list(Booking::Answered).insert(it->second.key);
     ++m_peers[connection->peer()].answered;
     connection->grant();
-    connection->owner()->attend();
+    connection->owner()->attend(connection);
+}
+
+HttpdPlaces::Admission HttpdPlaces::hold(HttpdConnection* connection, qint64 now)
+{
+    const QHostAddress& peer = connection->peer();
+    // It takes a place to wait in no one wants, and gives it up to any newcomer.
+    if (waiting() >= m_limits.maxConnections) {
+        qCDebug(lcHttpd) << peer << "holds" << m_limits.maxConnectionsPerPeer
+                         << "connections and there is no place to wait in, connection closed";
+        ++m_refused.addressFull;
+        m_turnedAway.remember(peer, now);
+        return Admission::Refused;
+    }
+    book(connection, Booking::Held, now, now, Standing::Crowd);
+    ++m_peers[peer].over;
+    return Admission::Hold;
+}
+
+void HttpdPlaces::unhold(const QHostAddress& peer, qint64 now)
+{
+    std::set<Key>& held = list(Booking::Held);
+    const auto key = std::find_if(held.begin(), held.end(),
+                                  [&peer](const Key& k) { return k.connection->peer() == peer; });
+    if (key == held.end())
+        return;
+    HttpdConnection* connection = key->connection;
+    Entry& entry = m_booked.at(connection);
+    held.erase(key);
+    Peer& holds = m_peers[peer];
+    entry.standing = standingOf(peer, holds.held - holds.lingering - holds.over, now);
+    --holds.over;
+    entry.booking = Booking::Waiting;
+    entry.key = {now, ++m_sequence, connection};
+    entry.since = now;
+    list(Booking::Waiting).insert(entry.key);
+    connection->grant();
+    connection->owner()->attend(connection);
 }
 
 bool HttpdPlaces::makeRoomToWait(Standing newcomer, qint64 now)
@@ -255,6 +305,13 @@ bool HttpdPlaces::makeRoomToWait(Standing newcomer, qint64 now)
     const std::set<Key>& lingering = list(Booking::Delivered);
     if (!lingering.empty()) {
         yield(lingering.begin()->connection);
+        return true;
+    }
+    // One held over its address's share has the place no one else wanted.
+    const std::set<Key>& held = list(Booking::Held);
+    if (!held.empty()) {
+        ++m_refused.displaced;
+        turnAway(std::prev(held.end())->connection, now);
         return true;
     }
     // Phones send the line at once: the longer a connection has gone
@@ -305,7 +362,7 @@ void HttpdPlaces::yield(HttpdConnection* connection)
     connection->askToYield();
     HttpdThread* owner = connection->owner();
     forget(connection);
-    owner->attend();
+    owner->attend(connection);
 }
 
 void HttpdPlaces::turnAway(HttpdConnection* connection, qint64 now)
@@ -325,5 +382,5 @@ HttpdPlaces::Standing HttpdPlaces::standingOf(const QHostAddress& peer, int held
 int HttpdPlaces::waiting() const
 {
     return int(m_lists[int(Booking::Waiting)].size() + m_lists[int(Booking::Queued)].size() +
-               m_lists[int(Booking::Delivered)].size());
+               m_lists[int(Booking::Delivered)].size() + m_lists[int(Booking::Held)].size());
 }

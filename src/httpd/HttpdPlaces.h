@@ -11,6 +11,12 @@
 // answer in. One address holds a few connections, and the last places to
 // answer in are kept for addresses that hold few.
 //
+// A connection over its address's share is held unread in a place to wait
+// in that no one else wants, and its request is read only when one of the
+// address's own connections ends: a host that opens more connections than
+// it may be answered in is answered in turn, without coming back again and
+// again. Any newcomer that needs a place to wait in takes a held one's.
+//
 // Each connection has a standing, taken as it comes: fresh, or part of a
 // crowd (its address was turned away again and again within the last
 // minute, or holds others), or slow (a reader of its address gave its place
@@ -48,13 +54,20 @@ public:
         Wait,    // no place yet
         Refused, // no place came in time, or it gave way: it is out of the book
     };
+    // What a new connection is to do.
+    enum class Admission
+    {
+        Read,    // its request line
+        Hold,    // nothing yet: its address holds its share; a grant tells it to read
+        Refused, // it is out of the book
+    };
     // Connections turned away for want of a place, by reason, since the last take.
     struct Refusals
     {
         int noPlace = 0;     // waited placeWaitMs and no place to be answered in came free
         int noRoom = 0;      // every place to wait in was taken when it came
-        int displaced = 0;   // had asked, and gave its place to wait in to a newcomer
-        int addressFull = 0; // their address held limits.maxConnectionsPerPeer
+        int displaced = 0;   // had asked, or was held, and gave its place to wait in to a newcomer
+        int addressFull = 0; // their address held limits.maxConnectionsPerPeer, and no turn came in time
         int silent = 0;      // had not asked when every place to wait in was taken
         int gaveWay = 0;     // read under the floor rate while others waited: cut off
         bool any() const { return noPlace || noRoom || displaced || addressFull || silent || gaveWay; }
@@ -65,12 +78,12 @@ public:
 
     qint64 now() const { return m_clock.elapsed(); }
 
-    // Books a new connection among those that wait for their request line;
-    // false when it is turned away.
-    bool admit(HttpdConnection* connection);
+    // Books a new connection among those that wait for their request line,
+    // or among those held over their address's share.
+    Admission admit(HttpdConnection* connection);
     // The connection has asked: a place to be answered in, or a wait for one.
     Turn ask(HttpdConnection* connection);
-    // Where a waiting connection stands; Refused once it has waited too long.
+    // Where a waiting or held connection stands; Refused once it has waited too long.
     Turn turn(HttpdConnection* connection);
     // The peer has acknowledged the whole answer: its place goes to another.
     void delivered(HttpdConnection* connection);
@@ -94,6 +107,7 @@ private:
         Queued,    // asked, for a place to be answered in
         Answered,  // holds a place to be answered in
         Delivered, // lingers after the peer took the whole answer
+        Held,      // over its address's share, unread until one of the address's ends
     };
     // Better first.
     enum class Standing
@@ -125,6 +139,7 @@ private:
         int held = 0;
         int answered = 0;
         int lingering = 0;
+        int over = 0; // held over its share
     };
     using Booked = std::unordered_map<HttpdConnection*, Entry>;
 
@@ -135,6 +150,10 @@ private:
     // Hands the waiting connections their places, best first.
     void assign(qint64 now);
     void grant(Booked::iterator it, qint64 now);
+    // Holds a connection over its address's share where a place to wait in is free.
+    Admission hold(HttpdConnection* connection, qint64 now);
+    // The address's connection held longest goes to read its request line.
+    void unhold(const QHostAddress& peer, qint64 now);
     // A place to wait in for a newcomer of the standing; false when none may be given up.
     bool makeRoomToWait(Standing newcomer, qint64 now);
     // The connection leaves the book at once, and its thread is asked to end it.
@@ -152,7 +171,7 @@ private:
     QHash<QHostAddress, Peer> m_peers;
     Booked m_booked;
     // Per booking, in order: oldest first; the queue best first.
-    std::set<Key> m_lists[4];
+    std::set<Key> m_lists[5];
     quint64 m_sequence = 0;
     HttpdAddressMemory m_turnedAway;
     HttpdAddressMemory m_slow;

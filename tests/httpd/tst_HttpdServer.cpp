@@ -151,6 +151,7 @@ private slots:
     void concurrentClients();
     void connectionBounds_data();
     void connectionBounds();
+    void newcomerWaitsForAPlace_data();
     void newcomerWaitsForAPlace();
     void refusalsAreLoggedTogether_data();
     void refusalsAreLoggedTogether();
@@ -611,10 +612,11 @@ void TestHttpdServer::concurrentClients()
     QTRY_COMPARE(m_server->connectionCount(), 0);
 }
 
-// A connection over the bound per peer address is closed on arrival, one
-// that asks while every place is held by an answer under way is closed
-// unanswered once it has waited its while, and a freed place is taken again. The bound per peer address
-// keeps one host from taking every place while another host is still served.
+// A connection over the bound per peer address, or one that asks while every
+// place is held by an answer under way, is closed unanswered once it has
+// waited its while, and a freed place is taken again. The bound per peer
+// address keeps one host from taking every place while another host is
+// still served.
 void TestHttpdServer::connectionBounds_data()
 {
     QTest::addColumn<bool>("perPeer");
@@ -683,15 +685,26 @@ void TestHttpdServer::connectionBounds()
     QTRY_COMPARE(m_server->connectionCount(), 0);
 }
 
-// A connection that asks while every place is held by a reader that reads
-// is not turned away at once: it waits, and is answered in the place the
-// first reader to finish leaves.
+// A connection that asks while every place is held by a reader that reads,
+// or while its address holds all it may, is not turned away at once: it
+// waits, and is answered in the place the first reader to finish leaves.
+void TestHttpdServer::newcomerWaitsForAPlace_data()
+{
+    QTest::addColumn<bool>("addressFull");
+    QTest::newRow("every place is taken") << false;
+    QTest::newRow("its address holds all it may") << true;
+}
+
 void TestHttpdServer::newcomerWaitsForAPlace()
 {
+    QFETCH(bool, addressFull);
     const QByteArray file = patternBytes(32 * 1024 * 1024, 16);
     QVERIFY(writeFile(QStringLiteral("gorvidcust"), file));
     HttpdLimits limits;
-    limits.maxConnections = 2;
+    if (addressFull)
+        limits.maxConnectionsPerPeer = 2;
+    else
+        limits.maxConnections = 2;
     // The readers hold their places until they end, however long they pause.
     limits.stallMs = 600000;
     limits.sendIdleTimeoutMs = 600000;
