@@ -6,9 +6,12 @@
 //                     window, its server opened as "&Open HTTPD" does (port
 //                     80, or a free port), the request log shown, FOLDER the
 //                     program's folder
-//   --serve FOLDER [--copy]
+//   --serve FOLDER [--copy] [--one-address]
 //                     the server alone on a free port of 127.0.0.1; --copy
-//                     sends every file through memory instead of sendfile
+//                     sends every file through memory instead of sendfile;
+//                     --one-address lifts the bounds per peer address for
+//                     clients that all come from one address, standing for
+//                     as many phones (wrk)
 // Both print the port and their process id and serve until killed, with the
 // program's own limits: their clients come from many loopback addresses, as
 // phones do. Run alone, the benchmark's own clients come from one address,
@@ -82,10 +85,10 @@ int serveInWindow(int argc, char** argv)
     return QApplication::exec();
 }
 
-int serveAlone(const QString& folder, bool copy)
+int serveAlone(const QString& folder, bool copy, bool oneAddress)
 {
     QDir::setCurrent(folder);
-    HttpdLimits limits;
+    HttpdLimits limits = oneAddress ? oneAddressForMany() : HttpdLimits();
     limits.zeroCopy = !copy;
     static HttpdServer server;
     server.setLimits(limits);
@@ -103,8 +106,11 @@ int main(int argc, char** argv)
     if (argc == 3 && qstrcmp(argv[1], "--window") == 0)
         return serveInWindow(argc, argv);
     QCoreApplication app(argc, argv);
-    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--serve") == 0)
-        return serveAlone(QString::fromLocal8Bit(argv[2]), argc == 4 && qstrcmp(argv[3], "--copy") == 0);
+    if (argc >= 3 && qstrcmp(argv[1], "--serve") == 0) {
+        const QStringList options = QCoreApplication::arguments().mid(3);
+        return serveAlone(QString::fromLocal8Bit(argv[2]), options.contains(QStringLiteral("--copy")),
+                          options.contains(QStringLiteral("--one-address")));
+    }
     const HttpdLimits limits = oneAddressForMany();
 
     QTemporaryDir work;
@@ -132,7 +138,8 @@ int main(int argc, char** argv)
                 if (!fetch(port))
                     ++failures;
             });
-        while (std::any_of(runs.cbegin(), runs.cend(), [](const QFuture<void>& f) { return !f.isFinished(); }))
+        while (
+            std::any_of(runs.cbegin(), runs.cend(), [](const QFuture<void>& f) { return !f.isFinished(); }))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         std::printf("%3d clients: %.1f requests/s, %.1f MB/s, %d failures\n", clients, clients / seconds,

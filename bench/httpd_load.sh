@@ -26,6 +26,14 @@
 #             keeping the connection open 5 s after the answer has ended
 #   slow2     1,000 hosts of two connections each, reading at 1 KB a second
 #   stalled1  400 hosts of one connection each that ask and stop reading
+#   slow10k   10,000 hosts of one connection each, reading at 1 KB a second
+#   stall10k  10,000 hosts of one connection each that ask and stop reading
+#   mixed     2,000 hosts of two connections each reading at 1 KB a second,
+#             and 1,000 more hosts sending their request line a byte a second
+#   floor     400 hosts of one connection each reading at 1 KB a second,
+#             while in place of the phone a reader at 12 KB a second, one and
+#             a half times the server's floor rate, fetches a 256 KB file 3
+#             times (60 s time-out each): printed is how many it got whole
 #
 # Usage: bench/httpd_load.sh [BUILD_DIR]
 #   BUILD_DIR defaults to build-release, configured here as a Release build
@@ -34,7 +42,7 @@
 #   window; COPY=1 (with it) copies files instead of using sendfile. NOFILE
 #   sets the soft open-file limit the server starts with (default 1024),
 #   and with HARD=1 the hard limit too, as `ulimit -n` in a shell does;
-#   ATTACKS the attacks to run (default all eight, "" for none).
+#   ATTACKS the attacks to run (default all twelve, "" for none).
 # Installs wrk, nginx-light and curl with apt-get when they are missing.
 set -eu
 cd "$(dirname "$0")/.."
@@ -46,7 +54,7 @@ phone_count=${PHONE:-10}
 nofile=${NOFILE:-1024}
 limit="ulimit -S -n $nofile"
 [ "${HARD:-0}" = 1 ] && limit="ulimit -n $nofile"
-attacks=${ATTACKS-flood slowline readers stalled slow1 linger1 slow2 stalled1}
+attacks=${ATTACKS-flood slowline readers stalled slow1 linger1 slow2 stalled1 slow10k stall10k mixed floor}
 
 need=""
 command -v wrk >/dev/null || need="$need wrk"
@@ -71,6 +79,8 @@ wrapper=""
 server=""
 static=""
 crowd=""
+holders=""
+crowds=""
 dir=$(mktemp -d)
 stop_crowd() {
     if [ -n "$crowd" ]; then kill "$crowd" 2>/dev/null || true; wait "$crowd" 2>/dev/null || true; fi
@@ -78,6 +88,7 @@ stop_crowd() {
 }
 stop() {
     stop_crowd
+    end_crowd
     # With our server gone, xvfb-run ends its X server itself.
     if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
     if [ -n "$wrapper" ]; then
@@ -93,7 +104,8 @@ trap 'exit 1' INT TERM
 mkdir "$dir/www" "$dir/body"
 chmod 755 "$dir" "$dir/www"
 head -c 5242880 /dev/urandom >"$dir/www/fenziccust"
-chmod 644 "$dir/www/fenziccust"
+head -c 262144 /dev/urandom >"$dir/www/esquincust"
+chmod 644 "$dir/www/fenziccust" "$dir/www/esquincust"
 
 free_port() {
     python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
@@ -219,30 +231,45 @@ phone() {
     "$crowd_bin" "$ours_port" phone "$phone_count" --first $((250 * 65536 + 253)) --size 5242880 \
         --timeout-ms 10000 || true
 }
+# A phone that reads at one and a half times the server's floor rate (16 KB
+# in 2 seconds): the server must never take it for a slow reader.
+reader() {
+    ls "/proc/$server/fd" | wc -l >"$dir/descriptors"
+    "$crowd_bin" "$ours_port" phone 3 --first $((250 * 65536 + 252)) --name esquincust --size 262144 \
+        --rate 12288 --timeout-ms 60000 || true
+}
+# A crowd of bench_crowd beside those already started; "ready" once every
+# connection of it has been up.
 start_crowd() { # mode addresses per-address [options]
-    rm -f "$dir/crowd.out"
-    mkfifo "$dir/crowd.in"
+    i=$(echo $crowds | wc -w)
+    rm -f "$dir/crowd$i.out"
+    mkfifo "$dir/crowd$i.in"
     # The crowd runs until its input ends.
-    sleep 100000 >"$dir/crowd.in" &
-    holder=$!
+    sleep 100000 >"$dir/crowd$i.in" &
+    holders="$holders $!"
     mode=$1
     addresses=$2
     each=$3
     shift 3
-    "$crowd_bin" "$ours_port" "$mode" "$addresses" "$each" --gap-ms 1000 "$@" <"$dir/crowd.in" >"$dir/crowd.out" & crowd=$!
+    "$crowd_bin" "$ours_port" "$mode" "$addresses" "$each" --gap-ms 1000 "$@" <"$dir/crowd$i.in" >"$dir/crowd$i.out" &
+    crowds="$crowds $!"
     for _ in $(seq 1 300); do
-        grep -q ready "$dir/crowd.out" 2>/dev/null && break
+        grep -q ready "$dir/crowd$i.out" 2>/dev/null && break
         sleep 0.1
     done
-    grep -q ready "$dir/crowd.out" 2>/dev/null || echo "the crowd of $mode did not come up" >&2
-    # Slow request lines pass their deadline, readers stall, places change hands.
+    grep -q ready "$dir/crowd$i.out" 2>/dev/null || echo "the crowd of $mode did not come up" >&2
+}
+# Slow request lines pass their deadline, readers stall, places change hands.
+settle() {
     sleep 6
 }
 end_crowd() {
-    kill "$holder" 2>/dev/null || true
-    stop_crowd
-    # Not before: both ends open it in the background, at their own time.
-    rm -f "$dir/crowd.in"
+    for holder in $holders; do kill "$holder" 2>/dev/null || true; done
+    for pid in $crowds; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+    holders=""
+    crowds=""
+    # Not before: both ends open them in the background, at their own time.
+    rm -f "$dir"/crowd*.in
 }
 echo
 echo "Attacks on our server; the phone on another address fetches the 5 MB file $phone_count times (10 s time-out each)"
@@ -259,43 +286,79 @@ for attack in $attacks; do
     slowline)
         what="slowline: 750 connections, 250 addresses, a byte a second"
         start_crowd slowline 250 3
+        settle
         answered=$(phone)
         end_crowd
         ;;
     readers)
         what="readers: 2,000 connections, 100 addresses, 1 KB a second"
         start_crowd trickle 100 20
+        settle
         answered=$(phone)
         end_crowd
         ;;
     stalled)
         what="stalled: 400 connections, 200 addresses, not reading"
         start_crowd stall 200 2
+        settle
         answered=$(phone)
         end_crowd
         ;;
     slow1)
         what="slow1: 400 hosts x 1 connection, 1 KB a second"
         start_crowd trickle 400 1
+        settle
         answered=$(phone)
         end_crowd
         ;;
     linger1)
         what="linger1: 400 hosts x 1 connection, open 5 s after each answer"
         start_crowd linger 400 1 --size 5242880 --hold-ms 5000
+        settle
         answered=$(phone)
         end_crowd
         ;;
     slow2)
         what="slow2: 1,000 hosts x 2 connections, 1 KB a second"
         start_crowd trickle 1000 2
+        settle
         answered=$(phone)
         end_crowd
         ;;
     stalled1)
         what="stalled1: 400 hosts x 1 connection, not reading"
         start_crowd stall 400 1
+        settle
         answered=$(phone)
+        end_crowd
+        ;;
+    slow10k)
+        what="slow10k: 10,000 hosts x 1 connection, 1 KB a second"
+        start_crowd trickle 10000 1
+        settle
+        answered=$(phone)
+        end_crowd
+        ;;
+    stall10k)
+        what="stall10k: 10,000 hosts x 1 connection, not reading"
+        start_crowd stall 10000 1
+        settle
+        answered=$(phone)
+        end_crowd
+        ;;
+    mixed)
+        what="mixed: 2,000 hosts x 2, 1 KB a second; 1,000 slow lines"
+        start_crowd trickle 2000 2
+        start_crowd slowline 1000 1 --first 2002
+        settle
+        answered=$(phone)
+        end_crowd
+        ;;
+    floor)
+        what="floor: a 12 KB/s reader, 3 x 256 KB, beside slow1"
+        start_crowd trickle 400 1
+        settle
+        answered=$(reader)
         end_crowd
         ;;
     *)

@@ -10316,12 +10316,20 @@
         <translation>被拒绝的终端：%1 个，其地址已占有 %2 个连接。</translation>
     </message>
     <message>
-        <source>Terminals cut off: %1, each had taken less than %2 KB in %3 seconds while others waited for a place.</source>
-        <translation>被中断的终端：%1 个，其在 %3 秒内所取不足 %2 KB，而其他终端在等待位置。</translation>
-    </message>
-    <message>
         <source>Connections closed before they asked for a file: %1, newer ones took their places.</source>
         <translation>未请求文件即被关闭的连接：%1 个，其位置已让给更新的连接。</translation>
+    </message>
+    <message>
+        <source>Terminals turned away on arrival: %1, all %2 places to wait in were taken.</source>
+        <translation>到达即被拒绝的终端：%1 个，全部 %2 个等待位置均已占用。</translation>
+    </message>
+    <message>
+        <source>Terminals turned away while they waited for a place: %1, newcomers took their places to wait in.</source>
+        <translation>等待位置时被拒绝的终端：%1 个，其等待位置已让给新来的终端。</translation>
+    </message>
+    <message>
+        <source>Terminals cut off: %1, each had taken less than %2 KB a second while others waited for a place.</source>
+        <translation>被中断的终端：%1 个，其每秒所取不足 %2 KB，而其他终端在等待位置。</translation>
     </message>
 </context>
 <context>

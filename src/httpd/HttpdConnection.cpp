@@ -11,7 +11,7 @@ HttpdConnection::HttpdConnection(qintptr descriptor, const QHostAddress& peer, q
                                  const HttpdLimits& limits, HttpdSnapshotCache* snapshots,
                                  HttpdPoller& poller, HttpdThread* owner)
     : m_socket(descriptor), m_peer(peer), m_limits(limits), m_snapshots(snapshots), m_poller(poller),
-      m_owner(owner), m_acceptedAt(now), m_progressAt(now)
+      m_owner(owner), m_requestSince(now), m_progressAt(now)
 {
 }
 
@@ -26,7 +26,8 @@ bool HttpdConnection::open(HttpdPlaces* places)
     m_places = places;
     if (!m_socket.open())
         return false;
-    watchFor(HttpdSocket::Readable);
+    // A held request waits with the system: a readable socket would wake the thread again and again.
+    watchFor(m_stage == Stage::Held ? HttpdSocket::Broken : HttpdSocket::Readable);
     return true;
 }
 
@@ -40,6 +41,10 @@ QVector<HttpdConnection::Report> HttpdConnection::takeReports()
 void HttpdConnection::onEvents(int events, qint64 now)
 {
     switch (m_stage.load()) {
+    case Stage::Held:
+        // Only a reset wakes it: its peer is gone.
+        abort();
+        break;
     case Stage::Request:
         readRequest(now);
         break;
@@ -72,9 +77,13 @@ void HttpdConnection::onEvents(int events, qint64 now)
 void HttpdConnection::onTick(qint64 now)
 {
     switch (m_stage.load()) {
+    case Stage::Held:
+        if (m_places && m_places->turn(this) == HttpdPlaces::Turn::Refused)
+            abort();
+        break;
     case Stage::Request:
         // A short time for the line alone, so idle connections cannot pile up.
-        if (now - m_acceptedAt >= m_limits.requestLineTimeoutMs) {
+        if (now - m_requestSince >= m_limits.requestLineTimeoutMs) {
             qCDebug(lcHttpd) << "request not complete, connection dropped";
             abort();
         }
@@ -106,6 +115,13 @@ void HttpdConnection::drop(qint64 now)
 
 void HttpdConnection::onGranted(qint64 now)
 {
+    if (m_stage == Stage::Held) {
+        m_stage = Stage::Request;
+        m_requestSince = now;
+        watchFor(HttpdSocket::Readable);
+        readRequest(now);
+        return;
+    }
     if (m_stage == Stage::Queued && m_places)
         takeTurn(m_places->turn(this), now);
 }
@@ -178,6 +194,8 @@ void HttpdConnection::begin(qint64 now)
     }
     m_stage = Stage::Sending;
     m_progressAt = now;
+    m_acknowledges = m_socket.acknowledgedBytes() >= 0;
+    m_answeredAt = now;
     send(now);
 }
 
@@ -223,7 +241,8 @@ void HttpdConnection::send(qint64 now)
             return;
         }
         if (taken > 0) {
-            noteProgress(&m_handedMark, m_headSent + m_bodySent, now);
+            if (!m_acknowledges)
+                noteTaken(m_headSent + m_bodySent, now);
         } else if (taken == HttpdSocket::WouldBlock) {
             watchFor(HttpdSocket::Writable | (m_socket.inputEnded() ? 0 : HttpdSocket::Readable));
             return;
@@ -277,7 +296,7 @@ void HttpdConnection::linger(qint64 now)
     if (acknowledged && (m_socket.inputEnded() || now - m_lingerSince >= m_limits.lingerMs)) {
         finish();
     } else if (m_socket.isBroken() || (!acknowledged && now - m_progressAt >= m_limits.sendIdleTimeoutMs)) {
-        qCDebug(lcHttpd) << "peer took" << m_acknowledged << "of" << m_head.size() + m_size << "bytes";
+        qCDebug(lcHttpd) << "peer took" << m_taken.load() << "of" << m_head.size() + m_size << "bytes";
         abort();
     } else {
         if (acknowledged && !m_delivered) {
@@ -296,19 +315,38 @@ bool HttpdConnection::allAcknowledged(qint64 now)
     const qint64 acknowledged = m_socket.acknowledgedBytes();
     if (acknowledged < 0)
         return m_stage == Stage::Lingering; // the system does not tell: what it took is taken
-    if (acknowledged > m_acknowledged) {
-        m_acknowledged = acknowledged;
-        noteProgress(&m_acknowledgedMark, acknowledged, now);
-    }
+    if (acknowledged > m_taken)
+        noteTaken(acknowledged, now);
     return m_stage == Stage::Lingering && acknowledged >= m_head.size() + m_size;
 }
 
-void HttpdConnection::noteProgress(qint64* mark, qint64 bytes, qint64 now)
+void HttpdConnection::noteTaken(qint64 bytes, qint64 now)
 {
-    if (bytes - *mark < m_limits.stallBytes && bytes < m_head.size() + m_size)
+    m_taken = bytes;
+    if (bytes - m_takenMark < m_limits.stallBytes && bytes < m_head.size() + m_size)
         return;
-    *mark = bytes;
+    m_takenMark = bytes;
     m_progressAt = now;
+}
+
+bool HttpdConnection::readsUnderFloor(qint64 now, bool lastOnly) const
+{
+    const qint64 began = m_answeredAt.load();
+    if (began < 0 || now - began < m_limits.stallMs)
+        return false;
+    auto under = [&](qint64 taken) {
+        if (taken >= m_head.size() + m_size)
+            return false;
+        if (lastOnly)
+            return now - m_progressAt.load() >= m_limits.stallMs &&
+                   taken - m_takenMark.load() < m_limits.stallBytes;
+        return taken * m_limits.stallMs < qint64(m_limits.stallBytes) * (now - began);
+    };
+    if (!under(m_taken.load()))
+        return false;
+    // What the serving thread last looked at may be a tick old; the system tells what is taken now.
+    const qint64 acknowledged = m_acknowledges ? m_socket.acknowledgedBytes() : -1;
+    return acknowledged < 0 || under(acknowledged);
 }
 
 void HttpdConnection::watchFor(int events)

@@ -27,6 +27,7 @@ class HttpdConnection
 public:
     enum class Stage
     {
+        Held,      // over its address's share: unread, until its places grant it a turn
         Request,   // waiting for the request line
         Queued,    // asked; waiting for a place to be answered in
         Sending,   // handing the answer to the system
@@ -50,9 +51,11 @@ public:
     HttpdConnection(const HttpdConnection&) = delete;
     HttpdConnection& operator=(const HttpdConnection&) = delete;
 
-    // Makes the socket non-blocking and starts watching it; false when it
-    // is no usable socket. The connection leaves places, where it was booked,
-    // just before it closes.
+    // Its places hold it over its address's share; before open().
+    void hold() { m_stage = Stage::Held; }
+    // Makes the socket non-blocking and starts watching it (a held one for a
+    // reset alone); false when it is no usable socket. The connection leaves
+    // places, where it was booked, just before it closes.
     bool open(HttpdPlaces* places);
 
     // Advances on the socket's events (HttpdSocket::Event bits).
@@ -61,24 +64,27 @@ public:
     void onTick(qint64 now);
     // Ends the connection at once: its place goes to another, or the server stops.
     void drop(qint64 now);
-    // Its places have given it a place to be answered in (see grant()).
+    // Its places have given it a place to be answered in, or a held one its turn (see grant()).
     void onGranted(qint64 now);
 
     // These may be read from any thread.
     Stage stage() const { return m_stage.load(); }
     const QHostAddress& peer() const { return m_peer; }
     HttpdThread* owner() const { return m_owner; }
-    qint64 acceptedAt() const { return m_acceptedAt; }
-    // When the peer last took HttpdLimits::stallBytes of the answer (or the answer began).
-    qint64 progressAt() const { return m_progressAt.load(); }
+    // Whether the peer takes the answer under the floor rate (HttpdLimits::stallBytes
+    // each stallMs), in the bytes its system has acknowledged: since the
+    // answer began, or over the last stallMs alone. Never in the first
+    // stallMs of the answer, nor before it, nor once it has it all. While
+    // the connection is booked in its places, from any thread.
+    bool readsUnderFloor(qint64 now, bool lastOnly) const;
     // Whether bytes of the request wait to be read; while the connection is
     // booked in its places, from any thread.
     bool hasInput() const { return m_socket.hasInput(); }
     // Another thread has given its place to a newcomer: its owner is to drop it.
     void askToYield() { m_yield = true; }
     bool isAskedToYield() const { return m_yield.load(); }
-    // Another thread has given it a place to be answered in: its owner is to
-    // call onGranted(). takeGrant() tells once.
+    // Another thread has given it a place to be answered in, or its turn:
+    // its owner is to call onGranted(). takeGrant() tells once.
     void grant() { m_granted = true; }
     bool takeGrant() { return m_granted.exchange(false); }
 
@@ -101,11 +107,11 @@ private:
     qint64 sendBody();
     void linger(qint64 now);
     // Whether the peer's system acknowledged every byte of the answer,
-    // noting the time of any progress.
+    // noting what it has taken.
     bool allAcknowledged(qint64 now);
-    // The peer has taken bytes in all, as counted from *mark: progress once
-    // they are stallBytes more, or the whole answer.
-    void noteProgress(qint64* mark, qint64 bytes, qint64 now);
+    // The peer has taken bytes of the answer in all: progress once they are
+    // stallBytes more than at the last, or the whole answer.
+    void noteTaken(qint64 bytes, qint64 now);
     void watchFor(int events);
     // The end: gracefully once the peer has everything, else by a reset that
     // no peer takes for a whole answer.
@@ -122,8 +128,16 @@ private:
     int m_watched = 0;
 
     std::atomic<Stage> m_stage{Stage::Request};
-    const qint64 m_acceptedAt;
+    // When its request line began to be waited for: at once, or at its turn.
+    qint64 m_requestSince;
+    // When the peer last took stallBytes of the answer (or the answer began).
     std::atomic<qint64> m_progressAt;
+    // When the answer began, -1 before; and the bytes of it the peer has taken.
+    std::atomic<qint64> m_answeredAt{-1};
+    std::atomic<qint64> m_taken{0};
+    // The system tells what the peer's system has acknowledged; where it
+    // does not, what was handed over counts as taken.
+    bool m_acknowledges = false;
     std::atomic<bool> m_yield{false};
     std::atomic<bool> m_granted{false};
     qint64 m_lingerSince = 0;
@@ -143,9 +157,8 @@ private:
     QByteArray m_chunk;
     qint64 m_chunkAt = 0;
     qint64 m_chunkEnd = 0;
-    qint64 m_acknowledged = 0;
-    qint64 m_handedMark = 0;
-    qint64 m_acknowledgedMark = 0;
+    // What the peer had taken when it last made progress.
+    std::atomic<qint64> m_takenMark{0};
 
     QVector<Report> m_reports;
 };

@@ -16,12 +16,20 @@ struct HttpdLimits
     int requestLineTimeoutMs = 5000;
     // Longest time, in ms, in which a peer takes fewer than stallBytes of the answer.
     int sendIdleTimeoutMs = 30000;
-    // The floor rate of an answer: a peer that has taken fewer than
-    // stallBytes in the last stallMs is a slow reader once the first stallMs
-    // of its answer are over. When a connection that has asked waits for a
-    // place, the slow reader answered longest ago gives its place up,
-    // whatever its address holds. (A peer that does not read still takes a
-    // few bytes now and then, as its system makes room.)
+    // The floor rate of an answer: stallBytes each stallMs, counted in the
+    // bytes the peer's system has acknowledged, not in those handed to ours.
+    // A peer acknowledges in steps of its receive window, which a reader
+    // that takes its bytes slowly opens only now and then (on loopback, a
+    // step may take a reader at one and a half times the floor ten
+    // seconds), so a reader is judged by its rate since its answer began.
+    // A connection from an address that was turned away or cut off within
+    // slowMemoryMs, or that holds others, is judged by its last stallMs
+    // alone: it is part of a crowd and has had its benefit of the doubt,
+    // and its place is wanted soon. Either way the first
+    // stallMs of an answer are its own. When a connection that has asked
+    // waits for a place, the reader under the floor answered longest ago
+    // gives its place up, whatever its address holds. (A peer that does not
+    // read still takes a few bytes now and then, as its system makes room.)
     int stallMs = 2000;
     int stallBytes = 16 * 1024;
     // How long (ms) a connection that has asked waits for a place to be
@@ -30,7 +38,15 @@ struct HttpdLimits
     // How long (ms) an address whose reader gave its place up waits behind
     // the addresses that have not, when connections wait for places: a crowd
     // that has shown it reads slowly cannot keep a phone out by asking first.
+    // An address whose connections were turned away, for want of a place or
+    // of their turn, is remembered as long: turned away again and again
+    // within it, it is taken for part of a crowd, whose connections wait
+    // behind those of fresh addresses and give their places to wait in to
+    // them; a phone that tries again once or twice is not.
     int slowMemoryMs = 60000;
+    // Addresses remembered at most, turned away or slow: a whole /16
+    // network, phones and crowd alike, in a few megabytes.
+    int rememberedAddresses = 65536;
     // After the last byte, how long (ms) the peer's further input is read and
     // dropped before the connection closes while the peer neither ends its
     // side nor stops talking; closing on unread input would reset the
@@ -56,7 +72,11 @@ struct HttpdLimits
     // Descriptors kept free for the rest of the program (saving, the archiver).
     int descriptorMargin = 64;
     // Connections, waiting or answered, of one peer address, so that one
-    // host cannot take every place.
+    // host cannot take every place. Those over it are held unread in
+    // places to wait in that no one else wants, up to placeWaitMs, and
+    // read as the address's own end: a host that opens more comes back
+    // again and again if turned away, and each time costs the connections
+    // being answered an accept and a reset.
     int maxConnectionsPerPeer = 32;
     // The last places to answer in are kept for addresses that are answered
     // in fewer than lightPeerConnections: a few hosts that hold many cannot

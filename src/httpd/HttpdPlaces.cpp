@@ -9,47 +9,63 @@
 #include <vector>
 
 namespace {
-// Addresses remembered as slow at most: a crowd of more cannot make the book grow.
-constexpr int kSlowAddresses = 4096;
 // How long (ms) a new connection may go without a byte and still be taken
 // for a phone whose request line is on its way.
 constexpr qint64 kSilentGraceMs = 1000;
+// How long (ms) a fresh request waits for a place to be answered in before
+// it has had its share of waiting: while no place comes free, a fresh
+// newcomer may take its place to wait in, so that a queue that does not
+// move turns no phone away at once.
+constexpr qint64 kFairWaitMs = 500;
+// How often an address is turned away within HttpdLimits::slowMemoryMs
+// before it is taken for part of a crowd: a phone tries again a time or two,
+// a crowd at once and again.
+constexpr int kCrowdTurnAways = 3;
+// Connections an address holds, not counting those lingering, before a
+// newcomer of it is taken for part of a crowd: a phone fetches once, and
+// its last connection may not have ended yet here when it asks again.
+constexpr int kCrowdHeld = 2;
 } // namespace
 
-HttpdPlaces::HttpdPlaces(const HttpdLimits& limits) : m_limits(limits)
+HttpdPlaces::HttpdPlaces(const HttpdLimits& limits)
+    : m_limits(limits), m_turnedAway(limits.slowMemoryMs, limits.rememberedAddresses),
+      m_slow(limits.slowMemoryMs, limits.rememberedAddresses)
 {
     m_clock.start();
 }
 
-bool HttpdPlaces::admit(HttpdConnection* connection)
+HttpdPlaces::Admission HttpdPlaces::admit(HttpdConnection* connection)
 {
     QMutexLocker lock(&m_mutex);
     const qint64 now = this->now();
     const QHostAddress& peer = connection->peer();
-    const int held = m_peers.value(peer).held;
-    if (held >= m_limits.maxConnectionsPerPeer) {
-        // A connection of its own that lingers goes first: its peer has all it asked for.
+    const Peer holding = m_peers.value(peer);
+    if (holding.over > 0 || holding.held - holding.over >= m_limits.maxConnectionsPerPeer) {
+        // A connection of its own that lingers goes first, its peer has all it
+        // asked for; but not for a newcomer behind the address's held ones.
         HttpdConnection* lingering = nullptr;
         for (const Key& key : list(Booking::Delivered)) {
+            if (holding.over > 0)
+                break;
             if (key.connection->peer() == peer) {
                 lingering = key.connection;
                 break;
             }
         }
-        if (!lingering) {
-            qCDebug(lcHttpd) << peer << "holds" << held << "connections, connection closed";
-            ++m_refused.addressFull;
-            return false;
-        }
+        if (!lingering)
+            return hold(connection, now);
         yield(lingering);
     }
-    if (waiting() >= m_limits.maxConnections && !makeRoomToWait(isSlow(peer, now), now)) {
+    const Peer holds = m_peers.value(peer);
+    const Standing standing = standingOf(peer, holds.held - holds.lingering, now);
+    if (waiting() >= m_limits.maxConnections && !makeRoomToWait(standing, now)) {
         qCDebug(lcHttpd) << "no place to wait in for" << peer << ", connection closed";
-        ++m_refused.noPlace;
-        return false;
+        ++m_refused.noRoom;
+        m_turnedAway.remember(peer, now);
+        return Admission::Refused;
     }
-    book(connection, Booking::Waiting, now, now);
-    return true;
+    book(connection, Booking::Waiting, now, now, standing);
+    return Admission::Read;
 }
 
 HttpdPlaces::Turn HttpdPlaces::ask(HttpdConnection* connection)
@@ -62,8 +78,11 @@ HttpdPlaces::Turn HttpdPlaces::ask(HttpdConnection* connection)
     if (it->second.booking == Booking::Waiting) {
         unlist(it);
         it->second.booking = Booking::Queued;
-        // Addresses that have not shown they read slowly come first, each in its turn.
-        it->second.key = {isSlow(connection->peer(), now) ? 1 : 0, ++m_sequence, connection};
+        // A reader of its address may have given its place up since it came.
+        if (m_slow.times(connection->peer(), now) > 0)
+            it->second.standing = Standing::Slow;
+        // The better standing first, each in its turn.
+        it->second.key = {qint64(it->second.standing), ++m_sequence, connection};
         it->second.since = now;
         list(Booking::Queued).insert(it->second.key);
         assign(now);
@@ -80,12 +99,20 @@ HttpdPlaces::Turn HttpdPlaces::turn(HttpdConnection* connection)
     const auto it = m_booked.find(connection);
     if (it == m_booked.end())
         return Turn::Refused;
-    if (it->second.booking != Booking::Queued)
-        return it->second.booking == Booking::Waiting ? Turn::Wait : Turn::Answer;
+    const Booking booking = it->second.booking;
+    if (booking != Booking::Queued && booking != Booking::Held)
+        return booking == Booking::Waiting ? Turn::Wait : Turn::Answer;
     if (now() - it->second.since < m_limits.placeWaitMs)
         return Turn::Wait;
-    qCDebug(lcHttpd) << "no place to answer" << connection->peer() << "in time, connection closed";
-    ++m_refused.noPlace;
+    if (booking == Booking::Held) {
+        qCDebug(lcHttpd) << connection->peer() << "held" << m_limits.maxConnectionsPerPeer
+                         << "connections all the while, connection closed";
+        ++m_refused.addressFull;
+    } else {
+        qCDebug(lcHttpd) << "no place to answer" << connection->peer() << "in time, connection closed";
+        ++m_refused.noPlace;
+    }
+    m_turnedAway.remember(connection->peer(), now());
     forget(connection);
     return Turn::Refused;
 }
@@ -98,13 +125,19 @@ void HttpdPlaces::delivered(HttpdConnection* connection)
     if (it == m_booked.end() || it->second.booking != Booking::Answered)
         return;
     unlist(it);
-    --m_peers[connection->peer()].answered;
+    Peer& peer = m_peers[connection->peer()];
+    --peer.answered;
+    ++peer.lingering;
+    const bool othersHeld = peer.over > 0;
     it->second.booking = Booking::Delivered;
     it->second.key = {now, ++m_sequence, connection};
     it->second.since = now;
     list(Booking::Delivered).insert(it->second.key);
+    // Its peer has all it asked for, and the address's next connection has waited.
+    if (othersHeld)
+        yield(connection);
     // Its place to wait in is one more than there are: the peer that lingers longest has all it asked for.
-    if (waiting() > m_limits.maxConnections)
+    else if (waiting() > m_limits.maxConnections)
         yield(list(Booking::Delivered).begin()->connection);
     assign(now);
 }
@@ -132,10 +165,11 @@ HttpdPlaces::Refusals HttpdPlaces::takeRefusals()
     return refused;
 }
 
-void HttpdPlaces::book(HttpdConnection* connection, Booking booking, qint64 order, qint64 now)
+void HttpdPlaces::book(HttpdConnection* connection, Booking booking, qint64 order, qint64 now,
+                       Standing standing)
 {
     const Key key{order, ++m_sequence, connection};
-    m_booked.emplace(connection, Entry{booking, key, now});
+    m_booked.emplace(connection, Entry{booking, key, now, standing});
     list(booking).insert(key);
     ++m_peers[connection->peer()].held;
     m_count = int(m_booked.size());
@@ -151,16 +185,20 @@ void HttpdPlaces::forget(HttpdConnection* connection)
     const auto it = m_booked.find(connection);
     if (it == m_booked.end())
         return;
-    const bool answered = it->second.booking == Booking::Answered;
+    const Booking booking = it->second.booking;
     unlist(it);
     m_booked.erase(it);
     m_count = int(m_booked.size());
     const auto peer = m_peers.find(connection->peer());
     if (peer == m_peers.end())
         return;
-    peer->answered -= answered ? 1 : 0;
+    peer->answered -= booking == Booking::Answered ? 1 : 0;
+    peer->lingering -= booking == Booking::Delivered ? 1 : 0;
+    peer->over -= booking == Booking::Held ? 1 : 0;
     if (--peer->held <= 0)
         m_peers.erase(peer);
+    else if (booking != Booking::Held && peer->over > 0)
+        unhold(connection->peer(), now());
 }
 
 void HttpdPlaces::assign(qint64 now)
@@ -181,9 +219,12 @@ void HttpdPlaces::assign(qint64 now)
             if (!looked) {
                 looked = true;
                 for (const Key& key : list(Booking::Answered)) {
-                    const qint64 since =
-                        qMax(m_booked.at(key.connection).since, key.connection->progressAt());
-                    if (now - since >= m_limits.stallMs)
+                    // A crowd's reader, or one whose address was turned away or holds others by now.
+                    const QHostAddress& peer = key.connection->peer();
+                    const Peer holds = m_peers.value(peer);
+                    const bool crowd = m_booked.at(key.connection).standing != Standing::Fresh ||
+                                       holds.held - holds.lingering > 1 || m_turnedAway.times(peer, now) > 0;
+                    if (key.connection->readsUnderFloor(now, crowd))
                         slow.push_back(key.connection);
                 }
             }
@@ -200,7 +241,7 @@ void HttpdPlaces::assign(qint64 now)
             }
             qCDebug(lcHttpd) << "a slow reader at" << (*victim)->peer() << "gives its place to"
                              << connection->peer();
-            markSlow((*victim)->peer(), now);
+            m_slow.remember((*victim)->peer(), now);
             ++m_refused.gaveWay;
             yield(*victim);
             *victim = nullptr;
@@ -219,46 +260,97 @@ void HttpdPlaces::grant(Booked::iterator it, qint64 now)
     list(Booking::Answered).insert(it->second.key);
     ++m_peers[connection->peer()].answered;
     connection->grant();
-    connection->owner()->attend();
+    connection->owner()->attend(connection);
 }
 
-bool HttpdPlaces::makeRoomToWait(bool newcomerIsSlow, qint64 now)
+HttpdPlaces::Admission HttpdPlaces::hold(HttpdConnection* connection, qint64 now)
+{
+    const QHostAddress& peer = connection->peer();
+    // It takes a place to wait in no one wants, and gives it up to any newcomer.
+    if (waiting() >= m_limits.maxConnections) {
+        qCDebug(lcHttpd) << peer << "holds" << m_limits.maxConnectionsPerPeer
+                         << "connections and there is no place to wait in, connection closed";
+        ++m_refused.addressFull;
+        m_turnedAway.remember(peer, now);
+        return Admission::Refused;
+    }
+    book(connection, Booking::Held, now, now, Standing::Crowd);
+    ++m_peers[peer].over;
+    return Admission::Hold;
+}
+
+void HttpdPlaces::unhold(const QHostAddress& peer, qint64 now)
+{
+    std::set<Key>& held = list(Booking::Held);
+    const auto key = std::find_if(held.begin(), held.end(),
+                                  [&peer](const Key& k) { return k.connection->peer() == peer; });
+    if (key == held.end())
+        return;
+    HttpdConnection* connection = key->connection;
+    Entry& entry = m_booked.at(connection);
+    held.erase(key);
+    Peer& holds = m_peers[peer];
+    entry.standing = standingOf(peer, holds.held - holds.lingering - holds.over, now);
+    --holds.over;
+    entry.booking = Booking::Waiting;
+    entry.key = {now, ++m_sequence, connection};
+    entry.since = now;
+    list(Booking::Waiting).insert(entry.key);
+    connection->grant();
+    connection->owner()->attend(connection);
+}
+
+bool HttpdPlaces::makeRoomToWait(Standing newcomer, qint64 now)
 {
     const std::set<Key>& lingering = list(Booking::Delivered);
     if (!lingering.empty()) {
         yield(lingering.begin()->connection);
         return true;
     }
+    // One held over its address's share has the place no one else wanted.
+    const std::set<Key>& held = list(Booking::Held);
+    if (!held.empty()) {
+        ++m_refused.displaced;
+        turnAway(std::prev(held.end())->connection, now);
+        return true;
+    }
     // Phones send the line at once: the longer a connection has gone
     // without, the surer it is no phone; one whose bytes have just come is
     // about to be read. One that has only just come may be a phone whose line
-    // is on its way: it goes first only when its address has shown it reads
-    // slowly, or for a newcomer whose address has not.
+    // is on its way: it goes first only for a newcomer of a better standing,
+    // or of one as good that has not shown it reads slowly.
     HttpdConnection* justCome = nullptr;
     for (const Key& key : list(Booking::Waiting)) {
         if (key.connection->hasInput())
             continue;
-        if (now - key.order >= kSilentGraceMs || isSlow(key.connection->peer(), now)) {
+        const Standing standing = m_booked.at(key.connection).standing;
+        if (now - key.order >= kSilentGraceMs || standing > newcomer) {
             ++m_refused.silent;
-            yield(key.connection);
+            turnAway(key.connection, now);
             return true;
         }
-        if (!justCome)
+        if (!justCome && standing == newcomer)
             justCome = key.connection;
     }
-    if (newcomerIsSlow)
-        return false;
-    // The newest of the queue's slow addresses goes back behind a newcomer
-    // that has not shown it reads slowly.
+    // Of the connections that have asked, the worst standing's newest goes
+    // back behind a newcomer of a better one; else, for a fresh newcomer, the
+    // fresh one that has waited longest, once it has had its share.
     const std::set<Key>& queue = list(Booking::Queued);
-    if (!queue.empty() && std::prev(queue.end())->order > 0) {
-        ++m_refused.noPlace;
-        yield(std::prev(queue.end())->connection);
+    if (!queue.empty() && std::prev(queue.end())->order > qint64(newcomer)) {
+        ++m_refused.displaced;
+        turnAway(std::prev(queue.end())->connection, now);
         return true;
     }
-    if (justCome) {
+    const auto longest = queue.begin();
+    if (newcomer == Standing::Fresh && longest != queue.end() && longest->order == qint64(newcomer) &&
+        now - m_booked.at(longest->connection).since >= kFairWaitMs) {
+        ++m_refused.displaced;
+        turnAway(longest->connection, now);
+        return true;
+    }
+    if (justCome && newcomer != Standing::Slow) {
         ++m_refused.silent;
-        yield(justCome);
+        turnAway(justCome, now);
         return true;
     }
     return false;
@@ -270,28 +362,25 @@ void HttpdPlaces::yield(HttpdConnection* connection)
     connection->askToYield();
     HttpdThread* owner = connection->owner();
     forget(connection);
-    owner->attend();
+    owner->attend(connection);
 }
 
-bool HttpdPlaces::isSlow(const QHostAddress& peer, qint64 now) const
+void HttpdPlaces::turnAway(HttpdConnection* connection, qint64 now)
 {
-    const auto it = m_slow.constFind(peer);
-    return it != m_slow.cend() && it.value() > now;
+    m_turnedAway.remember(connection->peer(), now);
+    yield(connection);
 }
 
-void HttpdPlaces::markSlow(const QHostAddress& peer, qint64 now)
+HttpdPlaces::Standing HttpdPlaces::standingOf(const QHostAddress& peer, int held, qint64 now) const
 {
-    if (m_slow.size() >= kSlowAddresses && !m_slow.contains(peer)) {
-        for (auto it = m_slow.begin(); it != m_slow.end();)
-            it = it.value() <= now ? m_slow.erase(it) : std::next(it);
-        if (m_slow.size() >= kSlowAddresses)
-            return;
-    }
-    m_slow.insert(peer, now + m_limits.slowMemoryMs);
+    if (m_slow.times(peer, now) > 0)
+        return Standing::Slow;
+    return held >= kCrowdHeld || m_turnedAway.times(peer, now) >= kCrowdTurnAways ? Standing::Crowd
+                                                                                  : Standing::Fresh;
 }
 
 int HttpdPlaces::waiting() const
 {
     return int(m_lists[int(Booking::Waiting)].size() + m_lists[int(Booking::Queued)].size() +
-               m_lists[int(Booking::Delivered)].size());
+               m_lists[int(Booking::Delivered)].size() + m_lists[int(Booking::Held)].size());
 }

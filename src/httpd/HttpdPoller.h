@@ -24,7 +24,8 @@ public:
     bool isValid() const;
     // Watches descriptor for events (HttpdSocket::Readable, Writable) under
     // key, or stops watching it when events is 0. A reset or hang-up is
-    // reported as Broken while it is watched, whatever events asks for.
+    // reported as Broken while it is watched, whatever events asks for;
+    // Broken alone watches for nothing else.
     void watch(qintptr descriptor, int events, void* key);
     // Up to timeoutMs for events; the descriptors that have some. A wake()
     // meanwhile ends the wait early (where the system allows; else the

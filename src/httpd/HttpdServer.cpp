@@ -39,7 +39,7 @@ bool HttpdServer::listen(const QHostAddress& address, quint16 port)
     HttpdLimits serving = m_limits;
     serving.maxConnections = HttpdDescriptors::places(m_limits);
     serving.reservedConnections = qMin(m_limits.reservedConnections, serving.maxConnections / 4);
-    qCDebug(lcHttpd) << "serving" << serving.maxConnections << "connections at once";
+    qCInfo(lcHttpd) << "serving" << serving.maxConnections << "connections at once";
     m_places = std::make_unique<HttpdPlaces>(serving);
     for (int i = 0; i < qMax(1, m_limits.serveThreads); ++i) {
         auto thread =
@@ -76,20 +76,28 @@ void HttpdServer::reportRefusals()
     if (!refused.any())
         return;
     QStringList parts;
+    if (refused.noRoom)
+        parts << tr("Terminals turned away on arrival: %1, all %2 places to wait in were taken.")
+                     .arg(refused.noRoom)
+                     .arg(m_places->places());
     if (refused.noPlace)
         parts << tr("Terminals turned away: %1, all %2 places to answer in were taken.")
                      .arg(refused.noPlace)
                      .arg(m_places->places());
+    if (refused.displaced)
+        parts << tr("Terminals turned away while they waited for a place: %1, newcomers took their places "
+                    "to wait in.")
+                     .arg(refused.displaced);
     if (refused.addressFull)
         parts << tr("Terminals turned away: %1, their address already held %2 connections.")
                      .arg(refused.addressFull)
                      .arg(m_limits.maxConnectionsPerPeer);
     if (refused.gaveWay)
-        parts << tr("Terminals cut off: %1, each had taken less than %2 KB in %3 seconds while others "
-                    "waited for a place.")
+        parts << tr("Terminals cut off: %1, each had taken less than %2 KB a second while others waited "
+                    "for a place.")
                      .arg(refused.gaveWay)
-                     .arg(m_limits.stallBytes / 1024)
-                     .arg(m_limits.stallMs / 1000.0);
+                     .arg(QString::number(m_limits.stallBytes / 1024.0 * 1000.0 / qMax(1, m_limits.stallMs),
+                                          'g', 3));
     if (refused.silent)
         parts << tr("Connections closed before they asked for a file: %1, newer ones took their places.")
                      .arg(refused.silent);

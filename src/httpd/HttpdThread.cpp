@@ -27,10 +27,16 @@ HttpdThread::~HttpdThread()
     wait();
 }
 
-void HttpdThread::attend()
+void HttpdThread::attend(HttpdConnection* connection)
 {
+    {
+        QMutexLocker lock(&m_attendedMutex);
+        m_attended.push_back(connection);
+    }
     m_attention = true;
-    m_poller.wake();
+    // The thread itself looks again before it waits.
+    if (QThread::currentThread() != this)
+        m_poller.wake();
 }
 
 void HttpdThread::run()
@@ -63,6 +69,9 @@ void HttpdThread::run()
             tick(now);
             lastTick = now;
         }
+        // What this round asked of its own connections, before the next wait.
+        while (m_attention.exchange(false))
+            attendAll(now);
         m_ended.clear();
     }
     endAll(m_places->now());
@@ -98,8 +107,11 @@ void HttpdThread::admit(qintptr descriptor, qint64 now)
     auto owned =
         std::make_unique<HttpdConnection>(descriptor, peer, now, m_limits, m_snapshots, m_poller, this);
     HttpdConnection* connection = owned.get();
-    if (!m_places->admit(connection))
+    const HttpdPlaces::Admission admission = m_places->admit(connection);
+    if (admission == HttpdPlaces::Admission::Refused)
         return; // the connection resets as it goes
+    if (admission == HttpdPlaces::Admission::Hold)
+        connection->hold();
     m_connections.emplace(connection, std::move(owned));
     if (!connection->open(m_places)) {
         emit error(QAbstractSocket::UnsupportedSocketOperationError);
@@ -107,6 +119,8 @@ void HttpdThread::admit(qintptr descriptor, qint64 now)
         settle(connection);
         return;
     }
+    if (admission == HttpdPlaces::Admission::Hold)
+        return;
     // Phones send the request line in one packet, which is mostly here already.
     connection->onEvents(HttpdSocket::Readable, now);
     settle(connection);
@@ -142,7 +156,15 @@ void HttpdThread::settle(HttpdConnection* connection)
 
 void HttpdThread::attendAll(qint64 now)
 {
-    for (HttpdConnection* connection : held()) {
+    std::vector<HttpdConnection*> attended;
+    {
+        QMutexLocker lock(&m_attendedMutex);
+        attended.swap(m_attended);
+    }
+    for (HttpdConnection* connection : attended) {
+        // Ended meanwhile, and perhaps its memory taken by a newer one, whose flags tell nothing.
+        if (!m_connections.count(connection))
+            continue;
         if (connection->isAskedToYield())
             connection->drop(now);
         else if (connection->takeGrant())

@@ -13,6 +13,7 @@
 #include "HttpdSnapshotCache.h"
 
 #include <QAbstractSocket>
+#include <QMutex>
 #include <QThread>
 
 #include <atomic>
@@ -38,8 +39,9 @@ public:
     ~HttpdThread() override;
 
     // A connection of this thread was asked to give its place up, or was
-    // given one; from any thread.
-    void attend();
+    // given one or its turn; from any thread. The connection may have ended
+    // by the time the thread looks at it.
+    void attend(HttpdConnection* connection);
 
 signals:
     void error(QAbstractSocket::SocketError socketError);
@@ -68,6 +70,8 @@ private:
     HttpdSnapshotCache* m_snapshots;
     HttpdPoller m_poller;
     std::atomic<bool> m_attention{false};
+    QMutex m_attendedMutex;
+    std::vector<HttpdConnection*> m_attended;
 
     // Used by the serving thread alone.
     std::unordered_map<HttpdConnection*, std::unique_ptr<HttpdConnection>> m_connections;

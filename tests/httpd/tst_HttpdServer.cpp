@@ -151,6 +151,7 @@ private slots:
     void concurrentClients();
     void connectionBounds_data();
     void connectionBounds();
+    void newcomerWaitsForAPlace_data();
     void newcomerWaitsForAPlace();
     void refusalsAreLoggedTogether_data();
     void refusalsAreLoggedTogether();
@@ -159,6 +160,9 @@ private slots:
     void crowdLeavesPhoneItsFile();
     void oneConnectionPerHostLeavesPhoneItsFile_data();
     void oneConnectionPerHostLeavesPhoneItsFile();
+    void crowdThatComesBackAtOnceLeavesPhoneAWait_data();
+    void crowdThatComesBackAtOnceLeavesPhoneAWait();
+    void readerAboveTheFloorIsNeverCut();
     void lowOpenFileLimit();
     void lingeringCloseDeliversEveryByte_data();
     void lingeringCloseDeliversEveryByte();
@@ -170,6 +174,14 @@ private slots:
 private:
     void startServer(const HttpdLimits& limits = HttpdLimits());
     quint16 port() const { return m_server->serverPort(); }
+    // Starts the server with places places for a crowd, which only the
+    // places may close: slow readers fall under a floor of 16 KB in 0.3 s.
+    void startServerForCrowd(int places);
+    // Starts the crowd and waits until it holds at least held places, and a
+    // while more, as its readers fall behind and places change hands.
+    void settleCrowd(HostsProcess& crowd, int held);
+    // The hosts process, a phone, ends having had count answers in full; the log tells why not.
+    void expectAnswered(HostsProcess& phone, int count, int timeoutMs);
 
     std::unique_ptr<HttpdServer> m_server;
     std::unique_ptr<QSignalSpy> m_log;
@@ -194,6 +206,31 @@ void TestHttpdServer::startServer(const HttpdLimits& limits)
     m_server->setLimits(limits);
     m_log = std::make_unique<QSignalSpy>(m_server.get(), &HttpdServer::requestServer);
     QVERIFY(m_server->listen(QHostAddress(QHostAddress::LocalHost), 0));
+}
+
+void TestHttpdServer::startServerForCrowd(int places)
+{
+    HttpdLimits limits;
+    limits.maxConnections = places;
+    limits.requestLineTimeoutMs = 30000;
+    limits.sendIdleTimeoutMs = 30000;
+    limits.stallMs = 300;
+    startServer(limits);
+}
+
+void TestHttpdServer::settleCrowd(HostsProcess& crowd, int held)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->connectionCount() >= held, 10000);
+    QTest::qWait(2 * m_server->limits().stallMs);
+}
+
+void TestHttpdServer::expectAnswered(HostsProcess& phone, int count, int timeoutMs)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), timeoutMs);
+    const QByteArray expected = "answered " + QByteArray::number(count) + " of " + QByteArray::number(count);
+    QVERIFY2(phone.output().trimmed() == expected,
+             qPrintable(QString::fromLatin1(phone.output()) + lines(*m_log).join(QLatin1Char('\n'))));
 }
 
 void TestHttpdServer::servesEachName_data()
@@ -575,10 +612,11 @@ void TestHttpdServer::concurrentClients()
     QTRY_COMPARE(m_server->connectionCount(), 0);
 }
 
-// A connection over the bound per peer address is closed on arrival, one
-// that asks while every place is held by an answer under way is closed
-// unanswered once it has waited its while, and a freed place is taken again. The bound per peer address
-// keeps one host from taking every place while another host is still served.
+// A connection over the bound per peer address, or one that asks while every
+// place is held by an answer under way, is closed unanswered once it has
+// waited its while, and a freed place is taken again. The bound per peer
+// address keeps one host from taking every place while another host is
+// still served.
 void TestHttpdServer::connectionBounds_data()
 {
     QTest::addColumn<bool>("perPeer");
@@ -647,15 +685,26 @@ void TestHttpdServer::connectionBounds()
     QTRY_COMPARE(m_server->connectionCount(), 0);
 }
 
-// A connection that asks while every place is held by a reader that reads
-// is not turned away at once: it waits, and is answered in the place the
-// first reader to finish leaves.
+// A connection that asks while every place is held by a reader that reads,
+// or while its address holds all it may, is not turned away at once: it
+// waits, and is answered in the place the first reader to finish leaves.
+void TestHttpdServer::newcomerWaitsForAPlace_data()
+{
+    QTest::addColumn<bool>("addressFull");
+    QTest::newRow("every place is taken") << false;
+    QTest::newRow("its address holds all it may") << true;
+}
+
 void TestHttpdServer::newcomerWaitsForAPlace()
 {
+    QFETCH(bool, addressFull);
     const QByteArray file = patternBytes(32 * 1024 * 1024, 16);
     QVERIFY(writeFile(QStringLiteral("gorvidcust"), file));
     HttpdLimits limits;
-    limits.maxConnections = 2;
+    if (addressFull)
+        limits.maxConnectionsPerPeer = 2;
+    else
+        limits.maxConnections = 2;
     // The readers hold their places until they end, however long they pause.
     limits.stallMs = 600000;
     limits.sendIdleTimeoutMs = 600000;
@@ -689,14 +738,20 @@ void TestHttpdServer::newcomerWaitsForAPlace()
 void TestHttpdServer::refusalsAreLoggedTogether_data()
 {
     QTest::addColumn<bool>("addressFull");
+    QTest::addColumn<int>("waiting");
     QTest::addColumn<QString>("why");
-    QTest::newRow("an address holds all it may") << true << "their address already held 2 connections.";
-    QTest::newRow("every place is taken") << false << "all 2 places to answer in were taken.";
+    QTest::newRow("an address holds all it may")
+        << true << 0 << "Terminals turned away: \\d+, their address already held 2 connections\\.";
+    QTest::newRow("no place to answer in came in time")
+        << false << 0 << "Terminals turned away: \\d+, all 2 places to answer in were taken\\.";
+    QTest::newRow("every place to wait in is taken")
+        << false << 2 << "Terminals turned away on arrival: \\d+, all 2 places to wait in were taken\\.";
 }
 
 void TestHttpdServer::refusalsAreLoggedTogether()
 {
     QFETCH(bool, addressFull);
+    QFETCH(int, waiting);
     QFETCH(QString, why);
     QVERIFY(writeFile(QStringLiteral("gorvidcust"), patternBytes(32 * 1024 * 1024)));
     HttpdLimits limits;
@@ -704,19 +759,22 @@ void TestHttpdServer::refusalsAreLoggedTogether()
     limits.maxConnectionsPerPeer = addressFull ? 2 : 32;
     limits.requestLineTimeoutMs = 30000;
     limits.stallMs = 60000;
-    limits.placeWaitMs = 200;
+    limits.placeWaitMs = waiting > 0 ? 30000 : 200;
     startServer(limits);
 
-    // Two connections hold what their address, or the server, has room for.
+    // Two connections hold what their address, or the server, has room for,
+    // and as many may wait for a place while newcomers come.
     std::vector<std::unique_ptr<HttpClient>> clients;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2 + waiting; ++i) {
         clients.push_back(std::make_unique<HttpClient>(port()));
         if (!addressFull) {
             clients.back()->pause(64 * 1024);
             clients.back()->send(request(QStringLiteral("gorvidcust")));
         }
+        // One by one: a newcomer may not push out one whose request line is on its way.
+        QTRY_COMPARE(m_server->connectionCount(), i + 1);
     }
-    QTRY_COMPARE(m_server->connectionCount(), 2);
+    QTest::qWait(200); // their request lines are read: they have asked
     const int turnedAway = 8;
     for (int i = 0; i < turnedAway; ++i) {
         clients.push_back(std::make_unique<HttpClient>(port()));
@@ -731,7 +789,8 @@ void TestHttpdServer::refusalsAreLoggedTogether()
     // Every connection turned away is counted, whichever way it went. (A
     // QTcpSocket reset while it connects may connect again by itself, so a
     // client may be turned away more than once.)
-    const QRegularExpression told(QStringLiteral("(?:turned away|asked for a file): (\\d+), "));
+    const QRegularExpression told(QStringLiteral(
+        "(?:turned away|turned away on arrival|asked for a file|waited for a place): (\\d+), "));
     auto toldCount = [this, &told] {
         int count = 0;
         for (const QString& line : lines(*m_log)) {
@@ -743,7 +802,8 @@ void TestHttpdServer::refusalsAreLoggedTogether()
     QTRY_VERIFY2_WITH_TIMEOUT(toldCount() >= turnedAway, qPrintable(lines(*m_log).join(QLatin1Char('\n'))),
                               10000);
     const QStringList toldLines = lines(*m_log).filter(told);
-    QVERIFY(toldLines.join(QLatin1Char('\n')).contains(why));
+    QVERIFY2(toldLines.join(QLatin1Char('\n')).contains(QRegularExpression(why)),
+             qPrintable(toldLines.join(QLatin1Char('\n'))));
     // Gathered: they came within a second or two.
     QVERIFY2(toldLines.size() <= 2, qPrintable(toldLines.join(QLatin1Char('\n'))));
 }
@@ -815,26 +875,15 @@ void TestHttpdServer::crowdLeavesPhoneItsFile()
         QSKIP("this system cannot connect from other loopback addresses");
     const QByteArray file = patternBytes(1024 * 1024, 14);
     QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
-    HttpdLimits limits;
-    limits.maxConnections = 60;
-    // Only the bounds may close them.
-    limits.requestLineTimeoutMs = 30000;
-    limits.sendIdleTimeoutMs = 30000;
-    limits.stallMs = 300;
-    startServer(limits);
-    QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=false"));
-    auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    startServerForCrowd(60);
 
     HostsProcess crowd;
     crowd.startCrowd(port(), mode, 40, 3, {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
-    QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), limits.maxConnections, 10000);
-    QTest::qWait(2 * limits.stallMs); // the crowd holds its places a while, its readers stall
+    settleCrowd(crowd, 60);
 
     HostsProcess phone;
     phone.startPhone(port(), 3, 250, file.size());
-    QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 60000);
-    QCOMPARE(phone.output().trimmed(), QByteArray("answered 3 of 3"));
+    expectAnswered(phone, 3, 60000);
 }
 
 // Hosts that each hold one connection, together more than there are places:
@@ -860,37 +909,101 @@ void TestHttpdServer::oneConnectionPerHostLeavesPhoneItsFile()
         QSKIP("this system cannot connect from other loopback addresses");
     const QByteArray file = patternBytes(1024 * 1024, 17);
     QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
-    HttpdLimits limits;
-    limits.maxConnections = 24;
-    // Only the places may close them.
-    limits.requestLineTimeoutMs = 30000;
-    limits.sendIdleTimeoutMs = 30000;
-    limits.stallMs = 300;
-    startServer(limits);
-    QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=false"));
-    auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    startServerForCrowd(24);
 
     HostsProcess crowd;
     crowd.startCrowd(port(), mode, 60, 1,
                      {QStringLiteral("--reconnect-ms"), QStringLiteral("200"), QStringLiteral("--size"),
                       QString::number(file.size())});
-    QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_server->connectionCount() >= limits.maxConnections, 10000);
-    QTest::qWait(2 * limits.stallMs); // the crowd holds its places a while, its readers fall behind
+    settleCrowd(crowd, 24);
 
     HostsProcess phone;
     phone.startPhone(port(), 5, 250, file.size());
-    QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 90000);
-    QCOMPARE(phone.output().trimmed(), QByteArray("answered 5 of 5"));
+    expectAnswered(phone, 5, 90000);
     if (cutOff) {
-        const QString told = QStringLiteral("each had taken less than 16 KB in 0.3 seconds while others "
-                                            "waited for a place.");
+        const QString told =
+            QStringLiteral("each had taken less than 53.3 KB a second while others waited for a place.");
         QTRY_VERIFY2(!lines(*m_log)
                           .filter(QRegularExpression(QStringLiteral("Terminals cut off: \\d+, ") +
                                                      QRegularExpression::escape(told)))
                           .isEmpty(),
                      qPrintable(lines(*m_log).filter(QStringLiteral("Terminals")).join(QLatin1Char('\n'))));
     }
+}
+
+// Crowds that come back the moment a connection of theirs is turned away,
+// together more than twice the places, keep every place to wait in taken by
+// requests: many slow readers from a few hosts, one slow or zero-window reader
+// from each of many hosts, and two slow readers from each host beside hosts
+// that send their request line slowly. A phone elsewhere still finds a place
+// to wait in each time and is answered: a newcomer takes the place to wait in
+// of a request whose address was turned away lately or holds others, and
+// waits ahead of them for a place to be answered in.
+void TestHttpdServer::crowdThatComesBackAtOnceLeavesPhoneAWait_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("addresses");
+    QTest::addColumn<int>("perAddress");
+    QTest::addColumn<int>("slowLines");
+    QTest::newRow("slow readers, many from each host") << "trickle" << 4 << 16 << 0;
+    QTest::newRow("slow readers, one from each host") << "trickle" << 80 << 1 << 0;
+    QTest::newRow("zero-window readers, one from each host") << "stall" << 80 << 1 << 0;
+    QTest::newRow("slow readers, two from each host, and slow lines") << "trickle" << 30 << 2 << 20;
+}
+
+void TestHttpdServer::crowdThatComesBackAtOnceLeavesPhoneAWait()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, addresses);
+    QFETCH(int, perAddress);
+    QFETCH(int, slowLines);
+    if (!HostsProcess::hasLoopbackAddresses())
+        QSKIP("this system cannot connect from other loopback addresses");
+    const QByteArray file = patternBytes(512 * 1024, 18);
+    QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
+    startServerForCrowd(12);
+
+    const QStringList atOnce = {QStringLiteral("--reconnect-ms"), QStringLiteral("10")};
+    HostsProcess lineSenders;
+    if (slowLines > 0) {
+        lineSenders.startCrowd(port(), QStringLiteral("slowline"), slowLines, 1,
+                               atOnce +
+                                   QStringList{QStringLiteral("--first"), QString::number(2 + addresses)});
+        QTRY_VERIFY_WITH_TIMEOUT(lineSenders.isReady(), 20000);
+    }
+    HostsProcess crowd;
+    crowd.startCrowd(port(), mode, addresses, perAddress, atOnce);
+    settleCrowd(crowd, 2 * 12);
+
+    HostsProcess phone;
+    phone.startPhone(port(), 5, 250, file.size());
+    expectAnswered(phone, 5, 90000);
+}
+
+// A phone that reads at one and a half times the floor rate while a crowd of
+// slow readers waits for places is never taken for a slow reader, though the
+// peer's system acknowledges its bytes only now and then, a receive window
+// at a time: it gets its file whole each time.
+void TestHttpdServer::readerAboveTheFloorIsNeverCut()
+{
+    if (!HostsProcess::hasLoopbackAddresses())
+        QSKIP("this system cannot connect from other loopback addresses");
+    const QByteArray file = patternBytes(384 * 1024, 19);
+    QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
+    startServerForCrowd(24);
+
+    HostsProcess crowd;
+    crowd.startCrowd(port(), QStringLiteral("trickle"), 60, 1,
+                     {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
+    settleCrowd(crowd, 24);
+
+    const HttpdLimits& limits = m_server->limits();
+    const qint64 floor = qint64(limits.stallBytes) * 1000 / limits.stallMs;
+    HostsProcess reader;
+    reader.startPhone(port(), 2, 250, file.size(),
+                      {QStringLiteral("--rate"), QString::number(floor * 3 / 2),
+                       QStringLiteral("--timeout-ms"), QStringLiteral("30000")});
+    expectAnswered(reader, 2, 90000);
 }
 
 // Under an open-file limit far below what the connections would take, the
@@ -915,8 +1028,6 @@ void TestHttpdServer::lowOpenFileLimit()
     limits.requestLineTimeoutMs = 30000; // only the bounds may close them
     startServer(limits);
     QVERIFY2(m_server->places() < 120, qPrintable(QString::number(m_server->places())));
-    QLoggingCategory::setFilterRules(QStringLiteral("vc.httpd.debug=false"));
-    auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
 
     HostsProcess crowd;
     crowd.startCrowd(port(), QStringLiteral("idle"), 50, 4,
@@ -927,8 +1038,7 @@ void TestHttpdServer::lowOpenFileLimit()
 
     HostsProcess phone;
     phone.startPhone(port(), 3, 250, file.size());
-    QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 60000);
-    QCOMPARE(phone.output().trimmed(), QByteArray("answered 3 of 3"));
+    expectAnswered(phone, 3, 60000);
 }
 
 // A client that goes on talking while it takes the answer gets every byte:

@@ -21,11 +21,13 @@
 //     fetches the file COUNT times, one after the other, from one address;
 //     an answer counts when it is "200" and its body is --size bytes (when
 //     given) and arrives within --timeout-ms. Prints "answered K of COUNT".
+//     With --rate BYTES, it reads at most BYTES a second, a KB at a time, as
+//     a phone on a slow link or busy writing what it takes.
 //
 // Options: --first N (first address, 127.0.0.N, default 2), --name NAME
 // (default fenziccust), --gap-ms MS (default 1000), --reconnect-ms MS
 // (default 100), --seconds S (default 600), --hold-ms MS (default 5000),
-// --size BYTES, --timeout-ms MS (default 10000).
+// --size BYTES, --timeout-ms MS (default 10000), --rate BYTES (default: at once).
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -59,6 +61,7 @@ struct Options
     int holdMs = 5000;
     long long size = -1;
     int timeoutMs = 10000;
+    long long rate = 0;
 };
 
 long long nowMs()
@@ -257,31 +260,43 @@ int runCrowd(const Options& options)
 // One fetch: true when it was answered in full within the time-out.
 bool fetch(const Options& options)
 {
-    const long long end = nowMs() + options.timeoutMs;
+    const long long start = nowMs();
+    const long long end = start + options.timeoutMs;
     const int fd = connectFrom(options.first, options, 0);
     if (fd < 0)
         return false;
     const std::string line = requestLine(options);
     std::string head;
     long long body = 0;
+    long long received = 0;
     bool asked = false;
     bool ended = false;
     char buffer[65536];
     while (!ended && nowMs() < end) {
-        pollfd entry{fd, short(asked ? POLLIN : POLLOUT), 0};
-        ::poll(&entry, 1, int(end - nowMs() > 0 ? end - nowMs() : 0));
+        // At a rate, the next KB may be read once its time has come.
+        long long want = sizeof buffer;
+        long long waitMs = end - nowMs();
+        if (asked && options.rate > 0) {
+            const long long allowed = 1024 + options.rate * (nowMs() - start) / 1000 - received;
+            want = std::min<long long>(want, allowed / 1024 * 1024);
+            if (want <= 0)
+                waitMs = std::min(waitMs, (1024 - allowed) * 1000 / options.rate + 1);
+        }
+        pollfd entry{fd, short(asked ? (want > 0 ? POLLIN : 0) : POLLOUT), 0};
+        ::poll(&entry, 1, int(std::max(0LL, waitMs)));
         if (!asked && (entry.revents & POLLOUT)) {
             asked = ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) == ssize_t(line.size());
             if (!asked)
                 break;
         } else if (asked && (entry.revents & (POLLIN | POLLERR | POLLHUP))) {
-            const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            const ssize_t got = ::recv(fd, buffer, size_t(std::max(1LL, want)), MSG_DONTWAIT);
             if (got < 0 && errno == EAGAIN)
                 continue;
             if (got <= 0) {
                 ended = got == 0;
                 break;
             }
+            received += got;
             const size_t headEnd = head.find("\r\n\r\n");
             if (headEnd == std::string::npos) {
                 head.append(buffer, size_t(got));
@@ -359,6 +374,8 @@ int main(int argc, char** argv)
             options.size = std::atoll(value);
         else if (key == "--timeout-ms")
             options.timeoutMs = std::atoi(value);
+        else if (key == "--rate")
+            options.rate = std::atoll(value);
         else
             return 2;
     }
