@@ -178,8 +178,10 @@ private:
     // places may close: slow readers fall under a floor of 16 KB in 0.3 s.
     void startServerForCrowd(int places);
     // Starts the crowd and waits until it holds at least held places, and a
-    // while more, as its readers fall behind and places change hands.
-    void settleCrowd(HostsProcess& crowd, int held);
+    // while more, as its readers fall behind and places change hands. With
+    // untilCut, until the log has told readers cut off too: the server has
+    // judged them, however slowly this machine runs.
+    void settleCrowd(HostsProcess& crowd, int held, bool untilCut = false);
     // The hosts process, a phone, ends having had count answers in full; the log tells why not.
     void expectAnswered(HostsProcess& phone, int count, int timeoutMs);
 
@@ -218,10 +220,12 @@ void TestHttpdServer::startServerForCrowd(int places)
     startServer(limits);
 }
 
-void TestHttpdServer::settleCrowd(HostsProcess& crowd, int held)
+void TestHttpdServer::settleCrowd(HostsProcess& crowd, int held, bool untilCut)
 {
     QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(m_server->connectionCount() >= held, 10000);
+    if (untilCut)
+        QTRY_VERIFY_WITH_TIMEOUT(!lines(*m_log).filter(QStringLiteral("Terminals cut off: ")).isEmpty(), 20000);
     QTest::qWait(2 * m_server->limits().stallMs);
 }
 
@@ -773,6 +777,9 @@ void TestHttpdServer::refusalsAreLoggedTogether()
         }
         // One by one: a newcomer may not push out one whose request line is on its way.
         QTRY_COMPARE(m_server->connectionCount(), i + 1);
+        // The first two are answered before the next comes, however slowly this machine reads.
+        if (!addressFull && i < 2)
+            QTRY_VERIFY(clients.back()->pendingBytes() > 0 || !clients.back()->received().isEmpty());
     }
     QTest::qWait(200); // their request lines are read: they have asked
     const int turnedAway = 8;
@@ -915,7 +922,7 @@ void TestHttpdServer::oneConnectionPerHostLeavesPhoneItsFile()
     crowd.startCrowd(port(), mode, 60, 1,
                      {QStringLiteral("--reconnect-ms"), QStringLiteral("200"), QStringLiteral("--size"),
                       QString::number(file.size())});
-    settleCrowd(crowd, 24);
+    settleCrowd(crowd, 24, cutOff);
 
     HostsProcess phone;
     phone.startPhone(port(), 5, 250, file.size());
@@ -973,7 +980,7 @@ void TestHttpdServer::crowdThatComesBackAtOnceLeavesPhoneAWait()
     }
     HostsProcess crowd;
     crowd.startCrowd(port(), mode, addresses, perAddress, atOnce);
-    settleCrowd(crowd, 2 * 12);
+    settleCrowd(crowd, 2 * 12, true);
 
     HostsProcess phone;
     phone.startPhone(port(), 5, 250, file.size());
@@ -995,7 +1002,7 @@ void TestHttpdServer::readerAboveTheFloorIsNeverCut()
     HostsProcess crowd;
     crowd.startCrowd(port(), QStringLiteral("trickle"), 60, 1,
                      {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
-    settleCrowd(crowd, 24);
+    settleCrowd(crowd, 24, true);
 
     const HttpdLimits& limits = m_server->limits();
     const qint64 floor = qint64(limits.stallBytes) * 1000 / limits.stallMs;
