@@ -980,7 +980,9 @@ void TestHttpdServer::crowdThatComesBackAtOnceLeavesPhoneAWait()
     }
     HostsProcess crowd;
     crowd.startCrowd(port(), mode, addresses, perAddress, atOnce);
-    settleCrowd(crowd, 2 * 12, true);
+    // Hosts of one or two connections each look like phones until the
+    // server has judged their readers; a host of many is known as it comes.
+    settleCrowd(crowd, 2 * 12, perAddress <= 2);
 
     HostsProcess phone;
     phone.startPhone(port(), 5, 250, file.size());
