@@ -44,12 +44,12 @@ HttpdPlaces::Admission HttpdPlaces::admit(HttpdConnection* connection)
         // A connection of its own that lingers goes first, its peer has all it
         // asked for; but not for a newcomer behind the address's held ones.
         HttpdConnection* lingering = nullptr;
-        for (const Key& key : list(Booking::Delivered)) {
-            if (holding.over > 0)
-                break;
-            if (key.connection->peer() == peer) {
-                lingering = key.connection;
-                break;
+        if (holding.over == 0) {
+            for (const Key& key : list(Booking::Delivered)) {
+                if (key.connection->peer() == peer) {
+                    lingering = key.connection;
+                    break;
+                }
             }
         }
         if (!lingering)
@@ -76,15 +76,11 @@ HttpdPlaces::Turn HttpdPlaces::ask(HttpdConnection* connection)
     if (it == m_booked.end())
         return Turn::Refused;
     if (it->second.booking == Booking::Waiting) {
-        unlist(it);
-        it->second.booking = Booking::Queued;
         // A reader of its address may have given its place up since it came.
         if (m_slow.times(connection->peer(), now) > 0)
             it->second.standing = Standing::Slow;
         // The better standing first, each in its turn.
-        it->second.key = {qint64(it->second.standing), ++m_sequence, connection};
-        it->second.since = now;
-        list(Booking::Queued).insert(it->second.key);
+        rebook(it, Booking::Queued, qint64(it->second.standing), now);
         assign(now);
         it = m_booked.find(connection);
     }
@@ -124,15 +120,11 @@ void HttpdPlaces::delivered(HttpdConnection* connection)
     const auto it = m_booked.find(connection);
     if (it == m_booked.end() || it->second.booking != Booking::Answered)
         return;
-    unlist(it);
     Peer& peer = m_peers[connection->peer()];
     --peer.answered;
     ++peer.lingering;
     const bool othersHeld = peer.over > 0;
-    it->second.booking = Booking::Delivered;
-    it->second.key = {now, ++m_sequence, connection};
-    it->second.since = now;
-    list(Booking::Delivered).insert(it->second.key);
+    rebook(it, Booking::Delivered, now, now);
     // Its peer has all it asked for, and the address's next connection has waited.
     if (othersHeld)
         yield(connection);
@@ -178,6 +170,15 @@ void HttpdPlaces::book(HttpdConnection* connection, Booking booking, qint64 orde
 void HttpdPlaces::unlist(Booked::iterator it)
 {
     list(it->second.booking).erase(it->second.key);
+}
+
+void HttpdPlaces::rebook(Booked::iterator it, Booking booking, qint64 order, qint64 now)
+{
+    unlist(it);
+    it->second.booking = booking;
+    it->second.key = {order, ++m_sequence, it->first};
+    it->second.since = now;
+    list(booking).insert(it->second.key);
 }
 
 void HttpdPlaces::forget(HttpdConnection* connection)
@@ -253,11 +254,7 @@ void HttpdPlaces::assign(qint64 now)
 void HttpdPlaces::grant(Booked::iterator it, qint64 now)
 {
     HttpdConnection* connection = it->first;
-    unlist(it);
-    it->second.booking = Booking::Answered;
-    it->second.key = {now, ++m_sequence, connection};
-    it->second.since = now;
-    list(Booking::Answered).insert(it->second.key);
+    rebook(it, Booking::Answered, now, now);
     ++m_peers[connection->peer()].answered;
     connection->grant();
     connection->owner()->attend(connection);
@@ -281,21 +278,17 @@ HttpdPlaces::Admission HttpdPlaces::hold(HttpdConnection* connection, qint64 now
 
 void HttpdPlaces::unhold(const QHostAddress& peer, qint64 now)
 {
-    std::set<Key>& held = list(Booking::Held);
+    const std::set<Key>& held = list(Booking::Held);
     const auto key = std::find_if(held.begin(), held.end(),
                                   [&peer](const Key& k) { return k.connection->peer() == peer; });
     if (key == held.end())
         return;
     HttpdConnection* connection = key->connection;
-    Entry& entry = m_booked.at(connection);
-    held.erase(key);
+    const auto it = m_booked.find(connection);
     Peer& holds = m_peers[peer];
-    entry.standing = standingOf(peer, holds.held - holds.lingering - holds.over, now);
+    it->second.standing = standingOf(peer, holds.held - holds.lingering - holds.over, now);
     --holds.over;
-    entry.booking = Booking::Waiting;
-    entry.key = {now, ++m_sequence, connection};
-    entry.since = now;
-    list(Booking::Waiting).insert(entry.key);
+    rebook(it, Booking::Waiting, now, now);
     connection->grant();
     connection->owner()->attend(connection);
 }

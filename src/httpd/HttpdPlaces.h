@@ -146,6 +146,8 @@ private:
     void book(HttpdConnection* connection, Booking booking, qint64 order, qint64 now, Standing standing);
     // Takes the connection out of its list, not out of the book.
     void unlist(Booked::iterator it);
+    // Moves the connection to booking's list at order, as book() puts it there.
+    void rebook(Booked::iterator it, Booking booking, qint64 order, qint64 now);
     void forget(HttpdConnection* connection);
     // Hands the waiting connections their places, best first.
     void assign(qint64 now);
