@@ -10420,6 +10420,10 @@
         <source>The page "%1" could not be taken back to the last package: it shows what the last save wrote, which no package holds yet.</source>
         <translation>页面“%1”无法恢复为上一个包中的内容：它显示的是上次保存写入的内容，目前尚无包含这些内容的包。</translation>
     </message>
+    <message>
+        <source>The page "%1" could not be taken back to the last package: the copy of that package kept for Undo has changed since it was written or opened, and another package's files are never put back. The page shows what the last save wrote, which no package holds yet.</source>
+        <translation>页面“%1”无法恢复为上一个包中的内容：为撤销而保留的该包副本在写入或打开之后已被更改，而其他包的文件绝不会被恢复。页面显示的是上次保存写入的内容，目前尚无包含这些内容的包。</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceChooseDialog</name>
@@ -10820,6 +10824,10 @@
     <message>
         <source>taking the page back to the last package</source>
         <translation>将页面恢复为上一个包中的内容</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2. Nothing was opened.</source>
+        <translation>无法读取文件 %1：%2。未打开任何文件。</translation>
     </message>
 </context>
 <context>

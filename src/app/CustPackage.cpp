@@ -51,10 +51,11 @@ bool copyRaw(const QByteArray& from, const QByteArray& to)
     return ok;
 }
 
-// The staging copy that is packed: the working tree's non-hidden files and
-// folders, links and special files left out. Names are taken as the file
-// system holds them, so that what cannot travel reaches the rules below and
-// is refused there, never dropped on the way. Files are hard-linked where the
+// The staging copy that is packed: the working tree's files and folders,
+// whatever their names (a leading dot hides nothing from a phone), links and
+// special files left out. Names are taken as the file system holds them, so
+// that what cannot travel reaches the rules below and is refused there, never
+// dropped on the way. Files are hard-linked where the
 // file system allows (nothing writes to the staging copy, and a copy of every
 // file would cost more than the packing itself), else copied. False, with
 // the entry in error, when one could not be staged.
@@ -64,7 +65,7 @@ bool stageTree(const QString& src, const QString& dst, QString* error)
     const QByteArray to = QFile::encodeName(dst) + '/';
     QByteArray failed;
     const bool listed = visitTree(src, [&](const QByteArray& path, const struct stat& info) {
-        if (!failed.isNull() || path.at(path.lastIndexOf('/') + 1) == '.')
+        if (!failed.isNull())
             return false;
         if (S_ISDIR(info.st_mode)) {
             if (::mkdir((to + path).constData(), 0777) != 0)
@@ -83,6 +84,44 @@ bool stageTree(const QString& src, const QString& dst, QString* error)
             ? QStringLiteral("%1 cannot be read whole").arg(src)
             : QStringLiteral("%1 cannot be staged").arg(QString::fromLatin1(failed.toPercentEncoding("/")));
     return false;
+}
+
+// Writes the cust file at target from its header and zip, atomically: a
+// failure leaves any previous file intact. False, with why in error, when it
+// is not written whole.
+bool writeCust(const QByteArray& header, const QString& zipPath, const QString& target, QString* error)
+{
+    QFile zip(zipPath);
+    if (!zip.open(QIODevice::ReadOnly)) {
+        *error = zip.errorString();
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(header) != header.size()) {
+        *error = out.errorString();
+        return false;
+    }
+    QByteArray chunk;
+    while (!zip.atEnd()) {
+        chunk = zip.read(kChunk);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            *error = chunk.isEmpty() ? zip.errorString() : out.errorString();
+            out.cancelWriting();
+            return false;
+        }
+    }
+    // QSaveFile's commit does not see a failure of the last buffered write
+    // (a full disk, a size limit): flush and check first.
+    if (!out.flush()) {
+        *error = out.errorString();
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
 }
 
 // Every rule an Open applies, applied to what is about to be packed, so that
@@ -157,7 +196,7 @@ QByteArray headerFor(const QString& zipPath, QString* error)
 }
 
 PackResult pack(const QString& workTree, const QString& stagingDir, const QString& custFilePath,
-                bool limitSize)
+                bool limitSize, const QString& keptCopy)
 {
     PackResult result;
     result.custFilePath = custFilePath;
@@ -175,7 +214,8 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
         return result;
     }
     const QStringList entries = QDir(stagingDir).entryList(
-        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+        QDir::Name | QDir::IgnoreCase);
 
     // A fresh zip every time: the archiver adds to an existing archive, so
     // packing at a user's path would merge into (and then delete) their file.
@@ -198,43 +238,20 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
     }
 
     const QByteArray header = headerFor(zipPath, &result.error);
-    QFile zip(zipPath);
-    if (header.isEmpty() || !zip.open(QIODevice::ReadOnly)) {
+    if (header.isEmpty()) {
         result.status = PackStatus::PackFailed;
-        if (result.error.isEmpty())
-            result.error = zip.errorString();
         return result;
     }
-
-    QSaveFile out(custFilePath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(header) != header.size()) {
+    if (!writeCust(header, zipPath, custFilePath, &result.error)) {
         result.status = PackStatus::WriteFailed;
-        result.error = out.errorString();
         return result;
     }
-    QByteArray chunk;
-    while (!zip.atEnd()) {
-        chunk = zip.read(kChunk);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            result.status = PackStatus::WriteFailed;
-            result.error = chunk.isEmpty() ? zip.errorString() : out.errorString();
-            return result;
-        }
-    }
-    // QSaveFile's commit does not see a failure of the last buffered write
-    // (a full disk, a size limit): flush and check first.
-    if (!out.flush()) {
-        out.cancelWriting();
-        result.status = PackStatus::WriteFailed;
-        result.error = out.errorString();
-        return result;
-    }
-    if (!out.commit()) {
-        result.status = PackStatus::WriteFailed;
-        result.error = out.errorString();
-        return result;
-    }
+    // The same bytes again, for whoever must know what was written whatever
+    // becomes of the user's file.
+    QString keptError;
+    result.kept = !keptCopy.isEmpty() && writeCust(header, zipPath, keptCopy, &keptError);
+    if (!keptCopy.isEmpty() && !result.kept)
+        qCWarning(lcApp).noquote() << "cannot write" << keptCopy << keptError;
     result.status = PackStatus::Ok;
     return result;
 }

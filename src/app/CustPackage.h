@@ -35,6 +35,8 @@ struct PackResult
     // broke it.
     PackageRules::Breach breach = PackageRules::Breach::None;
     QString breachText;
+    // With Ok: the same cust file was written at keptCopy too.
+    bool kept = false;
 };
 
 // True for the cust names whose zip may not exceed kSizeLimit.
@@ -55,9 +57,11 @@ constexpr qint64 kMaxEntries = PackageRules::kMaxEntries;
 // Stages workTree into stagingDir, refuses it (BeyondOpen) when it breaks a
 // rule that Open applies (PackageRules), packs it into a fresh temporary zip
 // and writes custFilePath atomically: a failure leaves any previous file intact.
-// stagingDir is removed again whatever happens.
+// stagingDir is removed again whatever happens. Once custFilePath is
+// written, keptCopy (when given) receives the same bytes, from the zip just
+// packed, not from the user's file, which another program may write at once.
 PackResult pack(const QString& workTree, const QString& stagingDir, const QString& custFilePath,
-                bool limitSize);
+                bool limitSize, const QString& keptCopy = QString());
 
 // How long the archiver may take to unpack a package.
 constexpr int kUnpackTimeoutMs = 120000;

@@ -38,13 +38,16 @@ public:
     bool save();
     bool saveAs();
     bool doSave();
-    bool wrapCust();
+    // Packs the working tree into the cust file at custPath; kept, when
+    // given, says whether the page's copy for Undo was written beside it.
+    bool wrapCust(bool* kept = nullptr);
     // Asks about unsaved edits first; the working tree is replaced only by a
     // package that was accepted.
     void openFile();
-    // Unpacks the file at custPath into a fresh tmpOpenDir (see
+    // Unpacks the cust file at path (the page's own copy of the file at
+    // custPath, while it opens one) into a fresh tmpOpenDir (see
     // CustPackage::unpack); ./tmp is not touched.
-    CustPackage::UnpackResult unpackCust();
+    CustPackage::UnpackResult unpackCust(const QString& path);
     // checkMenu on the menu.xml of the package being opened (tmpOpenDir).
     int checkCust(QString* damage = nullptr);
 
@@ -144,7 +147,7 @@ private:
     void showRefusedPictures(const RefusedPicturesAtOpen& refused);
     // An opened package that a save would refuse for its size: the user hears
     // of it now, not only at the next save.
-    void warnIfOverSizeLimit(const QString& custFile);
+    void warnIfOverSizeLimit(qint64 custFileSize);
     void showNotCustBox();
     // failures: "path: reason" lines of files in the opened package.
     void showDamagedBox(const QStringList& failures);

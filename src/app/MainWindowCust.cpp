@@ -107,31 +107,40 @@ bool MainWindow::doSave()
         showSaveErrorBox(page ? page->saveFailures() : QList<InnerWidget::SaveFailure>());
         return false;
     }
-    if (!wrapCust())
+    bool kept = false;
+    if (!wrapCust(&kept))
         return false;
     page->packageWritten();
-    const QString custFile = CustPackage::custFilePathFor(custPath);
-    runBusy(tr("saving the cust file"), [page, custFile] { page->takeLastPackage(custFile); });
+    // Undo keeps the package as packed, not the user's file, which another
+    // program may write at once.
+    runBusy(tr("saving the cust file"), [page, kept] {
+        if (kept)
+            page->takeReceivedPackage();
+    });
     return true;
 }
 
-bool MainWindow::wrapCust()
+bool MainWindow::wrapCust(bool* kept)
 {
     custPath = CustPackage::zipPathFor(custPath);
     const QString custFile = CustPackage::custFilePathFor(custPath);
     const QString tree = tmpDir;
     const QString staging = packageTmpDir;
     const bool limitSize = CustPackage::hasSizeLimit(currentCustName);
+    InnerWidget* page = topMenuManager->innerWidget;
     CustPackage::PackResult result;
-    runBusy(tr("saving the cust file"),
-            [&] { result = CustPackage::pack(tree, staging, custFile, limitSize); });
+    runBusy(tr("saving the cust file"), [&] {
+        const QString copy = page ? page->readyToReceivePackage() : QString();
+        result = CustPackage::pack(tree, staging, custFile, limitSize, copy);
+    });
+    if (kept)
+        *kept = result.status == CustPackage::PackStatus::Ok && result.kept;
     switch (result.status) {
     case CustPackage::PackStatus::Ok: {
         contentSource = fileKey(custFile);
         QString text = tr("Current configuration has been preserved in") + QLatin1Char(' ') + custFile;
         // Switched-off pages whose edits could not be written: the save
         // went on without them, and they stay unsaved.
-        InnerWidget* page = topMenuManager->innerWidget;
         const QList<InnerWidget::SaveFailure> unwritten =
             page ? page->unwrittenPages() : QList<InnerWidget::SaveFailure>();
         if (!unwritten.isEmpty()) {
@@ -178,9 +187,8 @@ void MainWindow::wrapFinished(int exitCode, QProcess::ExitStatus exitStatus)
         qDebug() << "wrap error!!";
 }
 
-CustPackage::UnpackResult MainWindow::unpackCust()
+CustPackage::UnpackResult MainWindow::unpackCust(const QString& path)
 {
-    const QString path = custPath;
     const QString fresh = tmpOpenDir;
     CustPackage::UnpackResult result;
     // A folder left by an interrupted open is stale; unpack empties it.
@@ -215,11 +223,11 @@ void MainWindow::showDamagedBox(const QStringList& failures)
               QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
 }
 
-void MainWindow::warnIfOverSizeLimit(const QString& custFile)
+void MainWindow::warnIfOverSizeLimit(qint64 custFileSize)
 {
     if (!CustPackage::hasSizeLimit(currentCustName))
         return;
-    const qint64 zipSize = QFileInfo(custFile).size() - CustPackage::kHeaderSize;
+    const qint64 zipSize = custFileSize - CustPackage::kHeaderSize;
     if (zipSize <= CustPackage::kSizeLimit)
         return;
     showOkBox(tr("This CUST file is larger than 5M, so it cannot be saved again as it is: remove pictures "
@@ -238,29 +246,53 @@ void MainWindow::openFile()
         return;
 
     custPath = path;
+    // What is unpacked is the page's own copy of the file, which Undo then
+    // keeps: whatever writes the user's file meanwhile, Undo never puts back
+    // another package.
+    InnerWidget* page = topMenuManager->innerWidget;
+    QString source = path;
+    if (page) {
+        QString error;
+        runBusy(tr("opening the cust file"), [page, path, &source, &error] {
+            source = page->receivePackage(path, &error);
+        });
+        if (source.isEmpty()) {
+            UserPrompt::instance()->warning(
+                nullptr, tr("Open File"),
+                tr("The file %1 cannot be read: %2. Nothing was opened.").arg(QDir::toNativeSeparators(path), error));
+            return;
+        }
+    }
+    const qint64 openedSize = QFileInfo(source).size();
     // A refused package is gone again by now; the working tree is untouched.
-    const CustPackage::UnpackResult unpacked = unpackCust();
+    const CustPackage::UnpackResult unpacked = unpackCust(source);
     // A refused package may hold many thousand entries: removing them is
-    // file work like the unpacking.
-    const auto dropOpened = [this] {
-        runBusy(tr("opening the cust file"), [] {
+    // file work like the unpacking; the copy received goes with it.
+    const auto dropOpened = [this, page] {
+        runBusy(tr("opening the cust file"), [page] {
             if (!removeDir(tmpOpenDir))
                 qCWarning(lcApp) << "cannot remove" << tmpOpenDir;
+            if (page)
+                page->dropReceivedPackage();
         });
     };
     switch (unpacked.status) {
     case CustPackage::UnpackStatus::NoFolder:
+        if (page)
+            page->dropReceivedPackage();
         UserPrompt::instance()->warning(
             nullptr, tr("Open File"),
             tr("The folder %1 cannot be emptied; nothing was opened.").arg(tmpOpenDir));
         return;
     case CustPackage::UnpackStatus::TooLarge:
+        dropOpened();
         showOkBox(
             tr("Error : The CUST file is too large to open: it may unpack to at most %1 MB in %2 files.")
                 .arg(CustPackage::kMaxUnpackedBytes / (1024 * 1024))
                 .arg(CustPackage::kMaxEntries));
         return;
     case CustPackage::UnpackStatus::Unreadable:
+        dropOpened();
         showDamagedBox({unpacked.error});
         return;
     default:
@@ -282,21 +314,20 @@ void MainWindow::openFile()
                 tr("The working folder %1 cannot be set aside; nothing was opened.").arg(tmpDir));
             return;
         }
-        InnerWidget* page = topMenuManager->innerWidget;
         const RefusedPicturesAtOpen refusedPictures;
         QStringList failures;
         if (page)
             runShowingBusy(tr("opening the cust file"), [page, &failures] { failures = page->readAllPages(); });
         if (failures.isEmpty()) {
             // The tree it replaced goes, and Undo keeps the package's file.
-            runBusy(tr("opening the cust file"), [page, path] {
+            runBusy(tr("opening the cust file"), [page] {
                 CustPackage::dropBackup(tmpBackupDir);
                 if (page)
-                    page->takeLastPackage(path);
+                    page->takeReceivedPackage();
             });
             contentSource = fileKey(path);
             showRefusedPictures(refusedPictures);
-            warnIfOverSizeLimit(path);
+            warnIfOverSizeLimit(openedSize);
             return;
         }
         // One page could not read its file: the whole package is refused,
@@ -308,6 +339,7 @@ void MainWindow::openFile()
                 [&putBack, &error] { putBack = CustPackage::putBackTree(tmpDir, tmpBackupDir, &error); });
         if (putBack)
             page->openAll();
+        page->dropReceivedPackage();
         showDamagedBox(failures);
         return;
     }

@@ -54,6 +54,14 @@ Judgement judge(const QString& path, const QString& nameInPackage, qint64 byteLi
 {
     Judgement judgement;
     const QString shown = QDir::toNativeSeparators(path);
+    // The copy's own name lies in the package too, by the same rule as the
+    // names inside it.
+    PackageRules::Tally named;
+    if (!named.add(QFile::encodeName(nameInPackage), 0)) {
+        qCDebug(lcCommon).noquote() << "chosen folder refused:" << path << named.reason();
+        judgement.text = walkRefusal(shown, {TreeFault::Beyond, named.reason(), named.offender()}, named);
+        return judgement;
+    }
     PackageRules::Tally tally(QFile::encodeName(nameInPackage), byteLimit);
     // The package holds the rest of the working tree too, and the copy's own
     // folder; the copy it replaces goes.

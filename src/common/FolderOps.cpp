@@ -1,5 +1,7 @@
 #include "FolderOps.h"
 
+#include "AppGlobals.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -212,4 +214,17 @@ bool sameFileContent(const QString& a, const QString& b)
             return false;
     }
     return true;
+}
+
+QString scratchFor(const QString& target)
+{
+    const QString place = tmpScratchDir + QLatin1Char('/') + QFileInfo(target).fileName();
+    if (!removeDir(place) || !QDir().mkpath(tmpScratchDir))
+        return QString();
+    return place;
+}
+
+void dropScratch()
+{
+    removeDir(tmpScratchDir);
 }

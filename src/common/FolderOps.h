@@ -19,3 +19,13 @@ void copyDir(const QString& src, const QString& dst);
 bool removeDir(const QString& path);
 // Whether a and b are files with the same bytes (or the same file).
 bool sameFileContent(const QString& a, const QString& b);
+
+// Where a copy that is to take the place of target, an entry of the working
+// tree, is made until it is whole: a folder beside the tree, never in it, so
+// that a save, which packs every name the tree holds, never packs half a
+// copy. Whatever an earlier copy left there is removed first; empty when the
+// place cannot be made. The copy is then renamed over target.
+QString scratchFor(const QString& target);
+// Removes the folder scratchFor makes its places in, once a copy is in place
+// or given up.
+void dropScratch();

@@ -281,7 +281,7 @@ bool InnerWidget::putBackWritesOf(const Setting* page)
     if (!m_lastPackage.isKept())
         return false;
     const QSet<QString> changed = m_changedBy.value(page);
-    if (!m_lastPackage.putBack(changed))
+    if (m_lastPackage.putBack(changed) != LastPackageTree::PutBack::Done)
         return false;
     m_changedBy.remove(page);
     m_writtenEdits.remove(page);
@@ -299,6 +299,26 @@ void InnerWidget::packageWritten()
 bool InnerWidget::takeLastPackage(const QString& custFile)
 {
     return m_lastPackage.takePackage(custFile);
+}
+
+QString InnerWidget::readyToReceivePackage()
+{
+    return m_lastPackage.readyToReceive();
+}
+
+QString InnerWidget::receivePackage(const QString& custFile, QString* error)
+{
+    return m_lastPackage.receive(custFile, error);
+}
+
+bool InnerWidget::takeReceivedPackage()
+{
+    return m_lastPackage.takeReceived();
+}
+
+void InnerWidget::dropReceivedPackage()
+{
+    m_lastPackage.dropReceived();
 }
 
 void InnerWidget::forgetLastPackage()
@@ -375,9 +395,18 @@ void InnerWidget::restoreCurrent()
             // tree: the page's share goes back to the last package first.
             const auto changed = m_changedBy.constFind(s);
             if (changed != m_changedBy.cend()) {
-                if (m_lastPackage.putBack(*changed)) {
+                const LastPackageTree::PutBack putBack = m_lastPackage.putBack(*changed);
+                if (putBack == LastPackageTree::PutBack::Done) {
                     m_changedBy.remove(s);
                     m_writtenEdits.remove(s);
+                } else if (putBack == LastPackageTree::PutBack::Changed) {
+                    UserPrompt::instance()->warning(
+                        nullptr, QString(),
+                        tr("The page \"%1\" could not be taken back to the last package: the copy of that "
+                           "package kept for Undo has changed since it was written or opened, and another "
+                           "package's files are never put back. The page shows what the last save wrote, "
+                           "which no package holds yet.")
+                            .arg(pageName(s)));
                 } else {
                     // The page then reads what the failed save wrote: it
                     // stays unsaved, and the user knows why.

@@ -73,6 +73,16 @@ public:
     // while. False when no copy could be kept: the tree is then copied at
     // the next save.
     bool takeLastPackage(const QString& custFile);
+    // Where the next package's own copy is put (empty when it cannot be):
+    // an Open copies the user's file there (receivePackage) and unpacks from
+    // the copy, a save writes its package there too; once the tree holds
+    // that package, takeReceivedPackage keeps the copy for Undo, so that
+    // what Undo puts back is by construction what the tree came of. Off the
+    // window's thread, like takeLastPackage.
+    QString readyToReceivePackage();
+    QString receivePackage(const QString& custFile, QString* error = nullptr);
+    bool takeReceivedPackage();
+    void dropReceivedPackage();
     // The pages that refused at the last saveAll(), in list order.
     QList<SaveFailure> saveFailures() const { return m_saveFailures; }
     // The switched-off pages that refused at the last saveAll() without

@@ -7,6 +7,7 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +50,25 @@ bool copyWhole(const QString& src, const QString& dst)
             ok = QFile::copy(entry.filePath(), to) && ok;
     }
     return ok;
+}
+
+struct FileDigest
+{
+    qint64 size = -1;
+    QByteArray md5;
+    bool ok() const { return size >= 0; }
+};
+
+FileDigest digestOf(const QString& path)
+{
+    FileDigest digest;
+    QFile file(path);
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    if (file.open(QIODevice::ReadOnly) && md5.addData(&file)) {
+        digest.size = file.size();
+        digest.md5 = md5.result();
+    }
+    return digest;
 }
 
 bool removeEntry(const QString& path)
@@ -165,24 +185,67 @@ QString LastPackageTree::scratchPath() const
     return m_store + QStringLiteral("/undo");
 }
 
-bool LastPackageTree::takePackage(const QString& custFile)
+QString LastPackageTree::receivingPath() const
+{
+    return m_store + QStringLiteral("/received");
+}
+
+QString LastPackageTree::readyToReceive()
+{
+    dropReceived();
+    return QDir().mkpath(m_store) ? receivingPath() : QString();
+}
+
+QString LastPackageTree::receive(const QString& custFile, QString* error)
+{
+    // The user's file may be written again, or moved, at any time: a copy of
+    // our own, put in place whole or not at all.
+    const QString fresh = receivingPath() + QStringLiteral(".new");
+    QFile::remove(fresh);
+    QFile source(custFile);
+    const bool copied = !readyToReceive().isEmpty() && source.copy(fresh) && QFile::rename(fresh, receivingPath());
+    if (!copied) {
+        QFile::remove(fresh);
+        const QString why = source.error() != QFileDevice::NoError ? source.errorString()
+                                                                  : QStringLiteral("cannot write in %1").arg(m_store);
+        qCWarning(lcCommon).noquote() << "cannot copy" << custFile << "to" << receivingPath() << why;
+        if (error)
+            *error = why;
+        return QString();
+    }
+    return receivingPath();
+}
+
+void LastPackageTree::dropReceived() const
+{
+    QFile::remove(receivingPath());
+}
+
+bool LastPackageTree::takeReceived()
 {
     forgetPackage();
     m_recent = list();
     // What a save without a package kept is of no use any more.
     removeDir(treeCopyPath());
-    // The user's file may be written again, or moved, before an Undo needs
-    // it: a copy of our own, put in place whole or not at all.
-    const QString fresh = packagePath() + QStringLiteral(".new");
-    QFile::remove(fresh);
     QFile::remove(packagePath());
-    if (!QDir().mkpath(m_store) || !QFile::copy(custFile, fresh) || !QFile::rename(fresh, packagePath())) {
-        qCWarning(lcCommon) << "cannot keep a copy of" << custFile << "in" << m_store;
-        QFile::remove(fresh);
+    const FileDigest digest = digestOf(receivingPath());
+    if (!digest.ok() || !QFile::rename(receivingPath(), packagePath())) {
+        qCWarning(lcCommon) << "cannot keep" << receivingPath() << "as the last package";
+        dropReceived();
         return false;
     }
+    m_packageSize = digest.size;
+    m_packageMd5 = digest.md5;
     m_hasPackage = true;
     return true;
+}
+
+bool LastPackageTree::takePackage(const QString& custFile)
+{
+    if (!receive(custFile).isEmpty())
+        return takeReceived();
+    forgetPackage();
+    return false;
 }
 
 bool LastPackageTree::keep()
@@ -280,16 +343,22 @@ bool LastPackageTree::unpackPaths(const QStringList& paths, const QString& folde
     return true;
 }
 
-bool LastPackageTree::putBack(const QSet<QString>& paths) const
+LastPackageTree::PutBack LastPackageTree::putBack(const QSet<QString>& paths) const
 {
     if (!m_kept)
-        return false;
+        return PutBack::NothingKept;
     QStringList ordered(paths.cbegin(), paths.cend());
     if (!m_hasPackage) {
         std::sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) {
             return depth(a) != depth(b) ? depth(a) < depth(b) : a < b;
         });
-        return putBackFrom(treeCopyPath(), ordered);
+        return putBackFrom(treeCopyPath(), ordered) ? PutBack::Done : PutBack::Failed;
+    }
+    // Another package's files must never pass for the last one's.
+    const FileDigest digest = digestOf(packagePath());
+    if (digest.size != m_packageSize || digest.md5 != m_packageMd5) {
+        qCWarning(lcCommon) << packagePath() << "is no longer the package kept";
+        return PutBack::Changed;
     }
     // Only what is put back is unpacked, into a folder of its own.
     std::sort(ordered.begin(), ordered.end());
@@ -304,7 +373,7 @@ bool LastPackageTree::putBack(const QSet<QString>& paths) const
         qCWarning(lcCommon) << "cannot unpack" << paths << "from" << packagePath();
     }
     removeDir(scratch);
-    return ok;
+    return ok ? PutBack::Done : PutBack::Failed;
 }
 
 bool LastPackageTree::putBackFrom(const QString& keptRoot, const QStringList& ordered) const

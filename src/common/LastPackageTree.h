@@ -6,12 +6,16 @@
 // that back before the page reads its files again: the page then shows the
 // last package, and no other page loses what it wrote.
 //
-// What is kept is a private copy of the last package's own file, taken when
-// the package is written or opened: a save then costs nothing for Undo, and
-// an Undo unpacks only the paths it puts back, however large the tree. Until
-// the tree has come of a package (a product's defaults), the tree itself is
-// copied at the first save: a plain copy, not links, as the pages do not
-// promise to replace a file rather than write into it.
+// What is kept is a private copy of the last package's own file, which is by
+// construction what the tree came of: an Open copies the user's file first
+// and unpacks from the copy, a save writes the package it packed there as
+// well as to the user's file. Whoever writes the user's file later, Undo
+// puts back that package, and checks the copy's length and MD5 before it
+// does. A save then costs nothing for Undo, and an Undo unpacks only the
+// paths it puts back, however large the tree. Until the tree has come of a
+// package (a product's defaults), the tree itself is copied at the first
+// save: a plain copy, not links, as the pages do not promise to replace a
+// file rather than write into it.
 
 #include <QByteArray>
 #include <QHash>
@@ -51,12 +55,25 @@ public:
     // Each one keeps its copies in a folder of its own below store.
     LastPackageTree(QString tree, const QString& store);
 
-    // The tree now holds the package in custFile: a private copy of the file
-    // is what Undo puts back from, until the next package. False when the
-    // copy could not be made; the tree is then copied at the next save. The
-    // tree is listed too, so that the next save's listings read only what
-    // changed. Touches no widget and may take a while: run it off the
-    // window's thread.
+    // Where the next package's own copy is put before the tree comes of it:
+    // an Open's copy of the user's file, a save's package. The folder is made
+    // and an earlier copy that no tree came of removed; empty when the folder
+    // cannot be made.
+    QString readyToReceive();
+    // Copies custFile to where readyToReceive() says, whole or not at all,
+    // and gives the copy's path, from which an Open unpacks; empty, with why
+    // in error, when it cannot.
+    QString receive(const QString& custFile, QString* error = nullptr);
+    // The tree now holds the package received: it is what Undo puts
+    // back from, until the next package, checked against the length and MD5
+    // it has now. False when it cannot be kept; the tree is then copied at
+    // the next save. The tree is listed too, so that the next save's
+    // listings read only what changed. Touches no widget and may take a
+    // while: run it off the window's thread.
+    bool takeReceived();
+    // No tree comes of what was received (a refused Open, a failed save).
+    void dropReceived() const;
+    // receive, then takeReceived.
     bool takePackage(const QString& custFile);
     // Notes the saves from now on, against the last package: with its file
     // kept this costs nothing, without one the tree is copied. False when
@@ -98,13 +115,20 @@ public:
     QString pathInTree(const QString& path) const;
     // The paths that differ between two listings of the tree.
     static QSet<QString> changedPaths(const Listing& before, const Listing& after);
+    enum class PutBack
+    {
+        Done,
+        NothingKept,
+        Changed, // the kept package is no longer what was kept: nothing was put back
+        Failed   // it could not be unpacked, or a path not put back
+    };
     // Puts the paths back as the last package holds them: files and folders
-    // it holds come back, those it lacks leave the tree. False when one could
-    // not be put back, or nothing is kept.
-    bool putBack(const QSet<QString>& paths) const;
+    // it holds come back, those it lacks leave the tree.
+    PutBack putBack(const QSet<QString>& paths) const;
 
 private:
     QString packagePath() const;
+    QString receivingPath() const;
     QString treeCopyPath() const;
     QString scratchPath() const;
     // The paths unpacked from the kept package into folder.
@@ -116,5 +140,7 @@ private:
     QString m_store;
     bool m_kept = false;
     bool m_hasPackage = false; // packagePath() holds the last package
+    qint64 m_packageSize = 0;  // and its length and MD5 when it was taken
+    QByteArray m_packageMd5;
     Listing m_recent;
 };

@@ -283,8 +283,7 @@ TreeCount countPacked(const QString& root, const QString& leftOut)
     TreeCount count;
     const QByteArray skipped = QFile::encodeName(leftOut);
     visitTree(root, [&count, &skipped](const QByteArray& path, const struct stat& info) {
-        const int slash = path.lastIndexOf('/');
-        if (path.at(slash + 1) == '.' || (!skipped.isEmpty() && path == skipped))
+        if (!skipped.isEmpty() && path == skipped)
             return false;
         if (S_ISDIR(info.st_mode)) {
             ++count.entries;

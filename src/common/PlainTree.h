@@ -84,7 +84,7 @@ bool visitTree(const QString& root,
                int maxNames = PackageRules::kMaxDepth + 1);
 
 // What the working tree at root brings into a package, as a save stages it
-// (hidden entries, links and special files left out), but for the top-level
+// (links and special files left out), but for the top-level
 // entry named leftOut: its files and folders, and the files' bytes.
 struct TreeCount
 {

@@ -220,6 +220,9 @@ private slots:
         writePicture(QStringLiteral("chosen/spaces/   /b.png"), Qt::red);
         QVERIFY(QFile::rename(QStringLiteral("chosen/spaces/   /b.png"),
                               QStringLiteral("chosen/spaces/   / b.png ")));
+        // Folders whose own names are the point: Askel's copy takes them.
+        for (const char* name : {" ", ".pics", "...", "tab\tdir"})
+            writePicture(QStringLiteral("chosen/%1/p.png").arg(QLatin1String(name)));
         writeFile(QStringLiteral("outside.txt"), "not a picture");
         QVERIFY(QFile::link(QDir::current().absoluteFilePath(QStringLiteral("outside.txt")),
                             QStringLiteral("chosen/fine/link.png")));
@@ -258,6 +261,15 @@ private slots:
                 << p.id << "fills"
                 << "more than 20000 files and folders together with the";
         }
+        // The folder's own name, which only Askel's copy keeps.
+        QTest::newRow("Askel, a folder named \" \"") << 6 << " "
+                                                     << "";
+        QTest::newRow("Askel, a folder named .pics") << 6 << ".pics"
+                                                     << "";
+        QTest::newRow("Askel, a folder named ...") << 6 << "..."
+                                                   << "";
+        QTest::newRow("Askel, a folder named tab<TAB>dir") << 6 << "tab\tdir"
+                                                           << "cannot be kept in a package";
     }
     void browseJudgesAsOpenWill()
     {
@@ -294,6 +306,9 @@ private slots:
         QVERIFY(!saved.contains(QStringLiteral("link.png")));
         QVERIFY(restartAndOpen(id));
         QCOMPARE(snapshot(copy), saved);
+        // The page reads back the name it wrote, and ships the copy again.
+        if (p.copyNamedAfterFolder)
+            QCOMPARE(p.field(page())->text(), folder);
     }
 
     // A folder that grew past a rule after Browse took it is judged again

@@ -156,7 +156,8 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral("out/-sdel")));
         QVERIFY(!QFileInfo::exists(QStringLiteral("out/link")));
         QVERIFY(!QFileInfo::exists(QStringLiteral("out/icon/secret.png")));
-        QVERIFY(!QFileInfo::exists(QStringLiteral("out/.hidden")));
+        // A leading dot hides nothing from a phone.
+        QCOMPARE(readFile(QStringLiteral("out/.hidden")), readFile(QStringLiteral("tmp/.hidden")));
         QVERIFY(QFile::exists(QStringLiteral("tmp/-sdel")));
     }
 
@@ -165,9 +166,15 @@ private slots:
     // webfile/ unless it ends in "/" (a folder holding one file).
     void whatPackTakesOpenReadsBack_data()
     {
+        // Paths below the working tree: in webfile/, or at the root.
         QTest::addColumn<QByteArrayList>("names");
         QTest::addColumn<bool>("packed");
+        const auto atRoot = [](const char* tag, QByteArrayList names, bool packed) {
+            QTest::newRow(tag) << names << packed;
+        };
         const auto row = [](const char* tag, QByteArrayList names, bool packed) {
+            for (QByteArray& name : names)
+                name.prepend("webfile/");
             QTest::newRow(tag) << names << packed;
         };
         row("one space", {" "}, true);
@@ -183,6 +190,12 @@ private slots:
         row("the longest name", {QByteArray(255, 'n')}, true);
         row("the longest name in three-byte letters", {QByteArray("\xe4\xb8\xad").repeated(85)}, true);
         row("what looks like a listing's key", {"Path = x", "a = b"}, true);
+        row("a leading dot", {".nomedia", ".hidden.apk"}, true);
+        row("a folder with a leading dot", {".keep/"}, true);
+        row("dots alone", {"..."}, true);
+        atRoot("a leading dot at the root", {".nomedia"}, true);
+        atRoot("folders with a leading dot at the root", {".pics/", ".../"}, true);
+        atRoot("a name of a space at the root", {" /"}, true);
         row("a backslash", {"a\\b"}, false);
         row("a line break", {"a\nb"}, false);
         row("a tab", {"a\tb"}, false);
@@ -195,14 +208,12 @@ private slots:
         if (!have7z())
             QSKIP("7z is not installed");
         makeTree();
-        const QByteArray webfile =
-            QFile::encodeName(QDir::current().absoluteFilePath(QStringLiteral("tmp/webfile")));
-        QStringList planted;
+        const QByteArray tree = QFile::encodeName(QDir::current().absoluteFilePath(QStringLiteral("tmp")));
         for (const QByteArray& name : names) {
             const bool folder = name.endsWith('/');
-            const QByteArray path = webfile + '/' + name + (folder ? "inside.txt" : "");
+            const QByteArray path = tree + '/' + name + (folder ? "inside.txt" : "");
             if (folder)
-                QCOMPARE(::mkdir((webfile + '/' + name).constData(), 0755), 0);
+                QCOMPARE(::mkdir((tree + '/' + name).constData(), 0755), 0);
             // By its bytes: a name that is no UTF-8 would not survive a QString.
             const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
             QVERIFY2(fd >= 0, path.constData());
@@ -219,9 +230,9 @@ private slots:
         QCOMPARE(int(result.status), int(CustPackage::PackStatus::Ok));
         const auto unpacked = CustPackage::unpack(QStringLiteral("fenziccust"), QStringLiteral("out"));
         QVERIFY2(unpacked.status == CustPackage::UnpackStatus::Ok, qPrintable(unpacked.error));
-        QCOMPARE(rawTree("out/webfile"), rawTree("tmp/webfile"));
+        QCOMPARE(rawTree("out"), rawTree("tmp"));
         for (const QByteArray& name : names) {
-            const QByteArray path = "out/webfile/" + name + (name.endsWith('/') ? "inside.txt" : "");
+            const QByteArray path = "out/" + name + (name.endsWith('/') ? "inside.txt" : "");
             QFile file;
             const int fd = ::open(path.constData(), O_RDONLY);
             QVERIFY2(fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle),

@@ -3,15 +3,19 @@
 // next save writes it again (a search bar, an ICE list of thousands); the
 // pages' fields act on what the user sees.
 #include "AppGlobals.h"
+#include "Archiver.h"
 #include "ContactsIceFile.h"
+#include "CustPackage.h"
 #include "DropIcon.h"
 #include "DropWidget.h"
+#include "FolderOps.h"
 #include "HomeScreenGrid.h"
 #include "HomeScreenIcon.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
 #include "MenuRowIndex.h"
 #include "OpenPackageFixture.h"
+#include "ProductWindow.h"
 #include "ScriptedPrompt.h"
 #include "ShippedConfig.h"
 #include "TestFiles.h"
@@ -163,6 +167,57 @@ private slots:
     }
     void init() { startWindow(); }
     void cleanup() { stopWindow(); }
+
+    // A name that begins with a dot hides nothing from a phone: what an
+    // opened package holds under such names, the next save writes again with
+    // nothing edited, and a new run opens it.
+    void dotNamesTravel_data() { addProductRows(); }
+    void dotNamesTravel()
+    {
+        QFETCH(int, id);
+        choose(id);
+        const QStringList files{QStringLiteral("webfile/.nomedia"), QStringLiteral("apk/.hidden.apk"),
+                                QStringLiteral(".pics/a.png"), QStringLiteral(".../b.png")};
+        for (const QString& file : files)
+            writeFile(tmpDir + QLatin1Char('/') + file, file.toUtf8());
+        QVERIFY(QDir().mkpath(tmpDir + QStringLiteral("/.keep")));
+        const Snapshot dotted = snapshot(tmpDir);
+        // Packed as the program packs, by whoever made the package.
+        const QString zip = QDir::current().absoluteFilePath(QStringLiteral("dotted.zip"));
+        QFile::remove(zip);
+        QVERIFY(packZip(zip, QDir(tmpDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                        QDir(tmpDir).absolutePath())
+                    .ok);
+        writeFile(QStringLiteral("dotted.cust"), CustPackage::headerFor(zip) + readFile(zip));
+        removeDir(tmpDir + QStringLiteral("/.keep"));
+        removeDir(tmpDir + QStringLiteral("/.pics"));
+
+        const QStringList names = files + QStringList{QStringLiteral(".keep")};
+        const auto holdsThem = [&names, &dotted] {
+            const Snapshot now = snapshot(tmpDir);
+            for (const QString& name : names) {
+                if (now.value(name) != dotted.value(name)) {
+                    qWarning().noquote() << "not as packed:" << name;
+                    return false;
+                }
+            }
+            return true;
+        };
+        open(QStringLiteral("dotted.cust"));
+        QCOMPARE(prompt->texts(QStringLiteral("warning")), QStringList());
+        QVERIFY(holdsThem());
+        QVERIFY(currentPage()->allSaved());
+        prompt->answers << QMessageBox::Yes; // replaces the package saved at the start
+        QVERIFY(window->save());
+
+        const QString saved = currentCustName;
+        stopWindow();
+        startWindow();
+        QVERIFY(QMetaObject::invokeMethod(window->topMenuManager, "onSelectButtonClicked", Q_ARG(int, id)));
+        open(saved);
+        QCOMPARE(prompt->texts(QStringLiteral("warning")), QStringList());
+        QVERIFY(holdsThem());
+    }
 
     // A search bar on a home screen, which the products' own catalogues do
     // not offer, stays where the package put it through Open, Save and the

@@ -8,6 +8,7 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <memory>
@@ -355,9 +356,21 @@ private slots:
     // Undo after a save that wrote no package puts the page's files back from
     // the last package's own file; when that cannot be read, the page shows
     // what the save wrote, stays unsaved, and the user is told.
+    // A kept copy that is no longer what was kept (another package's file
+    // in its place) is never put back either.
+    void undoFromAnUnreadablePackageSaysSo_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("not a package") << false << QString();
+        QTest::newRow("the kept copy changed") << true << QStringLiteral("has changed since it was written or opened");
+    }
     void undoFromAnUnreadablePackageSaysSo()
     {
+        QFETCH(bool, changed);
+        QFETCH(QString, why);
         removeDir(tmpDir);
+        removeDir(tmpSavedDir);
         QVERIFY(QDir().mkpath(tmpDir));
         SwitchedPage page;
         page.init();
@@ -365,6 +378,11 @@ private slots:
         page.packageWritten();
         writeFile(QStringLiteral("last.cust"), "no package at all");
         QVERIFY(page.takeLastPackage(QStringLiteral("last.cust")));
+        if (changed) {
+            QDirIterator kept(tmpSavedDir, {QStringLiteral("package")}, QDir::Files, QDirIterator::Subdirectories);
+            QVERIFY(kept.hasNext());
+            writeFile(kept.next(), "another package");
+        }
         page.taskBar->content = "edited";
         page.taskBar->saved = false;
         QVERIFY(page.keepLastPackage());
@@ -377,6 +395,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes.first().contains(QStringLiteral("\"Task Bar\" could not be taken back")),
                  qPrintable(boxes.first()));
+        QVERIFY2(boxes.first().contains(why), qPrintable(boxes.first()));
         QCOMPARE(readFile(page.taskBar->filePath), QByteArray("edited"));
         QVERIFY(!page.allSaved());
     }

@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(tree.pathInTree(QStringLiteral("./tree/pics/new/b.png")), QStringLiteral("pics/new/b.png"));
         QVERIFY(tree.pathInTree(QStringLiteral("kept/page.xml")).isNull());
 
-        QVERIFY(tree.putBack(page));
+        QCOMPARE(tree.putBack(page), LastPackageTree::PutBack::Done);
         QMap<QString, QByteArray> expected = package;
         expected.insert(QStringLiteral("other.xml"), "<other>written again</other>");
         QCOMPARE(contents(QStringLiteral("tree")), expected);
@@ -95,7 +95,7 @@ private slots:
         tree.drop();
         QVERIFY(!tree.isKept());
         QVERIFY(!QFileInfo::exists(keptTree()));
-        QVERIFY(!tree.putBack({QStringLiteral("other.xml")}));
+        QCOMPARE(tree.putBack({QStringLiteral("other.xml")}), LastPackageTree::PutBack::NothingKept);
     }
 
     // A listing after a listing reads again only the folders whose entries
@@ -146,10 +146,9 @@ private slots:
         for (int i = 0; i < 50; ++i)
             writeFile(QStringLiteral("tree/many/%1.txt").arg(i), "kept as it is");
         writeFile(QStringLiteral("tree/pics/a1.png"), "matched by a pattern, never by a name");
-        QVERIFY(QFile::remove(QStringLiteral("tree/.hidden"))); // a package holds none
         const QMap<QString, QByteArray> package = contents(QStringLiteral("tree"));
         QVERIFY(packZip(QDir::current().absoluteFilePath(QStringLiteral("last.zip")),
-                        QDir(QStringLiteral("tree")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                        QDir(QStringLiteral("tree")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                         QDir::current().absoluteFilePath(QStringLiteral("tree")))
                     .ok);
 
@@ -168,7 +167,9 @@ private slots:
         const LastPackageTree::Listing between = tree.list();
         QSet<QString> page = LastPackageTree::changedPaths(before, between);
         page.remove(QStringLiteral("pics/a1.png"));
-        QVERIFY(tree.putBack(page));
+        writeFile(QStringLiteral("tree/.hidden"), "refused edit");
+        page.insert(QStringLiteral(".hidden"));
+        QCOMPARE(tree.putBack(page), LastPackageTree::PutBack::Done);
         QMap<QString, QByteArray> expected = package;
         expected.insert(QStringLiteral("pics/a1.png"), "written by another page");
         QCOMPARE(contents(QStringLiteral("tree")), expected);
@@ -180,6 +181,47 @@ private slots:
         QVERIFY(QFileInfo::exists(keptTree()));
         tree.drop();
         QVERIFY(!QFileInfo::exists(QStringLiteral("kept")) || QDir(QStringLiteral("kept")).isEmpty());
+    }
+
+    // What is kept is the package the tree came of: a copy of the user's
+    // file taken before anything reads it, checked before Undo uses it.
+    void theKeptPackageIsWhatWasReceived()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
+            QSKIP("7z is not installed");
+        const auto packTree = [](const QString& zip) {
+            return packZip(QDir::current().absoluteFilePath(zip),
+                           QDir(QStringLiteral("tree")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                           QDir::current().absoluteFilePath(QStringLiteral("tree")))
+                .ok;
+        };
+        const QMap<QString, QByteArray> package = contents(QStringLiteral("tree"));
+        QVERIFY(packTree(QStringLiteral("last.zip")));
+        writeFile(QStringLiteral("tree/page.xml"), "<page>another package</page>");
+        QVERIFY(packTree(QStringLiteral("other.zip")));
+        writeFile(QStringLiteral("tree/page.xml"), "<page>package</page>");
+
+        LastPackageTree tree(QStringLiteral("tree"), QStringLiteral("kept"));
+        const QString received = tree.receive(QStringLiteral("last.zip"));
+        QVERIFY(!received.isEmpty());
+        // Another program writes the user's file before the tree is taken.
+        QVERIFY(QFile::remove(QStringLiteral("last.zip")));
+        QVERIFY(QFile::copy(QStringLiteral("other.zip"), QStringLiteral("last.zip")));
+        QVERIFY(tree.takeReceived());
+        QVERIFY(tree.keep());
+        writeFile(QStringLiteral("tree/page.xml"), "<page>refused edit</page>");
+        QCOMPARE(tree.putBack({QStringLiteral("page.xml")}), LastPackageTree::PutBack::Done);
+        QCOMPARE(contents(QStringLiteral("tree")), package);
+
+        // A kept copy that is no longer what was kept puts nothing back.
+        writeFile(QStringLiteral("tree/page.xml"), "<page>refused edit</page>");
+        const QStringList own = QDir(QStringLiteral("kept")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(own.size(), 1);
+        const QString kept = QStringLiteral("kept/") + own.first() + QStringLiteral("/package");
+        QVERIFY(QFile::remove(kept));
+        QVERIFY(QFile::copy(QStringLiteral("other.zip"), kept));
+        QCOMPARE(tree.putBack({QStringLiteral("page.xml")}), LastPackageTree::PutBack::Changed);
+        QCOMPARE(readFile(QStringLiteral("tree/page.xml")), QByteArray("<page>refused edit</page>"));
     }
 };
 

@@ -109,20 +109,14 @@ bool Askel_LayoutWidget::customLayoutName(QString& name)
     if (QFileInfo(target).isFile() && sameFileContent(text, target))
         return true;
     // The copy in the package is replaced only by a complete new one.
-    const QString fresh = tmpDir + QStringLiteral("/.") + name + QStringLiteral(".new");
-    QFile::remove(fresh);
-    if (!QFile::copy(text, fresh)) {
-        QFile::remove(fresh);
+    const QString fresh = scratchFor(target);
+    const bool replaced =
+        !fresh.isEmpty() && QFile::copy(text, fresh) && (QFile::remove(target) || !QFileInfo::exists(target)) &&
+        QFile::rename(fresh, target);
+    dropScratch();
+    if (!replaced)
         reportLine(QStringLiteral("Error: Cannot copy file ") + text);
-        return false;
-    }
-    QFile::remove(target);
-    if (!QFile::rename(fresh, target)) {
-        QFile::remove(fresh);
-        reportLine(QStringLiteral("Error: Cannot copy file ") + text);
-        return false;
-    }
-    return true;
+    return replaced;
 }
 
 bool Askel_LayoutWidget::readFile(const QString& fileName)

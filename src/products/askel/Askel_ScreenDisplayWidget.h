@@ -5,6 +5,7 @@
 // desktop background (a built-in pattern or a picture of the user's, which
 // the package carries too, with its position), all in screen_display.xml.
 
+#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
@@ -82,7 +83,9 @@ private slots:
     void on_pictureFolderPushButton();
 
 private:
-    void readScreenSaverElement(const QDomNode& node);
+    // folders: the exact texts of the file's screen-saver folder elements,
+    // in order; each one read is taken off the front.
+    void readScreenSaverElement(const QDomNode& node, QStringList& folders);
     void readBackgroundElement(const QDomNode& node);
     // The name the file gives the folder or picture; false when a choice of
     // this run could not be brought into the working tree.

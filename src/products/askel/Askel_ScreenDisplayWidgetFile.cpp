@@ -221,10 +221,13 @@ void Askel_ScreenDisplayWidget::readScreenDisplayFile(const QString& fileName)
     if (PageXml::read(fileName, doc) != PageXml::ReadStatus::Ok)
         return;
     namedFolderName.clear();
+    // A folder's name may be blanks alone, which the document drops.
+    QStringList folders =
+        PageXml::exactTexts(fileName, {QStringLiteral("screensaver"), QStringLiteral("folder")});
     for (QDomNode n = doc.documentElement().firstChild(); !n.isNull(); n = n.nextSibling()) {
         const QString tag = n.toElement().tagName();
         if (tag == QLatin1String("screensaver"))
-            readScreenSaverElement(n);
+            readScreenSaverElement(n, folders);
         else if (tag == QLatin1String("background"))
             readBackgroundElement(n);
     }
@@ -275,11 +278,13 @@ QString backgroundFromPackage(const QString& text)
 
 } // namespace
 
-void Askel_ScreenDisplayWidget::readScreenSaverElement(const QDomNode& node)
+void Askel_ScreenDisplayWidget::readScreenSaverElement(const QDomNode& node, QStringList& folders)
 {
     for (QDomNode n = node.firstChild(); !n.isNull(); n = n.nextSibling()) {
         const QString tag = n.toElement().tagName();
-        const QString text = PageXml::text(n);
+        QString text = PageXml::text(n);
+        if (tag == QLatin1String("folder") && !folders.isEmpty())
+            text = folders.takeFirst();
         if (tag == QLatin1String("type")) {
             selectType(screenSaverComboBox, text);
         } else if (tag == QLatin1String("time")) {

@@ -289,12 +289,15 @@ private slots:
 
         // The new copy cannot be made: the old one stays and the save fails.
         writeFile("home/other/mine.xml", "<three/>");
-        QVERIFY(QDir().mkpath("tmp/.mine.xml.new/blocked"));
+        writeFile("tmp_new", "where the copy is made stands a file");
         page.layoutFileLineEdit->setText("home/other/mine.xml");
         StderrCapture err;
         QVERIFY(!page.writeFile(kFile));
         QCOMPARE(readFile("tmp/mine.xml"), QByteArray("<two/>"));
-        QVERIFY(QDir("tmp/.mine.xml.new").removeRecursively());
+        QFile::remove("tmp_new");
+        // Nothing of the program's own is left in the tree to be packed.
+        QCOMPARE(QDir("tmp").entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
 
         // A missing file, and a name the package's own files use, are refused.
         for (const char* text : {"home/gone.xml", "", "home/menu.xml"}) {

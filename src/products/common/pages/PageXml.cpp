@@ -2,9 +2,11 @@
 
 #include "CheckedXmlWrite.h"
 #include "Log.h"
+#include "OutsideXml.h"
 #include "XmlReport.h"
 
 #include <QDomDocument>
+#include <QXmlStreamReader>
 
 namespace PageXml {
 
@@ -36,6 +38,36 @@ ReadStatus read(const QString& path, QDomDocument& doc)
 QString text(const QDomNode& node)
 {
     return node.isElement() ? node.toElement().text() : QString();
+}
+
+QStringList exactTexts(const QString& path, const QStringList& below)
+{
+    QStringList texts;
+    const OutsideXml xml = OutsideXml::load(path);
+    if (!xml.ok() || below.isEmpty())
+        return texts;
+    QXmlStreamReader reader(xml.bytes());
+    // depth counts the open elements, the document element as 0; matched
+    // how many names of below the open ones follow.
+    int depth = -1;
+    int matched = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (depth < 1 || matched != depth - 1 || reader.name() != below.at(matched))
+                continue;
+            if (++matched < below.size())
+                continue;
+            texts << readAllElementText(reader);
+        }
+        if (reader.tokenType() == QXmlStreamReader::EndElement) {
+            if (depth > 0 && matched == depth)
+                --matched;
+            --depth;
+        }
+    }
+    return texts;
 }
 
 } // namespace PageXml

@@ -4,6 +4,8 @@
 // file and is reported), read whole into a DOM document.
 
 #include <QString>
+#include <QStringList>
+
 #include <functional>
 
 class QDomDocument;
@@ -32,6 +34,13 @@ enum class ReadStatus
 ReadStatus read(const QString& path, QDomDocument& doc);
 
 // The text of node when it is an element (all its text, joined), else "".
+// The DOM drops a text of blanks alone: where such a text is a name, read it
+// with exactTexts.
 QString text(const QDomNode& node);
+
+// The texts (as text gives them, blanks alone included) of the elements at
+// below, the names of the elements from the document element down, in the
+// order the file at path holds them. Empty when the file cannot be read.
+QStringList exactTexts(const QString& path, const QStringList& below);
 
 } // namespace PageXml

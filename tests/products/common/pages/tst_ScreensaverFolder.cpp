@@ -1,3 +1,4 @@
+#include "AppGlobals.h"
 #include "ChosenFolder.h"
 #include "ScreensaverFolder.h"
 #include "TestFiles.h"
@@ -95,7 +96,7 @@ private slots:
         QVERIFY(ScreensaverFolder::replaceCopy(QStringLiteral("w/pics"), QStringLiteral("w/copy")));
         QVERIFY(QFile::exists(QStringLiteral("w/copy/a.png")));
         QVERIFY(!QFile::exists(QStringLiteral("w/copy/b.png")));
-        QVERIFY(!QFileInfo::exists(QStringLiteral("w/copy.new")));
+        QVERIFY(!QFileInfo::exists(tmpScratchDir)); // no half copy is left anywhere
     }
 
     void aMissingSourceKeepsTheCopy()
@@ -109,7 +110,7 @@ private slots:
             !ScreensaverFolder::replaceCopy(QStringLiteral("D:/pictures/holiday"), QStringLiteral("w/copy")));
         QVERIFY(!ScreensaverFolder::replaceCopy(QStringLiteral("w"), QStringLiteral("w/copy")));
         QCOMPARE(readFile(QStringLiteral("w/copy/kept.png")), QByteArray("kept"));
-        QVERIFY(!QFileInfo::exists(QStringLiteral("w/copy.new")));
+        QVERIFY(!QFileInfo::exists(tmpScratchDir)); // no half copy is left anywhere
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ScreensaverFolder.h"
 
 #include "FolderOps.h"
+#include "SafeName.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,17 +9,14 @@
 bool ScreensaverFolder::replaceCopy(const QString& source, const QString& target)
 {
     const QFileInfo from(source);
-    if (!from.isDir() || !from.isReadable() || from.isSymLink())
+    // A folder that holds its own copy, or lies in it, cannot be copied.
+    if (!from.isDir() || !from.isReadable() || from.isSymLink() || overlapsFolder(source, target))
         return false;
-    const QString fresh = target + QStringLiteral(".new");
-    removeDir(fresh);
+    const QString fresh = scratchFor(target);
+    if (fresh.isEmpty())
+        return false;
     copyFolder(source, fresh);
-    if (!QFileInfo(fresh).isDir())
-        return false;
-    removeDir(target);
-    if (!QDir().rename(fresh, target)) {
-        removeDir(fresh);
-        return false;
-    }
-    return true;
+    const bool replaced = QFileInfo(fresh).isDir() && removeDir(target) && QDir().rename(fresh, target);
+    dropScratch();
+    return replaced;
 }

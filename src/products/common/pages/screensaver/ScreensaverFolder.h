@@ -8,8 +8,9 @@
 class ScreensaverFolder
 {
 public:
-    // Copies source into a fresh folder beside target, then puts it in
-    // target's place. When source is no readable folder or the copy cannot be
-    // made, target stays as it was and the result is false.
+    // Copies source into a fresh folder beside the working tree, then puts it
+    // in target's place. When source is no readable folder, holds target or
+    // lies in it, or the copy cannot be made, target stays as it was and the
+    // result is false.
     static bool replaceCopy(const QString& source, const QString& target);
 };
