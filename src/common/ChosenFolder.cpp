@@ -6,6 +6,7 @@
 #include "OutsidePicture.h"
 #include "PackageRules.h"
 #include "PlainTree.h"
+#include "ShownName.h"
 #include "UserPrompt.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ QString followed(const QString& path)
 Judgement judge(const QString& path, const QString& nameInPackage, qint64 byteLimit, const QString& replaced)
 {
     Judgement judgement;
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = shownName(QDir::toNativeSeparators(path));
     PackageRules::Tally tally(QFile::encodeName(nameInPackage), byteLimit);
     // The package holds the rest of the working tree too, and the copy's own
     // folder; the copy it replaces goes.
