@@ -1,12 +1,13 @@
 #include "MainWindow.h"
 
-#include "AppGlobals.h"
 #include "ApkImportOverlay.h"
-#include "LoadingWidget.h"
+#include "AppGlobals.h"
 #include "BusyState.h"
 #include "FolderOps.h"
 #include "HttpdService.h"
 #include "InnerWidget.h"
+#include "LoadingWidget.h"
+#include "ShownName.h"
 #include "TopMenuManager.h"
 #include "UserPrompt.h"
 
@@ -17,6 +18,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -106,8 +108,13 @@ bool MainWindow::refuseWhileBusy()
 {
     if (!BusyState::isBusy())
         return false;
-    UserPrompt::instance()->information(this, tr("Please wait"),
-                                        tr("Please wait until %1 has finished.").arg(BusyState::what()));
+    // The work it waits for may be waiting in its own event loop, which a box
+    // of ours holding a loop above it would keep from returning: the notice
+    // holds up nothing, and goes once the work is done.
+    const QPointer<QWidget> notice = UserPrompt::instance()->passingInformation(
+        this, tr("Please wait"), tr("Please wait until %1 has finished.").arg(BusyState::what()));
+    if (notice)
+        BusyState::whenIdle(notice, [notice] { notice->close(); });
     return true;
 }
 
@@ -138,11 +145,11 @@ QString MainWindow::saveFailureLine(const InnerWidget::SaveFailure& failure)
     const bool missing = isMissing(failure.file);
     if (failure.entry.isEmpty())
         return (missing ? tr("Page \"%1\": %2 does not exist") : tr("Page \"%1\": %2"))
-            .arg(failure.page, failure.file);
+            .arg(failure.page, shownName(failure.file));
     // an entry's picture
     return (missing ? tr("Page \"%1\", entry \"%2\": %3 does not exist")
                     : tr("Page \"%1\", entry \"%2\": %3 is no picture that the phone can show"))
-        .arg(failure.page, failure.entry, failure.file);
+        .arg(failure.page, shownName(failure.entry), shownName(failure.file));
 }
 
 void MainWindow::showSaveErrorBox(const QList<InnerWidget::SaveFailure>& failures)
@@ -182,7 +189,7 @@ void MainWindow::showRefusedPictures(const RefusedPicturesAtOpen& refused)
             if (file.startsWith(folder + QLatin1Char('/')))
                 file.remove(0, folder.size() + 1);
         }
-        return QDir::toNativeSeparators(file);
+        return shownName(QDir::toNativeSeparators(file));
     };
     QStringList texts;
     QStringList lines;
@@ -194,7 +201,7 @@ void MainWindow::showRefusedPictures(const RefusedPicturesAtOpen& refused)
     for (const RefusedPicture& picture : pictures) {
         lines << (isMissing(picture.file) ? tr("Entry \"%1\": %2 does not exist")
                                           : tr("Entry \"%1\": %2 is no picture that the phone can show"))
-                     .arg(picture.entry, inPackage(picture.file));
+                     .arg(shownName(picture.entry), inPackage(picture.file));
     }
     if (!leftOut.isEmpty()) {
         texts << tr("These pictures of the package are left out: the pages do not show them (%1 in all).")

@@ -10,6 +10,7 @@
 #include "InnerWidget.h"
 #include "LoadingWidget.h"
 #include "Log.h"
+#include "ShownName.h"
 #include "TopMenuManager.h"
 #include "UserPrompt.h"
 
@@ -86,7 +87,7 @@ bool MainWindow::confirmReplace(const QString& custFile)
         nullptr, tr("Save"),
         tr("%1 already exists, and this page was not opened from it or saved to it last: it may hold another "
            "package. Replace it?")
-            .arg(QDir::toNativeSeparators(custFile)),
+            .arg(shownName(QDir::toNativeSeparators(custFile))),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
         {{QMessageBox::Yes, tr("Replace")}, {QMessageBox::No, tr("Cancel")}}, QMessageBox::Warning);
     return answer == QMessageBox::Yes;
@@ -138,7 +139,8 @@ bool MainWindow::wrapCust(bool* kept)
     switch (result.status) {
     case CustPackage::PackStatus::Ok: {
         contentSource = fileKey(custFile);
-        QString text = tr("Current configuration has been preserved in") + QLatin1Char(' ') + custFile;
+        QString text =
+            tr("Current configuration has been preserved in") + QLatin1Char(' ') + shownName(custFile);
         // Switched-off pages whose edits could not be written: the save
         // went on without them, and they stay unsaved.
         const QList<InnerWidget::SaveFailure> unwritten =
@@ -174,8 +176,9 @@ bool MainWindow::wrapCust(bool* kept)
                 .arg(CustPackage::kMaxEntries));
         return false;
     case CustPackage::PackStatus::WriteFailed:
-        UserPrompt::instance()->warning(nullptr, tr("Save"),
-                                        tr("Cannot write the cust file %1: %2").arg(custFile, result.error));
+        UserPrompt::instance()->warning(
+            nullptr, tr("Save"),
+            tr("Cannot write the cust file %1: %2").arg(shownName(custFile), result.error));
         return false;
     }
     return false;
@@ -215,8 +218,8 @@ void MainWindow::showDamagedBox(const QStringList& failures)
             if (line.startsWith(folder + QLatin1Char('/')))
                 line.remove(0, folder.size() + 1);
         }
-        names << line.section(QStringLiteral(": "), 0, 0);
-        lines << line;
+        names << shownName(line.section(QStringLiteral(": "), 0, 0));
+        lines << shownName(line);
     }
     showOkBox(tr("Error : %1 in the CUST file cannot be read; nothing was opened.")
                   .arg(names.join(QStringLiteral(", "))) +

@@ -51,6 +51,12 @@ void MainWindow::createActions()
     httpdAct = makeAction(this, tr("&Open HTTPD"), QStringLiteral("./config/tftpopen.png"),
                           QKeySequence(QStringLiteral("Ctrl+T")), tr("Open the HTTPD server"));
     aboutAct = makeAction(this, tr("&About"), QString(), QKeySequence(), tr("Show the application's About box"));
+    // Each action reaches the dispatcher itself: a menu does not pass on an
+    // action triggered while the handler of one of its own still runs (a
+    // shortcut pressed during an Open started from the menu), so the menu
+    // bar's signal would drop it without a word.
+    for (QAction* action : {openAct, saveAct, saveAsAct, backToTopAct, undoAct, httpdAct, aboutAct})
+        connect(action, &QAction::triggered, this, [this, action] { onAction(action); });
 }
 
 void MainWindow::createToolBars()
@@ -84,7 +90,6 @@ void MainWindow::createMenus()
     editMenu->addAction(undoAct);
     serverMenu = mainMenuBar->addMenu(tr("&Server"));
     serverMenu->addAction(httpdAct);
-    connect(mainMenuBar, &QMenuBar::triggered, this, &MainWindow::onAction);
     createLanguageMenu();
     mainMenuBar->addSeparator();
     helpMenu = mainMenuBar->addMenu(tr("&Help"));

@@ -1,6 +1,11 @@
 #include "BusyState.h"
 
+#include <QList>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 // GUI thread only: tokens are made and dropped where the work is started and
@@ -9,6 +14,29 @@ QStringList& running()
 {
     static QStringList list;
     return list;
+}
+
+struct Waiter
+{
+    QPointer<QObject> context;
+    std::function<void()> done;
+};
+
+QList<Waiter>& waiting()
+{
+    static QList<Waiter> list;
+    return list;
+}
+
+void callWaiting()
+{
+    if (BusyState::isBusy())
+        return;
+    const QList<Waiter> due = std::exchange(waiting(), QList<Waiter>());
+    for (const Waiter& waiter : due) {
+        if (waiter.context)
+            waiter.done();
+    }
 }
 } // namespace
 
@@ -20,6 +48,8 @@ BusyState::Token::Token(const QString& what)
 BusyState::Token::~Token()
 {
     running().removeLast();
+    if (running().isEmpty() && !waiting().isEmpty())
+        QTimer::singleShot(0, &callWaiting);
 }
 
 bool BusyState::isBusy()
@@ -30,4 +60,13 @@ bool BusyState::isBusy()
 QString BusyState::what()
 {
     return running().isEmpty() ? QString() : running().last();
+}
+
+void BusyState::whenIdle(QObject* context, const std::function<void()>& done)
+{
+    if (!isBusy()) {
+        done();
+        return;
+    }
+    waiting().append({context, done});
 }

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 class BusyState
 {
 public:
@@ -21,4 +25,9 @@ public:
     static bool isBusy();
     // What the most recent work still running is called ("" when idle).
     static QString what();
+    // Calls done once no work is held when the event loop next runs (at once
+    // when none is held now), unless context is gone by then. Work done in
+    // steps that each hold a token counts as one: a step that follows
+    // another before the event loop runs keeps it waiting.
+    static void whenIdle(QObject* context, const std::function<void()>& done);
 };

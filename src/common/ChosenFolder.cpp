@@ -6,6 +6,7 @@
 #include "OutsidePicture.h"
 #include "PackageRules.h"
 #include "PlainTree.h"
+#include "ShownName.h"
 #include "UserPrompt.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ QString followed(const QString& path)
 Judgement judge(const QString& path, const QString& nameInPackage, qint64 byteLimit, const QString& replaced)
 {
     Judgement judgement;
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = shownName(QDir::toNativeSeparators(path));
     // The copy's own name lies in the package too, by the same rule as the
     // names inside it.
     PackageRules::Tally named;

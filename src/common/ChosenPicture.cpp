@@ -2,6 +2,7 @@
 
 #include "OutsideFile.h"
 #include "OutsidePicture.h"
+#include "ShownName.h"
 #include "UserPrompt.h"
 
 #include <QFileInfo>
@@ -46,7 +47,7 @@ Judged judge(const QString& path)
 
 QString refusal(const Judged& picture, const std::function<QString(const char*)>& tr)
 {
-    const QString name = QFileInfo(picture.path).fileName();
+    const QString name = shownName(QFileInfo(picture.path).fileName());
     if (picture.verdict == TooLarge) {
         return tr(tooLargeText)
             .arg(name)

@@ -1,6 +1,7 @@
 #include "PackageRules.h"
 
 #include "SafeName.h"
+#include "ShownName.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -123,8 +124,8 @@ QString shownPath(const QByteArray& path)
     const QString decoded = QFile::decodeName(path);
     constexpr int kShown = 80;
     if (decoded.size() <= kShown)
-        return decoded;
-    return decoded.left(kShown / 2) + QChar(0x2026) + decoded.right(kShown / 2 - 1);
+        return shownName(decoded);
+    return shownName(decoded.left(kShown / 2)) + QChar(0x2026) + shownName(decoded.right(kShown / 2 - 1));
 }
 
 } // namespace PackageRules

@@ -78,7 +78,8 @@ private:
     const char* m_why = "";
 };
 
-// A path for a message: decoded, and cut in the middle when it is long.
+// A path for a message: decoded, cut in the middle when it is long, and
+// shown as shownName shows a name.
 QString shownPath(const QByteArray& path);
 
 } // namespace PackageRules

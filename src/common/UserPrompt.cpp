@@ -1,5 +1,7 @@
 #include "UserPrompt.h"
 
+#include "ShownName.h"
+
 #include <QFileDialog>
 #include <QPushButton>
 
@@ -9,12 +11,67 @@ UserPrompt*& installed()
     static UserPrompt* prompt = nullptr;
     return prompt;
 }
+
+// Stands before the installed prompt: a name that reached a box text
+// without going through shownName still shows its control characters.
+class ShownTextPrompt : public UserPrompt
+{
+public:
+    UserPrompt* target = nullptr;
+
+    void information(QWidget* parent, const QString& title, const QString& text) override
+    {
+        target->information(parent, shownText(title), shownText(text));
+    }
+    void warning(QWidget* parent, const QString& title, const QString& text) override
+    {
+        target->warning(parent, shownText(title), shownText(text));
+    }
+    void critical(QWidget* parent, const QString& title, const QString& text) override
+    {
+        target->critical(parent, shownText(title), shownText(text));
+    }
+    QWidget* passingInformation(QWidget* parent, const QString& title, const QString& text) override
+    {
+        return target->passingInformation(parent, shownText(title), shownText(text));
+    }
+    void warningWithDetails(QWidget* parent, const QString& title, const QString& text,
+                            const QString& details) override
+    {
+        target->warningWithDetails(parent, shownText(title), shownText(text), shownText(details));
+    }
+    QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton,
+                                         const QMap<QMessageBox::StandardButton, QString>& buttonTexts,
+                                         QMessageBox::Icon icon) override
+    {
+        return target->question(parent, shownText(title), shownText(text), buttons, defaultButton,
+                                buttonTexts, icon);
+    }
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter) override
+    {
+        return target->openFileName(parent, caption, dir, filter);
+    }
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter) override
+    {
+        return target->saveFileName(parent, caption, dir, filter);
+    }
+    QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) override
+    {
+        return target->existingDirectory(parent, caption, dir);
+    }
+};
 } // namespace
 
 UserPrompt* UserPrompt::instance()
 {
     static DialogPrompt real;
-    return installed() ? installed() : &real;
+    static ShownTextPrompt shown;
+    shown.target = installed() ? installed() : &real;
+    return &shown;
 }
 
 void UserPrompt::setInstance(UserPrompt* prompt)
@@ -26,6 +83,16 @@ void UserPrompt::warningWithDetails(QWidget* parent, const QString& title, const
                                     const QString& details)
 {
     warning(parent, title, details.isEmpty() ? text : text + QLatin1Char('\n') + details);
+}
+
+QWidget* UserPrompt::passingInformation(QWidget* parent, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Keeps the window's commands out of reach while it is up, without a
+    // loop of its own that the caller's work would have to wait for.
+    box->open();
+    return box;
 }
 
 void DialogPrompt::information(QWidget* parent, const QString& title, const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 // The one seam through which the program shows modal message boxes and file
-// dialogs. Tests install a scripted prompt so that nothing blocks.
+// dialogs. Tests install a scripted prompt so that nothing blocks. Every box
+// text passes through shownText on its way, whichever prompt is installed.
 
 #include <QMap>
 #include <QMessageBox>
@@ -16,6 +17,11 @@ public:
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
+    // An information box that does not hold up the caller: the call returns
+    // at once, and nothing waits for the answer. The box deletes itself once
+    // answered; the caller may close it earlier through the window returned
+    // (null when none was shown). Unless overridden, the real box.
+    virtual QWidget* passingInformation(QWidget* parent, const QString& title, const QString& text);
     // A warning whose text leads into a list too long to read in the box
     // (hundreds of lines): the real box keeps the whole list behind its
     // details button. Unless overridden, one warning with the list below

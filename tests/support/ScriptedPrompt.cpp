@@ -15,6 +15,12 @@ void ScriptedPrompt::information(QWidget*, const QString& title, const QString& 
     shown.append({QStringLiteral("information"), title, text, QString()});
 }
 
+QWidget* ScriptedPrompt::passingInformation(QWidget*, const QString& title, const QString& text)
+{
+    shown.append({QStringLiteral("information"), title, text, QString()});
+    return nullptr;
+}
+
 void ScriptedPrompt::warning(QWidget*, const QString& title, const QString& text)
 {
     shown.append({QStringLiteral("warning"), title, text, QString()});

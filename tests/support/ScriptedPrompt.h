@@ -34,6 +34,8 @@ public:
     void information(QWidget*, const QString& title, const QString& text) override;
     void warning(QWidget*, const QString& title, const QString& text) override;
     void critical(QWidget*, const QString& title, const QString& text) override;
+    // Recorded as an information box; nothing is shown.
+    QWidget* passingInformation(QWidget*, const QString& title, const QString& text) override;
     void warningWithDetails(QWidget*, const QString& title, const QString& text,
                             const QString& details) override;
     QMessageBox::StandardButton question(QWidget*, const QString& title, const QString& text,

@@ -8,6 +8,7 @@
 #include "SaveProblem.h"
 #include "ScreensaverConfigFile.h"
 #include "ScreensaverFolder.h"
+#include "ShownName.h"
 #include "StrictIntValidator.h"
 #include "UserPrompt.h"
 #include "XmlReport.h"
@@ -182,7 +183,8 @@ QString ScreensaverWidget::folderRefusal(const QString& path)
 {
     if (!overlapsFolder(path, tmpDir))
         return QString();
-    return tr("The folder \"%1\" holds the package itself and cannot be used for the pictures.").arg(path);
+    return tr("The folder \"%1\" holds the package itself and cannot be used for the pictures.")
+        .arg(shownName(path));
 }
 
 void ScreensaverWidget::browse()
@@ -253,7 +255,7 @@ bool ScreensaverWidget::writeFile(const QString& fileName)
             nullptr, QString(),
             tr("The folder \"%1\" was typed, not chosen: the package keeps its pictures. Please choose the "
                "folder with Browse.")
-                .arg(text),
+                .arg(shownName(text)),
             QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, tr("OK")}}, QMessageBox::Warning);
     }
 

@@ -9,6 +9,7 @@
 #include "SaveProblem.h"
 #include "ScreensaverConfigFile.h"
 #include "ScreensaverFolder.h"
+#include "ShownName.h"
 #include "UserPrompt.h"
 
 #include <QCheckBox>
@@ -206,7 +207,7 @@ QString ScreensaverPage::typedFolderRefusal(const QString& path) const
     const QFileInfo folder(path);
     if (!folder.isDir() || overlapsFolder(path, tmpDir))
         return tr_("The folder \"%1\" cannot be used for the pictures. Please choose a folder with Browse.")
-            .arg(path);
+            .arg(shownName(path));
     return QString();
 }
 
