@@ -36,7 +36,7 @@
 #             times (60 s time-out each): printed is how many it got whole
 #
 # Usage: bench/httpd_load.sh [BUILD_DIR]
-#   BUILD_DIR defaults to build-release, configured here as a Release build
+#   BUILD_DIR defaults to build-rel, configured here as bench/README.md's recipe does
 #   when missing. The window is shown on a private X server when xvfb-run is
 #   installed, else offscreen. SERVER=alone loads the server without the
 #   window; COPY=1 (with it) copies files instead of using sendfile. NOFILE
@@ -46,7 +46,7 @@
 # Installs wrk, nginx-light and curl with apt-get when they are missing.
 set -eu
 cd "$(dirname "$0")/.."
-build=${1:-build-release}
+build=${1:-build-rel}
 runs=${RUNS:-3}
 duration=${DURATION:-10}
 levels=${LEVELS:-50 200}

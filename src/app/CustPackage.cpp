@@ -153,8 +153,8 @@ QString expectedCustName(const QString& version)
 
 bool hasSizeLimit(const QString& custName)
 {
-    return custName == QLatin1String("brenitv2cust") || custName == QLatin1String("askelcust")
-           || custName == QLatin1String("imbrelcust");
+    return custName == QLatin1String("brenitv2cust") || custName == QLatin1String("askelcust") ||
+           custName == QLatin1String("imbrelcust");
 }
 
 QString zipPathFor(const QString& custPath)
@@ -213,9 +213,10 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
         removeDir(stagingDir);
         return result;
     }
-    const QStringList entries = QDir(stagingDir).entryList(
-        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-        QDir::Name | QDir::IgnoreCase);
+    const QStringList entries =
+        QDir(stagingDir)
+            .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                       QDir::Name | QDir::IgnoreCase);
 
     // A fresh zip every time: the archiver adds to an existing archive, so
     // packing at a user's path would merge into (and then delete) their file.
@@ -264,7 +265,8 @@ UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
     // A cust file is a zip: no other format reaches the archiver, whatever
     // it would take the file for.
     const QString zip = QStringLiteral("zip");
-    const ArchiveListing listing = listArchive(custFilePath, QStringList(), kUnpackTimeoutMs, 32 * 1024 * 1024, zip);
+    const ArchiveListing listing =
+        listArchive(custFilePath, QStringList(), kUnpackTimeoutMs, 32 * 1024 * 1024, zip);
     if (listing.tooLong) {
         result.status = UnpackStatus::TooLarge;
         result.error = listing.error;
@@ -291,8 +293,8 @@ UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
     }
     // The listing's sizes are what the archive claims; what the archiver
     // writes is counted as it writes.
-    const ArchiverResult run =
-        extractArchive(custFilePath, targetDir, QStringList(), kUnpackTimeoutMs, zip, {kMaxUnpackedBytes, kMaxEntries});
+    const ArchiverResult run = extractArchive(custFilePath, targetDir, QStringList(), kUnpackTimeoutMs, zip,
+                                              {kMaxUnpackedBytes, kMaxEntries});
     if (run.stopped) {
         result.status = UnpackStatus::TooLarge;
         result.error = run.error;

@@ -160,7 +160,8 @@ bool MainWindow::wrapCust(bool* kept)
         showZipErrorBox();
         return false;
     case CustPackage::PackStatus::TooLarge:
-        showOkBox(tr("Error : the total size of all files should be less than 5M, please check and try again !"));
+        showOkBox(
+            tr("Error : the total size of all files should be less than 5M, please check and try again !"));
         return false;
     case CustPackage::PackStatus::BeyondOpen:
         qCWarning(lcApp) << "not saved" << custFile << result.error;
@@ -256,13 +257,12 @@ void MainWindow::openFile()
     QString source = path;
     if (page) {
         QString error;
-        runBusy(tr("opening the cust file"), [page, path, &source, &error] {
-            source = page->receivePackage(path, &error);
-        });
+        runBusy(tr("opening the cust file"),
+                [page, path, &source, &error] { source = page->receivePackage(path, &error); });
         if (source.isEmpty()) {
-            UserPrompt::instance()->warning(
-                nullptr, tr("Open File"),
-                tr("The file %1 cannot be read: %2. Nothing was opened.").arg(QDir::toNativeSeparators(path), error));
+            UserPrompt::instance()->warning(nullptr, tr("Open File"),
+                                            tr("The file %1 cannot be read: %2. Nothing was opened.")
+                                                .arg(shownName(QDir::toNativeSeparators(path)), error));
             return;
         }
     }
@@ -320,7 +320,8 @@ void MainWindow::openFile()
         const RefusedPicturesAtOpen refusedPictures;
         QStringList failures;
         if (page)
-            runShowingBusy(tr("opening the cust file"), [page, &failures] { failures = page->readAllPages(); });
+            runShowingBusy(tr("opening the cust file"),
+                           [page, &failures] { failures = page->readAllPages(); });
         if (failures.isEmpty()) {
             // The tree it replaced goes, and Undo keeps the package's file.
             runBusy(tr("opening the cust file"), [page] {

@@ -134,7 +134,8 @@ struct TreeLister
             kept << name;
             if (!stamp.folder || depth > PackageRules::kMaxDepth)
                 continue;
-            const LastPackageTree::Stamp before = previous ? previous->stamps.value(key) : LastPackageTree::Stamp();
+            const LastPackageTree::Stamp before =
+                previous ? previous->stamps.value(key) : LastPackageTree::Stamp();
             const bool unchanged = previous && before.folder && before.node == stamp.node &&
                                    before.entries == stamp.entries && stamp.entries < trustBefore &&
                                    previous->names.contains(path);
@@ -203,11 +204,13 @@ QString LastPackageTree::receive(const QString& custFile, QString* error)
     const QString fresh = receivingPath() + QStringLiteral(".new");
     QFile::remove(fresh);
     QFile source(custFile);
-    const bool copied = !readyToReceive().isEmpty() && source.copy(fresh) && QFile::rename(fresh, receivingPath());
+    const bool copied =
+        !readyToReceive().isEmpty() && source.copy(fresh) && QFile::rename(fresh, receivingPath());
     if (!copied) {
         QFile::remove(fresh);
-        const QString why = source.error() != QFileDevice::NoError ? source.errorString()
-                                                                  : QStringLiteral("cannot write in %1").arg(m_store);
+        const QString why = source.error() != QFileDevice::NoError
+                                ? source.errorString()
+                                : QStringLiteral("cannot write in %1").arg(m_store);
         qCWarning(lcCommon).noquote() << "cannot copy" << custFile << "to" << receivingPath() << why;
         if (error)
             *error = why;
@@ -283,9 +286,11 @@ LastPackageTree::Listing LastPackageTree::list(const Listing* previous) const
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     out.takenAt = nanoseconds(now);
-    const int fd = ::open(QFile::encodeName(m_tree).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(m_tree).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0)
-        TreeLister{out, previous, previous ? previous->takenAt - 1000000000 : 0}.folder(fd, QByteArray(), true, 1);
+        TreeLister{out, previous, previous ? previous->takenAt - 1000000000 : 0}.folder(fd, QByteArray(),
+                                                                                        true, 1);
     return out;
 }
 

@@ -31,7 +31,8 @@ QString archiverThatSwapsAfterUnpacking()
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("swaps.sh"));
     writeFile(path, "#!/bin/sh\n"
                     "7z \"$@\"; status=$?\n"
-                    "if [ \"$1\" = x ] && [ ! -e \"$SWAP_DONE\" ]; then cp \"$SWAP_FROM\" \"$SWAP_TO\" && : > \"$SWAP_DONE\"; fi\n"
+                    "if [ \"$1\" = x ] && [ ! -e \"$SWAP_DONE\" ]; then cp \"$SWAP_FROM\" \"$SWAP_TO\" && : "
+                    "> \"$SWAP_DONE\"; fi\n"
                     "exit $status\n");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;

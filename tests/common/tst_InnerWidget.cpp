@@ -363,7 +363,8 @@ private slots:
         QTest::addColumn<bool>("changed");
         QTest::addColumn<QString>("why");
         QTest::newRow("not a package") << false << QString();
-        QTest::newRow("the kept copy changed") << true << QStringLiteral("has changed since it was written or opened");
+        QTest::newRow("the kept copy changed")
+            << true << QStringLiteral("has changed since it was written or opened");
     }
     void undoFromAnUnreadablePackageSaysSo()
     {
@@ -379,7 +380,8 @@ private slots:
         writeFile(QStringLiteral("last.cust"), "no package at all");
         QVERIFY(page.takeLastPackage(QStringLiteral("last.cust")));
         if (changed) {
-            QDirIterator kept(tmpSavedDir, {QStringLiteral("package")}, QDir::Files, QDirIterator::Subdirectories);
+            QDirIterator kept(tmpSavedDir, {QStringLiteral("package")}, QDir::Files,
+                              QDirIterator::Subdirectories);
             QVERIFY(kept.hasNext());
             writeFile(kept.next(), "another package");
         }

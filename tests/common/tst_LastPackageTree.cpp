@@ -148,7 +148,8 @@ private slots:
         writeFile(QStringLiteral("tree/pics/a1.png"), "matched by a pattern, never by a name");
         const QMap<QString, QByteArray> package = contents(QStringLiteral("tree"));
         QVERIFY(packZip(QDir::current().absoluteFilePath(QStringLiteral("last.zip")),
-                        QDir(QStringLiteral("tree")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                        QDir(QStringLiteral("tree"))
+                            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                         QDir::current().absoluteFilePath(QStringLiteral("tree")))
                     .ok);
 

@@ -110,9 +110,9 @@ bool Askel_LayoutWidget::customLayoutName(QString& name)
         return true;
     // The copy in the package is replaced only by a complete new one.
     const QString fresh = scratchFor(target);
-    const bool replaced =
-        !fresh.isEmpty() && QFile::copy(text, fresh) && (QFile::remove(target) || !QFileInfo::exists(target)) &&
-        QFile::rename(fresh, target);
+    const bool replaced = !fresh.isEmpty() && QFile::copy(text, fresh) &&
+                          (QFile::remove(target) || !QFileInfo::exists(target)) &&
+                          QFile::rename(fresh, target);
     dropScratch();
     if (!replaced)
         reportLine(QStringLiteral("Error: Cannot copy file ") + text);

@@ -251,8 +251,8 @@ QString copyFromPackage(const QString& text, bool folder)
 {
     // A copy another page names (the custom layout file above all) is not
     // this page's to replace or delete.
-    if (text.isEmpty() ||
-        (AskelPackageNames::isExistingCopy(text, folder) && claimFileName(text, QStringLiteral("screen_display.xml"))))
+    if (text.isEmpty() || (AskelPackageNames::isExistingCopy(text, folder) &&
+                           claimFileName(text, QStringLiteral("screen_display.xml"))))
         return text;
     qCDebug(lcProducts) << "Not a copy in the package:" << text;
     return QString();
