@@ -287,7 +287,9 @@ private slots:
         if (!why.isEmpty()) {
             const QStringList boxes = prompt->texts(QStringLiteral("warning"));
             QCOMPARE(boxes.size(), 1);
-            QVERIFY2(boxes.first().startsWith(kRefusedFolder.arg(chosen(folder))), qPrintable(boxes.first()));
+            // A tab in the name is shown, as the user could not find it otherwise.
+            const QString shown = chosen(folder).replace(QLatin1Char('\t'), QStringLiteral("\\x09"));
+            QVERIFY2(boxes.first().startsWith(kRefusedFolder.arg(shown)), qPrintable(boxes.first()));
             QVERIFY2(boxes.first().contains(why), qPrintable(boxes.first()));
             QCOMPARE(field->text(), before);
             // What the pages write for the next package holds no copy of it.
