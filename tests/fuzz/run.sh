@@ -22,7 +22,7 @@ trap 'rm -rf "$scratch"' EXIT
 7z l -slt "$scratch/seed.zip" >"$corpus/listing/zip" 2>&1
 7z l -slt tests/products/common/apk/testdata/*.apk >"$corpus/listing/apk" 2>&1 || true
 # ... and names a package may hold, NUL-separated, as the target also reads it.
-printf ' \000   /x\000  lead.png\000tail.png  \000tail..\000 ..\000e\314\201t\303\251\000Case\000case\000Path = x\000a = b\000d/ /e ' \
+printf ' \000   /x\000  lead.png\000tail.png  \000tail..\000 ..\000e\314\201t\303\251\000Case\000case\000Path = x\000a = b\000d/ /e \000.nomedia\000.keep/x\000...' \
     >"$corpus/listing/names"
 # The menu check: every menu the tests read.
 for file in $fixtures; do
