@@ -45,14 +45,19 @@ QString differences(const Snapshot& a, const Snapshot& b)
 
 QByteArray nestedIn(const QByteArray& root, const QByteArray& element, int depth)
 {
-    return "<" + root + "><" + element + ">" + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth) +
-           "</" + element + "></" + root + ">";
+    return "<" + root + "><" + element + ">" + QByteArray("<a>").repeated(depth) +
+           QByteArray("</a>").repeated(depth) + "</" + element + "></" + root + ">";
+}
+
+bool chooseProduct(MainWindow* window, int product)
+{
+    return QMetaObject::invokeMethod(window->topMenuManager, "onSelectButtonClicked", Q_ARG(int, product)) &&
+           window->centralWidget() == window->topMenuManager->innerWidget;
 }
 
 bool chooseAndSave(MainWindow* window, int product)
 {
-    if (!QMetaObject::invokeMethod(window->topMenuManager, "onSelectButtonClicked", Q_ARG(int, product)) ||
-        window->centralWidget() != window->topMenuManager->innerWidget)
+    if (!chooseProduct(window, product))
         return false;
     QFile::remove(currentCustName);
     return window->save();

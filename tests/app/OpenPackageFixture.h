@@ -26,6 +26,8 @@ enum class Change
     Unreadable
 };
 
+// Chooses product as its button would: false when its page did not open.
+bool chooseProduct(MainWindow* window, int product);
 // Chooses product as its button would and saves its package: false on failure.
 bool chooseAndSave(MainWindow* window, int product);
 // The working tree with file changed, packed as the cust file "changed.cust".

@@ -214,6 +214,9 @@ private slots:
             QCOMPARE(
                 ::link("chosen/fills/0.png", QByteArray("chosen/fills/" + QByteArray::number(i) + ".png")),
                 0);
+        // Three hundred pictures, taken while the package is small.
+        for (int i = 0; i < 300; ++i)
+            writePicture(QStringLiteral("chosen/some/%1.png").arg(i));
         // Names of spaces, leading and trailing ones: kept as they are.
         writePicture(QStringLiteral("chosen/spaces/a.png"));
         QVERIFY(QFile::rename(QStringLiteral("chosen/spaces/a.png"), QStringLiteral("chosen/spaces/ ")));
@@ -376,9 +379,6 @@ private slots:
         const FolderPage& p = folderPage(id);
         QVERIFY(chooseAndSave(window, id));
         const QByteArray saved = readFile(currentCustName);
-        removeDir(QStringLiteral("chosen/some"));
-        for (int i = 0; i < 300; ++i)
-            writePicture(QStringLiteral("chosen/some/%1.png").arg(i));
         prompt->clear();
         p.browse(page(), *prompt, chosen(QStringLiteral("some")));
         QCOMPARE(p.field(page())->text(), chosen(QStringLiteral("some")));

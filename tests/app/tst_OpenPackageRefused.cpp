@@ -15,9 +15,13 @@
 #include "TestMain.h"
 #include "WindowUnderTest.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 // count attributes a0="" a1="" ...: about six bytes each.
@@ -28,75 +32,119 @@ QByteArray attributes(int count)
         all += " a" + QByteArray::number(i) + "=\"\"";
     return all;
 }
+
+// A row of a table whose rows are added in the order of their products.
+struct ProductRow
+{
+    QByteArray name;
+    int product;
+    QString file;
+    int change;
+    QByteArray content;
+};
 } // namespace
 
 class TestOpenPackageRefused : public QObject, private WindowUnderTest
 {
     Q_OBJECT
-private:
 
-    void choose(int product) { QVERIFY(chooseAndSave(window, product)); }
+    // The product whose page the last row left open, holding the product's
+    // own package as that row found it; -1 when no row left a window.
+    int m_kept = -1;
+
     void open(const QString& file) { openCust(window, prompt, file); }
+    // A new window whose page of product holds the product's own package as
+    // its pages save it once they hold it: saved, opened and saved again.
+    // The first package of each product is saved by its page and kept;
+    // later rows open the kept copy in its place.
+    void openOwnPackage(int product)
+    {
+        m_kept = -1;
+        if (window)
+            stopWindow();
+        startWindow();
+        const QString kept = QStringLiteral("kept-") + QLatin1String(kChooserProducts[product]);
+        if (QFileInfo::exists(kept)) {
+            QVERIFY(chooseProduct(window, product));
+            QFile::remove(currentCustName);
+            QVERIFY(QFile::copy(kept, currentCustName));
+        } else {
+            QVERIFY(chooseAndSave(window, product));
+            QVERIFY(QFile::copy(currentCustName, kept));
+        }
+        open(currentCustName);
+        QVERIFY(window->save());
+    }
 
 private slots:
     // The program's own pictures (the catalogues' icons) lie in config/.
     void initTestCase() { QVERIFY(installShippedConfig(QStringLiteral("*.png"))); }
-    void init() { startWindow(); }
-    void cleanup() { stopWindow(); }
+    // A row that passed may leave its window to the next row of its product.
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            m_kept = -1;
+        if (m_kept < 0 && window)
+            stopWindow();
+    }
+    void cleanupTestCase()
+    {
+        if (window)
+            stopWindow();
+    }
 
+    // The rows of a product follow each other, and each starts from the page
+    // the one before left: it holds the product's own package still.
     void unreadablePageFileRefusesTheOpen_data()
     {
         QTest::addColumn<int>("product");
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("change");
         QTest::addColumn<QByteArray>("content");
-        const int write = int(Change::Write);
-        QTest::newRow("Gorvid site name nested 200,000 deep")
-            << 1 << "system_config.xml" << write << nestedIn("system", "siteName", 200000);
-        QTest::newRow("Gorvid screen percent nested 200,000 deep")
-            << 1 << "peripheral_config.xml" << write << nestedIn("peripheral", "screenPercent", 200000);
-        QTest::newRow("Fenzic 64 MB page file")
-            << 3 << "background_config.xml" << write
-            << "<background>" + QByteArray("<x/>").repeated(16 * 1024 * 1024) + "</background>";
-        QTest::newRow("Halvic 5 MB value")
-            << 0 << "settings_config.xml" << write
-            << "<settings><name>" + QByteArray(5 * 1024 * 1024, 'n') + "</name></settings>";
-        QTest::newRow("Fenzic menu.xml that does not parse")
-            << 3 << "menu.xml" << write << QByteArray("<menu version=\"4\"><item></menu>");
-        QTest::newRow("Esquin page file not well-formed")
-            << 2 << "background_config.xml" << write << QByteArray("<background><a></background>");
-        QTest::newRow("Corvad page file not well-formed")
-            << 5 << "call_config.xml" << write << QByteArray("<call-config><a></call-config>");
-        QTest::newRow("Askel page file not well-formed")
-            << 6 << "screen_display.xml" << write << QByteArray("<screen-display><a></screen-display>");
-        QTest::newRow("Delmor page file is a folder") << 4 << "background_config.xml" << int(Change::Folder)
-                                                      << QByteArray();
+        std::vector<ProductRow> rows;
+        const auto add = [&rows](const QByteArray& name, int product, const char* file, Change change,
+                                 const QByteArray& content) {
+            rows.push_back({name, product, QString::fromLatin1(file), int(change), content});
+        };
+        const Change write = Change::Write;
+        add("Gorvid site name nested 200,000 deep", 1, "system_config.xml", write,
+            nestedIn("system", "siteName", 200000));
+        add("Gorvid screen percent nested 200,000 deep", 1, "peripheral_config.xml", write,
+            nestedIn("peripheral", "screenPercent", 200000));
+        add("Fenzic 64 MB page file", 3, "background_config.xml", write,
+            "<background>" + QByteArray("<x/>").repeated(16 * 1024 * 1024) + "</background>");
+        add("Halvic 5 MB value", 0, "settings_config.xml", write,
+            "<settings><name>" + QByteArray(5 * 1024 * 1024, 'n') + "</name></settings>");
+        add("Fenzic menu.xml that does not parse", 3, "menu.xml", write, "<menu version=\"4\"><item></menu>");
+        add("Esquin page file not well-formed", 2, "background_config.xml", write,
+            "<background><a></background>");
+        add("Corvad page file not well-formed", 5, "call_config.xml", write,
+            "<call-config><a></call-config>");
+        add("Askel page file not well-formed", 6, "screen_display.xml", write,
+            "<screen-display><a></screen-display>");
+        add("Delmor page file is a folder", 4, "background_config.xml", Change::Folder, QByteArray());
         // Within every other bound, but a reader checks each attribute of
         // an element against every earlier one.
-        QTest::newRow("Fenzic menu root of 100,000 attributes")
-            << 3 << "menu.xml" << write << "<menu version=\"4\"" + attributes(100000) + "/>";
-        QTest::newRow("Gorvid system root of 100,000 attributes")
-            << 1 << "system_config.xml" << write << "<system" + attributes(100000) + "/>";
-        QTest::newRow("Corvad element of one attribute too many")
-            << 5 << "call_config.xml" << write
-            << "<call-config><a" + attributes(MaxXmlElementAttributes + 1) + "/></call-config>";
-        QTest::newRow("Askel element of one attribute too many")
-            << 6 << "screen_display.xml" << write
-            << "<screen-display" + attributes(MaxXmlElementAttributes + 1) + "/>";
-        QTest::newRow("Esquin attributes spread over elements, one too many")
-            << 2 << "background_config.xml" << write
-            << "<background>" +
-                   ("<x" + attributes(MaxXmlElementAttributes) + "/>")
-                       .repeated(MaxXmlAttributes / MaxXmlElementAttributes + 1) +
-                   "</background>";
-        QTest::newRow("Gorvid file its owner may not read")
-            << 1 << "system_config.xml" << int(Change::Unreadable) << QByteArray("<system/>");
+        add("Fenzic menu root of 100,000 attributes", 3, "menu.xml", write,
+            "<menu version=\"4\"" + attributes(100000) + "/>");
+        add("Gorvid system root of 100,000 attributes", 1, "system_config.xml", write,
+            "<system" + attributes(100000) + "/>");
+        add("Corvad element of one attribute too many", 5, "call_config.xml", write,
+            "<call-config><a" + attributes(MaxXmlElementAttributes + 1) + "/></call-config>");
+        add("Askel element of one attribute too many", 6, "screen_display.xml", write,
+            "<screen-display" + attributes(MaxXmlElementAttributes + 1) + "/>");
+        add("Esquin attributes spread over elements, one too many", 2, "background_config.xml", write,
+            "<background>" +
+                ("<x" + attributes(MaxXmlElementAttributes) + "/>")
+                    .repeated(MaxXmlAttributes / MaxXmlElementAttributes + 1) +
+                "</background>");
+        add("Gorvid file its owner may not read", 1, "system_config.xml", Change::Unreadable, "<system/>");
         // An ICE list past the bound is refused whole: a cut list would be
         // saved as final.
         QByteArray contacts = "112";
         for (int i = 1; i <= MaxIceContacts; ++i)
             contacts += "," + QByteArray::number(10000 + i);
-        QTest::newRow("Halvic ICE list of one contact past the bound") << 0 << "ice" << write << contacts;
+        add("Halvic ICE list of one contact past the bound", 0, "ice", write, contacts);
 
         // A plain file where a page keeps a folder of pictures, copies or
         // imports: the phone would get the file for the folder.
@@ -117,8 +165,13 @@ private slots:
                        {3, "self_define_folder"},
                        {5, "self_define_folder"}};
         for (const auto& f : folders)
-            QTest::addRow("%s %s is a plain file", kChooserProducts[f.product], f.folder)
-                << f.product << QString::fromLatin1(f.folder) << write << QByteArray("not a folder");
+            add(QByteArray(kChooserProducts[f.product]) + ' ' + f.folder + " is a plain file", f.product,
+                f.folder, write, "not a folder");
+
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const ProductRow& a, const ProductRow& b) { return a.product < b.product; });
+        for (const ProductRow& r : rows)
+            QTest::newRow(r.name.constData()) << r.product << r.file << r.change << r.content;
     }
     void unreadablePageFileRefusesTheOpen()
     {
@@ -128,16 +181,19 @@ private slots:
         QFETCH(QByteArray, content);
         if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
             QSKIP("7z is not installed");
-        choose(product);
-        // What the pages save once they hold the saved package.
-        open(currentCustName);
-        QVERIFY(window->save());
+        if (m_kept != product) {
+            openOwnPackage(product);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        m_kept = -1;
         const Snapshot before = snapshot(tmpDir);
         QVERIFY(packChanged(file, Change(change), content));
 
         open(QStringLiteral("changed.cust"));
         const QString message = prompt->lastText();
-        QVERIFY2(message.contains(QStringLiteral(" cannot be read; nothing was opened.")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral(" cannot be read; nothing was opened.")),
+                 qPrintable(message));
         QVERIFY2(message.contains(file), qPrintable(message));
         Snapshot after = snapshot(tmpDir);
         QVERIFY2(after == before, qPrintable(differences(before, after)));
@@ -149,6 +205,7 @@ private slots:
         QVERIFY(window->save());
         after = snapshot(tmpDir);
         QVERIFY2(after == before, qPrintable(differences(before, after)));
+        m_kept = product;
     }
 
     // Reading a page writes nothing and removes nothing: neither when a
@@ -173,9 +230,9 @@ private slots:
         QFETCH(QString, brokenFile);
         if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
             QSKIP("7z is not installed");
-        choose(product);
-        open(currentCustName);
-        QVERIFY(window->save());
+        openOwnPackage(product);
+        if (QTest::currentTestFailed())
+            return;
         QImage spare(300, 300, QImage::Format_RGB32);
         spare.fill(Qt::darkCyan);
         QVERIFY(spare.save(tmpDir + QStringLiteral("/icon/spare.png")));

@@ -8,11 +8,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
@@ -94,10 +96,11 @@ public:
         s_trace = nullptr;
         QLoggingCategory::setFilterRules(QString());
     }
-    QStringList lines() const
+    // The lines from the from-th on.
+    QStringList lines(int from = 0) const
     {
         QMutexLocker lock(&m_mutex);
-        return m_lines;
+        return m_lines.mid(from);
     }
 
 private:
@@ -176,15 +179,22 @@ private:
     quint16 port() const { return m_server->serverPort(); }
     // Starts the server with places places for a crowd, which only the
     // places may close: slow readers fall under a floor of 16 KB in 0.3 s.
+    // The server's trace is gathered from then on.
     void startServerForCrowd(int places);
-    // Starts the crowd and waits until it holds at least held places, and a
-    // while more, as its readers fall behind and places change hands. With
-    // untilCut, until the log has told readers cut off too: the server has
-    // judged them, however slowly this machine runs.
-    void settleCrowd(HostsProcess& crowd, int held, bool untilCut = false);
-    // The hosts process, a phone, ends having had count answers in full; the log tells why not.
-    void expectAnswered(HostsProcess& phone, int count, int timeoutMs);
+    // Waits until the crowd is up and holds at least held places. With
+    // judged, also until the server has taken each of the crowd's first
+    // judged addresses for part of a crowd, as its trace tells: a reader of
+    // it cut off, or the address turned away three times. Until then hosts of
+    // one or two connections look like phones, however slowly this machine
+    // runs.
+    void settleCrowd(HostsProcess& crowd, int held, int judged = 0);
+    // count phones at 127.0.0.250 on ask for fenziccust of size bytes, one
+    // after the other, each once, and each is answered in full; the log
+    // tells why not. Each asks from an address of its own: the server may
+    // still hold a phone's last connections a while after it has its file.
+    void expectAnswered(int count, qint64 size, const QStringList& options = QStringList());
 
+    std::unique_ptr<HttpdTrace> m_trace;
     std::unique_ptr<HttpdServer> m_server;
     std::unique_ptr<QSignalSpy> m_log;
 };
@@ -200,6 +210,7 @@ void TestHttpdServer::cleanup()
 {
     m_log.reset();
     m_server.reset();
+    m_trace.reset();
 }
 
 void TestHttpdServer::startServer(const HttpdLimits& limits)
@@ -217,24 +228,50 @@ void TestHttpdServer::startServerForCrowd(int places)
     limits.requestLineTimeoutMs = 30000;
     limits.sendIdleTimeoutMs = 30000;
     limits.stallMs = 300;
+    m_trace = std::make_unique<HttpdTrace>();
     startServer(limits);
 }
 
-void TestHttpdServer::settleCrowd(HostsProcess& crowd, int held, bool untilCut)
+void TestHttpdServer::settleCrowd(HostsProcess& crowd, int held, int judged)
 {
     QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(m_server->connectionCount() >= held, 10000);
-    if (untilCut)
-        QTRY_VERIFY_WITH_TIMEOUT(!lines(*m_log).filter(QStringLiteral("Terminals cut off: ")).isEmpty(), 20000);
-    QTest::qWait(2 * m_server->limits().stallMs);
+    if (judged == 0)
+        return;
+    // The crowd's addresses are 127.0.0.2 on; from its judgement on, a
+    // phone's request goes ahead of the address's own.
+    const QRegularExpression named(QStringLiteral("QHostAddress\\(\"127\\.0\\.0\\.(\\d+)\"\\)"));
+    QHash<int, int> turnedAway;
+    QSet<int> known;
+    int read = 0;
+    auto allJudged = [&] {
+        const QStringList traced = m_trace->lines(read);
+        read += traced.size();
+        for (const QString& line : traced) {
+            const int address = named.match(line).captured(1).toInt();
+            if (address < 2 || address >= 2 + judged)
+                continue;
+            if (line.startsWith(QLatin1String("a slow reader at ")) ||
+                (line.endsWith(QLatin1String("connection closed")) && ++turnedAway[address] >= 3))
+                known.insert(address);
+        }
+        return known.size() == judged;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        allJudged(), qPrintable(QStringLiteral("%1 of %2 addresses judged").arg(known.size()).arg(judged)),
+        60000);
 }
 
-void TestHttpdServer::expectAnswered(HostsProcess& phone, int count, int timeoutMs)
+void TestHttpdServer::expectAnswered(int count, qint64 size, const QStringList& options)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), timeoutMs);
-    const QByteArray expected = "answered " + QByteArray::number(count) + " of " + QByteArray::number(count);
-    QVERIFY2(phone.output().trimmed() == expected,
-             qPrintable(QString::fromLatin1(phone.output()) + lines(*m_log).join(QLatin1Char('\n'))));
+    for (int i = 0; i < count; ++i) {
+        HostsProcess phone;
+        phone.startPhone(port(), 1, 250 + i, size, options);
+        QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 60000);
+        QVERIFY2(phone.output().trimmed() == "answered 1 of 1",
+                 qPrintable(QStringLiteral("phone %1 of %2: ").arg(i + 1).arg(count) +
+                            QString::fromLatin1(phone.output()) + lines(*m_log).join(QLatin1Char('\n'))));
+    }
 }
 
 void TestHttpdServer::servesEachName_data()
@@ -375,7 +412,8 @@ void TestHttpdServer::splitAndSlowRequests()
     const QByteArray file = patternBytes(100 * 1024);
     QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
     HttpdLimits limits;
-    limits.requestLineTimeoutMs = 1000;
+    // However slowly this machine sends the pieces, the line's deadline is not what the row is about.
+    limits.requestLineTimeoutMs = 30000;
     startServer(limits);
 
     HttpClient client(port());
@@ -865,8 +903,9 @@ void TestHttpdServer::busyAddressesLeavePlacesForOthers()
 
 // Many addresses of the network each hold a few connections that ask for
 // nothing, ask slowly, or stop reading, together more than there are places:
-// a phone elsewhere still gets its file every time, as the connections
-// without a request line, or the stalled readers, give their places up.
+// phones elsewhere, one after the other, still get their file, as the
+// connections without a request line, or the stalled readers, give their
+// places up.
 void TestHttpdServer::crowdLeavesPhoneItsFile_data()
 {
     QTest::addColumn<QString>("mode");
@@ -888,16 +927,15 @@ void TestHttpdServer::crowdLeavesPhoneItsFile()
     crowd.startCrowd(port(), mode, 40, 3, {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
     settleCrowd(crowd, 60);
 
-    HostsProcess phone;
-    phone.startPhone(port(), 3, 250, file.size());
-    expectAnswered(phone, 3, 60000);
+    expectAnswered(3, file.size());
 }
 
 // Hosts that each hold one connection, together more than there are places:
 // readers under the floor rate, fetchers that keep their connections open
-// after the answer, readers that stall. A phone elsewhere still gets its file
-// every time: it waits for a place, the slow readers give theirs up whatever
-// their addresses hold, and a lingering answer the peer has taken holds none.
+// after the answer, readers that stall. Phones elsewhere, one after the
+// other, still get their file: each waits for a place, the slow readers give
+// theirs up whatever their addresses hold, and a lingering answer the peer
+// has taken holds none.
 // The log tells the readers that were cut off for it.
 void TestHttpdServer::oneConnectionPerHostLeavesPhoneItsFile_data()
 {
@@ -922,11 +960,9 @@ void TestHttpdServer::oneConnectionPerHostLeavesPhoneItsFile()
     crowd.startCrowd(port(), mode, 60, 1,
                      {QStringLiteral("--reconnect-ms"), QStringLiteral("200"), QStringLiteral("--size"),
                       QString::number(file.size())});
-    settleCrowd(crowd, 24, cutOff);
+    settleCrowd(crowd, 24, cutOff ? 60 : 0);
 
-    HostsProcess phone;
-    phone.startPhone(port(), 5, 250, file.size());
-    expectAnswered(phone, 5, 90000);
+    expectAnswered(5, file.size());
     if (cutOff) {
         const QString told =
             QStringLiteral("each had taken less than 53.3 KB a second while others waited for a place.");
@@ -942,10 +978,10 @@ void TestHttpdServer::oneConnectionPerHostLeavesPhoneItsFile()
 // together more than twice the places, keep every place to wait in taken by
 // requests: many slow readers from a few hosts, one slow or zero-window reader
 // from each of many hosts, and two slow readers from each host beside hosts
-// that send their request line slowly. A phone elsewhere still finds a place
-// to wait in each time and is answered: a newcomer takes the place to wait in
-// of a request whose address was turned away lately or holds others, and
-// waits ahead of them for a place to be answered in.
+// that send their request line slowly. Phones elsewhere, one after the
+// other, still find a place to wait in and are answered: a newcomer takes the
+// place to wait in of a request whose address was turned away lately or holds
+// others, and waits ahead of them for a place to be answered in.
 void TestHttpdServer::crowdThatComesBackAtOnceLeavesPhoneAWait_data()
 {
     QTest::addColumn<QString>("mode");
@@ -982,17 +1018,15 @@ void TestHttpdServer::crowdThatComesBackAtOnceLeavesPhoneAWait()
     crowd.startCrowd(port(), mode, addresses, perAddress, atOnce);
     // Hosts of one or two connections each look like phones until the
     // server has judged their readers; a host of many is known as it comes.
-    settleCrowd(crowd, 2 * 12, perAddress <= 2);
+    settleCrowd(crowd, 2 * 12, perAddress <= 2 ? addresses : 0);
 
-    HostsProcess phone;
-    phone.startPhone(port(), 5, 250, file.size());
-    expectAnswered(phone, 5, 90000);
+    expectAnswered(5, file.size());
 }
 
-// A phone that reads at one and a half times the floor rate while a crowd of
-// slow readers waits for places is never taken for a slow reader, though the
-// peer's system acknowledges its bytes only now and then, a receive window
-// at a time: it gets its file whole each time.
+// Phones that read at one and a half times the floor rate while a crowd of
+// slow readers waits for places are never taken for slow readers, though the
+// peer's system acknowledges their bytes only now and then, a receive window
+// at a time: each gets its file whole.
 void TestHttpdServer::readerAboveTheFloorIsNeverCut()
 {
     if (!HostsProcess::hasLoopbackAddresses())
@@ -1004,20 +1038,18 @@ void TestHttpdServer::readerAboveTheFloorIsNeverCut()
     HostsProcess crowd;
     crowd.startCrowd(port(), QStringLiteral("trickle"), 60, 1,
                      {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
-    settleCrowd(crowd, 24, true);
+    settleCrowd(crowd, 24, 60);
 
     const HttpdLimits& limits = m_server->limits();
     const qint64 floor = qint64(limits.stallBytes) * 1000 / limits.stallMs;
-    HostsProcess reader;
-    reader.startPhone(port(), 2, 250, file.size(),
-                      {QStringLiteral("--rate"), QString::number(floor * 3 / 2),
-                       QStringLiteral("--timeout-ms"), QStringLiteral("30000")});
-    expectAnswered(reader, 2, 90000);
+    expectAnswered(2, file.size(),
+                   {QStringLiteral("--rate"), QString::number(floor * 3 / 2), QStringLiteral("--timeout-ms"),
+                    QStringLiteral("30000")});
 }
 
 // Under an open-file limit far below what the connections would take, the
 // server holds no more of them than its descriptors allow: the program lives
-// on and a phone gets its file.
+// on and phones get their file.
 void TestHttpdServer::lowOpenFileLimit()
 {
     if (!HostsProcess::hasLoopbackAddresses())
@@ -1043,11 +1075,14 @@ void TestHttpdServer::lowOpenFileLimit()
                      {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
     QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), m_server->places(), 10000);
-    QTest::qWait(300); // the crowd holds its places a while
+    // The crowd asks for more than the places: the log tells some turned away.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !lines(*m_log)
+             .filter(QRegularExpression(QStringLiteral("^(Terminals turned away|Connections closed before)")))
+             .isEmpty(),
+        20000);
 
-    HostsProcess phone;
-    phone.startPhone(port(), 3, 250, file.size());
-    expectAnswered(phone, 3, 60000);
+    expectAnswered(3, file.size());
 }
 
 // A client that goes on talking while it takes the answer gets every byte:

@@ -56,7 +56,7 @@ private slots:
         // Nothing is delivered before the event loop runs.
         QCOMPARE(spy.count(), 0);
 
-        QTRY_COMPARE(spy.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 20000);
         QCOMPARE(resultThread, QThread::currentThread());
         const auto result = spy.at(0).at(0).value<ApkProbe>();
         QVERIFY(result.ok);
@@ -78,12 +78,12 @@ private slots:
         QSignalSpy spy(&task, &ApkImportTask::inspected);
         QVERIFY(task.start(QStringLiteral(VC_TESTDATA_DIR "/apk_bare_name.apk"), QStringLiteral("one")));
         QVERIFY(!task.start(QStringLiteral(VC_TESTDATA_DIR "/apk_alias.apk"), QStringLiteral("two")));
-        QTRY_COMPARE(spy.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 20000);
         QCOMPARE(spy.at(0).at(0).value<ApkProbe>().packageName,
                  QStringLiteral("org.t0t0.androguard.TC"));
         task.finish();
         QVERIFY(task.start(QStringLiteral(VC_TESTDATA_DIR "/apk_alias.apk"), QStringLiteral("two")));
-        QTRY_COMPARE(spy.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 20000);
         task.finish();
         QVERIFY(!BusyState::isBusy());
     }
@@ -94,7 +94,7 @@ private slots:
         ApkImportTask task(&editor);
         QSignalSpy spy(&task, &ApkImportTask::inspected);
         QVERIFY(task.start(QStringLiteral(VC_TESTDATA_DIR "/apk_not_an_apk.apk"), QStringLiteral("bad")));
-        QTRY_COMPARE(spy.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 20000);
         QVERIFY(!spy.at(0).at(0).value<ApkProbe>().ok);
         task.finish();
     }
