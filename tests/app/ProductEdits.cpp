@@ -316,3 +316,12 @@ void applyEdit(InnerWidget& page, ScriptedPrompt& prompt, const TabEdit& edit)
     if (!QTest::currentTestFailed())
         QVERIFY2(reachedPage(page, tab), qPrintable(edit.tab));
 }
+
+TabEdit settingEdit(const ProductRun& run)
+{
+    for (const TabEdit& e : run.edits) {
+        if (e.kind == EditKind::ChangeSetting)
+            return e;
+    }
+    return {};
+}

@@ -35,6 +35,8 @@ struct ProductRun
 
 const QList<ProductRun>& productRuns();
 const ProductRun& productRun(const QString& name);
+// The first edit of run that changes a setting; an empty one when it has none.
+TabEdit settingEdit(const ProductRun& run);
 
 // Makes edit on page; prompt answers the file dialog of a picture.
 void applyEdit(InnerWidget& page, ScriptedPrompt& prompt, const TabEdit& edit);

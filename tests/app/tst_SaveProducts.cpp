@@ -17,6 +17,7 @@
 #include "MenuTreeWidget.h"
 #include "ProductEdits.h"
 #include "SavingWindow.h"
+#include "ScriptedArchivers.h"
 #include "ScriptedPrompt.h"
 #include "Setting.h"
 #include "ShippedConfig.h"
@@ -37,15 +38,6 @@
 
 namespace {
 
-// An archiver that writes no zip but unpacks as the real one does: a save
-// fails, and what a later Undo unpacks is still there to read.
-QString archiverThatCannotPack()
-{
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("cannot-pack.sh"));
-    writeFile(path, "#!/bin/sh\n[ \"$1\" = a ] && exit 2\nexec 7z \"$@\"\n");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
 
 // A row per product whose archiver fails, and a row per product whose
 // package may be too large.

@@ -81,14 +81,7 @@ private slots:
 
         // An edit, and files as large as an import of big applications
         // leaves in the working tree.
-        TabEdit edit;
-        for (const TabEdit& e : run.edits) {
-            if (e.kind == EditKind::ChangeSetting) {
-                edit = e;
-                break;
-            }
-        }
-        applyEdit(*page(), *prompt, edit);
+        applyEdit(*page(), *prompt, settingEdit(run));
         QVERIFY(!page()->allSaved());
         const QString imports = tmpDir + QStringLiteral("/imports");
         QVERIFY(makeSparseFiles(imports, files, bytes));

@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "OpenPackageFixture.h"
 #include "ProductEdits.h"
+#include "ScriptedArchivers.h"
 #include "ScriptedPrompt.h"
 #include "ShippedConfig.h"
 #include "ShownValues.h"
@@ -38,25 +39,7 @@ QString archiverThatSwapsAfterUnpacking()
     return path;
 }
 
-// Writes no zip, unpacks as the real archiver does: a save fails, and Undo
-// can still unpack.
-QString archiverThatCannotPack()
-{
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("cannot-pack.sh"));
-    writeFile(path, "#!/bin/sh\n[ \"$1\" = a ] && exit 2\nexec 7z \"$@\"\n");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
 
-// The first edit of run that changes a setting.
-TabEdit settingEdit(const ProductRun& run)
-{
-    for (const TabEdit& e : run.edits) {
-        if (e.kind == EditKind::ChangeSetting)
-            return e;
-    }
-    return {};
-}
 
 } // namespace
 
