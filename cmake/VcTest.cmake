@@ -18,7 +18,12 @@ function(vc_add_test)
     # Tests of the language switch load the built catalogues.
     add_dependencies(${T_NAME} vc_runtime_data)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    # Qt 5's own watchdog of a test function (five minutes) can miss the step
+    # from one row to the next when its thread gets no CPU in that instant, as
+    # on a loaded machine, and then kills a suite whose rows together pass five
+    # minutes: the per-executable TIMEOUT below (up to 900 s where a test
+    # raises it) is the one limit, so Qt's is set past the largest of them.
     set_tests_properties(${T_NAME} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1;QTEST_FUNCTION_TIMEOUT=1200000"
         TIMEOUT 300)
 endfunction()

@@ -33,7 +33,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QtEndian>
 
 #include <iterator>
@@ -181,9 +180,7 @@ class TestChosenFolders : public QObject, private WindowUnderTest
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
-            QSKIP("7z is not installed");
-        QVERIFY(installShippedConfig(QStringLiteral("*")));
+        needArchiverAndShippedConfig();
         // The folders a user may choose, each of pictures the phone shows
         // but for what the row is about.
         writePicture(nested(QStringLiteral("chosen/deep"), 70) + QStringLiteral("/p.png"));
@@ -359,8 +356,9 @@ private slots:
         const QString real = QFileInfo(chosen(QStringLiteral("fine"))).canonicalFilePath();
         QCOMPARE(p.field(page())->text(), real);
         QVERIFY(window->save());
-        const QString copy = tmpDir + QLatin1Char('/') +
-                             (p.copyNamedAfterFolder ? QStringLiteral("fine") : QStringLiteral("self_define_folder"));
+        const QString copy =
+            tmpDir + QLatin1Char('/') +
+            (p.copyNamedAfterFolder ? QStringLiteral("fine") : QStringLiteral("self_define_folder"));
         const Snapshot saved = snapshot(copy);
         QVERIFY(saved.contains(QStringLiteral("a.png")));
         QVERIFY(!saved.contains(QStringLiteral("link.png")));

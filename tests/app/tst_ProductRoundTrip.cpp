@@ -11,17 +11,16 @@
 #include "MainWindow.h"
 #include "ProductEdits.h"
 #include "ScriptedPrompt.h"
-#include "ShippedConfig.h"
 #include "Setting.h"
+#include "ShippedConfig.h"
 #include "ShownValues.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TopMenuManager.h"
 
 #include <QCryptographicHash>
-#include <QDomDocument>
 #include <QDirIterator>
-#include <QStandardPaths>
+#include <QDomDocument>
 #include <QTabWidget>
 
 namespace {
@@ -159,10 +158,8 @@ class TestProductRoundTrip : public QObject
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
-            QSKIP("7z is not installed");
         // The pictures and lists the pages take from the program's folder.
-        QVERIFY(installShippedConfig(QStringLiteral("*")));
+        needArchiverAndShippedConfig();
     }
     void init()
     {
@@ -237,8 +234,9 @@ private slots:
             const QStringList differing = differingFiles(saved, resaved, true);
             QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String(", "))));
         }
-        QVERIFY2(reopened.value(kMenuTab) == shown.value(kMenuTab),
-                 qPrintable(lineDiff(shown.value(kMenuTab), reopened.value(kMenuTab)).join(QLatin1Char('\n'))));
+        QVERIFY2(
+            reopened.value(kMenuTab) == shown.value(kMenuTab),
+            qPrintable(lineDiff(shown.value(kMenuTab), reopened.value(kMenuTab)).join(QLatin1Char('\n'))));
     }
 
     // Package A sets a page's values; package B lacks the page's file, or
@@ -251,12 +249,26 @@ private slots:
         QTest::addColumn<QString>("widget"); // edited in A; empty: a box of the tab
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("section"); // empty: the whole file is missing
-        QTest::newRow("gorvid site name") << "gorvid" << "System Setting" << "siteNameLineEdit"
-                                          << "system_config.xml" << "SiteName";
-        QTest::newRow("gorvid peripheral") << "gorvid" << "Peripheral Setting" << ""
-                                           << "peripheral_config.xml" << "";
-        QTest::newRow("fenzic task bar") << "fenzic" << "TaskBar Setting" << "" << "taskbar_config.xml" << "";
-        QTest::newRow("corvad call") << "corvad" << "Call Setting" << "" << "call_config.xml" << "";
+        QTest::newRow("gorvid site name") << "gorvid"
+                                          << "System Setting"
+                                          << "siteNameLineEdit"
+                                          << "system_config.xml"
+                                          << "SiteName";
+        QTest::newRow("gorvid peripheral") << "gorvid"
+                                           << "Peripheral Setting"
+                                           << ""
+                                           << "peripheral_config.xml"
+                                           << "";
+        QTest::newRow("fenzic task bar") << "fenzic"
+                                         << "TaskBar Setting"
+                                         << ""
+                                         << "taskbar_config.xml"
+                                         << "";
+        QTest::newRow("corvad call") << "corvad"
+                                     << "Call Setting"
+                                     << ""
+                                     << "call_config.xml"
+                                     << "";
     }
     void missingPartsShowDefaults()
     {

@@ -33,11 +33,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QTabWidget>
 
 namespace {
-
 
 // A row per product whose archiver fails, and a row per product whose
 // package may be too large.
@@ -58,12 +56,7 @@ class TestSaveProducts : public QObject, private SavingWindow
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
-            QSKIP("7z is not installed");
-        QVERIFY(installShippedConfig(QStringLiteral("*")));
-    }
+    void initTestCase() { needArchiverAndShippedConfig(); }
     void init() { startWindow(); }
     void cleanup() { stopWindow(); }
 

@@ -17,7 +17,6 @@
 #include "TestMain.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTabWidget>
 
 class TestSaveProductsAsks : public QObject, private SavingWindow
@@ -25,12 +24,7 @@ class TestSaveProductsAsks : public QObject, private SavingWindow
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
-            QSKIP("7z is not installed");
-        QVERIFY(installShippedConfig(QStringLiteral("*")));
-    }
+    void initTestCase() { needArchiverAndShippedConfig(); }
     void init() { startWindow(); }
     void cleanup() { stopWindow(); }
 

@@ -15,19 +15,13 @@
 #include "TestMain.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 
 class TestSaveProductsPictures : public QObject, private SavingWindow
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
-            QSKIP("7z is not installed");
-        QVERIFY(installShippedConfig(QStringLiteral("*")));
-    }
+    void initTestCase() { needArchiverAndShippedConfig(); }
     void init() { startWindow(); }
     void cleanup() { stopWindow(); }
 

@@ -18,7 +18,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -48,12 +47,7 @@ class TestSaveWithinOpen : public QObject, private WindowUnderTest
     InnerWidget* page() const { return window->topMenuManager->innerWidget; }
 
 private slots:
-    void initTestCase()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
-            QSKIP("7z is not installed");
-        QVERIFY(installShippedConfig(QStringLiteral("*")));
-    }
+    void initTestCase() { needArchiverAndShippedConfig(); }
     void init() { startWindow(); }
     void cleanup() { stopWindow(); }
 

@@ -31,7 +31,6 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 
 namespace {
@@ -254,12 +253,7 @@ class TestSwitchedOffPages : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
-            QSKIP("7z is not installed");
-        QVERIFY(installShippedConfig(QStringLiteral("*")));
-    }
+    void initTestCase() { needArchiverAndShippedConfig(); }
     void init()
     {
         setArchiverProgram(QString());

@@ -19,7 +19,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTabWidget>
 
 namespace {
@@ -39,8 +38,6 @@ QString archiverThatSwapsAfterUnpacking()
     return path;
 }
 
-
-
 } // namespace
 
 class TestUndoKeepsItsPackage : public QObject, private WindowUnderTest
@@ -50,12 +47,7 @@ class TestUndoKeepsItsPackage : public QObject, private WindowUnderTest
     InnerWidget* page() const { return window->topMenuManager->innerWidget; }
 
 private slots:
-    void initTestCase()
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
-            QSKIP("7z is not installed");
-        QVERIFY(installShippedConfig(QStringLiteral("*")));
-    }
+    void initTestCase() { needArchiverAndShippedConfig(); }
     void init()
     {
         setArchiverProgram(QString());

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTest>
 
 // Copies the shipped files matching nameFilter into ./config, replacing
 // what is there; false when one cannot be copied.
@@ -22,4 +24,13 @@ inline bool installShippedConfig(const QString& nameFilter)
             return false;
     }
     return !names.isEmpty();
+}
+
+// For a suite's initTestCase: the suites that save and open real packages
+// skip as a whole where 7z is missing, and need every product's config.
+inline void needArchiverAndShippedConfig()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
+        QSKIP("7z is not installed");
+    QVERIFY(installShippedConfig(QStringLiteral("*")));
 }
