@@ -18,12 +18,13 @@ function(vc_add_test)
     # Tests of the language switch load the built catalogues.
     add_dependencies(${T_NAME} vc_runtime_data)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    # Qt 5's own watchdog of a test function (five minutes) can miss the step
-    # from one row to the next when its thread gets no CPU in that instant, as
-    # on a loaded machine, and then kills a suite whose rows together pass five
-    # minutes: the per-executable TIMEOUT below (up to 900 s where a test
-    # raises it) is the one limit, so Qt's is set past the largest of them.
+    # Qt 5's own watchdog of a test function (five minutes) misses the step
+    # from one row to the next, so it carries a row's deadline over the rows
+    # after it and kills a suite whose rows together pass five minutes. The
+    # per-executable TIMEOUT is the one limit, there to catch a hang: set for
+    # a machine of two loaded cores, where a suite runs several times slower
+    # than alone (up to 1800 s where a test raises it), with Qt's past it.
     set_tests_properties(${T_NAME} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1;QTEST_FUNCTION_TIMEOUT=1200000"
-        TIMEOUT 300)
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1;QTEST_FUNCTION_TIMEOUT=3600000"
+        TIMEOUT 600)
 endfunction()
