@@ -22,14 +22,18 @@
 namespace {
 
 const QString kRunning = QStringLiteral("archiver-running");
+const QString kPressed = QStringLiteral("save-pressed");
 
-// The real archiver, 0.3 seconds late; the file kRunning lies in the
-// working directory while it runs.
+// The real archiver, held back until the test has pressed Save during it
+// (at most 30 seconds), however long a loaded machine keeps the window from
+// seeing it run; the file kRunning lies in the working directory meanwhile.
 QString slowArchiver()
 {
     const QByteArray running = QFile::encodeName(QDir::current().absoluteFilePath(kRunning));
+    const QByteArray pressed = QFile::encodeName(QDir::current().absoluteFilePath(kPressed));
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("slow7z.sh"));
-    writeFile(path, "#!/bin/sh\ntouch '" + running + "'\nsleep 0.3\n'" +
+    writeFile(path, "#!/bin/sh\ntouch '" + running + "'\ni=0\nwhile [ ! -e '" + pressed +
+                        "' ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done\n'" +
                         QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("7z"))) +
                         "' \"$@\"\nstatus=$?\nrm -f '" + running + "'\nexit $status\n");
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
@@ -105,6 +109,7 @@ class TestSaveWhileBusy : public QObject
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QFile::remove(currentCustName);
         QVERIFY(window->save());
+        QFile::remove(kPressed);
         setArchiverProgram(slowArchiver());
         prompt->clear();
     }
@@ -118,6 +123,7 @@ class TestSaveWhileBusy : public QObject
                 return;
             pressed = true;
             QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+            writeFile(QDir::current().absoluteFilePath(kPressed), "");
         });
         poll.start();
     }
