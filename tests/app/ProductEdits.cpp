@@ -1,5 +1,6 @@
 #include "ProductEdits.h"
 
+#include "Askel_ScreenDisplayWidget.h"
 #include "HomeScreenGrid.h"
 #include "HomeScreenIcon.h"
 #include "InnerWidget.h"
@@ -229,7 +230,9 @@ const QList<ProductRun>& productRuns()
     const auto menu = [] { return TabEdit{QStringLiteral("App Setting"), K::ReorderMenu, {}}; };
     const auto box = [](const char* tab) { return TabEdit{QLatin1String(tab), K::ChangeSetting, {}}; };
     const auto icon = [] { return TabEdit{QStringLiteral("Layout Setting"), K::PlaceIcon, {}}; };
-    const auto order = [] { return TabEdit{QStringLiteral("Widget Setting"), K::SwapOrder, QStringLiteral("orderBox")}; };
+    const auto order = [] {
+        return TabEdit{QStringLiteral("Widget Setting"), K::SwapOrder, QStringLiteral("orderBox")};
+    };
     const auto wallpaper = [] {
         return TabEdit{QStringLiteral("Screen Setting"), K::PickPicture, QStringLiteral("pushButton")};
     };
@@ -324,4 +327,13 @@ TabEdit settingEdit(const ProductRun& run)
             return e;
     }
     return {};
+}
+
+QAbstractButton* pictureBrowseButton(QWidget* tab)
+{
+    if (auto* askel = tab->findChild<Askel_ScreenDisplayWidget*>()) {
+        askel->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
+        return askel->picturePushButton;
+    }
+    return tab->findChild<QAbstractButton*>(QStringLiteral("pushButton"));
 }

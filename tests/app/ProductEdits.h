@@ -8,9 +8,11 @@
 #include <QString>
 
 class InnerWidget;
+class QAbstractButton;
 class ScriptedPrompt;
 
-enum class EditKind {
+enum class EditKind
+{
     ReorderMenu,   // an entry dragged to the top, another unticked
     PlaceIcon,     // a palette entry dropped on the first free cell
     ChangeSetting, // a box moved to its next choice, or a check box clicked
@@ -20,7 +22,7 @@ enum class EditKind {
 
 struct TabEdit
 {
-    QString tab;    // the tab's title as shown
+    QString tab; // the tab's title as shown
     EditKind kind;
     QString widget; // the widget's object name, where the kind needs one
 };
@@ -43,3 +45,7 @@ void applyEdit(InnerWidget& page, ScriptedPrompt& prompt, const TabEdit& edit);
 
 // The tab whose title is title; null when the page has none.
 QWidget* tabNamed(InnerWidget& page, const QString& title);
+
+// The Browse button of a wallpaper on tab, or of Askel's background, which
+// is set to a customised one first; null when tab has neither.
+QAbstractButton* pictureBrowseButton(QWidget* tab);

@@ -55,13 +55,7 @@ void browsePicture(InnerWidget* page, ScriptedPrompt& prompt, int id, const QStr
                                                 : QStringLiteral("Screen Setting"));
     QVERIFY(tab);
     page->tabWidget->setCurrentWidget(tab);
-    QAbstractButton* button = nullptr;
-    if (auto* askel = tab->findChild<Askel_ScreenDisplayWidget*>()) {
-        askel->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
-        button = askel->picturePushButton;
-    } else {
-        button = tab->findChild<QAbstractButton*>(QStringLiteral("pushButton"));
-    }
+    QAbstractButton* button = pictureBrowseButton(tab);
     QVERIFY(button);
     prompt.fileNames << file;
     button->click();

@@ -6,7 +6,6 @@
 // the Open names it in its one box of left-out pictures. A row is a product
 // with such a page.
 #include "AppGlobals.h"
-#include "Askel_ScreenDisplayWidget.h"
 #include "CustPackage.h"
 #include "FolderOps.h"
 #include "InnerWidget.h"
@@ -91,13 +90,7 @@ class TestPictureMetadata : public QObject
     {
         QWidget* tab = showPictureTab();
         QVERIFY(tab);
-        QAbstractButton* button = nullptr;
-        if (auto* askel = tab->findChild<Askel_ScreenDisplayWidget*>()) {
-            askel->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
-            button = askel->picturePushButton;
-        } else {
-            button = tab->findChild<QAbstractButton*>(QStringLiteral("pushButton"));
-        }
+        QAbstractButton* button = pictureBrowseButton(tab);
         QVERIFY(button);
         prompt->clear();
         prompt->fileNames.enqueue(QDir::current().absoluteFilePath(file));
