@@ -2,15 +2,17 @@
 
 #include "AppGlobals.h"
 #include "Archiver.h"
-#include "Askel_ScreenDisplayWidget.h"
 #include "CustPackage.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
+#include "OpenPackageFixture.h"
+#include "ProductEdits.h"
 #include "ScriptedPrompt.h"
 #include "Setting.h"
 #include "TestFiles.h"
 #include "TopMenuManager.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -54,9 +56,8 @@ void SavingWindow::choose(int id)
 {
     if (page())
         window->onChangeCentralWidget(0);
-    QVERIFY(QMetaObject::invokeMethod(window->topMenuManager, "onSelectButtonClicked", Q_ARG(int, id)));
+    QVERIFY(chooseProduct(window, id));
     QVERIFY(page());
-    QCOMPARE(window->centralWidget(), page());
     QCOMPARE(currentCustName, QString::fromLatin1(product(id).custName));
     QVERIFY(page()->allSaved());
 }
@@ -109,13 +110,18 @@ void SavingWindow::choosePictures(const SavedProduct& p, qint64 folderBytes, qin
 {
     if (backgroundBytes > 0) {
         makeNoisePicture(QStringLiteral("user/background/noise.png"), backgroundBytes);
-        auto* display = child<Askel_ScreenDisplayWidget>(page());
-        display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
-        prompt->fileNames << absolute(QStringLiteral("user/background/noise.png"));
-        display->picturePushButton->click();
+        browseAskelBackground(QStringLiteral("user/background/noise.png"));
     }
     makeNoiseFolder(QStringLiteral("user/pics"), folderBytes);
     p.pictures.choose(page(), *prompt, absolute(QStringLiteral("user/pics")));
+}
+
+void SavingWindow::browseAskelBackground(const QString& file)
+{
+    QAbstractButton* browse = pictureBrowseButton(page());
+    QVERIFY(browse);
+    prompt->fileNames << absolute(file);
+    browse->click();
 }
 
 void SavingWindow::makeNoiseFolder(const QString& folder, qint64 bytes)

@@ -48,6 +48,8 @@ struct SavingWindow
     // for the screen saver and, where backgroundBytes is not 0, Askel's
     // background picture.
     void choosePictures(const SavedProduct& p, qint64 folderBytes, qint64 backgroundBytes);
+    // Askel's background set to a customised picture, browsed to file.
+    void browseAskelBackground(const QString& file);
 
     // A folder of a picture that does not compress, of about bytes in all: a
     // small picture the phone shows, noise after its end.

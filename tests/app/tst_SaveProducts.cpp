@@ -316,9 +316,7 @@ private slots:
         auto* display = child<Askel_ScreenDisplayWidget>(page());
         page()->tabWidget->setCurrentIndex(page()->tabWidget->indexOf(display->parentWidget()));
         QVERIFY(page()->tabWidget->currentWidget()->isAncestorOf(display));
-        display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
-        prompt->fileNames << absolute(QStringLiteral("user/bg.png"));
-        display->picturePushButton->click();
+        browseAskelBackground(QStringLiteral("user/bg.png"));
         QCOMPARE(display->pictureLineEdit->text(), absolute(QStringLiteral("user/bg.png")));
         if (refusedSave) {
             // Gone before the save: it cannot ship.

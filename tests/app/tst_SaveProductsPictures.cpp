@@ -129,10 +129,8 @@ private slots:
     {
         choose(6);
         const QByteArray background = writePicture(QStringLiteral("user/bg.png"));
+        browseAskelBackground(QStringLiteral("user/bg.png"));
         auto* display = child<Askel_ScreenDisplayWidget>(page());
-        display->backgroundComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedBackground);
-        prompt->fileNames << absolute(QStringLiteral("user/bg.png"));
-        display->picturePushButton->click();
         QVERIFY(window->save());
         const QString copy = display->pictureCopy();
         QVERIFY(!copy.isEmpty());
