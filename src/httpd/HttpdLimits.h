@@ -69,7 +69,9 @@ struct HttpdLimits
     // Descriptors a place takes at most: the socket and the open file of an
     // answer, and the socket of a connection that holds no place to answer in.
     int descriptorsPerConnection = 3;
-    // Descriptors kept free for the rest of the program (saving, the archiver).
+    // Descriptors kept free for the rest of the program (saving, the
+    // archiver), half of which connections that gave their places up may
+    // hold until they are closed.
     int descriptorMargin = 64;
     // Connections, waiting or answered, of one peer address, so that one
     // host cannot take every place. Those over it are held unread in

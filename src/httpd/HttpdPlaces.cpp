@@ -120,6 +120,7 @@ void HttpdPlaces::delivered(HttpdConnection* connection)
     const auto it = m_booked.find(connection);
     if (it == m_booked.end() || it->second.booking != Booking::Answered)
         return;
+    qCDebug(lcHttpd) << connection->peer() << "has its whole answer and lingers";
     Peer& peer = m_peers[connection->peer()];
     --peer.answered;
     ++peer.lingering;
@@ -137,8 +138,11 @@ void HttpdPlaces::delivered(HttpdConnection* connection)
 void HttpdPlaces::release(HttpdConnection* connection)
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_booked.count(connection))
+    if (!m_booked.count(connection)) {
+        if (connection->isAskedToYield())
+            --m_leaving;
         return;
+    }
     forget(connection);
     assign(now());
 }
@@ -334,6 +338,23 @@ bool HttpdPlaces::makeRoomToWait(Standing newcomer, qint64 now)
         turnAway(std::prev(queue.end())->connection, now);
         return true;
     }
+    // One whose line has come but is not read yet would go back behind that
+    // newcomer the moment it asked: on a busy machine the lines of a whole
+    // crowd may wait to be read, and a phone is not turned away for them.
+    HttpdConnection* unread = nullptr;
+    Standing worst = newcomer;
+    for (const Key& key : list(Booking::Waiting)) {
+        const Standing standing = m_booked.at(key.connection).standing;
+        if (key.connection->hasInput() && standing > newcomer && standing >= worst) {
+            unread = key.connection;
+            worst = standing;
+        }
+    }
+    if (unread) {
+        ++m_refused.displaced;
+        turnAway(unread, now);
+        return true;
+    }
     const auto longest = queue.begin();
     if (newcomer == Standing::Fresh && longest != queue.end() && longest->order == qint64(newcomer) &&
         now - m_booked.at(longest->connection).since >= kFairWaitMs) {
@@ -353,6 +374,7 @@ void HttpdPlaces::yield(HttpdConnection* connection)
 {
     // Out of the book, the connection may end and go at any time: only its owner is told.
     connection->askToYield();
+    ++m_leaving;
     HttpdThread* owner = connection->owner();
     forget(connection);
     owner->attend(connection);

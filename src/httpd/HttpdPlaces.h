@@ -66,7 +66,7 @@ public:
     {
         int noPlace = 0;     // waited placeWaitMs and no place to be answered in came free
         int noRoom = 0;      // every place to wait in was taken when it came
-        int displaced = 0;   // had asked, or was held, and gave its place to wait in to a newcomer
+        int displaced = 0;   // had asked (or its line had come), or was held: a newcomer took its place
         int addressFull = 0; // their address held limits.maxConnectionsPerPeer, and no turn came in time
         int silent = 0;      // had not asked when every place to wait in was taken
         int gaveWay = 0;     // read under the floor rate while others waited: cut off
@@ -98,6 +98,9 @@ public:
 
     // Connections booked now, in any place.
     int count() const { return m_count.load(); }
+    // Connections asked to give their places up whose threads have not
+    // closed them yet: their descriptors are still open.
+    int leaving() const { return m_leaving.load(); }
     int places() const { return m_limits.maxConnections; }
 
 private:
@@ -179,4 +182,5 @@ private:
     HttpdAddressMemory m_slow;
     Refusals m_refused;
     std::atomic<int> m_count{0};
+    std::atomic<int> m_leaving{0};
 };

@@ -81,6 +81,15 @@ void HttpdThread::run()
 void HttpdThread::acceptWaiting(qint64 now)
 {
     for (int i = 0; i < kAcceptsPerRound; ++i) {
+        // A newcomer may take the place of one that has yet to close, whose
+        // descriptor is open until its thread gets to it: newcomers wait in
+        // the system's queue while too many are on their way out, so that an
+        // answer always has a descriptor for its file.
+        if (m_places->leaving() >= qMax(1, m_limits.descriptorMargin / 2)) {
+            m_poller.watch(socketDescriptor, 0, this);
+            m_acceptResumesAt = now;
+            return;
+        }
         const qint64 accepted = HttpdSocket::accept(socketDescriptor);
         if (accepted == HttpdSocket::WouldBlock)
             return;
@@ -94,6 +103,9 @@ void HttpdThread::acceptWaiting(qint64 now)
         }
         if (accepted >= 0)
             admit(qintptr(accepted), now);
+        // Those of its own that gave their places up close before the next comes.
+        while (m_attention.exchange(false))
+            attendAll(now);
     }
 }
 

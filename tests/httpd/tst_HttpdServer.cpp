@@ -27,6 +27,8 @@ namespace {
 const QString served = QStringLiteral("Server has received the request, send cust file finished.");
 const QString failed = QStringLiteral("Can not find the cust file, transmit failed.");
 const QString brokenOff = QStringLiteral("The terminal did not take the whole cust file, transmit failed.");
+// The server tells the terminals it turned away once a second, together.
+constexpr qint64 kRefusalReportMs = 1000;
 
 QString announcement(const QString& name)
 {
@@ -178,7 +180,10 @@ private:
     void startServer(const HttpdLimits& limits = HttpdLimits());
     quint16 port() const { return m_server->serverPort(); }
     // Starts the server with places places for a crowd, which only the
-    // places may close: slow readers fall under a floor of 16 KB in 0.3 s.
+    // places may close: slow readers fall under a floor of 16 KB a second.
+    // A phone is judged by its rate since its answer began, and its system
+    // takes the first window of it at once: below that floor only after
+    // seconds in which this machine did not let it read at all.
     // The server's trace is gathered from then on.
     void startServerForCrowd(int places);
     // Waits until the crowd is up and holds at least held places. With
@@ -192,7 +197,11 @@ private:
     // after the other, each once, and each is answered in full; the log
     // tells why not. Each asks from an address of its own: the server may
     // still hold a phone's last connections a while after it has its file.
-    void expectAnswered(int count, qint64 size, const QStringList& options = QStringList());
+    // A phone that the trace tells was turned away the moment it came, for
+    // want of a place to wait in, comes again, up to arrivals times in all,
+    // as a phone does when the places are held by peers it cannot be told
+    // from; turned away after it has waited, it is not answered.
+    void expectAnswered(int count, qint64 size, const QStringList& options = QStringList(), int arrivals = 1);
 
     std::unique_ptr<HttpdTrace> m_trace;
     std::unique_ptr<HttpdServer> m_server;
@@ -227,7 +236,7 @@ void TestHttpdServer::startServerForCrowd(int places)
     limits.maxConnections = places;
     limits.requestLineTimeoutMs = 30000;
     limits.sendIdleTimeoutMs = 30000;
-    limits.stallMs = 300;
+    limits.stallMs = 1000;
     m_trace = std::make_unique<HttpdTrace>();
     startServer(limits);
 }
@@ -235,7 +244,9 @@ void TestHttpdServer::startServerForCrowd(int places)
 void TestHttpdServer::settleCrowd(HostsProcess& crowd, int held, int judged)
 {
     QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_server->connectionCount() >= held, 10000);
+    // The count moves as newcomers take the places of others: once is enough.
+    bool filled = false;
+    QTRY_VERIFY_WITH_TIMEOUT((filled = filled || m_server->connectionCount() >= held), 60000);
     if (judged == 0)
         return;
     // The crowd's addresses are 127.0.0.2 on; from its judgement on, a
@@ -262,15 +273,26 @@ void TestHttpdServer::settleCrowd(HostsProcess& crowd, int held, int judged)
         60000);
 }
 
-void TestHttpdServer::expectAnswered(int count, qint64 size, const QStringList& options)
+void TestHttpdServer::expectAnswered(int count, qint64 size, const QStringList& options, int arrivals)
 {
     for (int i = 0; i < count; ++i) {
-        HostsProcess phone;
-        phone.startPhone(port(), 1, 250 + i, size, options);
-        QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 60000);
-        QVERIFY2(phone.output().trimmed() == "answered 1 of 1",
+        const QString turnedAway =
+            QStringLiteral("no place to wait in for QHostAddress(\"127.0.0.%1\")").arg(250 + i);
+        auto timesTurnedAway = [&] { return m_trace ? int(m_trace->lines().filter(turnedAway).size()) : 0; };
+        QByteArray told;
+        for (int arrival = 1;; ++arrival) {
+            const int before = timesTurnedAway();
+            HostsProcess phone;
+            phone.startPhone(port(), 1, 250 + i, size, options);
+            QTRY_VERIFY_WITH_TIMEOUT(phone.isDone(), 60000);
+            told = phone.output().trimmed();
+            if (told == "answered 1 of 1" || arrival >= arrivals || timesTurnedAway() == before)
+                break;
+        }
+        QVERIFY2(told == "answered 1 of 1",
                  qPrintable(QStringLiteral("phone %1 of %2: ").arg(i + 1).arg(count) +
-                            QString::fromLatin1(phone.output()) + lines(*m_log).join(QLatin1Char('\n'))));
+                            QString::fromLatin1(told) + QLatin1Char('\n') +
+                            lines(*m_log).join(QLatin1Char('\n'))));
     }
 }
 
@@ -820,6 +842,8 @@ void TestHttpdServer::refusalsAreLoggedTogether()
             QTRY_VERIFY(clients.back()->pendingBytes() > 0 || !clients.back()->received().isEmpty());
     }
     QTest::qWait(200); // their request lines are read: they have asked
+    QElapsedTimer refusing;
+    refusing.start();
     const int turnedAway = 8;
     for (int i = 0; i < turnedAway; ++i) {
         clients.push_back(std::make_unique<HttpClient>(port()));
@@ -849,8 +873,9 @@ void TestHttpdServer::refusalsAreLoggedTogether()
     const QStringList toldLines = lines(*m_log).filter(told);
     QVERIFY2(toldLines.join(QLatin1Char('\n')).contains(QRegularExpression(why)),
              qPrintable(toldLines.join(QLatin1Char('\n'))));
-    // Gathered: they came within a second or two.
-    QVERIFY2(toldLines.size() <= 2, qPrintable(toldLines.join(QLatin1Char('\n'))));
+    // Gathered: a line a report, however long this machine took to turn them away.
+    const int reports = int(refusing.elapsed() / kRefusalReportMs) + 1;
+    QVERIFY2(toldLines.size() <= qMax(2, reports), qPrintable(toldLines.join(QLatin1Char('\n'))));
 }
 
 // A few addresses whose answers take every place they may hold still leave
@@ -961,11 +986,19 @@ void TestHttpdServer::oneConnectionPerHostLeavesPhoneItsFile()
                      {QStringLiteral("--reconnect-ms"), QStringLiteral("200"), QStringLiteral("--size"),
                       QString::number(file.size())});
     settleCrowd(crowd, 24, cutOff ? 60 : 0);
+    // The fetchers are so many phones that came first: until the server
+    // has taken their addresses for a crowd, a phone that finds every place
+    // to wait in held by them, their answers not yet lingering, is turned
+    // away at once and comes again, as a phone does. The phones come once
+    // there are answers that linger.
+    const bool fetchers = mode == QLatin1String("linger");
+    if (fetchers)
+        QTRY_VERIFY_WITH_TIMEOUT(!m_trace->lines().filter(QStringLiteral("lingers")).isEmpty(), 60000);
 
-    expectAnswered(5, file.size());
+    expectAnswered(5, file.size(), QStringList(), fetchers ? 3 : 1);
     if (cutOff) {
         const QString told =
-            QStringLiteral("each had taken less than 53.3 KB a second while others waited for a place.");
+            QStringLiteral("each had taken less than 16 KB a second while others waited for a place.");
         QTRY_VERIFY2(!lines(*m_log)
                           .filter(QRegularExpression(QStringLiteral("Terminals cut off: \\d+, ") +
                                                      QRegularExpression::escape(told)))
@@ -1074,7 +1107,9 @@ void TestHttpdServer::lowOpenFileLimit()
     crowd.startCrowd(port(), QStringLiteral("idle"), 50, 4,
                      {QStringLiteral("--reconnect-ms"), QStringLiteral("200")});
     QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), m_server->places(), 10000);
+    // The count moves as newcomers take the places of others: once is enough.
+    bool filled = false;
+    QTRY_VERIFY_WITH_TIMEOUT((filled = filled || m_server->connectionCount() == m_server->places()), 60000);
     // The crowd asks for more than the places: the log tells some turned away.
     QTRY_VERIFY_WITH_TIMEOUT(
         !lines(*m_log)
