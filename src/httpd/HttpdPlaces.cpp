@@ -316,11 +316,22 @@ bool HttpdPlaces::makeRoomToWait(Standing newcomer, qint64 now)
     // about to be read. One that has only just come may be a phone whose line
     // is on its way: it goes first only for a newcomer of a better standing,
     // or of one as good that has not shown it reads slowly.
+    // One whose line has come but is not read yet would go back behind a
+    // newcomer of a better standing the moment it asked: on a busy machine
+    // the lines of a whole crowd may wait to be read, and a phone is not
+    // turned away for them (the worst standing's newest, after the queue's).
     HttpdConnection* justCome = nullptr;
+    HttpdConnection* unread = nullptr;
+    Standing worst = newcomer;
     for (const Key& key : list(Booking::Waiting)) {
-        if (key.connection->hasInput())
-            continue;
         const Standing standing = m_booked.at(key.connection).standing;
+        if (key.connection->hasInput()) {
+            if (standing > newcomer && standing >= worst) {
+                unread = key.connection;
+                worst = standing;
+            }
+            continue;
+        }
         if (now - key.order >= kSilentGraceMs || standing > newcomer) {
             ++m_refused.silent;
             turnAway(key.connection, now);
@@ -337,18 +348,6 @@ bool HttpdPlaces::makeRoomToWait(Standing newcomer, qint64 now)
         ++m_refused.displaced;
         turnAway(std::prev(queue.end())->connection, now);
         return true;
-    }
-    // One whose line has come but is not read yet would go back behind that
-    // newcomer the moment it asked: on a busy machine the lines of a whole
-    // crowd may wait to be read, and a phone is not turned away for them.
-    HttpdConnection* unread = nullptr;
-    Standing worst = newcomer;
-    for (const Key& key : list(Booking::Waiting)) {
-        const Standing standing = m_booked.at(key.connection).standing;
-        if (key.connection->hasInput() && standing > newcomer && standing >= worst) {
-            unread = key.connection;
-            worst = standing;
-        }
     }
     if (unread) {
         ++m_refused.displaced;

@@ -70,8 +70,7 @@ void HttpdThread::run()
             lastTick = now;
         }
         // What this round asked of its own connections, before the next wait.
-        while (m_attention.exchange(false))
-            attendAll(now);
+        attendAsked(now);
         m_ended.clear();
     }
     endAll(m_places->now());
@@ -104,8 +103,7 @@ void HttpdThread::acceptWaiting(qint64 now)
         if (accepted >= 0)
             admit(qintptr(accepted), now);
         // Those of its own that gave their places up close before the next comes.
-        while (m_attention.exchange(false))
-            attendAll(now);
+        attendAsked(now);
     }
 }
 
@@ -185,6 +183,12 @@ void HttpdThread::attendAll(qint64 now)
             continue;
         settle(connection);
     }
+}
+
+void HttpdThread::attendAsked(qint64 now)
+{
+    while (m_attention.exchange(false))
+        attendAll(now);
 }
 
 void HttpdThread::tick(qint64 now)

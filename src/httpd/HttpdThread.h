@@ -58,6 +58,8 @@ private:
     // Drops the connections asked to give their places up, and answers
     // those given one.
     void attendAll(qint64 now);
+    // attendAll until no connection of its own asks for attention any more.
+    void attendAsked(qint64 now);
     void tick(qint64 now);
     void endAll(qint64 now);
     std::vector<HttpdConnection*> held() const;
