@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "PlainTree.h"
 #include "SafeName.h"
+#include "SystemReason.h"
 #include "XmlReport.h"
 
 #include <QCryptographicHash>
@@ -13,9 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtEndian>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -86,10 +90,26 @@ bool stageTree(const QString& src, const QString& dst, QString* error)
     return false;
 }
 
+// Writes all of data; a write may take only part of it (Qt then sets no
+// error), and only a second try tells why it stopped.
+bool writeAll(QIODevice& out, const QByteArray& data)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 written = out.write(data.constData() + done, data.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 // Writes the cust file at target from its header and zip, atomically: a
-// failure leaves any previous file intact. False, with why in error, when it
-// is not written whole.
-bool writeCust(const QByteArray& header, const QString& zipPath, const QString& target, QString* error)
+// failure leaves any previous file intact. False, with why in error (for the
+// user), when it is not written whole; digest, when given, is that of the
+// bytes written.
+bool writeCust(const QByteArray& header, const QString& zipPath, const QString& target, QString* error,
+               FileDigest* digest = nullptr)
 {
     QFile zip(zipPath);
     if (!zip.open(QIODevice::ReadOnly)) {
@@ -97,23 +117,34 @@ bool writeCust(const QByteArray& header, const QString& zipPath, const QString& 
         return false;
     }
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(header) != header.size()) {
+    if (!out.open(QIODevice::WriteOnly)) {
         *error = out.errorString();
         return false;
     }
+    if (!writeAll(out, header)) {
+        *error = writeReason(out);
+        out.cancelWriting();
+        return false;
+    }
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    md5.addData(header);
+    qint64 size = header.size();
     QByteArray chunk;
     while (!zip.atEnd()) {
         chunk = zip.read(kChunk);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            *error = chunk.isEmpty() ? zip.errorString() : out.errorString();
+        if (chunk.isEmpty() || !writeAll(out, chunk)) {
+            *error = chunk.isEmpty() ? zip.errorString() : writeReason(out);
             out.cancelWriting();
             return false;
         }
+        md5.addData(chunk);
+        size += chunk.size();
     }
     // QSaveFile's commit does not see a failure of the last buffered write
-    // (a full disk, a size limit): flush and check first.
-    if (!out.flush()) {
-        *error = out.errorString();
+    // (a full disk, a size limit), and flush reports one only in error():
+    // check first.
+    if (!out.flush() || out.error() != QFileDevice::NoError) {
+        *error = writeReason(out);
         out.cancelWriting();
         return false;
     }
@@ -121,15 +152,28 @@ bool writeCust(const QByteArray& header, const QString& zipPath, const QString& 
         *error = out.errorString();
         return false;
     }
+    if (digest) {
+        digest->size = size;
+        digest->md5 = md5.result();
+    }
     return true;
+}
+
+// True when the disk of folder has less room than needed: why a write
+// there that failed, failed.
+bool isFull(const QString& folder, qint64 needed)
+{
+    const QStorageInfo disk(folder);
+    return disk.isValid() && disk.bytesAvailable() < needed;
 }
 
 // Every rule an Open applies, applied to what is about to be packed, so that
 // no package the program writes is one it refuses to open.
-bool opensAgain(const QString& stagingDir, PackResult* result)
+bool opensAgain(const QString& stagingDir, PackResult* result, qint64* bytes)
 {
     PackageRules::Tally tally;
     const TreeVerdict verdict = walkTree(stagingDir, TreeWalk::Staged, tally);
+    *bytes = tally.bytes();
     if (verdict.ok())
         return true;
     result->status = PackStatus::BeyondOpen;
@@ -201,15 +245,22 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
     PackResult result;
     result.custFilePath = custFilePath;
 
-    removeDir(stagingDir);
-    if (!QDir().mkdir(stagingDir) || !stageTree(workTree, stagingDir, &result.error)) {
+    const auto noFolder = [&result](const QString& folder, const QString& why) {
+        result.status = PackStatus::NoFolder;
+        result.folder = QFileInfo(folder).absoluteFilePath();
+        result.error = why;
+        return result;
+    };
+    QString why;
+    if (!makeOwnFolder(stagingDir, OwnFolder::Empty, &why))
+        return noFolder(stagingDir, why);
+    if (!stageTree(workTree, stagingDir, &result.error)) {
         removeDir(stagingDir);
         result.status = PackStatus::PackFailed;
-        if (result.error.isEmpty())
-            result.error = QStringLiteral("cannot make %1").arg(stagingDir);
         return result;
     }
-    if (!opensAgain(stagingDir, &result)) {
+    qint64 stagedBytes = 0;
+    if (!opensAgain(stagingDir, &result, &stagedBytes)) {
         removeDir(stagingDir);
         return result;
     }
@@ -221,12 +272,16 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
     // A fresh zip every time: the archiver adds to an existing archive, so
     // packing at a user's path would merge into (and then delete) their file.
     QTemporaryDir zipDir;
+    if (!zipDir.isValid()) {
+        removeDir(stagingDir);
+        return noFolder(QDir::tempPath(), zipDir.errorString());
+    }
     const QString zipPath = zipDir.filePath(QStringLiteral("cust.zip"));
-    const ArchiverResult run = zipDir.isValid()
-                                   ? packZip(zipPath, entries, QFileInfo(stagingDir).absoluteFilePath())
-                                   : ArchiverResult{};
+    const ArchiverResult run = packZip(zipPath, entries, QFileInfo(stagingDir).absoluteFilePath());
     removeDir(stagingDir);
     if (!run.ok || !QFileInfo::exists(zipPath)) {
+        if (isFull(zipDir.path(), stagedBytes))
+            return noFolder(QDir::tempPath(), systemReason(ENOSPC));
         result.status = PackStatus::PackFailed;
         result.error = run.error.isEmpty() ? QStringLiteral("the archiver wrote no zip") : run.error;
         return result;
@@ -250,7 +305,7 @@ PackResult pack(const QString& workTree, const QString& stagingDir, const QStrin
     // The same bytes again, for whoever must know what was written whatever
     // becomes of the user's file.
     QString keptError;
-    result.kept = !keptCopy.isEmpty() && writeCust(header, zipPath, keptCopy, &keptError);
+    result.kept = !keptCopy.isEmpty() && writeCust(header, zipPath, keptCopy, &keptError, &result.keptDigest);
     if (!keptCopy.isEmpty() && !result.kept)
         qCWarning(lcApp).noquote() << "cannot write" << keptCopy << keptError;
     result.status = PackStatus::Ok;
@@ -301,7 +356,10 @@ UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
         return result;
     }
     if (!run.ok) {
-        result.error = run.error;
+        // Whose fault: a package that breaks, or our folder that is full.
+        const bool full = isFull(targetDir, tally.bytes());
+        result.status = full ? UnpackStatus::NoFolder : UnpackStatus::Failed;
+        result.error = full ? systemReason(ENOSPC) : run.error;
         return result;
     }
     switch (treeFault(targetDir, &result.error)) {
@@ -323,10 +381,11 @@ UnpackResult unpackInto(const QString& custFilePath, const QString& targetDir)
 
 UnpackResult unpack(const QString& custFilePath, const QString& targetDir)
 {
-    if (!removeDir(targetDir) || !QDir().mkdir(targetDir)) {
+    QString why;
+    if (!makeOwnFolder(targetDir, OwnFolder::Empty, &why)) {
         UnpackResult result;
         result.status = UnpackStatus::NoFolder;
-        result.error = QStringLiteral("cannot make an empty %1").arg(targetDir);
+        result.error = why;
         return result;
     }
     const UnpackResult result = unpackInto(custFilePath, targetDir);

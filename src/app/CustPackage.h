@@ -3,6 +3,8 @@
 // zip, then the zip of the working tree. Packing and unpacking live here,
 // apart from the window, so that they can be tested and measured alone.
 
+#include "ChosenCustFile.h"
+#include "FileDigest.h"
 #include "PackageRules.h"
 
 #include <QByteArray>
@@ -11,7 +13,7 @@
 
 namespace CustPackage {
 
-constexpr int kHeaderSize = 20;
+constexpr int kHeaderSize = ChosenCustFile::kHeaderSize;
 // The largest zip accepted for the size-limited cust names (5 MiB less one byte).
 constexpr qint64 kSizeLimit = 5 * 1024 * 1024 - 1;
 
@@ -21,7 +23,8 @@ enum class PackStatus
     PackFailed,
     TooLarge,   // the zip is over kSizeLimit where the name asks for it
     BeyondOpen, // breaks a rule an Open applies (PackageRules): nothing was packed
-    WriteFailed
+    WriteFailed,
+    NoFolder // the folder where it is staged or packed cannot be made, or its disk is full
 };
 
 struct PackResult
@@ -29,14 +32,19 @@ struct PackResult
     PackStatus status = PackStatus::PackFailed;
     QString custFilePath; // where the cust file was (or would have been) written
     qint64 zipSize = 0;
+    // Why, for a log; with WriteFailed and NoFolder, for the user.
     QString error;
+    // With NoFolder: the folder that failed.
+    QString folder;
     // With BeyondOpen: the rule broken (None for an entry that is no plain
     // file or folder, or that its owner cannot read), and for the user what
     // broke it.
     PackageRules::Breach breach = PackageRules::Breach::None;
     QString breachText;
-    // With Ok: the same cust file was written at keptCopy too.
+    // With Ok: the same cust file was written at keptCopy too, and these
+    // are its length and MD5 as it was written.
     bool kept = false;
+    FileDigest keptDigest;
 };
 
 // True for the cust names whose zip may not exceed kSizeLimit.
@@ -73,17 +81,18 @@ enum class UnpackStatus
     TooLarge,   // the listing states more files, folders or bytes than PackageRules allow
     NotPlain,   // holds links, special files, or names or paths PackageRules refuse
     Unreadable, // holds a file its owner may not read or a folder its owner may not write
-    NoFolder    // the target folder cannot be emptied or made
+    NoFolder    // the target folder cannot be emptied or made, or its disk is full
 };
 
 struct UnpackResult
 {
     UnpackStatus status = UnpackStatus::Failed;
-    QString error;
+    QString error; // with NoFolder, why, for the user
 };
 
 // Unpacks a cust file (header included; the archiver skips it) into
-// targetDir, which is emptied (or made) first: lists the file and refuses it
+// targetDir, which is emptied (or made) first as a folder of the program's
+// own (makeOwnFolder): lists the file and refuses it
 // when its listing breaks a rule of PackageRules, then unpacks it and checks
 // what came out (treeFault). On any status but Ok the folder is removed again.
 UnpackResult unpack(const QString& custFilePath, const QString& targetDir);

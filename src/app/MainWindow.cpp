@@ -98,7 +98,9 @@ void MainWindow::onChangeCentralWidget(int flag)
 
     if (!maybeSave())
         return;
-    removeDir(tmpDir);
+    // A large package's tree takes seconds to remove: the page shows it is
+    // busy meanwhile, as it does while a package is opened or saved.
+    runBusy(tr("going back to the products"), [] { removeDir(tmpDir); });
     setCentralWidget(topMenuManager->topWidget());
     showMenus(false);
     setStatusBar(nullptr); // deletes the status bar when there is one

@@ -39,10 +39,13 @@ public:
     bool saveAs();
     bool doSave();
     // Packs the working tree into the cust file at custPath; kept, when
-    // given, says whether the page's copy for Undo was written beside it.
-    bool wrapCust(bool* kept = nullptr);
+    // given, receives the length and MD5 of the page's copy for Undo when
+    // one was written beside it.
+    bool wrapCust(FileDigest* kept = nullptr);
     // Asks about unsaved edits first; the working tree is replaced only by a
-    // package that was accepted.
+    // package that was accepted. The chosen file is judged before anything
+    // is copied or unpacked: what is no file, or whose header cannot
+    // describe it, is refused at once.
     void openFile();
     // Unpacks the cust file at path (the page's own copy of the file at
     // custPath, while it opens one) into a fresh tmpOpenDir (see
@@ -149,6 +152,8 @@ private:
     // of it now, not only at the next save.
     void warnIfOverSizeLimit(qint64 custFileSize);
     void showNotCustBox();
+    // The box of an Open that failed on the program's own folder.
+    void showOpenFolderBox(const QString& folder, const QString& why);
     // failures: "path: reason" lines of files in the opened package.
     void showDamagedBox(const QStringList& failures);
     void showWrongProductBox();

@@ -5,6 +5,7 @@
 #include "AppGlobals.h"
 #include "BackgroundRun.h"
 #include "BusyState.h"
+#include "ChosenCustFile.h"
 #include "CustPackage.h"
 #include "FolderOps.h"
 #include "InnerWidget.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+
+#include <memory>
 
 bool MainWindow::maybeSave()
 {
@@ -108,20 +111,20 @@ bool MainWindow::doSave()
         showSaveErrorBox(page ? page->saveFailures() : QList<InnerWidget::SaveFailure>());
         return false;
     }
-    bool kept = false;
+    FileDigest kept;
     if (!wrapCust(&kept))
         return false;
     page->packageWritten();
     // Undo keeps the package as packed, not the user's file, which another
     // program may write at once.
     runBusy(tr("saving the cust file"), [page, kept] {
-        if (kept)
-            page->takeReceivedPackage();
+        if (kept.ok())
+            page->takeReceivedPackage(kept);
     });
     return true;
 }
 
-bool MainWindow::wrapCust(bool* kept)
+bool MainWindow::wrapCust(FileDigest* kept)
 {
     custPath = CustPackage::zipPathFor(custPath);
     const QString custFile = CustPackage::custFilePathFor(custPath);
@@ -134,8 +137,8 @@ bool MainWindow::wrapCust(bool* kept)
         const QString copy = page ? page->readyToReceivePackage() : QString();
         result = CustPackage::pack(tree, staging, custFile, limitSize, copy);
     });
-    if (kept)
-        *kept = result.status == CustPackage::PackStatus::Ok && result.kept;
+    if (kept && result.status == CustPackage::PackStatus::Ok && result.kept)
+        *kept = result.keptDigest;
     switch (result.status) {
     case CustPackage::PackStatus::Ok: {
         contentSource = fileKey(custFile);
@@ -180,6 +183,13 @@ bool MainWindow::wrapCust(bool* kept)
         UserPrompt::instance()->warning(
             nullptr, tr("Save"),
             tr("Cannot write the cust file %1: %2").arg(shownName(custFile), result.error));
+        return false;
+    case CustPackage::PackStatus::NoFolder:
+        qCWarning(lcApp).noquote() << "not saved" << custFile << result.folder << result.error;
+        UserPrompt::instance()->warning(
+            nullptr, tr("Save"),
+            tr("The program's folder %1 cannot take the package: %2. The cust file was not saved.")
+                .arg(shownName(QDir::toNativeSeparators(result.folder)), result.error));
         return false;
     }
     return false;
@@ -227,6 +237,14 @@ void MainWindow::showDamagedBox(const QStringList& failures)
               QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
 }
 
+void MainWindow::showOpenFolderBox(const QString& folder, const QString& why)
+{
+    UserPrompt::instance()->warning(
+        nullptr, tr("Open File"),
+        tr("The program's folder %1 cannot take the package: %2. Nothing was opened.")
+            .arg(shownName(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath())), why));
+}
+
 void MainWindow::warnIfOverSizeLimit(qint64 custFileSize)
 {
     if (!CustPackage::hasSizeLimit(currentCustName))
@@ -250,23 +268,54 @@ void MainWindow::openFile()
         return;
 
     custPath = path;
-    // What is unpacked is the page's own copy of the file, which Undo then
-    // keeps: whatever writes the user's file meanwhile, Undo never puts back
-    // another package.
+    // The file is judged through one descriptor that cannot block, before a
+    // byte of it is copied: a pipe or a device would hold the window busy
+    // for good, a large file that is no package for as long as its copy.
+    // What is unpacked is then the page's own copy, made through that
+    // descriptor, which Undo keeps: whatever writes the user's file
+    // meanwhile, Undo never puts back another package.
     InnerWidget* page = topMenuManager->innerWidget;
+    std::unique_ptr<ChosenCustFile> chosen;
+    LastPackageTree::Received received;
+    runBusy(tr("opening the cust file"), [page, &path, &chosen, &received] {
+        chosen = std::make_unique<ChosenCustFile>(path);
+        if (page && chosen->verdict() == ChosenCustFile::Verdict::Package)
+            received = page->receivePackage(*chosen);
+    });
+    const QString shownPath = shownName(QDir::toNativeSeparators(path));
+    const auto cannotRead = [&shownPath](const QString& why) {
+        UserPrompt::instance()->warning(
+            nullptr, tr("Open File"),
+            tr("The file %1 cannot be read: %2. Nothing was opened.").arg(shownPath, why));
+    };
+    switch (chosen->verdict()) {
+    case ChosenCustFile::Verdict::Unreadable:
+        cannotRead(chosen->error());
+        return;
+    case ChosenCustFile::Verdict::NotAFile:
+        UserPrompt::instance()->warning(
+            nullptr, tr("Open File"),
+            tr("%1 is %2, not a file: nothing was opened.").arg(shownPath, chosen->error()));
+        return;
+    case ChosenCustFile::Verdict::NotAPackage:
+        showNotCustBox();
+        return;
+    case ChosenCustFile::Verdict::Package:
+        break;
+    }
     QString source = path;
     if (page) {
-        QString error;
-        runBusy(tr("opening the cust file"),
-                [page, path, &source, &error] { source = page->receivePackage(path, &error); });
-        if (source.isEmpty()) {
-            UserPrompt::instance()->warning(nullptr, tr("Open File"),
-                                            tr("The file %1 cannot be read: %2. Nothing was opened.")
-                                                .arg(shownName(QDir::toNativeSeparators(path)), error));
+        if (received.copy.fault == ChosenCustFile::Copy::Fault::Source) {
+            cannotRead(received.copy.error);
             return;
         }
+        if (!received.copy.ok()) {
+            showOpenFolderBox(tmpSavedDir, received.copy.error);
+            return;
+        }
+        source = received.path;
     }
-    const qint64 openedSize = QFileInfo(source).size();
+    const qint64 openedSize = chosen->size();
     // A refused package is gone again by now; the working tree is untouched.
     const CustPackage::UnpackResult unpacked = unpackCust(source);
     // A refused package may hold many thousand entries: removing them is
@@ -281,11 +330,8 @@ void MainWindow::openFile()
     };
     switch (unpacked.status) {
     case CustPackage::UnpackStatus::NoFolder:
-        if (page)
-            page->dropReceivedPackage();
-        UserPrompt::instance()->warning(
-            nullptr, tr("Open File"),
-            tr("The folder %1 cannot be emptied; nothing was opened.").arg(tmpOpenDir));
+        dropOpened();
+        showOpenFolderBox(tmpOpenDir, unpacked.error);
         return;
     case CustPackage::UnpackStatus::TooLarge:
         dropOpened();
@@ -324,10 +370,11 @@ void MainWindow::openFile()
                            [page, &failures] { failures = page->readAllPages(); });
         if (failures.isEmpty()) {
             // The tree it replaced goes, and Undo keeps the package's file.
-            runBusy(tr("opening the cust file"), [page] {
+            const FileDigest digest = received.copy.digest;
+            runBusy(tr("opening the cust file"), [page, digest] {
                 CustPackage::dropBackup(tmpBackupDir);
                 if (page)
-                    page->takeReceivedPackage();
+                    page->takeReceivedPackage(digest);
             });
             contentSource = fileKey(path);
             showRefusedPictures(refusedPictures);

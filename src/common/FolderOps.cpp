@@ -1,7 +1,10 @@
 #include "FolderOps.h"
 
 #include "AppGlobals.h"
+#include "SaveProblem.h"
+#include "SystemReason.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -216,12 +219,53 @@ bool sameFileContent(const QString& a, const QString& b)
     return true;
 }
 
+bool makeOwnFolder(const QString& path, OwnFolder mode, QString* error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // The first failure's errno, 0 while all went well.
+    int failure = 0;
+    const auto failed = [&failure] { failure = errno ? errno : EACCES; };
+    struct stat info;
+    errno = 0;
+    bool there = ::lstat(name.constData(), &info) == 0;
+    if (!there && errno != ENOENT)
+        failed();
+    if (!failure && there && (!S_ISDIR(info.st_mode) || mode == OwnFolder::Empty)) {
+        // A link goes as a link: removeDir never follows one.
+        errno = 0;
+        if (removeDir(path))
+            there = false;
+        else
+            failed();
+    }
+    errno = 0;
+    if (!failure && !there && ::mkdir(name.constData(), 0777) != 0)
+        failed();
+    // Whatever raced in meanwhile, only a folder of its own will do.
+    errno = 0;
+    if (!failure && (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))) {
+        if (!errno)
+            errno = EEXIST;
+        failed();
+    }
+    if (failure && error)
+        *error = systemReason(failure);
+    return !failure;
+}
+
 QString scratchFor(const QString& target)
 {
+    QString why;
     const QString place = tmpScratchDir + QLatin1Char('/') + QFileInfo(target).fileName();
-    if (!removeDir(place) || !QDir().mkpath(tmpScratchDir))
-        return QString();
-    return place;
+    if (makeOwnFolder(tmpScratchDir, OwnFolder::Keep, &why)) {
+        errno = 0;
+        if (removeDir(place))
+            return place;
+        why = systemReason(errno ? errno : EACCES);
+    }
+    SaveProblem::refuse(QCoreApplication::translate("FolderOps", "The program's folder %1 cannot be made: %2")
+                            .arg(QFileInfo(tmpScratchDir).absoluteFilePath(), why));
+    return QString();
 }
 
 void dropScratch()

@@ -301,19 +301,19 @@ bool InnerWidget::takeLastPackage(const QString& custFile)
     return m_lastPackage.takePackage(custFile);
 }
 
-QString InnerWidget::readyToReceivePackage()
+QString InnerWidget::readyToReceivePackage(QString* error)
 {
-    return m_lastPackage.readyToReceive();
+    return m_lastPackage.readyToReceive(error);
 }
 
-QString InnerWidget::receivePackage(const QString& custFile, QString* error)
+LastPackageTree::Received InnerWidget::receivePackage(const ChosenCustFile& custFile)
 {
-    return m_lastPackage.receive(custFile, error);
+    return m_lastPackage.receive(custFile);
 }
 
-bool InnerWidget::takeReceivedPackage()
+bool InnerWidget::takeReceivedPackage(const FileDigest& digest)
 {
-    return m_lastPackage.takeReceived();
+    return m_lastPackage.takeReceived(digest);
 }
 
 void InnerWidget::dropReceivedPackage()

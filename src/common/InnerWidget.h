@@ -67,21 +67,23 @@ public:
     // A cust file holding the working tree as the pages last wrote it was
     // written.
     void packageWritten();
-    // The working tree holds the package in custFile (just written or
-    // opened): Undo after a later save that writes no package puts back
-    // from a private copy of that file. Touches no widget and may take a
-    // while. False when no copy could be kept: the tree is then copied at
-    // the next save.
+    // For tests: the working tree holds the package in the file at
+    // custFile, which is copied for Undo as an Open copies it
+    // (receivePackage, then takeReceivedPackage). Touches no widget and may
+    // take a while. False when no copy could be kept: the tree is then
+    // copied at the next save.
     bool takeLastPackage(const QString& custFile);
-    // Where the next package's own copy is put (empty when it cannot be):
-    // an Open copies the user's file there (receivePackage) and unpacks from
-    // the copy, a save writes its package there too; once the tree holds
-    // that package, takeReceivedPackage keeps the copy for Undo, so that
-    // what Undo puts back is by construction what the tree came of. Off the
-    // window's thread, like takeLastPackage.
-    QString readyToReceivePackage();
-    QString receivePackage(const QString& custFile, QString* error = nullptr);
-    bool takeReceivedPackage();
+    // Where the next package's own copy is put (empty, with why in error,
+    // when it cannot be): an Open copies the chosen file there
+    // (receivePackage) before anything reads it and unpacks from the copy, a
+    // save writes its package there too. Once the tree holds that package,
+    // takeReceivedPackage keeps the copy for Undo, with the length and MD5
+    // its bytes had as they were copied or written, so that what Undo puts
+    // back is by construction what the tree came of. Off the window's
+    // thread, as the copy may be large.
+    QString readyToReceivePackage(QString* error = nullptr);
+    LastPackageTree::Received receivePackage(const ChosenCustFile& custFile);
+    bool takeReceivedPackage(const FileDigest& digest);
     void dropReceivedPackage();
     // The pages that refused at the last saveAll(), in list order.
     QList<SaveFailure> saveFailures() const { return m_saveFailures; }

@@ -1,6 +1,7 @@
 #include "LastPackageTree.h"
 
 #include "Archiver.h"
+#include "ChosenCustFile.h"
 #include "FolderOps.h"
 #include "Log.h"
 #include "PackageRules.h"
@@ -51,13 +52,6 @@ bool copyWhole(const QString& src, const QString& dst)
     }
     return ok;
 }
-
-struct FileDigest
-{
-    qint64 size = -1;
-    QByteArray md5;
-    bool ok() const { return size >= 0; }
-};
 
 FileDigest digestOf(const QString& path)
 {
@@ -161,8 +155,23 @@ LastPackageTree::LastPackageTree(QString tree, const QString& store)
 {
 }
 
+bool LastPackageTree::ready(QString* error) const
+{
+    QString why;
+    if (makeOwnFolder(m_base, OwnFolder::Keep, &why) && makeOwnFolder(m_store, OwnFolder::Keep, &why))
+        return true;
+    qCWarning(lcCommon).noquote() << "cannot make" << m_store << why;
+    if (error)
+        *error = why;
+    return false;
+}
+
 void LastPackageTree::removeStale() const
 {
+    // Listed only once it is a folder of the program's own: through a link,
+    // what another folder holds would go.
+    if (!makeOwnFolder(m_base, OwnFolder::Keep))
+        return;
     const QString own = QFileInfo(m_store).fileName();
     const QFileInfoList entries = QDir(m_base).entryInfoList(kEntries);
     for (const QFileInfo& entry : entries) {
@@ -191,62 +200,73 @@ QString LastPackageTree::receivingPath() const
     return m_store + QStringLiteral("/received");
 }
 
-QString LastPackageTree::readyToReceive()
+QString LastPackageTree::readyToReceive(QString* error)
 {
+    if (!ready(error))
+        return QString();
     dropReceived();
-    return QDir().mkpath(m_store) ? receivingPath() : QString();
+    return receivingPath();
 }
 
-QString LastPackageTree::receive(const QString& custFile, QString* error)
+LastPackageTree::Received LastPackageTree::receive(const ChosenCustFile& custFile)
 {
     // The user's file may be written again, or moved, at any time: a copy of
     // our own, put in place whole or not at all.
+    Received received;
     const QString fresh = receivingPath() + QStringLiteral(".new");
-    QFile::remove(fresh);
-    QFile source(custFile);
-    const bool copied =
-        !readyToReceive().isEmpty() && source.copy(fresh) && QFile::rename(fresh, receivingPath());
-    if (!copied) {
-        QFile::remove(fresh);
-        const QString why = source.error() != QFileDevice::NoError
-                                ? source.errorString()
-                                : QStringLiteral("cannot write in %1").arg(m_store);
-        qCWarning(lcCommon).noquote() << "cannot copy" << custFile << "to" << receivingPath() << why;
-        if (error)
-            *error = why;
-        return QString();
+    if (readyToReceive(&received.copy.error).isEmpty()) {
+        received.copy.fault = ChosenCustFile::Copy::Fault::Target;
+        return received;
     }
-    return receivingPath();
+    QFile::remove(fresh);
+    received.copy = custFile.copyTo(fresh);
+    if (received.copy.ok() && !QFile::rename(fresh, receivingPath())) {
+        received.copy.fault = ChosenCustFile::Copy::Fault::Target;
+        received.copy.error = QFile(fresh).errorString();
+    }
+    if (!received.copy.ok()) {
+        QFile::remove(fresh);
+        qCWarning(lcCommon).noquote() << "cannot copy" << custFile.path() << "to" << receivingPath()
+                                      << received.copy.error;
+        return received;
+    }
+    received.path = receivingPath();
+    return received;
 }
 
 void LastPackageTree::dropReceived() const
 {
-    QFile::remove(receivingPath());
+    if (makeOwnFolder(m_base, OwnFolder::Keep))
+        QFile::remove(receivingPath());
 }
 
-bool LastPackageTree::takeReceived()
+bool LastPackageTree::takeReceived(const FileDigest& digest)
 {
     forgetPackage();
     m_recent = list();
+    if (!ready()) {
+        dropReceived();
+        return false;
+    }
     // What a save without a package kept is of no use any more.
     removeDir(treeCopyPath());
     QFile::remove(packagePath());
-    const FileDigest digest = digestOf(receivingPath());
     if (!digest.ok() || !QFile::rename(receivingPath(), packagePath())) {
         qCWarning(lcCommon) << "cannot keep" << receivingPath() << "as the last package";
         dropReceived();
         return false;
     }
-    m_packageSize = digest.size;
-    m_packageMd5 = digest.md5;
+    m_packageDigest = digest;
     m_hasPackage = true;
     return true;
 }
 
 bool LastPackageTree::takePackage(const QString& custFile)
 {
-    if (!receive(custFile).isEmpty())
-        return takeReceived();
+    const ChosenCustFile file(custFile);
+    const Received received = receive(file);
+    if (received.copy.ok())
+        return takeReceived(received.copy.digest);
     forgetPackage();
     return false;
 }
@@ -259,6 +279,8 @@ bool LastPackageTree::keep()
         m_kept = true;
         return true;
     }
+    if (!ready())
+        return false;
     removeDir(treeCopyPath());
     if (!copyWhole(m_tree, treeCopyPath())) {
         qCWarning(lcCommon) << "cannot keep a copy of" << m_tree << "in" << treeCopyPath();
@@ -274,7 +296,9 @@ void LastPackageTree::drop()
     forgetPackage();
     treeReplaced();
     // Its own folder only: a page deleted late must not take its successor's.
-    if (!removeDir(m_store))
+    // Reached through the folder of all of them only once that is the
+    // program's own.
+    if (!makeOwnFolder(m_base, OwnFolder::Keep) || !removeDir(m_store))
         qCWarning(lcCommon) << "cannot remove" << m_store;
 }
 
@@ -357,11 +381,15 @@ LastPackageTree::PutBack LastPackageTree::putBack(const QSet<QString>& paths) co
         std::sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) {
             return depth(a) != depth(b) ? depth(a) < depth(b) : a < b;
         });
-        return putBackFrom(treeCopyPath(), ordered) ? PutBack::Done : PutBack::Failed;
+        // What the copy lacks leaves the tree: a copy gone must not pass
+        // for one that lacks everything.
+        const bool copied = ready() && QFileInfo(treeCopyPath()).isDir() && !QFileInfo(treeCopyPath()).isSymLink();
+        return copied && putBackFrom(treeCopyPath(), ordered) ? PutBack::Done : PutBack::Failed;
     }
+    if (!ready())
+        return PutBack::Failed;
     // Another package's files must never pass for the last one's.
-    const FileDigest digest = digestOf(packagePath());
-    if (digest.size != m_packageSize || digest.md5 != m_packageMd5) {
+    if (digestOf(packagePath()) != m_packageDigest) {
         qCWarning(lcCommon) << packagePath() << "is no longer the package kept";
         return PutBack::Changed;
     }

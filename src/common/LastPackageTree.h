@@ -10,12 +10,17 @@
 // construction what the tree came of: an Open copies the user's file first
 // and unpacks from the copy, a save writes the package it packed there as
 // well as to the user's file. Whoever writes the user's file later, Undo
-// puts back that package, and checks the copy's length and MD5 before it
-// does. A save then costs nothing for Undo, and an Undo unpacks only the
+// puts back that package, and checks the copy's length and MD5, taken as its
+// bytes were copied or written, before it does. A save then costs nothing for Undo, and an Undo unpacks only the
 // paths it puts back, however large the tree. Until the tree has come of a
 // package (a product's defaults), the tree itself is copied at the first
 // save: a plain copy, not links, as the pages do not promise to replace a
-// file rather than write into it.
+// file rather than write into it. Its folders are the program's own
+// (makeOwnFolder), checked before each use: nothing is reached through a
+// link that took their place.
+
+#include "ChosenCustFile.h"
+#include "FileDigest.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -57,23 +62,29 @@ public:
 
     // Where the next package's own copy is put before the tree comes of it:
     // an Open's copy of the user's file, a save's package. The folder is made
-    // and an earlier copy that no tree came of removed; empty when the folder
-    // cannot be made.
-    QString readyToReceive();
-    // Copies custFile to where readyToReceive() says, whole or not at all,
-    // and gives the copy's path, from which an Open unpacks; empty, with why
-    // in error, when it cannot.
-    QString receive(const QString& custFile, QString* error = nullptr);
-    // The tree now holds the package received: it is what Undo puts
-    // back from, until the next package, checked against the length and MD5
-    // it has now. False when it cannot be kept; the tree is then copied at
-    // the next save. The tree is listed too, so that the next save's
-    // listings read only what changed. Touches no widget and may take a
-    // while: run it off the window's thread.
-    bool takeReceived();
+    // and an earlier copy that no tree came of removed; empty, with why in
+    // error, when the folder cannot be made.
+    QString readyToReceive(QString* error = nullptr);
+    struct Received
+    {
+        QString path; // the copy, from which an Open unpacks; empty on failure
+        ChosenCustFile::Copy copy; // its length and MD5, or which side failed and why
+    };
+    // Copies custFile, through the descriptor it was judged by, to where
+    // readyToReceive() says, whole or not at all.
+    Received receive(const ChosenCustFile& custFile);
+    // The tree now holds the package received, whose length and MD5 as it
+    // was copied or written are digest: it is what Undo puts back from,
+    // until the next package, checked against that digest. False when it
+    // cannot be kept; the tree is then copied at the next save. The tree is
+    // listed too, so that the next save's listings read only what changed.
+    // Touches no widget and may take a while: run it off the window's
+    // thread.
+    bool takeReceived(const FileDigest& digest);
     // No tree comes of what was received (a refused Open, a failed save).
     void dropReceived() const;
-    // receive, then takeReceived.
+    // For tests: the tree holds the package in the file at custFile; receive
+    // and takeReceived in one.
     bool takePackage(const QString& custFile);
     // Notes the saves from now on, against the last package: with its file
     // kept this costs nothing, without one the tree is copied. False when
@@ -88,7 +99,7 @@ public:
     // every folder.
     void treeReplaced() { m_recent = Listing(); }
     // The tree holds a package of which nothing is kept yet (just written):
-    // until takePackage, the next save copies the tree.
+    // until a package is taken (takeReceived), the next save copies the tree.
     void forgetPackage()
     {
         m_kept = false;
@@ -127,6 +138,9 @@ public:
     PutBack putBack(const QSet<QString>& paths) const;
 
 private:
+    // Makes store and its own folder in it (makeOwnFolder) before each use;
+    // false, with why in error, when they cannot be.
+    bool ready(QString* error = nullptr) const;
     QString packagePath() const;
     QString receivingPath() const;
     QString treeCopyPath() const;
@@ -140,7 +154,6 @@ private:
     QString m_store;
     bool m_kept = false;
     bool m_hasPackage = false; // packagePath() holds the last package
-    qint64 m_packageSize = 0;  // and its length and MD5 when it was taken
-    QByteArray m_packageMd5;
+    FileDigest m_packageDigest; // and its length and MD5 as it was copied or written
     Listing m_recent;
 };

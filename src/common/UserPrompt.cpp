@@ -64,6 +64,18 @@ public:
         return target->existingDirectory(parent, caption, dir);
     }
 };
+
+// A box shows its text as it is: a file name that looks like markup is
+// still the name of the file.
+void showBox(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+             const QString& details = QString())
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    box.exec();
+}
 } // namespace
 
 UserPrompt* UserPrompt::instance()
@@ -88,6 +100,7 @@ void UserPrompt::warningWithDetails(QWidget* parent, const QString& title, const
 QWidget* UserPrompt::passingInformation(QWidget* parent, const QString& title, const QString& text)
 {
     auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Keeps the window's commands out of reach while it is up, without a
     // loop of its own that the caller's work would have to wait for.
@@ -97,25 +110,23 @@ QWidget* UserPrompt::passingInformation(QWidget* parent, const QString& title, c
 
 void DialogPrompt::information(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox::information(parent, title, text);
+    showBox(QMessageBox::Information, parent, title, text);
 }
 
 void DialogPrompt::warning(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox::warning(parent, title, text);
+    showBox(QMessageBox::Warning, parent, title, text);
 }
 
 void DialogPrompt::critical(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox::critical(parent, title, text);
+    showBox(QMessageBox::Critical, parent, title, text);
 }
 
 void DialogPrompt::warningWithDetails(QWidget* parent, const QString& title, const QString& text,
                                       const QString& details)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box.setDetailedText(details);
-    box.exec();
+    showBox(QMessageBox::Warning, parent, title, text, details);
 }
 
 QMessageBox::StandardButton DialogPrompt::question(QWidget* parent, const QString& title, const QString& text,
@@ -125,6 +136,7 @@ QMessageBox::StandardButton DialogPrompt::question(QWidget* parent, const QStrin
                                                    QMessageBox::Icon icon)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     for (auto it = buttonTexts.cbegin(); it != buttonTexts.cend(); ++it) {
         if (QAbstractButton* b = box.button(it.key()))

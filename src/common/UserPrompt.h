@@ -48,7 +48,7 @@ public:
     static void setInstance(UserPrompt* prompt);
 };
 
-// The real dialogs.
+// The real dialogs. Their boxes show texts as plain text, never as markup.
 class DialogPrompt : public UserPrompt
 {
 public:

@@ -139,12 +139,31 @@ void HttpdPlaces::release(HttpdConnection* connection)
 {
     QMutexLocker lock(&m_mutex);
     if (!m_booked.count(connection)) {
-        if (connection->isAskedToYield())
-            --m_leaving;
+        if (connection->isAskedToYield() && --m_leaving < leavingBound() && !m_resting.empty()) {
+            for (HttpdThread* thread : m_resting)
+                thread->resumeAccepting();
+            m_resting.clear();
+        }
         return;
     }
     forget(connection);
     assign(now());
+}
+
+bool HttpdPlaces::restAccepting(HttpdThread* thread)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_leaving < leavingBound())
+        return false;
+    if (std::find(m_resting.begin(), m_resting.end(), thread) == m_resting.end())
+        m_resting.push_back(thread);
+    return true;
+}
+
+void HttpdPlaces::forgetResting(HttpdThread* thread)
+{
+    QMutexLocker lock(&m_mutex);
+    m_resting.erase(std::remove(m_resting.begin(), m_resting.end(), thread), m_resting.end());
 }
 
 void HttpdPlaces::rebalance()

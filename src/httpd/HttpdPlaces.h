@@ -41,8 +41,10 @@
 #include <atomic>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 class HttpdConnection;
+class HttpdThread;
 
 class HttpdPlaces
 {
@@ -101,6 +103,12 @@ public:
     // Connections asked to give their places up whose threads have not
     // closed them yet: their descriptors are still open.
     int leaving() const { return m_leaving.load(); }
+    // Whether thread must rest from accepting because too many of those are
+    // still closing (half the descriptors kept free); while it rests, it is
+    // told (HttpdThread::resumeAccepting) as soon as fewer are.
+    bool restAccepting(HttpdThread* thread);
+    // The thread ends: it is told nothing any more.
+    void forgetResting(HttpdThread* thread);
     int places() const { return m_limits.maxConnections; }
 
 private:
@@ -169,6 +177,8 @@ private:
     Standing standingOf(const QHostAddress& peer, int held, qint64 now) const;
     std::set<Key>& list(Booking booking) { return m_lists[int(booking)]; }
     int waiting() const;
+    // Connections still closing at which accepting rests.
+    int leavingBound() const { return qMax(1, m_limits.descriptorMargin / 2); }
 
     const HttpdLimits m_limits;
     QElapsedTimer m_clock;
@@ -183,4 +193,5 @@ private:
     Refusals m_refused;
     std::atomic<int> m_count{0};
     std::atomic<int> m_leaving{0};
+    std::vector<HttpdThread*> m_resting;
 };

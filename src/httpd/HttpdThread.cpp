@@ -39,6 +39,13 @@ void HttpdThread::attend(HttpdConnection* connection)
         m_poller.wake();
 }
 
+void HttpdThread::resumeAccepting()
+{
+    m_resume = true;
+    if (QThread::currentThread() != this)
+        m_poller.wake();
+}
+
 void HttpdThread::run()
 {
     HttpdSocket::ignoreBrokenPipe();
@@ -50,6 +57,12 @@ void HttpdThread::run()
     m_poller.watch(socketDescriptor, HttpdSocket::Readable, this);
     qint64 lastTick = m_places->now();
     while (!isInterruptionRequested()) {
+        if (m_resume.exchange(false) && m_restingSince >= 0) {
+            qCDebug(lcHttpd) << "accepting resumes after" << m_places->now() - m_restingSince << "ms, "
+                             << m_places->leaving() << "connections still closing";
+            m_restingSince = -1;
+            m_poller.watch(socketDescriptor, HttpdSocket::Readable, this);
+        }
         const std::vector<HttpdPoller::Ready>& ready = m_poller.wait(m_limits.pollSliceMs);
         const qint64 now = m_places->now();
         if (m_attention.exchange(false))
@@ -73,6 +86,7 @@ void HttpdThread::run()
         attendAsked(now);
         m_ended.clear();
     }
+    m_places->forgetResting(this);
     endAll(m_places->now());
     m_poller.watch(socketDescriptor, 0, this);
 }
@@ -84,9 +98,11 @@ void HttpdThread::acceptWaiting(qint64 now)
         // descriptor is open until its thread gets to it: newcomers wait in
         // the system's queue while too many are on their way out, so that an
         // answer always has a descriptor for its file.
-        if (m_places->leaving() >= qMax(1, m_limits.descriptorMargin / 2)) {
+        if (m_places->restAccepting(this)) {
             m_poller.watch(socketDescriptor, 0, this);
-            m_acceptResumesAt = now;
+            m_restingSince = now;
+            qCDebug(lcHttpd) << "accepting rests:" << m_places->leaving()
+                             << "connections that gave their places up are still closing";
             return;
         }
         const qint64 accepted = HttpdSocket::accept(socketDescriptor);

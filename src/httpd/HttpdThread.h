@@ -42,6 +42,9 @@ public:
     // given one or its turn; from any thread. The connection may have ended
     // by the time the thread looks at it.
     void attend(HttpdConnection* connection);
+    // Accepting, which rested while too many connections were still closing,
+    // may go on; from any thread.
+    void resumeAccepting();
 
 signals:
     void error(QAbstractSocket::SocketError socketError);
@@ -80,5 +83,9 @@ private:
     // Ended during one round of events, freed after it: later events of the round may name them.
     std::vector<std::unique_ptr<HttpdConnection>> m_ended;
     qint64 m_acceptResumesAt = -1;
+    // Resting while connections that gave their places up close: since when
+    // (-1 when not), and whether HttpdPlaces has said that fewer do now.
+    qint64 m_restingSince = -1;
+    std::atomic<bool> m_resume{false};
     qint64 m_idleSince = 0;
 };

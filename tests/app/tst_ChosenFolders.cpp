@@ -13,6 +13,7 @@
 #include "Askel_ScreenDisplayWidget.h"
 #include "CustPackage.h"
 #include "FolderOps.h"
+#include "FolderPages.h"
 #include "InnerWidget.h"
 #include "MainWindow.h"
 #include "OpenPackageFixture.h"
@@ -40,71 +41,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The products whose pages take a folder of pictures with Browse.
-struct FolderPage
-{
-    const char* name;
-    int id; // the chooser's number
-    // Selects the folder source, and browses to folder (the prompt answers).
-    void (*browse)(InnerWidget* page, ScriptedPrompt& prompt, const QString& folder);
-    QLineEdit* (*field)(InnerWidget* page);
-    bool copyNamedAfterFolder; // the copy keeps the folder's name, else "self_define_folder"
-};
-
-QLineEdit* sharedField(InnerWidget* page)
-{
-    return page->findChild<ScreensaverPage*>()->findChild<QLineEdit*>(
-        QStringLiteral("localPicturesLineEdit"));
-}
-
-void sharedBrowse(InnerWidget* page, ScriptedPrompt& prompt, const QString& folder)
-{
-    auto* saver = page->findChild<ScreensaverPage*>();
-    saver->findChild<QComboBox*>(QStringLiteral("screensaverComboBox"))->setCurrentIndex(1);
-    prompt.fileNames << folder;
-    saver->findChild<QPushButton*>(QStringLiteral("browseButton"))->click();
-}
-
-const FolderPage kFolderPages[] = {
-    {"Esquin", 2, sharedBrowse, sharedField, false},
-    {"Fenzic", 3, sharedBrowse, sharedField, false},
-    {"Delmor", 4, sharedBrowse, sharedField, false},
-    {"Corvad", 5,
-     [](InnerWidget* page, ScriptedPrompt& prompt, const QString& folder) {
-         auto* saver = page->findChild<ScreensaverWidget*>();
-         saver->screenSaverComboBox->setCurrentIndex(3);
-         prompt.fileNames << folder;
-         saver->browseButton->click();
-     },
-     [](InnerWidget* page) { return page->findChild<ScreensaverWidget*>()->folderLineEdit; }, false},
-    {"Askel", 6,
-     [](InnerWidget* page, ScriptedPrompt& prompt, const QString& folder) {
-         auto* display = page->findChild<Askel_ScreenDisplayWidget*>();
-         display->screenSaverComboBox->setCurrentIndex(Askel_ScreenDisplayWidget::CustomizedFolder);
-         prompt.fileNames << folder;
-         display->pictureFolderPushButton->click();
-     },
-     [](InnerWidget* page) { return page->findChild<Askel_ScreenDisplayWidget*>()->pictureFolderLineEdit; },
-     true},
-};
-
-// A row per product whose page takes a folder.
-void addFolderPageRows()
-{
-    QTest::addColumn<int>("id");
-    for (const FolderPage& p : kFolderPages)
-        QTest::newRow(p.name) << p.id;
-}
-
-const FolderPage& folderPage(int id)
-{
-    for (const FolderPage& p : kFolderPages) {
-        if (p.id == id)
-            return p;
-    }
-    return kFolderPages[0];
-}
 
 const char* const kProducts[] = {"Halvic", "Gorvid", "Esquin", "Fenzic", "Delmor", "Corvad", "Askel"};
 
@@ -238,7 +174,7 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("why"); // empty: taken
-        for (const FolderPage& p : kFolderPages) {
+        for (const FolderPage& p : folderPages()) {
             QTest::addRow("%s, nested 70 deep", p.name) << p.id << "deep"
                                                         << "lies more than 63 folders deep";
             QTest::addRow("%s, 20,001 files", p.name) << p.id << "many"

@@ -21,6 +21,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -235,6 +236,35 @@ private slots:
         QCOMPARE(window->mainMenuBar->isVisible(), !left);
     }
 
+    // Going back removes the working tree, which a large package makes a
+    // matter of seconds, off the window's thread: the page shows it is busy
+    // meanwhile, as it does while a package is opened or saved.
+    void backToTopShowsItIsBusy()
+    {
+        openPage();
+        writeFile(QStringLiteral("tmp/icon/a.png"), "a");
+        const QPointer<InnerWidget> shown = page;
+        QString busyWith;
+        bool overlayShown = false;
+        // Delivered by the first event loop that runs: during the removal
+        // when it runs off the window's thread, after it otherwise.
+        QMetaObject::invokeMethod(
+            this,
+            [&busyWith, &overlayShown, shown] {
+                busyWith = BusyState::what();
+                auto* overlay = shown ? shown->findChild<LoadingWidget*>() : nullptr;
+                overlayShown = overlay && overlay->isVisible();
+            },
+            Qt::QueuedConnection);
+        window->onAction(window->backToTopAct);
+        QCoreApplication::processEvents();
+        QCOMPARE(busyWith, QStringLiteral("going back to the products"));
+        QVERIFY(overlayShown);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("tmp")));
+        QVERIFY(window->centralWidget() != page);
+        QVERIFY(!BusyState::isBusy());
+    }
+
     void failedSaveAllKeepsUserOnPage()
     {
         openPage();
@@ -311,6 +341,7 @@ private slots:
         const QByteArray esquin = readFile(QStringLiteral("esquincust"));
         writeFile(QStringLiteral("truncated"), esquin.left(esquin.size() / 2));
         writeFile(QStringLiteral("garbage"), "not an archive");
+        writeFile(QStringLiteral("garbage behind a header"), custFileOf("not an archive"));
         QFile::rename(QStringLiteral("esquincust"), QStringLiteral("esquin"));
 
         window->onChangeCentralWidget(0);
@@ -318,7 +349,7 @@ private slots:
         writeFile(QStringLiteral("tmp/icon/mine.png"), "my icon");
         if (kind == QLatin1String("stale")) {
             writeFile(QStringLiteral("tmp_open/menu.xml"), "<menu version=\"4\"/>");
-            kind = QStringLiteral("garbage");
+            kind = QStringLiteral("garbage behind a header");
         }
         prompt->clear();
         openIsRefused(kind, message);
@@ -354,7 +385,7 @@ private slots:
             QSKIP("7z is not installed");
         openPage();
         writeFile(QStringLiteral("tmp/icon/mine.png"), "my icon");
-        writeFile(QStringLiteral("hostile"), package);
+        writeFile(QStringLiteral("hostile"), custFileOf(package));
         openIsRefused(QStringLiteral("hostile"), message);
     }
 
@@ -509,7 +540,7 @@ private slots:
         if (escapingArchiver)
             setArchiverProgram(escapingArchiverFor(name));
         openPage();
-        writeFile(QStringLiteral("crafted"), QByteArray(20, '\0') + craftedZip({{name, "outside"}}));
+        writeFile(QStringLiteral("crafted"), custFileOf(craftedZip({{name, "outside"}})));
         // The program's folder two levels down, so that both escapes land inside the test's folder.
         QVERIFY(QDir().mkpath(QStringLiteral("a/b")));
         const QString root = QDir::currentPath();

@@ -1,4 +1,6 @@
+#include "AppGlobals.h"
 #include "FolderOps.h"
+#include "SaveProblem.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
@@ -147,6 +149,89 @@ private slots:
         removeDir(QStringLiteral("w/top"));
         QVERIFY(!QFileInfo(QStringLiteral("w/top")).isSymLink());
         QCOMPARE(readFile(QStringLiteral("w/outside/secret.txt")), QByteArray("secret"));
+    }
+
+    // A folder of the program's own is a folder wherever it stands: a link
+    // or a file in its place is removed, never what a link leads to; a
+    // folder that cannot be made says why.
+    void ownFolders_data()
+    {
+        QTest::addColumn<QString>("there"); // what stands at w/own first
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<QStringList>("left"); // what w/own then holds
+        QTest::newRow("nothing") << "" << false << true << QStringList();
+        QTest::newRow("a folder, kept") << "folder" << false << true << QStringList{"kept.txt"};
+        QTest::newRow("a folder, emptied") << "folder" << true << true << QStringList();
+        QTest::newRow("a link to a folder") << "link" << false << true << QStringList();
+        QTest::newRow("a link to a folder, emptied") << "link" << true << true << QStringList();
+        QTest::newRow("a link to a file") << "filelink" << false << true << QStringList();
+        QTest::newRow("a link to nothing") << "dangling" << false << true << QStringList();
+        QTest::newRow("a file") << "file" << false << true << QStringList();
+        QTest::newRow("below a file") << "under" << false << false << QStringList();
+    }
+    void ownFolders()
+    {
+        QFETCH(QString, there);
+        QFETCH(bool, empty);
+        QFETCH(bool, made);
+        QFETCH(QStringList, left);
+        writeFile(QStringLiteral("w/outside/keep.txt"), "outside");
+        const QString outside = QDir(QStringLiteral("w/outside")).absolutePath();
+        QString own = QStringLiteral("w/own");
+        if (there == QLatin1String("folder"))
+            writeFile(QStringLiteral("w/own/kept.txt"), "kept");
+        else if (there == QLatin1String("link"))
+            QVERIFY(QFile::link(outside, own));
+        else if (there == QLatin1String("filelink"))
+            QVERIFY(QFile::link(outside + QStringLiteral("/keep.txt"), own));
+        else if (there == QLatin1String("dangling"))
+            QVERIFY(QFile::link(outside + QStringLiteral("/none"), own));
+        else if (there == QLatin1String("file"))
+            writeFile(own, "a file");
+        if (there == QLatin1String("under")) {
+            writeFile(QStringLiteral("w/file"), "a file");
+            own = QStringLiteral("w/file/own");
+        }
+
+        QString why;
+        QCOMPARE(makeOwnFolder(own, empty ? OwnFolder::Empty : OwnFolder::Keep, &why), made);
+        QCOMPARE(readFile(QStringLiteral("w/outside/keep.txt")), QByteArray("outside"));
+        QCOMPARE(QDir(QStringLiteral("w/outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"keep.txt"});
+        if (!made) {
+            QCOMPARE(why, QStringLiteral("Not a directory"));
+            return;
+        }
+        QVERIFY(why.isEmpty());
+        const QFileInfo info(own);
+        QVERIFY(info.isDir() && !info.isSymLink());
+        QCOMPARE(QDir(own).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), left);
+    }
+
+    // The place of a copy beside the working tree is made in a folder of the
+    // program's own, whatever stands in its place; where none can be made,
+    // the save's message is told which folder and why.
+    void scratchPlacesLeadNowhereElse()
+    {
+        const QString saved = tmpScratchDir;
+        writeFile(QStringLiteral("w/outside/pics/keep.png"), "outside");
+        QVERIFY(QFile::link(QDir(QStringLiteral("w/outside")).absolutePath(), QStringLiteral("w/scratch")));
+        tmpScratchDir = QStringLiteral("w/scratch");
+        const QString place = scratchFor(QStringLiteral("tmp/pics"));
+        QCOMPARE(place, QStringLiteral("w/scratch/pics"));
+        QCOMPARE(readFile(QStringLiteral("w/outside/pics/keep.png")), QByteArray("outside"));
+        QVERIFY(!QFileInfo(QStringLiteral("w/scratch")).isSymLink());
+        dropScratch();
+
+        SaveProblem::clear();
+        writeFile(QStringLiteral("w/file"), "a file");
+        tmpScratchDir = QStringLiteral("w/file/scratch");
+        QVERIFY(scratchFor(QStringLiteral("tmp/pics")).isEmpty());
+        QCOMPARE(SaveProblem::reason(),
+                 QStringLiteral("The program's folder %1 cannot be made: Not a directory")
+                     .arg(QFileInfo(tmpScratchDir).absoluteFilePath()));
+        tmpScratchDir = saved;
     }
 };
 

@@ -2,6 +2,7 @@
 // save rewrote, made or removed is seen, and put back as the copy holds it,
 // and nothing else is touched.
 #include "Archiver.h"
+#include "ChosenCustFile.h"
 #include "FolderOps.h"
 #include "LastPackageTree.h"
 #include "TestFiles.h"
@@ -203,12 +204,18 @@ private slots:
         writeFile(QStringLiteral("tree/page.xml"), "<page>package</page>");
 
         LastPackageTree tree(QStringLiteral("tree"), QStringLiteral("kept"));
-        const QString received = tree.receive(QStringLiteral("last.zip"));
-        QVERIFY(!received.isEmpty());
+        LastPackageTree::Received received;
+        {
+            const ChosenCustFile chosen(QStringLiteral("last.zip"));
+            received = tree.receive(chosen);
+        }
+        QVERIFY(!received.path.isEmpty());
+        QVERIFY(received.copy.ok());
+        QCOMPARE(received.copy.digest.size, QFileInfo(QStringLiteral("last.zip")).size());
         // Another program writes the user's file before the tree is taken.
         QVERIFY(QFile::remove(QStringLiteral("last.zip")));
         QVERIFY(QFile::copy(QStringLiteral("other.zip"), QStringLiteral("last.zip")));
-        QVERIFY(tree.takeReceived());
+        QVERIFY(tree.takeReceived(received.copy.digest));
         QVERIFY(tree.keep());
         writeFile(QStringLiteral("tree/page.xml"), "<page>refused edit</page>");
         QCOMPARE(tree.putBack({QStringLiteral("page.xml")}), LastPackageTree::PutBack::Done);
@@ -223,6 +230,81 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral("other.zip"), kept));
         QCOMPARE(tree.putBack({QStringLiteral("page.xml")}), LastPackageTree::PutBack::Changed);
         QCOMPARE(readFile(QStringLiteral("tree/page.xml")), QByteArray("<page>refused edit</page>"));
+    }
+
+    // The length and MD5 kept are those of the bytes as they were copied: a
+    // copy that another package takes the place of before the tree is taken
+    // is never put back.
+    void aCopySwappedBeforeItIsTakenIsNeverPutBack()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
+            QSKIP("7z is not installed");
+        const auto packTree = [](const QString& zip) {
+            return packZip(QDir::current().absoluteFilePath(zip),
+                           QDir(QStringLiteral("tree")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                           QDir::current().absoluteFilePath(QStringLiteral("tree")))
+                .ok;
+        };
+        QVERIFY(packTree(QStringLiteral("last.zip")));
+        writeFile(QStringLiteral("tree/page.xml"), "<page>another package</page>");
+        QVERIFY(packTree(QStringLiteral("other.zip")));
+
+        LastPackageTree tree(QStringLiteral("tree"), QStringLiteral("kept"));
+        const ChosenCustFile chosen(QStringLiteral("last.zip"));
+        const LastPackageTree::Received received = tree.receive(chosen);
+        QVERIFY(received.copy.ok());
+        // Between the unpacking and the taking, the copy is another package.
+        QVERIFY(QFile::remove(received.path));
+        QVERIFY(QFile::copy(QStringLiteral("other.zip"), received.path));
+        QVERIFY(tree.takeReceived(received.copy.digest));
+        QVERIFY(tree.keep());
+        writeFile(QStringLiteral("tree/page.xml"), "<page>refused edit</page>");
+        QCOMPARE(tree.putBack({QStringLiteral("page.xml")}), LastPackageTree::PutBack::Changed);
+        QCOMPARE(readFile(QStringLiteral("tree/page.xml")), QByteArray("<page>refused edit</page>"));
+    }
+
+    // The folder of the copies is the program's own: a link in its place
+    // leads nowhere, and what the linked folder holds stays, whatever is
+    // removed, kept or dropped.
+    void aLinkInPlaceOfTheStoreLeadsNowhere()
+    {
+        writeFile(QStringLiteral("outside/keep.txt"), "outside");
+        writeFile(QStringLiteral("outside/1-0/package"), "named like a copy");
+        QVERIFY(QFile::link(QDir::current().absoluteFilePath(QStringLiteral("outside")),
+                            QStringLiteral("kept")));
+        const QMap<QString, QByteArray> outside = contents(QStringLiteral("outside"));
+
+        LastPackageTree tree(QStringLiteral("tree"), QStringLiteral("kept"));
+        tree.removeStale();
+        QCOMPARE(contents(QStringLiteral("outside")), outside);
+        QVERIFY(!QFileInfo(QStringLiteral("kept")).isSymLink());
+        QVERIFY(QFileInfo(QStringLiteral("kept")).isDir());
+
+        // A link that takes the folder's place later is met the same way.
+        QVERIFY(removeDir(QStringLiteral("kept")));
+        QVERIFY(QFile::link(QDir::current().absoluteFilePath(QStringLiteral("outside")),
+                            QStringLiteral("kept")));
+        QVERIFY(tree.keep());
+        QVERIFY(!QFileInfo(QStringLiteral("kept")).isSymLink());
+        QVERIFY(QFile::remove(QStringLiteral("kept")) || removeDir(QStringLiteral("kept")));
+        QVERIFY(QFile::link(QDir::current().absoluteFilePath(QStringLiteral("outside")),
+                            QStringLiteral("kept")));
+        tree.drop();
+        QCOMPARE(contents(QStringLiteral("outside")), outside);
+    }
+
+    // Where the folder cannot be made, receiving says why.
+    void aStoreThatCannotBeMadeSaysWhy()
+    {
+        writeFile(QStringLiteral("kept"), "a file where the folder would be, under a file");
+        writeFile(QStringLiteral("last.zip"), "bytes");
+        LastPackageTree tree(QStringLiteral("tree"), QStringLiteral("kept/store"));
+        const ChosenCustFile chosen(QStringLiteral("last.zip"));
+        const LastPackageTree::Received received = tree.receive(chosen);
+        QVERIFY(received.path.isEmpty());
+        QCOMPARE(int(received.copy.fault), int(ChosenCustFile::Copy::Fault::Target));
+        QVERIFY2(!received.copy.error.isEmpty(), qPrintable(received.copy.error));
+        QCOMPARE(readFile(QStringLiteral("kept")), QByteArray("a file where the folder would be, under a file"));
     }
 };
 

@@ -289,12 +289,16 @@ private slots:
 
         // The new copy cannot be made: the old one stays and the save fails.
         writeFile("home/other/mine.xml", "<three/>");
-        writeFile("tmp_new", "where the copy is made stands a file");
+        // (A file stands where the folder of copies would be made in.)
+        writeFile("blocker", "where the folder of copies would be made in stands a file");
+        const QString scratch = tmpScratchDir;
+        tmpScratchDir = QStringLiteral("blocker/tmp_new");
         page.layoutFileLineEdit->setText("home/other/mine.xml");
         StderrCapture err;
         QVERIFY(!page.writeFile(kFile));
         QCOMPARE(readFile("tmp/mine.xml"), QByteArray("<two/>"));
-        QFile::remove("tmp_new");
+        tmpScratchDir = scratch;
+        QFile::remove("blocker");
         // Nothing of the program's own is left in the tree to be packed.
         QCOMPARE(QDir("tmp").entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());

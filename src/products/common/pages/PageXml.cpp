@@ -47,6 +47,9 @@ QStringList exactTexts(const QString& path, const QStringList& below)
     if (!xml.ok() || below.isEmpty())
         return texts;
     QXmlStreamReader reader(xml.bytes());
+    // Names as written, prefix and all, as the document (read without
+    // namespaces) gives them: both readers must take the same elements.
+    reader.setNamespaceProcessing(false);
     // depth counts the open elements, the document element as 0; matched
     // how many names of below the open ones follow.
     int depth = -1;
@@ -55,7 +58,7 @@ QStringList exactTexts(const QString& path, const QStringList& below)
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
             ++depth;
-            if (depth < 1 || matched != depth - 1 || reader.name() != below.at(matched))
+            if (depth < 1 || matched != depth - 1 || reader.qualifiedName() != below.at(matched))
                 continue;
             if (++matched < below.size())
                 continue;

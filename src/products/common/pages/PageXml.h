@@ -39,8 +39,9 @@ ReadStatus read(const QString& path, QDomDocument& doc);
 QString text(const QDomNode& node);
 
 // The texts (as text gives them, blanks alone included) of the elements at
-// below, the names of the elements from the document element down, in the
-// order the file at path holds them. Empty when the file cannot be read.
+// below, the names of the elements from the document element down as read
+// gives them (a prefix is part of a name), in the order the file at path
+// holds them. Empty when the file cannot be read.
 QStringList exactTexts(const QString& path, const QStringList& below);
 
 } // namespace PageXml
