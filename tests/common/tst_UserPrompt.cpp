@@ -2,6 +2,8 @@
 #include "UserPrompt.h"
 
 #include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 
 // The real dialogs, opened and closed again by a timer, to check the options
@@ -26,7 +28,59 @@ private:
         return found ? seen : QFileDialog::Options(-1);
     }
 
+    // Runs show (which shows a modal box) and returns the box's text format
+    // and the text its label shows.
+    template <typename Show> QPair<Qt::TextFormat, QString> boxOf(Show show)
+    {
+        QPair<Qt::TextFormat, QString> seen(Qt::AutoText, QString());
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen = {box->textFormat(), box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text()};
+                box->done(QMessageBox::Ok);
+            }
+        });
+        show();
+        return seen;
+    }
+
 private slots:
+    // A name that looks like markup is shown as it is, in every kind of box.
+    void boxesShowTextAsItIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"information", "warning", "critical", "details", "question", "passing"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void boxesShowTextAsItIs()
+    {
+        QFETCH(QString, kind);
+        const QString text = QStringLiteral("<b>big<b> <i>x2.fenziccust already exists. Replace it?");
+        UserPrompt* prompt = UserPrompt::instance();
+        QPair<Qt::TextFormat, QString> seen;
+        if (kind == QLatin1String("passing")) {
+            auto* box = qobject_cast<QMessageBox*>(prompt->passingInformation(nullptr, QString(), text));
+            QVERIFY(box);
+            seen = {box->textFormat(), box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text()};
+            box->close();
+        } else {
+            seen = boxOf([&] {
+                if (kind == QLatin1String("information"))
+                    prompt->information(nullptr, QString(), text);
+                else if (kind == QLatin1String("warning"))
+                    prompt->warning(nullptr, QString(), text);
+                else if (kind == QLatin1String("critical"))
+                    prompt->critical(nullptr, QString(), text);
+                else if (kind == QLatin1String("details"))
+                    prompt->warningWithDetails(nullptr, QString(), text, QStringLiteral("<i>line</i>"));
+                else
+                    prompt->question(nullptr, QString(), text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No);
+            });
+        }
+        QCOMPARE(seen.first, Qt::PlainText);
+        QCOMPARE(seen.second, text);
+    }
+
     void folderDialogKeepsLinks()
     {
         DialogPrompt prompt;

@@ -413,6 +413,35 @@ private slots:
         QCOMPARE(readFile("tmp/back.png"), content);
     }
 
+    // The folder is read by one rule whichever reader reads it: an element
+    // with a prefix is not the folder, and the folder after it is.
+    void prefixedFolderIsNoFolder_data()
+    {
+        QTest::addColumn<QByteArray>("saver");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a prefixed element before the folder")
+            << QByteArray("<type>1</type><x:folder xmlns:x=\"urn:x\">pics</x:folder><folder>mine</folder>")
+            << "mine";
+        QTest::newRow("a prefixed element alone")
+            << QByteArray("<type>1</type><x:folder xmlns:x=\"urn:x\">pics</x:folder>") << "";
+        QTest::newRow("an undeclared prefix before the folder")
+            << QByteArray("<type>1</type><x:folder>pics</x:folder><folder>mine</folder>") << "mine";
+        QTest::newRow("the folder in a default namespace")
+            << QByteArray("<type>1</type><folder xmlns=\"urn:x\">mine</folder>") << "mine";
+    }
+    void prefixedFolderIsNoFolder()
+    {
+        QFETCH(QByteArray, saver);
+        QFETCH(QString, folder);
+        writeSized("tmp/pics/p.png", 10);
+        writeSized("tmp/mine/p.png", 10);
+        writeFile(kFile, displayFile(saver, "<type>0</type>"));
+        W page;
+        page.readScreenDisplayFile(kFile);
+        QCOMPARE(page.pictureFolderLineEdit->text(), folder);
+        QCOMPARE(page.folderCopy(), folder);
+    }
+
     void oddValues()
     {
         writePicture("tmp/pic.png", QSize(4, 4));
