@@ -1143,6 +1143,29 @@
     </message>
 </context>
 <context>
+    <name>ChosenCustFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>一个文件夹</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>一个命名管道</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>一个套接字</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>一个设备</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was read</source>
+        <translation>文件在读取过程中变短了</translation>
+    </message>
+</context>
+<context>
     <name>ChosenFolder</name>
     <message>
         <source>The folder "%1" cannot be used for the pictures: %2. A package that holds it could not be opened again.</source>
@@ -5718,6 +5741,13 @@
     <message>
         <source>Disabled</source>
         <translation>禁用</translation>
+    </message>
+</context>
+<context>
+    <name>FolderOps</name>
+    <message>
+        <source>The program's folder %1 cannot be made: %2</source>
+        <translation>无法创建程序的文件夹 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -10738,10 +10768,6 @@
         <translation>打开定制文件</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be emptied; nothing was opened.</source>
-        <translation>无法清空目录 %1，未打开任何文件。</translation>
-    </message>
-    <message>
         <source>Error : The CUST file is too large to open: it may unpack to at most %1 MB in %2 files.</source>
         <translation>错误：定制文件过大，无法打开：解压后最多只能有 %1 MB、%2 个文件。</translation>
     </message>
@@ -10828,6 +10854,22 @@
     <message>
         <source>The file %1 cannot be read: %2. Nothing was opened.</source>
         <translation>无法读取文件 %1：%2。未打开任何文件。</translation>
+    </message>
+    <message>
+        <source>going back to the products</source>
+        <translation>返回产品列表</translation>
+    </message>
+    <message>
+        <source>The program's folder %1 cannot take the package: %2. The cust file was not saved.</source>
+        <translation>程序的文件夹 %1 无法容纳该包：%2。CUST 文件未保存。</translation>
+    </message>
+    <message>
+        <source>The program's folder %1 cannot take the package: %2. Nothing was opened.</source>
+        <translation>程序的文件夹 %1 无法容纳该包：%2。未打开任何文件。</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file: nothing was opened.</source>
+        <translation>%1 是%2，而不是文件：未打开任何文件。</translation>
     </message>
 </context>
 <context>
@@ -11626,6 +11668,13 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
     </message>
 </context>
 <context>
