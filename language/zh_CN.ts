@@ -10860,16 +10860,16 @@
         <translation>返回产品列表</translation>
     </message>
     <message>
-        <source>The program's folder %1 cannot take the package: %2. The cust file was not saved.</source>
-        <translation>程序的文件夹 %1 无法容纳该包：%2。CUST 文件未保存。</translation>
-    </message>
-    <message>
         <source>The program's folder %1 cannot take the package: %2. Nothing was opened.</source>
         <translation>程序的文件夹 %1 无法容纳该包：%2。未打开任何文件。</translation>
     </message>
     <message>
         <source>%1 is %2, not a file: nothing was opened.</source>
         <translation>%1 是%2，而不是文件：未打开任何文件。</translation>
+    </message>
+    <message>
+        <source>The folder %1, where the package is made, cannot take it: %2. The cust file was not saved.</source>
+        <translation>用于生成该包的文件夹 %1 无法容纳它：%2。CUST 文件未保存。</translation>
     </message>
 </context>
 <context>

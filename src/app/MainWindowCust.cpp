@@ -188,7 +188,8 @@ bool MainWindow::wrapCust(FileDigest* kept)
         qCWarning(lcApp).noquote() << "not saved" << custFile << result.folder << result.error;
         UserPrompt::instance()->warning(
             nullptr, tr("Save"),
-            tr("The program's folder %1 cannot take the package: %2. The cust file was not saved.")
+            tr("The folder %1, where the package is made, cannot take it: %2. The cust file was not "
+               "saved.")
                 .arg(shownName(QDir::toNativeSeparators(result.folder)), result.error));
         return false;
     }

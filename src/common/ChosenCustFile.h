@@ -21,9 +21,9 @@ public:
     // and each entry's headers with the longest path a package may hold.
     // An entry's local and central headers, with their extra fields, take
     // far less than 128 bytes besides its path, twice held.
-    static constexpr qint64 kMaxZipBytes = PackageRules::kMaxBytes + PackageRules::kMaxBytes / 256 +
-                                           PackageRules::kMaxEntries * 2 * (PackageRules::kMaxPathBytes + 128) +
-                                           1024 * 1024;
+    static constexpr qint64 kMaxZipBytes =
+        PackageRules::kMaxBytes + PackageRules::kMaxBytes / 256 +
+        PackageRules::kMaxEntries * 2 * (PackageRules::kMaxPathBytes + 128) + 1024 * 1024;
 
     enum class Verdict
     {
@@ -59,7 +59,7 @@ public:
             Target  // the copy could not be written
         };
         Fault fault = Fault::None;
-        QString error; // why, for the user
+        QString error;     // why, for the user
         FileDigest digest; // of the bytes copied, taken as they were copied
         bool ok() const { return fault == Fault::None; }
     };

@@ -226,8 +226,8 @@ LastPackageTree::Received LastPackageTree::receive(const ChosenCustFile& custFil
     }
     if (!received.copy.ok()) {
         QFile::remove(fresh);
-        qCWarning(lcCommon).noquote() << "cannot copy" << custFile.path() << "to" << receivingPath()
-                                      << received.copy.error;
+        qCWarning(lcCommon).noquote()
+            << "cannot copy" << custFile.path() << "to" << receivingPath() << received.copy.error;
         return received;
     }
     received.path = receivingPath();
@@ -383,7 +383,8 @@ LastPackageTree::PutBack LastPackageTree::putBack(const QSet<QString>& paths) co
         });
         // What the copy lacks leaves the tree: a copy gone must not pass
         // for one that lacks everything.
-        const bool copied = ready() && QFileInfo(treeCopyPath()).isDir() && !QFileInfo(treeCopyPath()).isSymLink();
+        const bool copied =
+            ready() && QFileInfo(treeCopyPath()).isDir() && !QFileInfo(treeCopyPath()).isSymLink();
         return copied && putBackFrom(treeCopyPath(), ordered) ? PutBack::Done : PutBack::Failed;
     }
     if (!ready())

@@ -11,13 +11,13 @@
 // and unpacks from the copy, a save writes the package it packed there as
 // well as to the user's file. Whoever writes the user's file later, Undo
 // puts back that package, and checks the copy's length and MD5, taken as its
-// bytes were copied or written, before it does. A save then costs nothing for Undo, and an Undo unpacks only the
-// paths it puts back, however large the tree. Until the tree has come of a
-// package (a product's defaults), the tree itself is copied at the first
-// save: a plain copy, not links, as the pages do not promise to replace a
-// file rather than write into it. Its folders are the program's own
-// (makeOwnFolder), checked before each use: nothing is reached through a
-// link that took their place.
+// bytes were copied or written, before it does. A save then costs nothing
+// for Undo, and an Undo unpacks only the paths it puts back, however large
+// the tree. Until the tree has come of a package (a product's defaults), the
+// tree itself is copied at the first save: a plain copy, not links, as the
+// pages do not promise to replace a file rather than write into it. Its
+// folders are the program's own (makeOwnFolder), checked before each use:
+// nothing is reached through a link that took their place.
 
 #include "ChosenCustFile.h"
 #include "FileDigest.h"
@@ -67,7 +67,7 @@ public:
     QString readyToReceive(QString* error = nullptr);
     struct Received
     {
-        QString path; // the copy, from which an Open unpacks; empty on failure
+        QString path;              // the copy, from which an Open unpacks; empty on failure
         ChosenCustFile::Copy copy; // its length and MD5, or which side failed and why
     };
     // Copies custFile, through the descriptor it was judged by, to where
@@ -153,7 +153,7 @@ private:
     QString m_base;
     QString m_store;
     bool m_kept = false;
-    bool m_hasPackage = false; // packagePath() holds the last package
+    bool m_hasPackage = false;  // packagePath() holds the last package
     FileDigest m_packageDigest; // and its length and MD5 as it was copied or written
     Listing m_recent;
 };

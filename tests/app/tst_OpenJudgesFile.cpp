@@ -184,10 +184,11 @@ private slots:
             QVERIFY(limit.ok());
             openCust(window, prompt, currentCustName);
         }
-        QCOMPARE(prompt->texts(QStringLiteral("warning")),
-                 QStringList{QStringLiteral("The program's folder %1 cannot take the package: File too large. "
-                                            "Nothing was opened.")
-                                 .arg(QFileInfo(tmpSavedDir).absoluteFilePath())});
+        QCOMPARE(
+            prompt->texts(QStringLiteral("warning")),
+            QStringList{QStringLiteral("The program's folder %1 cannot take the package: File too large. "
+                                       "Nothing was opened.")
+                            .arg(QFileInfo(tmpSavedDir).absoluteFilePath())});
         QCOMPARE(differences(snapshot(tmpDir), tree), QString());
     }
 
@@ -221,9 +222,10 @@ private slots:
             QSKIP("this system cannot mount a file system of the test's own");
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(output));
         for (const char* row : {"Fenzic", "Askel"})
-            QVERIFY2(output.contains(QStringLiteral("PASS   : TestOpenJudgesFile::onAFullDisk(%1)")
-                                         .arg(QLatin1String(row))),
-                     qPrintable(output));
+            QVERIFY2(
+                output.contains(
+                    QStringLiteral("PASS   : TestOpenJudgesFile::onAFullDisk(%1)").arg(QLatin1String(row))),
+                qPrintable(output));
     }
     void onAFullDisk_data()
     {
@@ -252,10 +254,11 @@ private slots:
 
         prompt->clear();
         openCust(window, prompt, currentCustName);
-        QCOMPARE(prompt->texts(QStringLiteral("warning")),
-                 QStringList{QStringLiteral("The program's folder %1 cannot take the package: the disk is full. "
-                                            "Nothing was opened.")
-                                 .arg(tmpSavedDir)});
+        QCOMPARE(
+            prompt->texts(QStringLiteral("warning")),
+            QStringList{QStringLiteral("The program's folder %1 cannot take the package: the disk is full. "
+                                       "Nothing was opened.")
+                            .arg(tmpSavedDir)});
 
         prompt->clear();
         const QString mine = full + QStringLiteral("/mine");

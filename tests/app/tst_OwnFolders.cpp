@@ -100,15 +100,17 @@ private slots:
         QVERIFY(chooseProduct(window, id));
         QVERIFY(linkToOutside(QStringLiteral("tmp_new")));
         prompt->clear();
-        folderPage(id).browse(page(), *prompt, QDir::current().absoluteFilePath(QStringLiteral("chosen/pics")));
+        folderPage(id).browse(page(), *prompt,
+                              QDir::current().absoluteFilePath(QStringLiteral("chosen/pics")));
         if (id == 6)
             browseLayout(QDir::current().absoluteFilePath(QStringLiteral("chosen/mylayout.xml")));
         QVERIFY2(window->save(), qPrintable(prompt->lastText()));
         QCOMPARE(prompt->texts(QStringLiteral("warning")), QStringList());
         QCOMPARE(differences(snapshot(kOutside), outside), QString());
         QVERIFY(isOwnFolderOrGone(QStringLiteral("tmp_new")));
-        const QString copy = folderPage(id).copyNamedAfterFolder ? QStringLiteral("tmp/pics/p.png")
-                                                                 : QStringLiteral("tmp/self_define_folder/p.png");
+        const QString copy = folderPage(id).copyNamedAfterFolder
+                                 ? QStringLiteral("tmp/pics/p.png")
+                                 : QStringLiteral("tmp/self_define_folder/p.png");
         QVERIFY(QFileInfo::exists(copy));
     }
 
@@ -161,16 +163,20 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("text");
-        QTest::newRow("tmp_new") << "tmp_new" << "save"
+        QTest::newRow("tmp_new") << "tmp_new"
+                                 << "save"
                                  << "\": The program's folder %1 cannot be made: Not a directory";
-        QTest::newRow("package_tmp_dir")
-            << "package_tmp_dir" << "save"
-            << "The program's folder %1 cannot take the package: Not a directory. The cust file was not saved.";
+        QTest::newRow("package_tmp_dir") << "package_tmp_dir"
+                                         << "save"
+                                         << "The folder %1, where the package is made, cannot take it: Not a "
+                                            "directory. The cust file was not saved.";
         QTest::newRow("tmp_saved")
-            << "tmp_saved" << "open"
+            << "tmp_saved"
+            << "open"
             << "The program's folder %1 cannot take the package: Not a directory. Nothing was opened.";
         QTest::newRow("tmp_open")
-            << "tmp_open" << "open"
+            << "tmp_open"
+            << "open"
             << "The program's folder %1 cannot take the package: Not a directory. Nothing was opened.";
     }
     void aFolderThatCannotBeMadeIsNamed()
@@ -183,7 +189,7 @@ private slots:
         QString* global = folder == QLatin1String("tmp_new")           ? &tmpScratchDir
                           : folder == QLatin1String("package_tmp_dir") ? &packageTmpDir
                           : folder == QLatin1String("tmp_saved")       ? &tmpSavedDir
-                                                                        : &tmpOpenDir;
+                                                                       : &tmpOpenDir;
         const int fenzic = 3;
         if (folder == QLatin1String("tmp_saved"))
             *global = blocked; // taken by the page as it is made

@@ -35,7 +35,8 @@ private:
         QPair<Qt::TextFormat, QString> seen(Qt::AutoText, QString());
         QTimer::singleShot(0, this, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                seen = {box->textFormat(), box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text()};
+                seen = {box->textFormat(),
+                        box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text()};
                 box->done(QMessageBox::Ok);
             }
         });
