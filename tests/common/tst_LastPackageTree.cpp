@@ -43,6 +43,16 @@ QString keptTree()
                          : QStringLiteral("kept/") + own.first() + QStringLiteral("/tree");
 }
 
+// The tree as it is now, packed into zip (a zip file's name in the working
+// directory).
+bool packTree(const QString& zip)
+{
+    return packZip(QDir::current().absoluteFilePath(zip),
+                   QDir(QStringLiteral("tree")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                   QDir::current().absoluteFilePath(QStringLiteral("tree")))
+        .ok;
+}
+
 } // namespace
 
 class TestLastPackageTree : public QObject
@@ -191,12 +201,6 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
             QSKIP("7z is not installed");
-        const auto packTree = [](const QString& zip) {
-            return packZip(QDir::current().absoluteFilePath(zip),
-                           QDir(QStringLiteral("tree")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                           QDir::current().absoluteFilePath(QStringLiteral("tree")))
-                .ok;
-        };
         const QMap<QString, QByteArray> package = contents(QStringLiteral("tree"));
         QVERIFY(packTree(QStringLiteral("last.zip")));
         writeFile(QStringLiteral("tree/page.xml"), "<page>another package</page>");
@@ -239,12 +243,6 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
             QSKIP("7z is not installed");
-        const auto packTree = [](const QString& zip) {
-            return packZip(QDir::current().absoluteFilePath(zip),
-                           QDir(QStringLiteral("tree")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                           QDir::current().absoluteFilePath(QStringLiteral("tree")))
-                .ok;
-        };
         QVERIFY(packTree(QStringLiteral("last.zip")));
         writeFile(QStringLiteral("tree/page.xml"), "<page>another package</page>");
         QVERIFY(packTree(QStringLiteral("other.zip")));
