@@ -103,6 +103,8 @@ public:
     // Connections asked to give their places up whose threads have not
     // closed them yet: their descriptors are still open.
     int leaving() const { return m_leaving.load(); }
+    // Connections still closing at which accepting rests.
+    int leavingBound() const { return qMax(1, m_limits.descriptorMargin / 2); }
     // Whether thread must rest from accepting because too many of those are
     // still closing (half the descriptors kept free); while it rests, it is
     // told (HttpdThread::resumeAccepting) as soon as fewer are.
@@ -177,8 +179,6 @@ private:
     Standing standingOf(const QHostAddress& peer, int held, qint64 now) const;
     std::set<Key>& list(Booking booking) { return m_lists[int(booking)]; }
     int waiting() const;
-    // Connections still closing at which accepting rests.
-    int leavingBound() const { return qMax(1, m_limits.descriptorMargin / 2); }
 
     const HttpdLimits m_limits;
     QElapsedTimer m_clock;

@@ -58,8 +58,8 @@ void HttpdThread::run()
     qint64 lastTick = m_places->now();
     while (!isInterruptionRequested()) {
         if (m_resume.exchange(false) && m_restingSince >= 0) {
-            qCDebug(lcHttpd) << "accepting resumes after" << m_places->now() - m_restingSince << "ms, "
-                             << m_places->leaving() << "connections still closing";
+            qCDebug(lcHttpd).nospace() << "accepting resumes after " << m_places->now() - m_restingSince
+                                       << " ms, " << m_places->leaving() << " connections still closing";
             m_restingSince = -1;
             m_poller.watch(socketDescriptor, HttpdSocket::Readable, this);
         }
@@ -209,6 +209,9 @@ void HttpdThread::attendAsked(qint64 now)
 
 void HttpdThread::tick(qint64 now)
 {
+    // Should a word that fewer connections are closing ever be missed.
+    if (m_restingSince >= 0 && m_places->leaving() < m_places->leavingBound())
+        m_resume = true;
     if (m_acceptResumesAt >= 0 && now >= m_acceptResumesAt) {
         m_acceptResumesAt = -1;
         m_poller.watch(socketDescriptor, HttpdSocket::Readable, this);

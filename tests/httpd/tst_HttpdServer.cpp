@@ -169,6 +169,7 @@ private slots:
     void crowdThatComesBackAtOnceLeavesPhoneAWait();
     void readerAboveTheFloorIsNeverCut();
     void lowOpenFileLimit();
+    void acceptingGoesOnOnceFewerAreClosing();
     void lingeringCloseDeliversEveryByte_data();
     void lingeringCloseDeliversEveryByte();
     void stopEndsEveryConnection_data();
@@ -1118,6 +1119,39 @@ void TestHttpdServer::lowOpenFileLimit()
         20000);
 
     expectAnswered(3, file.size());
+}
+
+// While too many connections that gave their places up are still closing
+// (here one), newcomers wait in the system's queue; accepting goes on the
+// moment fewer are, not at the serving thread's next look at its clocks
+// (which here never comes within the test), and each rest is told in the
+// trace with its end.
+void TestHttpdServer::acceptingGoesOnOnceFewerAreClosing()
+{
+    if (!HostsProcess::hasLoopbackAddresses())
+        QSKIP("this system cannot connect from other loopback addresses");
+    const QByteArray file = patternBytes(64 * 1024, 21);
+    QVERIFY(writeFile(QStringLiteral("fenziccust"), file));
+    HttpdLimits limits;
+    limits.maxConnections = 8;
+    limits.descriptorMargin = 2;
+    limits.pollSliceMs = 600000;
+    limits.requestLineTimeoutMs = 600000;
+    m_trace = std::make_unique<HttpdTrace>();
+    startServer(limits);
+
+    // Silent connections that come back at once: each newcomer takes the
+    // place to wait in of one that has waited, whose thread then closes it.
+    HostsProcess crowd;
+    crowd.startCrowd(port(), QStringLiteral("idle"), 40, 1,
+                     {QStringLiteral("--reconnect-ms"), QStringLiteral("20")});
+    QTRY_VERIFY_WITH_TIMEOUT(crowd.isReady(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_trace->lines().filter(QStringLiteral("accepting rests")).isEmpty(), 60000);
+    expectAnswered(3, file.size(), QStringList(), 3);
+    const QStringList rests = m_trace->lines().filter(QStringLiteral("accepting rests"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_trace->lines().filter(QStringLiteral("accepting resumes")).size() >=
+                                 rests.size() - limits.serveThreads,
+                             20000);
 }
 
 // A client that goes on talking while it takes the answer gets every byte:
