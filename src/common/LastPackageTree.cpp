@@ -376,19 +376,23 @@ LastPackageTree::PutBack LastPackageTree::putBack(const QSet<QString>& paths) co
 {
     if (!m_kept)
         return PutBack::NothingKept;
+    if (!ready())
+        return PutBack::Failed;
     QStringList ordered(paths.cbegin(), paths.cend());
-    if (!m_hasPackage) {
+    // Parents before what they hold.
+    const auto parentsFirst = [&ordered] {
         std::sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) {
             return depth(a) != depth(b) ? depth(a) < depth(b) : a < b;
         });
+    };
+    if (!m_hasPackage) {
+        parentsFirst();
         // What the copy lacks leaves the tree: a copy gone must not pass
         // for one that lacks everything.
-        const bool copied =
-            ready() && QFileInfo(treeCopyPath()).isDir() && !QFileInfo(treeCopyPath()).isSymLink();
+        const QFileInfo copy(treeCopyPath());
+        const bool copied = copy.isDir() && !copy.isSymLink();
         return copied && putBackFrom(treeCopyPath(), ordered) ? PutBack::Done : PutBack::Failed;
     }
-    if (!ready())
-        return PutBack::Failed;
     // Another package's files must never pass for the last one's.
     if (digestOf(packagePath()) != m_packageDigest) {
         qCWarning(lcCommon) << packagePath() << "is no longer the package kept";
@@ -397,11 +401,9 @@ LastPackageTree::PutBack LastPackageTree::putBack(const QSet<QString>& paths) co
     // Only what is put back is unpacked, into a folder of its own.
     std::sort(ordered.begin(), ordered.end());
     const QString scratch = scratchPath();
-    bool ok = removeDir(scratch) && QDir().mkpath(scratch) && unpackPaths(ordered, scratch);
+    bool ok = makeOwnFolder(scratch, OwnFolder::Empty) && unpackPaths(ordered, scratch);
     if (ok) {
-        std::sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) {
-            return depth(a) != depth(b) ? depth(a) < depth(b) : a < b;
-        });
+        parentsFirst();
         ok = putBackFrom(scratch, ordered);
     } else {
         qCWarning(lcCommon) << "cannot unpack" << paths << "from" << packagePath();

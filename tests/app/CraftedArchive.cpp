@@ -1,7 +1,5 @@
 #include "CraftedArchive.h"
 
-#include <QCryptographicHash>
-#include <QtEndian>
 #include <QtGlobal>
 
 namespace {
@@ -138,11 +136,4 @@ QByteArray craftedTar(const QList<CraftedEntry>& entries)
         }
     }
     return tar + QByteArray(1024, '\0');
-}
-
-QByteArray custFileOf(const QByteArray& archive)
-{
-    QByteArray header(4, '\0');
-    qToLittleEndian<quint32>(quint32(archive.size()), header.data());
-    return header + QCryptographicHash::hash(archive, QCryptographicHash::Md5) + archive;
 }

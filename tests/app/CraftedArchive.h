@@ -27,5 +27,3 @@ struct CraftedEntry
 QByteArray craftedZip(const QList<CraftedEntry>& entries);
 // Tar names must fit ustar's 100 bytes.
 QByteArray craftedTar(const QList<CraftedEntry>& entries);
-// archive behind the header of a cust file: its length and MD5.
-QByteArray custFileOf(const QByteArray& archive);

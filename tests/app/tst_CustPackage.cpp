@@ -1,6 +1,7 @@
 #include "Archiver.h"
 #include "CraftedArchive.h"
 #include "CustPackage.h"
+#include "FileSizeLimit.h"
 #include "FolderOps.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -15,10 +16,8 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -311,16 +310,13 @@ private slots:
         writeFile(QStringLiteral("fenziccust"), previous);
         setArchiverProgram(makeStubArchiver());
         qputenv("STUB_SIZE", "199990");
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit before{};
-        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
-        rlimit limited = before;
-        limited.rlim_cur = 200000; // the zip fits, the zip and its header do not
-        QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
-        const auto result = CustPackage::pack(QStringLiteral("./tmp"), QStringLiteral("./package_tmp_dir"),
-                                              QStringLiteral("fenziccust"), false);
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, SIG_DFL);
+        CustPackage::PackResult result;
+        {
+            const FileSizeLimit limit(200000); // the zip fits, the zip and its header do not
+            QVERIFY(limit.ok());
+            result = CustPackage::pack(QStringLiteral("./tmp"), QStringLiteral("./package_tmp_dir"),
+                                       QStringLiteral("fenziccust"), false);
+        }
         QCOMPARE(result.zipSize, qint64(199990));
         QCOMPARE(int(result.status), int(CustPackage::PackStatus::WriteFailed));
         QCOMPARE(readFile(QStringLiteral("fenziccust")), previous);

@@ -7,6 +7,7 @@
 // when the disk is full. A row is a product.
 #include "AppGlobals.h"
 #include "BusyState.h"
+#include "FileSizeLimit.h"
 #include "MainWindow.h"
 #include "OpenPackageFixture.h"
 #include "ProductWindow.h"
@@ -20,38 +21,11 @@
 #include <QProcess>
 #include <QTimer>
 
-#include <csignal>
-
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// While one lives, no file of this process may grow past bytes.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(qint64 bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        m_ok = ::getrlimit(RLIMIT_FSIZE, &m_before) == 0;
-        rlimit limited = m_before;
-        limited.rlim_cur = rlim_t(bytes);
-        m_ok = m_ok && ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_before{};
-    bool m_ok = false;
-};
 
 // The folder of a small file system that the run in its own mount
 // namespace was given, full to the last byte; empty in the ordinary run.

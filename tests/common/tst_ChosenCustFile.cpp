@@ -20,20 +20,6 @@
 
 namespace {
 
-QByteArray headerFor(const QByteArray& zip, qint64 length)
-{
-    QByteArray header(ChosenCustFile::kHeaderSize, '\0');
-    qToLittleEndian<quint32>(quint32(length), header.data());
-    const QByteArray md5 = QCryptographicHash::hash(zip, QCryptographicHash::Md5);
-    std::copy(md5.cbegin(), md5.cend(), header.begin() + 4);
-    return header;
-}
-
-QByteArray package(const QByteArray& zip)
-{
-    return headerFor(zip, zip.size()) + zip;
-}
-
 // A file of size bytes that takes no room: a header, then a hole.
 bool writeSparse(const QString& path, const QByteArray& header, qint64 size)
 {
@@ -83,25 +69,27 @@ private slots:
         QFile::remove(path);
         QDir(path).removeRecursively();
         if (kind == QLatin1String("package")) {
-            writeFile(path, package(zip));
+            writeFile(path, custFileOf(zip));
         } else if (kind == QLatin1String("link")) {
-            writeFile(QStringLiteral("linked"), package(zip));
+            writeFile(QStringLiteral("linked"), custFileOf(zip));
             QVERIFY(QFile::link(QDir::current().absoluteFilePath(QStringLiteral("linked")), path));
         } else if (kind == QLatin1String("headerOnly")) {
-            writeFile(path, package(QByteArray()));
+            writeFile(path, custFileOf(QByteArray()));
         } else if (kind == QLatin1String("empty")) {
             writeFile(path, QByteArray());
         } else if (kind == QLatin1String("short")) {
-            writeFile(path, package(zip).left(ChosenCustFile::kHeaderSize - 1));
+            writeFile(path, custFileOf(zip).left(ChosenCustFile::kHeaderSize - 1));
         } else if (kind == QLatin1String("zip")) {
             writeFile(path, zip + QByteArray(ChosenCustFile::kHeaderSize, 'z'));
         } else if (kind == QLatin1String("longer")) {
-            writeFile(path, package(zip) + 'x');
+            writeFile(path, custFileOf(zip) + 'x');
         } else if (kind == QLatin1String("large")) {
             QVERIFY(writeSparse(path, QByteArray(ChosenCustFile::kHeaderSize, '\0'), qint64(2) << 30));
         } else if (kind == QLatin1String("beyond")) {
             const qint64 size = ChosenCustFile::kMaxZipBytes + 1 + ChosenCustFile::kHeaderSize;
-            QVERIFY(writeSparse(path, headerFor(QByteArray(), size - ChosenCustFile::kHeaderSize), size));
+            QByteArray header(ChosenCustFile::kHeaderSize, '\0');
+            qToLittleEndian<quint32>(quint32(size - ChosenCustFile::kHeaderSize), header.data());
+            QVERIFY(writeSparse(path, header, size));
         } else if (kind == QLatin1String("fifo")) {
             // Opened to be read, a pipe waits for a writer: none ever comes.
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
@@ -134,14 +122,14 @@ private slots:
         QByteArray zip(600 * 1024, '\0');
         for (int i = 0; i < zip.size(); ++i)
             zip[i] = char(i * 7 + i / 1024);
-        const QByteArray judged = package(zip);
+        const QByteArray judged = custFileOf(zip);
         writeFile(QStringLiteral("judged"), judged);
         QFile::remove(QStringLiteral("copy"));
         const ChosenCustFile chosen(QStringLiteral("judged"));
         QCOMPARE(chosen.verdict(), ChosenCustFile::Verdict::Package);
         QCOMPARE(chosen.size(), qint64(judged.size()));
         // Another program saves another package under the name.
-        writeFile(QStringLiteral("other"), package("another zip"));
+        writeFile(QStringLiteral("other"), custFileOf("another zip"));
         QVERIFY(QFile::remove(QStringLiteral("judged")));
         QVERIFY(QFile::rename(QStringLiteral("other"), QStringLiteral("judged")));
 
@@ -156,7 +144,7 @@ private slots:
     // called so.
     void aFailedCopyNamesItsSide()
     {
-        writeFile(QStringLiteral("judged"), package("a zip"));
+        writeFile(QStringLiteral("judged"), custFileOf("a zip"));
         const ChosenCustFile chosen(QStringLiteral("judged"));
         const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
         if (full < 0)

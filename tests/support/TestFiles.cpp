@@ -1,10 +1,12 @@
 #include "TestFiles.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QtEndian>
 #include <QtTest>
 
 void writeFile(const QString& path, const QByteArray& content)
@@ -67,4 +69,11 @@ bool freshWorkingTree()
             return false;
     }
     return true;
+}
+
+QByteArray custFileOf(const QByteArray& archive)
+{
+    QByteArray header(4, '\0');
+    qToLittleEndian<quint32>(quint32(archive.size()), header.data());
+    return header + QCryptographicHash::hash(archive, QCryptographicHash::Md5) + archive;
 }

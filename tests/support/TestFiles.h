@@ -25,6 +25,10 @@ bool writePictureOfSize(const QString& path, qint64 bytes);
 // file of a few dozen bytes.
 QByteArray bmpHeaderOnly(int width, int height);
 
+// archive behind the header of a cust file (its 4-byte length and its MD5),
+// as a save writes it.
+QByteArray custFileOf(const QByteArray& archive);
+
 // An empty ./tmp with the five folders a product page opens with; false when
 // they cannot be made.
 bool freshWorkingTree();
